@@ -1,0 +1,211 @@
+#include "profile/profile_file.h"
+
+#include "codepage/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace veltra::profile {
+namespace {
+
+// A file held as its lines, with the line ending it uses.
+struct Lines {
+    QStringList lines;
+    QString eol = QStringLiteral("\r\n");
+    bool finalEol = true;
+};
+
+bool load(const QString& path, Lines* out) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = codepage::decode(f.readAll());
+    if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
+        out->eol = QStringLiteral("\n");
+    QString body = text;
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out->finalEol = body.isEmpty() || body.endsWith(QLatin1Char('\n'));
+    if (body.endsWith(QLatin1Char('\n')))
+        body.chop(1);
+    out->lines = body.isEmpty() ? QStringList() : body.split(QLatin1Char('\n'));
+    return true;
+}
+
+bool save(const QString& path, const Lines& l) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QString text = l.lines.join(l.eol);
+    if (!l.lines.isEmpty() && l.finalEol)
+        text += l.eol;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(codepage::encode(text));
+    return f.commit();
+}
+
+// "[name]" (blanks around allowed): the name, else a null text.
+QString sectionOf(const QString& line) {
+    const QString t = line.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
+        return t.mid(1, t.size() - 2).trimmed();
+    return QString();
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// The key of a "key=value" line, null when the line has no '='.
+QString keyOf(const QString& line, QString* value = nullptr) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return QString();
+    if (value)
+        *value = line.mid(eq + 1);
+    return line.left(eq).trimmed();
+}
+
+// Blanks and tabs around dropped, then one pair of matching quotes.
+QString cleanValue(QString v) {
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+        v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+// [first, end) line range of the first section with the name; first = -1 when absent.
+std::pair<qsizetype, qsizetype> findSection(const Lines& l, const QString& section) {
+    for (qsizetype i = 0; i < l.lines.size(); ++i) {
+        const QString name = sectionOf(l.lines[i]);
+        if (!name.isNull() && sameName(name, section)) {
+            qsizetype end = i + 1;
+            while (end < l.lines.size() && sectionOf(l.lines[end]).isNull())
+                ++end;
+            return {i, end};
+        }
+    }
+    return {-1, -1};
+}
+
+qsizetype findKey(const Lines& l, std::pair<qsizetype, qsizetype> range, const QString& key,
+                  QString* value = nullptr) {
+    for (qsizetype i = range.first + 1; i < range.second; ++i) {
+        QString v;
+        const QString k = keyOf(l.lines[i], &v);
+        if (!k.isNull() && sameName(k, key)) {
+            if (value)
+                *value = v;
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+QString readString(const QString& section, const QString& key, const QString& defaultValue,
+                   const QString& path, int bufferSize) {
+    const int limit = std::max(0, bufferSize - 1);
+    Lines l;
+    QString value;
+    if (!load(path, &l))
+        return defaultValue.left(limit);
+    const auto range = findSection(l, section);
+    if (range.first < 0 || findKey(l, range, key, &value) < 0)
+        return defaultValue.left(limit);
+    return cleanValue(value).left(limit);
+}
+
+bool hasKey(const QString& section, const QString& key, const QString& path) {
+    Lines l;
+    if (!load(path, &l))
+        return false;
+    const auto range = findSection(l, section);
+    return range.first >= 0 && findKey(l, range, key) >= 0;
+}
+
+bool writeString(const QString& section, const QString& key, const QString& value,
+                 const QString& path) {
+    Lines l;
+    load(path, &l);
+    const QString line = key.trimmed() + QLatin1Char('=') + value;
+    auto range = findSection(l, section);
+    if (range.first < 0) {
+        l.lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+        l.lines.append(line);
+        l.finalEol = true;
+        return save(path, l);
+    }
+    const qsizetype at = findKey(l, range, key);
+    if (at >= 0) {
+        l.lines[at] = line;
+    } else {
+        // After the section's last non-empty line, as the Windows writer does.
+        qsizetype insertAt = range.second;
+        while (insertAt > range.first + 1 && l.lines[insertAt - 1].trimmed().isEmpty())
+            --insertAt;
+        l.lines.insert(insertAt, line);
+    }
+    return save(path, l);
+}
+
+bool deleteKey(const QString& section, const QString& key, const QString& path) {
+    Lines l;
+    if (!load(path, &l))
+        return true;
+    const auto range = findSection(l, section);
+    if (range.first < 0)
+        return true;
+    const qsizetype at = findKey(l, range, key);
+    if (at < 0)
+        return true;
+    l.lines.removeAt(at);
+    return save(path, l);
+}
+
+bool deleteSection(const QString& section, const QString& path) {
+    Lines l;
+    if (!load(path, &l))
+        return true;
+    const auto range = findSection(l, section);
+    if (range.first < 0)
+        return true;
+    l.lines.remove(range.first, range.second - range.first);
+    return save(path, l);
+}
+
+QStringList sectionNames(const QString& path) {
+    Lines l;
+    QStringList names;
+    if (!load(path, &l))
+        return names;
+    for (const QString& line : l.lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull())
+            names.append(name);
+    }
+    return names;
+}
+
+std::vector<std::pair<QString, QString>> sectionEntries(const QString& section,
+                                                        const QString& path) {
+    std::vector<std::pair<QString, QString>> out;
+    Lines l;
+    if (!load(path, &l))
+        return out;
+    const auto range = findSection(l, section);
+    if (range.first < 0)
+        return out;
+    for (qsizetype i = range.first + 1; i < range.second; ++i) {
+        QString v;
+        const QString k = keyOf(l.lines[i], &v);
+        if (!k.isNull())
+            out.emplace_back(k, cleanValue(v));
+    }
+    return out;
+}
+
+} // namespace veltra::profile

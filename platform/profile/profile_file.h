@@ -1,0 +1,43 @@
+#pragma once
+// Settings files with the Windows private-profile semantics the system relies
+// on: "[section]" and "key=value" lines in code page 1255; section and key
+// names compared without letter case, first match wins; blanks around a value
+// and one pair of surrounding quotes dropped on reading; values cut to the
+// reader's buffer; files and sections created on write, written in place
+// keeping every other line of the file.
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace veltra::profile {
+
+// The value of key in section, at most bufferSize - 1 characters (a Windows
+// reader with a buffer of bufferSize characters); defaultValue when the file,
+// the section or the key is missing.
+QString readString(const QString& section, const QString& key, const QString& defaultValue,
+                   const QString& path, int bufferSize = 255);
+
+// True when the section holds the key (whatever its value).
+bool hasKey(const QString& section, const QString& key, const QString& path);
+
+// Writes key=value into section, creating the file and the section as needed.
+// Returns false when the file cannot be written.
+bool writeString(const QString& section, const QString& key, const QString& value,
+                 const QString& path);
+
+// Removes the key's line (the first match) from the section.
+bool deleteKey(const QString& section, const QString& key, const QString& path);
+
+// Removes the section's header and all its lines.
+bool deleteSection(const QString& section, const QString& path);
+
+// Section names in file order, as written in the file.
+QStringList sectionNames(const QString& path);
+
+// The section's key/value pairs in file order, values read as readString does.
+std::vector<std::pair<QString, QString>> sectionEntries(const QString& section,
+                                                        const QString& path);
+
+} // namespace veltra::profile

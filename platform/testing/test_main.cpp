@@ -1,0 +1,31 @@
+// The main of every test program: the tests run under a QApplication on the
+// offscreen platform, and a message box that no test answered fails the test
+// instead of waiting for a person.
+
+#include "message_box/message_box.h"
+
+#include <QApplication>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnansweredBoxes : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        veltra::msgbox::setAnswerer([](const veltra::msgbox::Request& r) {
+            ADD_FAILURE() << "message box nobody answered: " << r.text.toStdString();
+            return int(veltra::msgbox::Cancel);
+        });
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new UnansweredBoxes);
+    return RUN_ALL_TESTS();
+}

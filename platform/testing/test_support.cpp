@@ -1,0 +1,54 @@
+#include "testing/test_support.h"
+
+#include "folders/folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace veltra::testing {
+
+QString sourceDir() {
+    const QByteArray env = qgetenv("VELTRA_SOURCE_DIR");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    return QDir::currentPath();
+}
+
+QString fixturePath(const QString& name) {
+    return QDir(sourceDir() + "/../shared/fixtures").absoluteFilePath(name);
+}
+
+QByteArray readFileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    f.write(bytes);
+}
+
+ScratchFolders::ScratchFolders() : dir_(std::make_unique<QTemporaryDir>()) {
+    QDir(dir_->path()).mkpath("tmp");
+    QDir(dir_->path()).mkpath("program");
+    folders::setPrivateTempFolder(dir_->path() + "/tmp");
+    folders::setProgramFolder(dir_->path() + "/program");
+}
+
+ScratchFolders::~ScratchFolders() {
+    folders::setPrivateTempFolder(QString());
+    folders::setProgramFolder(QString());
+}
+
+QString ScratchFolders::temp() const { return folders::privateTempFolder(); }
+QString ScratchFolders::program() const { return folders::programFolder(); }
+QString ScratchFolders::path(const QString& relative) const { return temp() + relative; }
+
+} // namespace veltra::testing

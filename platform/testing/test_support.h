@@ -1,0 +1,38 @@
+#pragma once
+// Helpers for the tests of every folder.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace veltra::testing {
+
+// The source tree's root (tests read fixtures from it).
+QString sourceDir();
+// ../shared/fixtures/<name> beside the project.
+QString fixturePath(const QString& name);
+
+QByteArray readFileBytes(const QString& path);
+void writeFileBytes(const QString& path, const QByteArray& bytes);
+
+// A fresh folder, removed at the end of the test; it also becomes the
+// private temporary folder and the program folder while it lives, so the
+// code under test writes its work files and logs there.
+class ScratchFolders {
+public:
+    ScratchFolders();
+    ~ScratchFolders();
+    QString temp() const;    // private temporary folder, trailing '/'
+    QString program() const; // program folder, trailing '/'
+    QString path(const QString& relative) const; // inside temp()
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// A code-page 1255 byte string from a text written with \xNN escapes in C++
+// (for tables of cases given as bytes).
+inline QByteArray bytes(const char* s) { return QByteArray(s); }
+
+} // namespace veltra::testing

@@ -1,0 +1,266 @@
+#include "vb/vb_values.h"
+
+#include <cmath>
+#include <limits>
+
+namespace veltra::vb {
+
+VbError::VbError(int number, const QString& description)
+    : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+
+VbError::VbError(int number) : VbError(number, errorDescription(number)) {}
+
+QString errorDescription(int number) {
+    switch (number) {
+    case InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
+    case Overflow: return QStringLiteral("Overflow");
+    case OutOfMemory: return QStringLiteral("Out of memory");
+    case SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
+    case DivisionByZero: return QStringLiteral("Division by zero");
+    case TypeMismatch: return QStringLiteral("Type mismatch");
+    case FileNotFound: return QStringLiteral("File not found");
+    case FileAlreadyOpen: return QStringLiteral("File already open");
+    case PermissionDenied: return QStringLiteral("Permission denied");
+    case PathNotFound: return QStringLiteral("Path not found");
+    case ObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
+    case CannotCreateObject: return QStringLiteral("ActiveX component can't create object");
+    default: return QStringLiteral("Application-defined or object-defined error");
+    }
+}
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+} // namespace
+
+double Val(QStringView text) {
+    // Val ignores blanks, tabs and line feeds anywhere in the text.
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            s.append(c);
+    if (s.size() >= 2 && s[0] == QLatin1Char('&')) {
+        const QChar kind = s[1].toUpper();
+        const int base = kind == QLatin1Char('H') ? 16 : kind == QLatin1Char('O') ? 8 : 0;
+        if (base) {
+            qint64 v = 0;
+            for (qsizetype i = 2; i < s.size(); ++i) {
+                const int d = s[i].isDigit() ? s[i].digitValue()
+                              : (base == 16 && s[i].toUpper() >= QLatin1Char('A') &&
+                                 s[i].toUpper() <= QLatin1Char('F'))
+                                  ? s[i].toUpper().unicode() - 'A' + 10
+                                  : -1;
+                if (d < 0 || d >= base)
+                    break;
+                v = v * base + d;
+            }
+            return double(v);
+        }
+    }
+    qsizetype i = 0;
+    QString num;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        num.append(s[i++]);
+    bool digits = false;
+    while (i < s.size() && isDigit(s[i])) {
+        num.append(s[i++]);
+        digits = true;
+    }
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        num.append(s[i++]);
+        while (i < s.size() && isDigit(s[i])) {
+            num.append(s[i++]);
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < s.size() && (s[i].toUpper() == QLatin1Char('E') || s[i].toUpper() == QLatin1Char('D'))) {
+        qsizetype j = i + 1;
+        QString exp = QStringLiteral("e");
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            exp.append(s[j++]);
+        bool expDigits = false;
+        while (j < s.size() && isDigit(s[j])) {
+            exp.append(s[j++]);
+            expDigits = true;
+        }
+        if (expDigits)
+            num += exp;
+    }
+    return num.toDouble();
+}
+
+bool IsNumeric(QStringView text) {
+    qsizetype i = 0, n = text.size();
+    while (i < n && isBlank(text[i]))
+        ++i;
+    while (n > i && isBlank(text[n - 1]))
+        --n;
+    if (i >= n)
+        return false;
+    if (n - i >= 3 && text[i] == QLatin1Char('&') && text[i + 1].toUpper() == QLatin1Char('H')) {
+        for (qsizetype j = i + 2; j < n; ++j)
+            if (!isDigit(text[j]) && !(text[j].toUpper() >= QLatin1Char('A') && text[j].toUpper() <= QLatin1Char('F')))
+                return false;
+        return true;
+    }
+    if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))
+        ++i;
+    bool digits = false;
+    while (i < n && (isDigit(text[i]) || (digits && text[i] == QLatin1Char(',')))) {
+        digits = digits || isDigit(text[i]);
+        ++i;
+    }
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            digits = true;
+            ++i;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < n && (text[i].toUpper() == QLatin1Char('E') || text[i].toUpper() == QLatin1Char('D'))) {
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            ++i;
+        bool expDigits = false;
+        while (i < n && isDigit(text[i])) {
+            expDigits = true;
+            ++i;
+        }
+        if (!expDigits)
+            return false;
+    }
+    return i == n;
+}
+
+namespace {
+
+template <class T>
+T roundChecked(double value) {
+    if (std::isnan(value))
+        throw VbError(Overflow);
+    const double r = std::nearbyint(value); // the default rounding mode is half to even
+    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+        throw VbError(Overflow);
+    return static_cast<T>(r);
+}
+
+double numberOf(QStringView text) {
+    if (!IsNumeric(text))
+        throw VbError(TypeMismatch);
+    QString s = text.toString();
+    s.remove(QLatin1Char(','));
+    return Val(s);
+}
+
+} // namespace
+
+int16_t CInt(double value) { return roundChecked<int16_t>(value); }
+int32_t CLng(double value) { return roundChecked<int32_t>(value); }
+int16_t CInt(QStringView text) { return CInt(numberOf(text)); }
+int32_t CLng(QStringView text) { return CLng(numberOf(text)); }
+
+bool CBool(double value) { return value != 0.0; }
+
+bool CBool(QStringView text) {
+    const QString t = text.trimmed().toString();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return CBool(numberOf(t));
+}
+
+QString LTrim(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i).toString();
+}
+
+QString RTrim(QStringView text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1] == QLatin1Char(' '))
+        --n;
+    return text.left(n).toString();
+}
+
+QString Trim(QStringView text) {
+    qsizetype i = 0, n = text.size();
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    while (n > i && text[n - 1] == QLatin1Char(' '))
+        --n;
+    return text.mid(i, n - i).toString();
+}
+
+QString Left(QStringView text, qsizetype length) {
+    if (length < 0)
+        throw VbError(InvalidProcedureCall);
+    return text.left(std::min(length, text.size())).toString();
+}
+
+QString Right(QStringView text, qsizetype length) {
+    if (length < 0)
+        throw VbError(InvalidProcedureCall);
+    return text.right(std::min(length, text.size())).toString();
+}
+
+QString Mid(QStringView text, qsizetype start, qsizetype length) {
+    if (start < 1)
+        throw VbError(InvalidProcedureCall);
+    if (start > text.size())
+        return QString();
+    const qsizetype from = start - 1;
+    const qsizetype avail = text.size() - from;
+    return text.mid(from, length < 0 ? avail : std::min(length, avail)).toString();
+}
+
+QDate DateSerial(int year, int month, int day) {
+    int m0 = month - 1;
+    int y = year + (m0 >= 0 ? m0 / 12 : -((11 - m0) / 12));
+    m0 = ((m0 % 12) + 12) % 12;
+    const QDate first(y, m0 + 1, 1);
+    if (!first.isValid())
+        return QDate();
+    return first.addDays(day - 1);
+}
+
+QDate dateFromDayFirst(QStringView text) {
+    const QString t = text.trimmed().toString();
+    QStringList parts;
+    QString cur;
+    for (QChar c : t) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+            parts.append(cur);
+            cur.clear();
+        } else {
+            cur.append(c);
+        }
+    }
+    parts.append(cur);
+    if (parts.size() != 3)
+        return QDate();
+    bool okD = false, okM = false, okY = false;
+    const int d = parts[0].trimmed().toInt(&okD);
+    const int m = parts[1].trimmed().toInt(&okM);
+    int y = parts[2].trimmed().toInt(&okY);
+    if (!okD || !okM || !okY)
+        return QDate();
+    if (parts[2].trimmed().size() <= 2)
+        y += y < 30 ? 2000 : 1900;
+    const QDate date(y, m, d);
+    return date.isValid() ? date : QDate();
+}
+
+int Weekday(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+
+} // namespace veltra::vb
