@@ -32,3 +32,19 @@ function(veltra_tests name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELTRA_BUILD_DIR=${CMAKE_BINARY_DIR}"
     TIMEOUT 600)
 endfunction()
+
+# veltra_sources(<out-var> <globs...>): the sources matching the globs.
+function(veltra_sources out)
+  file(GLOB found CONFIGURE_DEPENDS ${ARGN})
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# veltra_folder_tests(<name> LIBS <targets...>): the folder's test program from
+# tests/*.cpp, once the folder has tests.
+function(veltra_folder_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  veltra_sources(tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tests)
+    veltra_tests(${name} SOURCES ${tests} LIBS ${ARG_LIBS} veltra_test_main)
+  endif()
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+// The blank-run codec of host records: every maximal run of three or more
+// blanks is written as "~", the run's length and "~". The helper object, the
+// session's send and receive paths and the socket control all use this one
+// codec. Both directions are linear in the text.
+
+#include <QString>
+#include <QStringView>
+
+namespace veltra::z2u {
+
+QString compactBlankRuns(QStringView text);
+
+// A part between tildes that is a plain run of digits expands to that many
+// blanks; anything else stays as written. A text that begins with a code
+// ("~3~abc") keeps it unexpanded: records never begin with blanks.
+// Runs longer than kMaxExpandedRun are not codes the compactor can have
+// written into a record and stay literal, so a malformed record cannot make
+// the client allocate without bound.
+QString expandBlankRuns(QStringView text);
+
+constexpr int kMaxExpandedRun = 65535;
+
+} // namespace veltra::z2u
