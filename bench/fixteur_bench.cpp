@@ -3,20 +3,14 @@
 // Hebrew and Latin as field values and report lines carry it, and Latin
 // words only, where every run goes in front of the ones before it.
 
+#include "bench_text.h"
 #include "z2u_func/c_general.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QString repeatedTo(const QString& row, qsizetype size) {
-    QString t;
-    t.reserve(size + row.size());
-    while (t.size() < size)
-        t += row;
-    t.truncate(size);
-    return t;
-}
+using veltra::bench::repeatedTo;
 
 QString mixedText(qsizetype size) {
     return repeatedTo(QString::fromUtf8("לקוח 12345 (ACME Ltd.) סכום: 1,250.50 ש\"ח x<y תאריך 01/02/2024 "),

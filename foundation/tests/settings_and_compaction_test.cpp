@@ -40,6 +40,7 @@ TEST_F(SettingsFiles, ReadGivesTheValueOrTheDefault) {
     EXPECT_EQ(general.ReadFromIniFile("64", "missing", path, QString("x")), "x");
     EXPECT_EQ(general.ReadFromIniFile("64", "missing", path), "");
     EXPECT_EQ(general.ReadFromIniFile("64", "missing", path, 5), "5");
+    EXPECT_EQ(general.ReadFromIniFile("64", "missing", path, true), "True");
     EXPECT_EQ(general.ReadFromIniFile("64", "hebrew", folders.path("none.ini"), QString("d")), "d");
     // A Windows drive path names the same temporary folder.
     EXPECT_EQ(general.ReadFromIniFile("64", "english", "c:\\Messages.ini"), "hello");

@@ -307,10 +307,16 @@ void c_general::WriteToIniFile(const QString& appName, const QString& KeyName, c
 
 QString c_general::ReadFromIniFile(const QString& appName, const QString& KeyName, const QString& FileName,
                                    const QVariant& MyDefault) {
-    // The default as text; a value with no text form is the caller's error.
-    if (MyDefault.isValid() && !MyDefault.canConvert<QString>())
+    // The default as text, as the language writes it ("True" for a true
+    // flag); a value with no text form is the caller's error.
+    QString fallback;
+    if (MyDefault.typeId() == QMetaType::Bool)
+        fallback = MyDefault.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    else if (!MyDefault.isValid() || MyDefault.canConvert<QString>())
+        fallback = MyDefault.toString();
+    else
         throw vb::VbError(vb::TypeMismatch);
-    return profile::readString(appName, KeyName, MyDefault.toString(), folders::toNativePath(FileName));
+    return profile::readString(appName, KeyName, fallback, folders::toNativePath(FileName));
 }
 
 QString c_general::expand_str(const QString& Str) {
