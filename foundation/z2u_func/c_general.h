@@ -10,7 +10,8 @@
 // const overloads take a value the caller does not keep. Every member traps
 // its run-time errors in the library's error box and then returns its empty
 // value, except get_sys_shell_interface, the settings-file members and the
-// message-text properties, whose errors reach the caller.
+// message-text properties, whose errors reach the caller, and the two date
+// checks, which turn every error into their date message.
 
 #include <QDate>
 #include <QObject>
