@@ -1,6 +1,7 @@
 // Compaction and expansion of blank runs must stay linear in the text:
 // compare 100 KB, 1 MB and 10 MB of record-like text.
 
+#include "bench_text.h"
 #include "z2u_func/record_compaction.h"
 
 #include <benchmark/benchmark.h>
@@ -11,12 +12,7 @@ QString recordLikeText(qsizetype size) {
     const QString row = QStringLiteral("SHOW      flex                001") + QString(12, ' ') +
                         QStringLiteral("12345 item name") + QString(5, ' ') + QStringLiteral("x  y") +
                         QString(40, ' ');
-    QString t;
-    t.reserve(size + row.size());
-    while (t.size() < size)
-        t += row;
-    t.truncate(size);
-    return t;
+    return veltra::bench::repeatedTo(row, size);
 }
 
 void BM_Compact(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,18 +25,37 @@ QString& tempOverride() {
 
 QString envPath(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
 
+// A folder named explicitly (by a test or the environment) is used as given.
 QString ensurePrivate(const QString& path) {
     QDir().mkpath(path);
     ::chmod(QFile::encodeName(path).constData(), 0700);
-    return withTrailingSeparator(QDir::cleanPath(path));
+    return withTrailingSeparator(path);
+}
+
+// The shared system temporary folder is writable by everyone: the per-user
+// folder there is used only when it is a real folder (not a link) owned by
+// this user, so no other account can read or plant the client's work files.
+bool makeOwnPrivateFolder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return false;
+    return true;
 }
 
 } // namespace
 
 QString withTrailingSeparator(const QString& path) {
-    if (path.endsWith(QLatin1Char('/')))
-        return path;
-    return path + QLatin1Char('/');
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    if (p.endsWith(QLatin1Char('/')))
+        return p;
+    return p + QLatin1Char('/');
 }
 
 QString programFolder() {
@@ -58,7 +78,14 @@ QString privateTempFolder() {
     QString user = userName();
     if (user.isEmpty())
         user = QString::number(::getuid());
-    return ensurePrivate(QDir::tempPath() + QStringLiteral("/veltra-") + user);
+    const QString shared = QDir::tempPath() + QStringLiteral("/veltra-") + user;
+    if (makeOwnPrivateFolder(shared))
+        return withTrailingSeparator(shared);
+    // Someone else holds that name: fall back to a folder under the user's home.
+    const QString own = QDir::homePath() + QStringLiteral("/.cache/veltra-tmp");
+    QDir().mkpath(QDir::homePath() + QStringLiteral("/.cache"));
+    makeOwnPrivateFolder(own);
+    return withTrailingSeparator(own);
 }
 
 QString userName() {
@@ -96,10 +123,24 @@ QString toNativePath(const QString& windowsPath) {
     if (p.startsWith(QLatin1Char('/')))
         return p;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (p.size() >= 2 && p[0].isLetter() && p[1] == QLatin1Char(':')) {
-        QString rest = p.mid(2);
-        while (rest.startsWith(QLatin1Char('/')))
-            rest.remove(0, 1);
+    const QChar drive = p.isEmpty() ? QChar() : p[0].toLower();
+    if (p.size() >= 2 && drive >= QLatin1Char('a') && drive <= QLatin1Char('z') &&
+        p[1] == QLatin1Char(':')) {
+        // Relative to the drive's root, where ".." goes no higher than the
+        // root itself, as on the drive.
+        QStringList parts;
+        for (const QString& part : p.mid(2).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (part == QLatin1String(".."))
+                {
+                if (!parts.isEmpty())
+                    parts.removeLast();
+            }
+            else if (part != QLatin1String("."))
+                parts.append(part);
+        }
+        QString rest = parts.join(QLatin1Char('/'));
+        if (!rest.isEmpty() && p.endsWith(QLatin1Char('/')))
+            rest += QLatin1Char('/');
         return privateTempFolder() + rest;
     }
     if (p.startsWith(QLatin1String("//")))

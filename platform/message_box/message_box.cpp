@@ -1,5 +1,7 @@
 #include "message_box/message_box.h"
 
+#include "input_lock/input_lock.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -85,6 +87,8 @@ int show(QWidget* parent, const QString& text, int style, const QString& title) 
         box.setEscapeButton(buttons[results.indexOf(Cancel)]);
     if (style & SetForeground)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A box shown while the host works must still take its answer.
+    const input_lock::Suspension answerable;
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     const int idx = buttons.indexOf(clicked);

@@ -18,10 +18,12 @@ QHash<QString, Entry>& registry() {
 } // namespace
 
 void ObjectFactory::registerClass(const QString& progId, Creator creator) {
-    registry().insert(progId.toLower(), Entry{progId, std::move(creator)});
+    registry().insert(progId.trimmed().toLower(), Entry{progId.trimmed(), std::move(creator)});
 }
 
-void ObjectFactory::unregisterClass(const QString& progId) { registry().remove(progId.toLower()); }
+void ObjectFactory::unregisterClass(const QString& progId) {
+    registry().remove(progId.trimmed().toLower());
+}
 
 bool ObjectFactory::canCreate(const QString& progId) {
     return registry().contains(progId.trimmed().toLower());

@@ -45,12 +45,24 @@ bool save(const QString& path, const Lines& l) {
     return f.commit();
 }
 
-// "[name]" (blanks around allowed): the name, else a null text.
+// A line that begins with "[" (after blanks) heads a section; its name runs to
+// the first "]" and anything after that is ignored, as the Windows reader
+// does ("[Printers] ; by report" is the section "Printers").
+bool isSectionLine(const QString& line) { return line.trimmed().startsWith(QLatin1Char('[')); }
+
 QString sectionOf(const QString& line) {
     const QString t = line.trimmed();
-    if (t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
-        return t.mid(1, t.size() - 2).trimmed();
-    return QString();
+    const qsizetype close = t.indexOf(QLatin1Char(']'));
+    return (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+}
+
+// A name or value goes on one line: a line break inside would split the entry
+// and leave a stray line (or a forged section) in the file.
+QString oneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
 }
 
 bool sameName(const QString& a, const QString& b) {
@@ -79,10 +91,9 @@ QString cleanValue(QString v) {
 // [first, end) line range of the first section with the name; first = -1 when absent.
 std::pair<qsizetype, qsizetype> findSection(const Lines& l, const QString& section) {
     for (qsizetype i = 0; i < l.lines.size(); ++i) {
-        const QString name = sectionOf(l.lines[i]);
-        if (!name.isNull() && sameName(name, section)) {
+        if (isSectionLine(l.lines[i]) && sameName(sectionOf(l.lines[i]), section)) {
             qsizetype end = i + 1;
-            while (end < l.lines.size() && sectionOf(l.lines[end]).isNull())
+            while (end < l.lines.size() && !isSectionLine(l.lines[end]))
                 ++end;
             return {i, end};
         }
@@ -109,13 +120,18 @@ qsizetype findKey(const Lines& l, std::pair<qsizetype, qsizetype> range, const Q
 QString readString(const QString& section, const QString& key, const QString& defaultValue,
                    const QString& path, int bufferSize) {
     const int limit = std::max(0, bufferSize - 1);
+    // The Windows reader drops the default's trailing blanks.
+    qsizetype defaultSize = defaultValue.size();
+    while (defaultSize > 0 && defaultValue[defaultSize - 1] == QLatin1Char(' '))
+        --defaultSize;
+    const QString fallback = defaultValue.left(std::min<qsizetype>(defaultSize, limit));
     Lines l;
     QString value;
     if (!load(path, &l))
-        return defaultValue.left(limit);
+        return fallback;
     const auto range = findSection(l, section);
     if (range.first < 0 || findKey(l, range, key, &value) < 0)
-        return defaultValue.left(limit);
+        return fallback;
     return cleanValue(value).left(limit);
 }
 
@@ -131,10 +147,10 @@ bool writeString(const QString& section, const QString& key, const QString& valu
                  const QString& path) {
     Lines l;
     load(path, &l);
-    const QString line = key.trimmed() + QLatin1Char('=') + value;
+    const QString line = oneLine(key.trimmed()) + QLatin1Char('=') + oneLine(value);
     auto range = findSection(l, section);
     if (range.first < 0) {
-        l.lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+        l.lines.append(QLatin1Char('[') + oneLine(section.trimmed()) + QLatin1Char(']'));
         l.lines.append(line);
         l.finalEol = true;
         return save(path, l);
@@ -183,9 +199,8 @@ QStringList sectionNames(const QString& path) {
     if (!load(path, &l))
         return names;
     for (const QString& line : l.lines) {
-        const QString name = sectionOf(line);
-        if (!name.isNull())
-            names.append(name);
+        if (isSectionLine(line))
+            names.append(sectionOf(line));
     }
     return names;
 }

@@ -14,8 +14,9 @@
 namespace veltra::profile {
 
 // The value of key in section, at most bufferSize - 1 characters (a Windows
-// reader with a buffer of bufferSize characters); defaultValue when the file,
-// the section or the key is missing.
+// reader with a buffer of bufferSize characters); defaultValue, without its
+// trailing blanks and cut the same way, when the file, the section or the key
+// is missing.
 QString readString(const QString& section, const QString& key, const QString& defaultValue,
                    const QString& path, int bufferSize = 255);
 
@@ -23,7 +24,8 @@ QString readString(const QString& section, const QString& key, const QString& de
 bool hasKey(const QString& section, const QString& key, const QString& path);
 
 // Writes key=value into section, creating the file and the section as needed.
-// Returns false when the file cannot be written.
+// A line break inside the section, key or value is written as a blank, so an
+// entry stays on its line. Returns false when the file cannot be written.
 bool writeString(const QString& section, const QString& key, const QString& value,
                  const QString& path);
 

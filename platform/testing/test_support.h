@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 namespace veltra::testing {
 
@@ -36,3 +37,6 @@ private:
 inline QByteArray bytes(const char* s) { return QByteArray(s); }
 
 } // namespace veltra::testing
+
+// Failed expectations show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

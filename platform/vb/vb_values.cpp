@@ -34,6 +34,17 @@ bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
+// The value of a digit in base 8 or 16, or -1.
+int digitIn(QChar c, int base) {
+    const char16_t u = QChar(c).toUpper().unicode();
+    int d = -1;
+    if (u >= '0' && u <= '9')
+        d = u - '0';
+    else if (u >= 'A' && u <= 'F')
+        d = u - 'A' + 10;
+    return d < base ? d : -1;
+}
+
 } // namespace
 
 double Val(QStringView text) {
@@ -49,16 +60,20 @@ double Val(QStringView text) {
         const int base = kind == QLatin1Char('H') ? 16 : kind == QLatin1Char('O') ? 8 : 0;
         if (base) {
             qint64 v = 0;
-            for (qsizetype i = 2; i < s.size(); ++i) {
-                const int d = s[i].isDigit() ? s[i].digitValue()
-                              : (base == 16 && s[i].toUpper() >= QLatin1Char('A') &&
-                                 s[i].toUpper() <= QLatin1Char('F'))
-                                  ? s[i].toUpper().unicode() - 'A' + 10
-                                  : -1;
-                if (d < 0 || d >= base)
+            qsizetype i = 2;
+            for (; i < s.size() && v <= 0xFFFFFFFFLL; ++i) {
+                const int d = digitIn(s[i], base);
+                if (d < 0)
                     break;
                 v = v * base + d;
             }
+            // A hexadecimal or octal literal is an Integer when it fits in 16
+            // bits, a Long when it fits in 32 ("&HFFFF" is -1, "&HFFFF&" 65535).
+            const bool asLong = i < s.size() && s[i] == QLatin1Char('&');
+            if (!asLong && v <= 0xFFFF)
+                return double(int16_t(uint16_t(v)));
+            if (v <= 0xFFFFFFFFLL)
+                return double(int32_t(uint32_t(v)));
             return double(v);
         }
     }
@@ -104,9 +119,13 @@ bool IsNumeric(QStringView text) {
         --n;
     if (i >= n)
         return false;
-    if (n - i >= 3 && text[i] == QLatin1Char('&') && text[i + 1].toUpper() == QLatin1Char('H')) {
+    if (n - i >= 3 && text[i] == QLatin1Char('&')) {
+        const QChar kind = text[i + 1].toUpper();
+        const int base = kind == QLatin1Char('H') ? 16 : kind == QLatin1Char('O') ? 8 : 0;
+        if (!base)
+            return false;
         for (qsizetype j = i + 2; j < n; ++j)
-            if (!isDigit(text[j]) && !(text[j].toUpper() >= QLatin1Char('A') && text[j].toUpper() <= QLatin1Char('F')))
+            if (digitIn(text[j], base) < 0)
                 return false;
         return true;
     }
@@ -225,13 +244,18 @@ QString Mid(QStringView text, qsizetype start, qsizetype length) {
 }
 
 QDate DateSerial(int year, int month, int day) {
+    if (year >= 0 && year <= 29)
+        year += 2000;
+    else if (year >= 30 && year <= 99)
+        year += 1900;
     int m0 = month - 1;
     int y = year + (m0 >= 0 ? m0 / 12 : -((11 - m0) / 12));
     m0 = ((m0 % 12) + 12) % 12;
     const QDate first(y, m0 + 1, 1);
     if (!first.isValid())
         return QDate();
-    return first.addDays(day - 1);
+    const QDate date = first.addDays(day - 1);
+    return date.year() >= kFirstYear && date.year() <= kLastYear ? date : QDate();
 }
 
 QDate dateFromDayFirst(QStringView text) {
@@ -257,10 +281,63 @@ QDate dateFromDayFirst(QStringView text) {
         return QDate();
     if (parts[2].trimmed().size() <= 2)
         y += y < 30 ? 2000 : 1900;
+    if (y < kFirstYear || y > kLastYear)
+        return QDate();
     const QDate date(y, m, d);
     return date.isValid() ? date : QDate();
 }
 
 int Weekday(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+
+QDate CDate(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        if (value.toDate().isValid())
+            return value.toDate();
+        break;
+    case QMetaType::QDateTime:
+        if (value.toDateTime().isValid())
+            return value.toDateTime().date();
+        break;
+    case QMetaType::QString:
+        if (const QDate d = dateFromDayFirst(value.toString()); d.isValid())
+            return d;
+        break;
+    default:
+        break;
+    }
+    throw VbError(TypeMismatch);
+}
+
+std::optional<double> numericValue(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? double(True) : double(False);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString: {
+        const QString t = value.toString();
+        if (!IsNumeric(t))
+            return std::nullopt;
+        QString plain = t;
+        plain.remove(QLatin1Char(','));
+        return Val(plain);
+    }
+    default:
+        return std::nullopt;
+    }
+}
 
 } // namespace veltra::vb

@@ -7,7 +7,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 namespace veltra::vb {
@@ -47,8 +49,9 @@ private:
 QString errorDescription(int number);
 
 // Val: the leading number of a text; blanks are skipped, "&H"/"&O" prefixes
-// read hexadecimal and octal, parsing stops at the first character that
-// cannot continue the number; 0 when none.
+// read hexadecimal and octal (16-bit signed when the value fits, as "&HFFFF"
+// is -1; 32-bit otherwise or with a trailing "&"), parsing stops at the first
+// character that cannot continue the number; 0 when none.
 double Val(QStringView text);
 
 // IsNumeric: the whole text (blanks around allowed) is one number, optionally
@@ -78,8 +81,14 @@ QString Left(QStringView text, qsizetype length);
 QString Right(QStringView text, qsizetype length);
 QString Mid(QStringView text, qsizetype start, qsizetype length = -1);
 
+// The years a date of the language can have.
+constexpr int kFirstYear = 100;
+constexpr int kLastYear = 9999;
+
 // DateSerial with the language's normalisation (month 13 is January of the
-// next year, day 0 the last day of the previous month).
+// next year, day 0 the last day of the previous month; years 0-29 are
+// 2000-2029 and 30-99 are 1930-1999). An invalid QDate outside the years
+// above.
 QDate DateSerial(int year, int month, int day);
 
 // A day/month/year text ("d/m/yyyy", "dd/mm/yy", also "-" or "." separators)
@@ -89,5 +98,13 @@ QDate dateFromDayFirst(QStringView text);
 
 // Weekday with Sunday = 1.
 int Weekday(const QDate& date);
+
+// CDate of a value: a date, a date and time, or a day-first date text;
+// anything else raises TypeMismatch.
+QDate CDate(const QVariant& value);
+
+// The number a value stands for in a numeric comparison: numbers and
+// Booleans (True = -1) as they are, texts when IsNumeric; none otherwise.
+std::optional<double> numericValue(const QVariant& value);
 
 } // namespace veltra::vb

@@ -1,0 +1,47 @@
+#include "office/desktop_opener.h"
+
+#include "folders/folders.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace veltra::desktop {
+namespace {
+
+Opener& opener() {
+    static Opener o;
+    return o;
+}
+
+bool handOver(const QUrl& url) {
+    if (opener())
+        return opener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+// "mailto:x", "http://x": a scheme of two or more letters. One letter and a
+// colon is a Windows drive.
+bool isAddress(const QString& document) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(document).hasMatch();
+}
+
+} // namespace
+
+int openDocument(const QString& document) {
+    const QString name = document.trimmed();
+    if (name.isEmpty())
+        return kFileNotFound;
+    if (isAddress(name))
+        return handOver(QUrl(name)) ? kOpened : kNoAssociation;
+    const QFileInfo file(folders::toNativePath(name));
+    if (!file.exists())
+        return file.absoluteDir().exists() ? kFileNotFound : kPathNotFound;
+    return handOver(QUrl::fromLocalFile(file.absoluteFilePath())) ? kOpened : kNoAssociation;
+}
+
+void setOpener(Opener o) { opener() = std::move(o); }
+
+} // namespace veltra::desktop

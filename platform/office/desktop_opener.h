@@ -1,0 +1,29 @@
+#pragma once
+// Opening a document or an address with the program the desktop associates
+// with it (the desktop's file opener; an address such as "mailto:" or
+// "http:" goes to the desktop's mail client or browser). Answers in the
+// Windows shell's result codes: greater than 32 when opened.
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace veltra::desktop {
+
+constexpr int kOpened = 42;
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kNoAssociation = 31;
+
+// Opens the document: a path (Windows drive paths map as folders::toNativePath
+// says) or an address with a scheme. kFileNotFound for an empty name or a
+// missing file, kPathNotFound when its folder is missing, kNoAssociation
+// when the desktop cannot open it.
+int openDocument(const QString& document);
+
+// The step that hands an address to the desktop (QDesktopServices by
+// default). Tests put their own here; an empty function restores the default.
+using Opener = std::function<bool(const QUrl&)>;
+void setOpener(Opener opener);
+
+} // namespace veltra::desktop

@@ -1,0 +1,43 @@
+#include "office/desktop_opener.h"
+#include "testing/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltra;
+
+namespace {
+
+TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
+    veltra::testing::ScratchFolders scratch;
+    veltra::testing::writeFileBytes(scratch.path("report.csv"), "a,b\r\n");
+    QList<QUrl> handed;
+    bool accept = true;
+    desktop::setOpener([&](const QUrl& url) {
+        handed.append(url);
+        return accept;
+    });
+    const struct {
+        QString document;
+        int result;
+        QUrl url; // empty: nothing is handed over
+    } cases[] = {
+        {scratch.path("report.csv"), desktop::kOpened, QUrl::fromLocalFile(scratch.path("report.csv"))},
+        {"c:\\report.csv", desktop::kOpened, QUrl::fromLocalFile(scratch.path("report.csv"))},
+        {"mailto:help@example.com", desktop::kOpened, QUrl("mailto:help@example.com")},
+        {"https://example.com/a", desktop::kOpened, QUrl("https://example.com/a")},
+        {scratch.path("missing.csv"), desktop::kFileNotFound, QUrl()},
+        {scratch.path("nofolder/missing.csv"), desktop::kPathNotFound, QUrl()},
+        {"", desktop::kFileNotFound, QUrl()},
+        {"   ", desktop::kFileNotFound, QUrl()},
+    };
+    for (const auto& c : cases) {
+        handed.clear();
+        EXPECT_EQ(desktop::openDocument(c.document), c.result) << c.document.toStdString();
+        EXPECT_EQ(handed, c.url.isEmpty() ? QList<QUrl>() : QList<QUrl>{c.url}) << c.document.toStdString();
+    }
+    accept = false;
+    EXPECT_EQ(desktop::openDocument(scratch.path("report.csv")), desktop::kNoAssociation);
+    desktop::setOpener({});
+}
+
+} // namespace
