@@ -4,6 +4,7 @@
 #include "wire/incoming_record.h"
 
 #include <algorithm>
+#include <array>
 
 namespace veltra::wire {
 namespace {
@@ -20,12 +21,35 @@ bool onlyKeepAlives(QStringView text) {
     return true;
 }
 
+// The first keep-alive at or after `from`, or -1. A skip on the character
+// under the keep-alive's last one (Horspool): data rarely holds any of its
+// letters, so the search mostly moves seven characters at a time.
+qsizetype findKeepAlive(QStringView text, qsizetype from) {
+    static const auto shifts = [] {
+        std::array<qsizetype, 128> s{};
+        s.fill(kKeepAliveLength);
+        for (qsizetype i = 0; i + 1 < kKeepAliveLength; ++i)
+            s[kKeepAlive[i]] = kKeepAliveLength - 1 - i;
+        return s;
+    }();
+    const char16_t* d = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = from; i + kKeepAliveLength <= n;) {
+        const char16_t last = d[i + kKeepAliveLength - 1];
+        if (last == kKeepAlive[kKeepAliveLength - 1] &&
+            std::equal(d + i, d + i + kKeepAliveLength - 1, kKeepAlive))
+            return i;
+        i += last < 128 ? shifts[last] : kKeepAliveLength;
+    }
+    return -1;
+}
+
 // Removes every keep-alive that ends at or after `from`, also one that a
 // removal brings together, so a keep-alive split across arrivals goes too.
 // Returns the lowest position whose character changed (the text's size when
 // nothing did).
 qsizetype removeKeepAlives(QString& text, qsizetype from) {
-    const qsizetype hit = QStringView(text).indexOf(keepAlive(), from);
+    const qsizetype hit = findKeepAlive(text, from);
     if (hit < 0)
         return text.size();
     QChar* d = text.data();
@@ -73,7 +97,7 @@ bool endsRecord(char16_t c) { return c == kRecordSeparator || c == kPacketEnd; }
 
 RecordFraming::RecordFraming(AckTable table) : table_(table) {}
 
-void RecordFraming::arrival(QStringView text, qint64 bytesTotal) {
+void RecordFraming::arrival(QString text, qint64 bytesTotal) {
     if (onlyKeepAlives(text)) {
         if (observer_)
             observer_->keepAliveArrived();
@@ -85,7 +109,10 @@ void RecordFraming::arrival(QStringView text, qint64 bytesTotal) {
     // The held text has been through every step already; only its last few
     // characters can join the new text into a keep-alive or a CR LF pair.
     const qsizetype old = pending_.size();
-    pending_.append(text);
+    if (pending_.isEmpty())
+        pending_ = std::move(text);
+    else
+        pending_.append(text);
     const qsizetype tail = std::max<qsizetype>(0, old - (kKeepAliveLength - 1));
     const qsizetype changed = std::min(tail, removeKeepAlives(pending_, tail));
     const qsizetype from = std::max<qsizetype>(0, changed - 1);
@@ -120,7 +147,7 @@ void RecordFraming::takePiece(QStringView piece, qint64& bytesTotal) {
         sw_loop_ = true;
     if (observer_)
         observer_->recordReceived(piece);
-    Framed framed{readIncomingRecord(piece), bytesTotal, false};
+    Framed framed{readFramedRecord(piece), bytesTotal, false};
     bytesTotal = 0;
     framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
     ready_.push_back(std::move(framed));

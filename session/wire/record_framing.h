@@ -41,7 +41,8 @@ public:
     void setObserver(WireObserver* observer) { observer_ = observer; }
 
     // One arrival: its text (through the code page) and its byte count.
-    void arrival(QStringView text, qint64 bytesTotal);
+    // The text is taken over when nothing is held, so pass a temporary.
+    void arrival(QString text, qint64 bytesTotal);
 
     // A connection opens or closes: the held piece and the loop flag go.
     // Records already complete are still handed on.
