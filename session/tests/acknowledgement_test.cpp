@@ -8,9 +8,6 @@ using namespace veltra::wire::testing;
 
 namespace {
 
-const QString S = QString(QChar(kRecordSeparator));
-const QString E = QString(QChar(kPacketEnd));
-
 // Whether a record of the operation gets its "OK", outside a loop and inside one.
 struct Answer {
     bool outside;

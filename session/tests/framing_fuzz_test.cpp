@@ -15,9 +15,6 @@ using namespace veltra::wire::testing;
 
 namespace {
 
-const QString kS = QString(QChar(kRecordSeparator));
-const QString kE = QString(QChar(kPacketEnd));
-
 class Stream {
 public:
     explicit Stream(unsigned seed) : rng_(seed) {}
@@ -73,7 +70,7 @@ public:
                 for (qsizetype i = data.indexOf(u' '); i >= 0 && below(3) == 0; i = data.indexOf(u' ', i + 2))
                     data.replace(i, 1, below(2) ? "\r\n" : "\n");
                 QString line = rec.OP.leftJustified(10) + rec.OBJ.leftJustified(20) + rec.OBJ_NUM + data;
-                stream += compactAsTheHostMay(line) + (r + 1 < records ? kS : kE);
+                stream += compactAsTheHostMay(line) + (r + 1 < records ? S : E);
             }
         }
         // Keep-alives anywhere, even inside a code or a line break.
@@ -84,7 +81,7 @@ public:
 
     // Random text weighted towards the characters that mean something.
     QString noise(int length) {
-        const QString meaning = kS + kE + "~~~0123456789   \r\n\nR_U_S_TLOOP_EOF";
+        const QString meaning = S + E + "~~~0123456789   \r\n\nR_U_S_TLOOP_EOF";
         QString s;
         for (int i = 0; i < length; ++i)
             s += below(3) ? meaning[below(int(meaning.size()))] : QChar(char16_t(below(0x600)));

@@ -8,9 +8,6 @@ using namespace veltra::wire::testing;
 
 namespace {
 
-const QString S = QString(QChar(kRecordSeparator));
-const QString E = QString(QChar(kPacketEnd));
-
 QStringList frame(const QStringList& arrivals) {
     RecordingFraming f;
     for (const QString& a : arrivals)

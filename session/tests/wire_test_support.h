@@ -13,6 +13,10 @@
 
 namespace veltra::wire::testing {
 
+// The record separator and the packet end, as text.
+inline const QString S = QString(QChar(kRecordSeparator));
+inline const QString E = QString(QChar(kPacketEnd));
+
 // Host text from code-page bytes ("\xC6" the separator, "\xC3" the packet end).
 inline QString host(const QByteArray& bytes) { return codepage::decode(bytes); }
 
