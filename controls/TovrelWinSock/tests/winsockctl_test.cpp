@@ -111,6 +111,8 @@ close
                           }));
     EXPECT_GT(c.byteCounts[0], 0);
     EXPECT_EQ(c.byteCounts[1], 0);
+    // The dropped DISP_LOOP row took its arrival's count with it.
+    EXPECT_EQ(c.byteCounts.mid(6), (QList<qint32>{0, 0}));
     EXPECT_TRUE(c.errors.isEmpty());
     QTest::qWait(50);
     EXPECT_EQ(c.ctl.State(), HostSocket::sckClosing) << "state 8 stays";
