@@ -5,6 +5,7 @@
 
 #include "codepage/codepage.h"
 #include "wire/record_framing.h"
+#include "z2u_func/record_compaction.h"
 
 #include <QMap>
 #include <benchmark/benchmark.h>
@@ -24,24 +25,9 @@ QByteArray showRow(int row) {
         const QString& w = words[(row + col) % 6];
         data += (w + QString::number(row * 52 + col)).leftJustified(24);
     }
-    QString record = QString("SHOW").leftJustified(10) + QString("flex").leftJustified(20) +
+    const QString record = QString("SHOW").leftJustified(10) + QString("flex").leftJustified(20) +
                      QString::number(row % 1000).rightJustified(3, u'0') + data;
-    QString compacted;
-    for (qsizetype i = 0; i < record.size();) {
-        qsizetype j = i;
-        while (j < record.size() && record[j] == u' ')
-            ++j;
-        if (j - i >= 3) {
-            compacted += "~" + QString::number(j - i) + "~";
-            i = j;
-        } else if (j > i) {
-            compacted += record.mid(i, j - i);
-            i = j;
-        } else {
-            compacted += record[i++];
-        }
-    }
-    return codepage::encode(compacted);
+    return codepage::encode(z2u::compactBlankRuns(record));
 }
 
 // A host loop of rows, a packet end every 100 rows.
