@@ -1,5 +1,7 @@
 #include "z2u_func/record_compaction.h"
 
+#include <algorithm>
+
 namespace veltra::z2u {
 
 QString compactBlankRuns(QStringView text) {
@@ -43,42 +45,68 @@ int runLength(QStringView part) {
     return n <= kMaxExpandedRun ? n : -1;
 }
 
-} // namespace
-
-QString expandBlankRuns(QStringView text) {
-    if (!text.contains(QLatin1Char('~')))
-        return text.toString();
-    QString out;
-    out.reserve(text.size() + 64);
+// Walks the parts between tildes and tells the sink what the expanded text
+// is made of: pieces of the text, tildes and runs of blanks.
+template <class Sink>
+void walkCodes(const char16_t* in, qsizetype n, Sink& sink) {
     bool inside = false;
     qsizetype start = 0;
-    const qsizetype n = text.size();
     while (true) {
-        qsizetype end = text.indexOf(QLatin1Char('~'), start);
-        const bool last = end < 0;
-        if (last)
-            end = n;
-        const QStringView part = text.mid(start, end - start);
+        qsizetype end = start;
+        while (end < n && in[end] != u'~')
+            ++end;
+        const bool last = end == n;
+        const qsizetype length = end - start;
         if (!inside) {
-            if (part.isEmpty() && !last) {
-                out.append(QLatin1Char('~'));
+            if (length == 0 && !last) {
+                sink.tilde();
             } else {
-                out.append(part);
+                sink.piece(in + start, length);
                 inside = true;
             }
-        } else if (part.isEmpty()) {
-            out.append(QLatin1Char('~'));
-        } else if (const int run = runLength(part); run < 0) {
-            out.append(QLatin1Char('~'));
-            out.append(part);
+        } else if (length == 0) {
+            sink.tilde();
+        } else if (const int run = runLength(QStringView(in + start, length)); run < 0) {
+            sink.tilde();
+            sink.piece(in + start, length);
         } else {
-            out.append(QString(run, QLatin1Char(' ')));
+            sink.blanks(run);
             inside = false;
         }
         if (last)
             break;
         start = end + 1;
     }
+}
+
+struct Measure {
+    qsizetype size = 0;
+    void tilde() { ++size; }
+    void piece(const char16_t*, qsizetype length) { size += length; }
+    void blanks(int run) { size += run; }
+};
+
+struct Write {
+    char16_t* out;
+    void tilde() { *out++ = u'~'; }
+    void piece(const char16_t* from, qsizetype length) { out = std::copy_n(from, length, out); }
+    void blanks(int run) { out = std::fill_n(out, run, u' '); }
+};
+
+} // namespace
+
+// This runs for every record the host sends: the text is measured first and
+// then written once into a result of exactly its size.
+QString expandBlankRuns(QStringView text) {
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
+    if (std::find(in, in + n, u'~') == in + n)
+        return text.toString();
+    Measure measure;
+    walkCodes(in, n, measure);
+    QString out(measure.size, Qt::Uninitialized);
+    Write write{reinterpret_cast<char16_t*>(out.data())};
+    walkCodes(in, n, write);
     return out;
 }
 

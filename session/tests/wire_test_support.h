@@ -1,0 +1,59 @@
+#pragma once
+// Helpers of the wire tests: host text written in the code page's bytes,
+// records laid out in their columns, and a framing that writes down what it
+// hands on.
+
+#include "codepage/codepage.h"
+#include "wire/record_framing.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QList>
+#include <QStringList>
+
+namespace veltra::wire::testing {
+
+// The record separator and the packet end, as text.
+inline const QString S = QString(QChar(kRecordSeparator));
+inline const QString E = QString(QChar(kPacketEnd));
+
+// Host text from code-page bytes ("\xC6" the separator, "\xC3" the packet end).
+inline QString host(const QByteArray& bytes) { return codepage::decode(bytes); }
+
+// A host record in its columns, blanks as they are (not compacted); the
+// record ends with its last field that is not empty.
+inline QString columns(const QString& op, const QString& obj = {}, const QString& objNum = {},
+                       const QString& data = {}) {
+    QString r = op;
+    if (!obj.isEmpty() || !objNum.isEmpty() || !data.isEmpty())
+        r = r.leftJustified(10, u' ', true) + obj;
+    if (!objNum.isEmpty() || !data.isEmpty())
+        r = r.leftJustified(30, u' ', true) + objNum;
+    if (!data.isEmpty())
+        r = r.leftJustified(33, u' ', true) + data;
+    return r;
+}
+
+inline QString text(const host_record& r) { return r.OP + "|" + r.OBJ + "|" + r.OBJ_NUM + "|" + r.DATA; }
+
+// A framing whose acknowledgements and records become lines of `events`:
+// "OK" for an acknowledgement, "OP|OBJ|OBJ_NUM|DATA" for a record.
+struct RecordingFraming {
+    explicit RecordingFraming(AckTable table = AckTable::Client) : framing(table) {
+        framing.setAcknowledge([this] { events << "OK"; });
+        framing.setRecordHandler([this](host_record& r, qint64 bytes) {
+            events << text(r);
+            records << r;
+            byteCounts << bytes;
+        });
+    }
+    void arrive(const QByteArray& bytes) { framing.arrival(host(bytes), bytes.size()); }
+    void arrive(const QString& text) { framing.arrival(text, text.size()); }
+
+    RecordFraming framing;
+    QStringList events;
+    QList<host_record> records;
+    QList<qint64> byteCounts;
+};
+
+} // namespace veltra::wire::testing

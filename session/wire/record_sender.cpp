@@ -1,0 +1,16 @@
+#include "wire/record_sender.h"
+
+#include "wire/outgoing_record.h"
+
+namespace veltra::wire {
+
+RecordSender::RecordSender(Write write) : write_(std::move(write)) {}
+
+void RecordSender::send(const host_record& record, QStringView header, QStringView version, bool login) {
+    const QString line = outgoing_record(record, header, version);
+    if (observer_)
+        observer_->recordSent(loggedLine(record, line, login));
+    write_(outgoingBytes(line));
+}
+
+} // namespace veltra::wire

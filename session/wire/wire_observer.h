@@ -1,0 +1,31 @@
+#pragma once
+// What the sender and the framing report of the traffic, for whoever keeps a
+// log of it (the client's socket log, the socket control's trace file). The
+// owner of a sender or a framing sets one; every member has a default that
+// does nothing. Nothing reported ever holds the login record's password.
+
+#include <QStringView>
+#include <QtGlobal>
+
+namespace veltra::wire {
+
+class WireObserver {
+public:
+    virtual ~WireObserver() = default;
+
+    // A record written to the host: its line as sent, without the line end;
+    // for the login record ten blanks and the user instead.
+    virtual void recordSent(QStringView line) { Q_UNUSED(line) }
+
+    // An arrival that held nothing but keep-alives.
+    virtual void keepAliveArrived() {}
+
+    // An arrival with more than keep-alives, before any of its records.
+    virtual void arrivalStarted(qint64 bytesTotal) { Q_UNUSED(bytesTotal) }
+
+    // A complete record as it came, its separator or packet end included and
+    // its blank runs not yet expanded.
+    virtual void recordReceived(QStringView piece) { Q_UNUSED(piece) }
+};
+
+} // namespace veltra::wire

@@ -1,0 +1,215 @@
+#include "host_codec.h"
+
+#include <unicode/ucnv.h>
+
+#include <memory>
+
+namespace host_sim {
+namespace {
+
+struct Converter {
+    UConverter* conv = nullptr;
+    Converter() {
+        UErrorCode err = U_ZERO_ERROR;
+        conv = ucnv_open("windows-1255", &err);
+        if (U_FAILURE(err))
+            conv = nullptr;
+    }
+    ~Converter() {
+        if (conv)
+            ucnv_close(conv);
+    }
+};
+
+UConverter* codePage() {
+    static Converter c;
+    return c.conv;
+}
+
+bool isBlank(char c) { return c == ' '; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Column start (0-based) and width of each client field.
+struct Column {
+    int start;
+    int width;
+};
+
+Column columnOf(ClientField f, bool open) {
+    switch (f) {
+    case ClientField::Op: return {0, 10};
+    case ClientField::Obj: return {10, 20};
+    case ClientField::ObjNum: return {30, 3};
+    case ClientField::Data: return {33, 800};
+    case ClientField::WindowName: return {833, 20};
+    case ClientField::ProgramName: return {853, 20};
+    case ClientField::RowKey: return {873, 8};
+    // For "OPEN" the version takes the last two columns of the view mode.
+    case ClientField::ViewMode: return {881, open ? 8 : 10};
+    case ClientField::Version: return {889, 3};
+    }
+    return {0, 0};
+}
+
+QByteArray trimmedRight(QByteArray b) {
+    while (!b.isEmpty() && b.back() == ' ')
+        b.chop(1);
+    return b;
+}
+
+QByteArray trimmedBoth(QByteArray b) {
+    b = trimmedRight(b);
+    qsizetype i = 0;
+    while (i < b.size() && b[i] == ' ')
+        ++i;
+    return b.mid(i);
+}
+
+} // namespace
+
+bool toCodePage(const QString& text, QByteArray& bytes, QString* error) {
+    UConverter* conv = codePage();
+    if (!conv) {
+        if (error)
+            *error = "ICU has no windows-1255 converter";
+        return false;
+    }
+    for (QChar ch : text) {
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(conv, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        const UChar u = ch.unicode();
+        char out[4];
+        err = U_ZERO_ERROR;
+        const int n = ucnv_fromUChars(conv, out, sizeof out, &u, 1, &err);
+        if (U_FAILURE(err) || n != 1) {
+            if (error)
+                *error = QString("code page 1255 has no byte for \"%1\" (U+%2)")
+                             .arg(ch)
+                             .arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            return false;
+        }
+        bytes.append(out[0]);
+    }
+    return true;
+}
+
+QString printable(const QByteArray& bytes) {
+    QString out;
+    for (char c : bytes) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F)
+            out += QChar(b);
+        else if (b >= 0xE0 && b <= 0xFA) // Hebrew letters
+            out += QChar(char16_t(0x05D0 + (b - 0xE0)));
+        else if (c == kBlankSubstitute)
+            out += QChar(0x00B7);
+        else
+            out += "\\x" + QString::number(b, 16).toUpper().rightJustified(2, u'0');
+    }
+    return out;
+}
+
+QByteArray compactRuns(const QByteArray& text) {
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isBlank(text[i])) {
+            out += text[i++];
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && isBlank(text[j]))
+            ++j;
+        if (j - i >= 3)
+            out += '~' + QByteArray::number(j - i) + '~';
+        else
+            out += text.mid(i, j - i);
+        i = j;
+    }
+    return out;
+}
+
+QByteArray expandRuns(const QByteArray& text) {
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == '~') {
+            qsizetype j = i + 1;
+            while (j < text.size() && isDigit(text[j]) && j - i <= 5)
+                ++j;
+            if (j > i + 1 && j < text.size() && text[j] == '~') {
+                out += QByteArray(text.mid(i + 1, j - i - 1).toInt(), ' ');
+                i = j + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+QByteArray hostRecord(const QList<QByteArray>& fields, bool plain, QString* error) {
+    static const int widths[] = {10, 20, 3};
+    static const char* names[] = {"OP", "OBJ", "OBJ_NUM"};
+    qsizetype last = fields.size() - 1;
+    while (last > 0 && fields[last].isEmpty())
+        --last;
+    QByteArray record;
+    for (qsizetype i = 0; i <= last && i < fields.size(); ++i) {
+        QByteArray f = fields[i];
+        if (i < 3) {
+            if (f.size() > widths[i]) {
+                if (error)
+                    *error = QString("%1 is wider than its %2 columns").arg(names[i]).arg(widths[i]);
+                return {};
+            }
+            if (i < last)
+                f = f.leftJustified(widths[i], ' ');
+        }
+        record += f;
+    }
+    return plain ? record : compactRuns(record);
+}
+
+QByteArray packet(const QList<QByteArray>& records) {
+    QByteArray p;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (i > 0)
+            p += kSeparator;
+        p += records[i];
+    }
+    p += kPacketEnd;
+    return p;
+}
+
+QByteArray readClientLine(const QByteArray& line) {
+    QByteArray blanks = line;
+    blanks.replace(kBlankSubstitute, ' ');
+    return expandRuns(blanks);
+}
+
+QByteArray clientField(const QByteArray& readLine, ClientField field) {
+    const bool open = trimmedBoth(readLine.left(10)) == "OPEN";
+    const Column c = columnOf(field, open);
+    const QByteArray raw = readLine.mid(c.start, c.width);
+    // The host reads DATA and the window name with their leading blanks.
+    if (field == ClientField::Data || field == ClientField::WindowName)
+        return trimmedRight(raw);
+    return trimmedBoth(raw);
+}
+
+const char* clientFieldName(ClientField field) {
+    static const char* names[] = {"OP",           "OBJ",     "OBJ_NUM",   "DATA",   "window name",
+                                  "program name", "row key", "view mode", "version"};
+    return names[int(field)];
+}
+
+QString wireRuleBroken(const QByteArray& line) {
+    if (const qsizetype at = line.indexOf(' '); at >= 0)
+        return QString("a raw blank at byte %1: every blank must go as byte 0xC8").arg(at + 1);
+    if (const qsizetype at = line.indexOf(QByteArray(3, kBlankSubstitute)); at >= 0)
+        return QString("three blank substitutes in a row at byte %1: such runs must be compacted as ~n~").arg(at + 1);
+    if (const qsizetype n = readClientLine(line).size(); n > 1000)
+        return QString("%1 columns once read: a record has at most 1000").arg(n);
+    return {};
+}
+
+} // namespace host_sim

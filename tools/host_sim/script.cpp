@@ -1,0 +1,300 @@
+#include "script.h"
+
+#include "host_codec.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace host_sim {
+namespace {
+
+constexpr int kDefaultGap = 50;
+
+// Script text to bytes: plain text through the code page, and the escapes
+// \xNN (a byte), \s (a blank), \r, \n, \t, \\ and \|.
+bool unescape(QStringView text, QByteArray& out, QString* error) {
+    QString plain;
+    auto flush = [&] {
+        const bool ok = toCodePage(plain, out, error);
+        plain.clear();
+        return ok;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\') {
+            plain += text[i];
+            continue;
+        }
+        if (!flush())
+            return false;
+        if (++i >= text.size()) {
+            *error = "a backslash ends the text";
+            return false;
+        }
+        switch (text[i].unicode()) {
+        case u's': out += ' '; break;
+        case u'r': out += '\r'; break;
+        case u'n': out += '\n'; break;
+        case u't': out += '\t'; break;
+        case u'\\': out += '\\'; break;
+        case u'|': out += '|'; break;
+        case u'x': {
+            const QStringView hex = text.mid(i + 1, 2);
+            bool ok = false;
+            const int b = hex.toInt(&ok, 16);
+            if (hex.size() != 2 || !ok) {
+                *error = "\\x needs two hexadecimal digits";
+                return false;
+            }
+            out += char(b);
+            i += 2;
+            break;
+        }
+        default:
+            *error = QString("unknown escape \\%1").arg(text[i]);
+            return false;
+        }
+    }
+    return flush();
+}
+
+// Fields split at every bar that is not escaped.
+QList<QStringView> splitFields(QStringView text) {
+    QList<QStringView> fields;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\')
+            ++i;
+        else if (text[i] == u'|') {
+            fields << text.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    fields << text.mid(start);
+    return fields;
+}
+
+bool number(QStringView text, int& value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok && value >= 0;
+}
+
+bool numbers(QStringView text, QList<int>& values) {
+    for (QStringView part : text.split(u',')) {
+        int v = 0;
+        if (!number(part, v))
+            return false;
+        values << v;
+    }
+    return true;
+}
+
+class Parser {
+public:
+    bool line(int number, const QString& text, Script& script, QString* error);
+    bool end(QString* error);
+
+private:
+    bool send(QStringView args, Step& step, QString* error);
+
+    QList<QList<QByteArray>> records_; // the fields of the packet being built
+    int firstRecordLine_ = 0;
+};
+
+bool Parser::line(int lineNumber, const QString& text, Script& script, QString* error) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+        return true;
+    const qsizetype space = trimmed.indexOf(u' ');
+    const QString word = space < 0 ? trimmed : trimmed.left(space);
+    // One blank after the step's word; the arguments keep any further
+    // leading blanks (DATA may begin with some), the line's trailing ones go.
+    const QStringView args = space < 0 ? QStringView() : QStringView(trimmed).mid(space + 1);
+
+    Step step;
+    step.line = lineNumber;
+    step.text = trimmed;
+    auto noArgs = [&](Step::Kind kind) {
+        if (!args.trimmed().isEmpty()) {
+            *error = word + " takes nothing after it";
+            return false;
+        }
+        step.kind = kind;
+        return true;
+    };
+    auto milliseconds = [&](Step::Kind kind) {
+        step.kind = kind;
+        if (!number(args.trimmed(), step.ms)) {
+            *error = word + " needs a number of milliseconds";
+            return false;
+        }
+        return true;
+    };
+
+    bool ok = true;
+    if (word == "record") {
+        const QList<QStringView> parts = splitFields(args);
+        if (parts.size() > 4) {
+            *error = "a record has four fields, OP|OBJ|OBJ_NUM|DATA (write a bar in DATA as \\|)";
+            return false;
+        }
+        QList<QByteArray> fields;
+        for (QStringView p : parts) {
+            QByteArray b;
+            if (!unescape(p, b, error))
+                return false;
+            fields << b;
+        }
+        if (fields.value(0).isEmpty()) {
+            *error = "a record needs its OP";
+            return false;
+        }
+        const QByteArray record = hostRecord(fields, false, error);
+        if (record.isEmpty())
+            return false;
+        if (records_.isEmpty())
+            firstRecordLine_ = lineNumber;
+        records_ << fields; // laid out when the packet is sent, plain or compacted
+        return true;
+    } else if (word == "send") {
+        ok = send(args, step, error);
+    } else if (word == "raw") {
+        step.kind = Step::Write;
+        QByteArray b;
+        ok = unescape(args, b, error);
+        if (ok && b.isEmpty()) {
+            *error = "raw needs the bytes to send";
+            ok = false;
+        }
+        step.writes << b;
+    } else if (word == "keepalive") {
+        ok = noArgs(Step::Write);
+        step.writes << QByteArray(kKeepAlive);
+    } else if (word == "expect") {
+        step.kind = Step::Expect;
+        const QList<QStringView> parts = splitFields(args);
+        if (parts.size() > kClientFieldCount) {
+            *error = "expect has at most nine fields: OP|OBJ|OBJ_NUM|DATA|WINDOW|PROGRAM|ROW_KEY|MODE|VERSION";
+            return false;
+        }
+        for (int i = 0; i < kClientFieldCount; ++i) {
+            const QStringView p = i < parts.size() ? parts[i] : QStringView();
+            if (p == u"*") {
+                step.fields << std::nullopt;
+                continue;
+            }
+            QByteArray b;
+            if (!unescape(p, b, error))
+                return false;
+            step.fields << b;
+        }
+    } else if (word == "expect-raw") {
+        step.kind = Step::ExpectRaw;
+        ok = unescape(args, step.bytes, error);
+    } else if (word == "ack") {
+        ok = noArgs(Step::Ack);
+    } else if (word == "quiet") {
+        ok = milliseconds(Step::Quiet);
+    } else if (word == "pause") {
+        ok = milliseconds(Step::Pause);
+    } else if (word == "timeout") {
+        ok = milliseconds(Step::Timeout);
+    } else if (word == "accept") {
+        ok = noArgs(Step::Accept);
+    } else if (word == "close") {
+        ok = noArgs(Step::Close);
+    } else if (word == "expect-close") {
+        ok = noArgs(Step::ExpectClose);
+    } else {
+        *error = "unknown step \"" + word + "\"";
+        return false;
+    }
+    if (ok)
+        script.steps << step;
+    return ok;
+}
+
+bool Parser::send(QStringView args, Step& step, QString* error) {
+    step.kind = Step::Write;
+    if (records_.isEmpty()) {
+        *error = "send needs the records of its packet first (record lines)";
+        return false;
+    }
+    bool plain = false;
+    QList<int> splits, keepAlives;
+    step.gap = kDefaultGap;
+    for (QStringView option : args.split(u' ', Qt::SkipEmptyParts)) {
+        if (option == u"plain")
+            plain = true;
+        else if (option.startsWith(u"split=") && numbers(option.mid(6), splits))
+            continue;
+        else if (option.startsWith(u"keepalive=") && numbers(option.mid(10), keepAlives))
+            continue;
+        else if (option.startsWith(u"gap=") && number(option.mid(4), step.gap))
+            continue;
+        else {
+            *error = "send knows plain, split=N,..., keepalive=N,... and gap=MS, not \"" + option.toString() + "\"";
+            return false;
+        }
+    }
+    QList<QByteArray> records;
+    for (const QList<QByteArray>& fields : records_)
+        records << hostRecord(fields, plain, error);
+    records_.clear();
+    QByteArray bytes = packet(records);
+    // Keep-alives go in at offsets of the packet, the last first so the
+    // offsets stay those of the packet as built.
+    std::sort(keepAlives.begin(), keepAlives.end(), std::greater<int>());
+    for (int at : keepAlives) {
+        if (at > bytes.size()) {
+            *error = QString("keepalive=%1 lies beyond the packet's %2 bytes").arg(at).arg(bytes.size());
+            return false;
+        }
+        bytes.insert(at, kKeepAlive);
+    }
+    std::sort(splits.begin(), splits.end());
+    qsizetype from = 0;
+    for (int at : splits) {
+        if (at <= from || at >= bytes.size()) {
+            *error = QString("split=%1 must lie inside the %2 bytes to send, after the split before it")
+                         .arg(at)
+                         .arg(bytes.size());
+            return false;
+        }
+        step.writes << bytes.mid(from, at - from);
+        from = at;
+    }
+    step.writes << bytes.mid(from);
+    return true;
+}
+
+bool Parser::end(QString* error) {
+    if (!records_.isEmpty()) {
+        *error = QString("line %1: records that no send step sends").arg(firstRecordLine_);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseScript(const QString& text, Script& script, QString* error) {
+    QString dummy;
+    if (!error)
+        error = &dummy;
+    script = Script{};
+    Parser parser;
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (!parser.line(i + 1, line, script, error)) {
+            *error = QString("line %1: %2").arg(i + 1).arg(*error);
+            return false;
+        }
+    }
+    return parser.end(error);
+}
+
+} // namespace host_sim

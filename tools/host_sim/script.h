@@ -1,0 +1,44 @@
+#pragma once
+// A stand-in host's script: plain text, one step a line (README.md). The
+// packets to send are built here, once, so a run only writes bytes and
+// compares.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace host_sim {
+
+struct Step {
+    enum Kind {
+        Accept,      // wait for the client to connect
+        Write,       // send bytes: a packet, raw bytes or a keep-alive
+        Expect,      // the next client record, field by field
+        ExpectRaw,   // the next client record, byte for byte
+        Ack,         // the next client record is "OK"
+        Quiet,       // nothing from the client for a while
+        Pause,       // wait
+        Close,       // the host closes the connection
+        ExpectClose, // the client closes the connection
+        Timeout,     // the time-out of the waits that follow
+    };
+    Kind kind = Pause;
+    int line = 0;      // in the script, for messages
+    QString text;      // the line as written
+    QList<QByteArray> writes; // Write: the pieces, written apart
+    int gap = 0;              // Write: milliseconds between pieces
+    // Expect: per client field the bytes it must hold, nullopt for any
+    QList<std::optional<QByteArray>> fields;
+    QByteArray bytes; // ExpectRaw
+    int ms = 0;       // Quiet, Pause, Timeout
+};
+
+struct Script {
+    QList<Step> steps;
+};
+
+// The script, or the first line it cannot read ("line 7: ...").
+bool parseScript(const QString& text, Script& script, QString* error);
+
+} // namespace host_sim

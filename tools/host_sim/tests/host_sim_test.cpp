@@ -1,0 +1,218 @@
+// The stand-in host against a bare TCP client that writes and reads bytes
+// by hand: what it sends, what it accepts and what it reports.
+
+#include "host_codec.h"
+#include "host_sim.h"
+
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using host_sim::HostSim;
+
+namespace {
+
+struct Client {
+    QTcpSocket socket;
+    QByteArray got;
+    explicit Client(quint16 port) {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { got += socket.readAll(); });
+        socket.connectToHost("127.0.0.1", port);
+        socket.waitForConnected(2000);
+    }
+    void send(const QByteArray& bytes) {
+        socket.write(bytes);
+        socket.flush();
+    }
+    bool receive(qsizetype n, int ms = 3000) {
+        return QTest::qWaitFor([&] { return got.size() >= n; }, ms);
+    }
+};
+
+// Runs a script against bytes the client sends once connected; the
+// failures, or "passed".
+QString play(const QString& script, const QByteArray& clientSends) {
+    HostSim sim;
+    if (!sim.loadScript(script))
+        return "script: " + sim.scriptError();
+    sim.start();
+    Client c(sim.port());
+    c.send(clientSends);
+    sim.waitForFinished(3000);
+    return sim.report();
+}
+
+} // namespace
+
+TEST(HostSimScript, ScriptErrorsNameTheirLine) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"accept\nfrobnicate", "line 2: unknown step \"frobnicate\""},
+        {"send", "line 1: send needs the records of its packet first"},
+        {"record OPEN_WIN|w1", "line 1: records that no send step sends"},
+        {"record OPEN_WINDOWS|w1\nsend", "line 1: OP is wider than its 10 columns"},
+        {"record |w1\nsend", "line 1: a record needs its OP"},
+        {"record A|b|c|d|e\nsend", "line 1: a record has four fields"},
+        {"record A|\\q\nsend", "line 1: unknown escape \\q"},
+        {"record A|\\x4\nsend", "line 1: \\x needs two hexadecimal digits"},
+        {"record A|\xE4\xB8\xAD\nsend", "line 1: code page 1255 has no byte for"},
+        {"record A\nsend split=9", "line 2: split=9 must lie inside the 2 bytes"},
+        {"record A\nsend keepalive=3", "line 2: keepalive=3 lies beyond the packet's 2 bytes"},
+        {"record A\nsend fast", "line 2: send knows plain"},
+        {"expect 1|2|3|4|5|6|7|8|9|10", "line 1: expect has at most nine fields"},
+        {"pause soon", "line 1: pause needs a number of milliseconds"},
+        {"close now", "line 1: close takes nothing after it"},
+    };
+    for (const auto& c : cases) {
+        HostSim sim;
+        EXPECT_FALSE(sim.loadScript(QString::fromUtf8(c.script))) << c.script;
+        EXPECT_TRUE(sim.scriptError().startsWith(QString::fromUtf8(c.error)))
+            << c.script << " gave: " << sim.scriptError().toStdString();
+    }
+}
+
+TEST(HostSimScript, PacketsGoOutAsTheWireRulesSay) {
+    const struct {
+        const char* what;
+        const char* script;
+        QByteArray bytes;
+    } cases[] = {
+        {"records joined by the separator, closed by the packet end",
+         "record OPEN_WIN|w1|001|a    b\nrecord CONTINUE\nsend", "OPEN_WIN  w1~18~001a~4~b\xC6" "CONTINUE\xC3"},
+        {"plain keeps the blanks", "record MSG||001|a    b\nsend plain",
+         "MSG" + QByteArray(27, ' ') + "001a    b\xC3"},
+        {"a record ends with its last field", "record SHOW|flex\nsend", "SHOW~6~flex\xC3"},
+        {"Hebrew in code page 1255 and escapes", "record HODAA|||\xD7\xA9\xD7\x9C\\s\\x01\\|\nsend",
+         "HODAA~28~\xF9\xEC \x01|\xC3"},
+        {"keep-alives at offsets of the packet", "record CONTINUE\nsend keepalive=0,4", "R_U_S_TCONTR_U_S_TINUE\xC3"},
+        {"raw bytes and a keep-alive alone", "raw ab\\xC6c\nkeepalive", "ab\xC6" "cR_U_S_T"},
+    };
+    for (const auto& c : cases) {
+        HostSim sim;
+        ASSERT_TRUE(sim.loadScript(QString::fromUtf8(c.script))) << sim.scriptError().toStdString();
+        ASSERT_TRUE(sim.start());
+        Client client(sim.port());
+        EXPECT_TRUE(sim.waitForFinished(3000)) << c.what << ": " << sim.report().toStdString();
+        client.receive(c.bytes.size());
+        EXPECT_EQ(client.got, c.bytes) << c.what;
+    }
+}
+
+TEST(HostSimScript, SplitWritesArriveApart) {
+    HostSim sim;
+    ASSERT_TRUE(sim.loadScript("record SHOW|flex|001|one\nrecord SHOW|flex|002|two\nsend split=5,30 gap=80"));
+    ASSERT_TRUE(sim.start());
+    Client c(sim.port());
+    QList<qsizetype> sizes;
+    QObject::connect(&c.socket, &QTcpSocket::readyRead, [&] { sizes << c.got.size(); });
+    ASSERT_TRUE(sim.waitForFinished(3000)) << sim.report().toStdString();
+    ASSERT_TRUE(c.receive(host_sim::packet({"SHOW~6~flex~16~001one", "SHOW~6~flex~16~002two"}).size()));
+    ASSERT_GE(sizes.size(), 3);
+    EXPECT_EQ(sizes[0], 5);
+    EXPECT_EQ(sizes[1], 30);
+}
+
+TEST(HostSimScript, ClientRecordsAreComparedFieldByField) {
+    const QByteArray menu = "EDIT_MENU~824~menu_tree\r";
+    const struct {
+        const char* what;
+        const char* script;
+        QByteArray sent;
+        const char* report; // the start of the report
+    } cases[] = {
+        {"a matching record", "expect EDIT_MENU||||menu_tree", menu, "passed"},
+        {"any field", "expect EDIT_MENU|*|*|*|*", menu, "passed"},
+        {"a different field", "expect EDIT_MENU||||menu",
+         menu, "line 1 (expect EDIT_MENU||||menu): window name is \"menu_tree\", expected \"menu\"; the client sent: EDIT_MENU~824~menu_tree"},
+        {"a field left out must be blank", "expect EDIT_MENU", menu, "line 1 (expect EDIT_MENU): window name is \"menu_tree\""},
+        {"DATA keeps its leading blanks", "expect A||001|\\s\\sx", "A~29~001\xC8\xC8x\r", "passed"},
+        {"the OPEN version beside the view mode", "expect OPEN|123|||||||10", "OPEN~6~123~876~10\r", "passed"},
+        {"a raw blank breaks the wire rules", "expect A|b", "A b\r", "line 1 (expect A|b): a raw blank at byte 2"},
+        {"an uncompacted run breaks them", "expect A||001|x\\s\\s\\sy", "A~29~001x\xC8\xC8\xC8y\r",
+         "line 1 (expect A||001|x\\s\\s\\sy): three blank substitutes in a row"},
+        {"exact bytes", "expect-raw OPEN~6~123~876~10", "OPEN~6~123~876~10\r", "passed"},
+        {"exact bytes differ", "expect-raw OPEN~6~123", "OPEN~6~123~876~10\r", "line 1 (expect-raw OPEN~6~123): expected exactly"},
+        {"an acknowledgement", "ack", "OK\r", "passed"},
+        {"not an acknowledgement", "ack", "OKAY\r", "line 1 (ack): expected the acknowledgement OK"},
+        {"an extra record", "ack", "OK\rOK\r", "the client sent records no step expected: OK"},
+        {"a record during a quiet spell", "quiet 300", "OK\r", "line 1 (quiet 300): the client sent OK"},
+        {"a time-out", "timeout 200\nexpect A", "", "line 2 (expect A): no record came within 200 ms"},
+        {"a line without its carriage return", "timeout 200\nexpect A", "A", "line 2 (expect A): no record came within 200 ms"},
+    };
+    for (const auto& c : cases) {
+        const QString report = play(QString::fromUtf8(c.script), c.sent);
+        EXPECT_TRUE(report.startsWith(QString::fromUtf8(c.report))) << c.what << ": " << report.toStdString();
+    }
+}
+
+TEST(HostSimScript, ConnectionsCloseAndComeAgain) {
+    HostSim sim;
+    ASSERT_TRUE(sim.loadScript("record USER|||5\nsend\nexpect LOGIN\nclose\naccept\nexpect AGAIN\nexpect-close"));
+    ASSERT_TRUE(sim.start());
+    {
+        Client first(sim.port());
+        ASSERT_TRUE(first.receive(7));
+        EXPECT_EQ(first.got, "USER~29~5\xC3");
+        first.send("LOGIN\r");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.socket.state() == QAbstractSocket::UnconnectedState; }, 3000))
+            << "the host closes";
+    }
+    Client second(sim.port());
+    second.send("AGAIN\r");
+    QTest::qWait(50);
+    second.socket.disconnectFromHost();
+    EXPECT_TRUE(sim.waitForFinished(3000)) << sim.report().toStdString();
+    EXPECT_EQ(sim.received(), (QList<QByteArray>{"LOGIN", "AGAIN"}));
+}
+
+TEST(HostSimScript, WaitingForAScriptThatNeverEndsIsAFailure) {
+    HostSim sim;
+    ASSERT_TRUE(sim.loadScript("timeout 0\nexpect NEVER"));
+    ASSERT_TRUE(sim.start());
+    Client c(sim.port());
+    EXPECT_FALSE(sim.waitForFinished(200));
+    EXPECT_TRUE(sim.report().startsWith("the script did not end within 200 ms; running line 2: expect NEVER"))
+        << sim.report().toStdString();
+}
+
+TEST(HostSimProgram, PrintsItsPortPlaysTheScriptAndExitsWithTheOutcome) {
+    const QString program = qEnvironmentVariable("VELTRA_BUILD_DIR") + "/bin/host_sim";
+    QTemporaryDir dir;
+    const struct {
+        const char* script;
+        QByteArray clientSends;
+        int exitCode;
+        const char* output; // on the standard output when it passed, the standard error when not
+    } cases[] = {
+        {"record USER|||5\nsend\nexpect OK_USER", "OK_USER\r", 0, "passed"},
+        {"expect OK_USER", "WRONG\r", 1, "line 1 (expect OK_USER): OP is \"WRONG\""},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("script.txt");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.script);
+        f.close();
+        QProcess p;
+        p.start(program, {path});
+        ASSERT_TRUE(p.waitForStarted(3000)) << program.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.canReadLine(); }, 3000));
+        const QByteArray first = p.readLine().trimmed();
+        ASSERT_TRUE(first.startsWith("port ")) << first.toStdString();
+        Client client(quint16(first.mid(5).toUInt()));
+        client.send(c.clientSends);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 5000));
+        EXPECT_EQ(p.exitCode(), c.exitCode) << c.script;
+        const QByteArray output = c.exitCode == 0 ? p.readAllStandardOutput() : p.readAllStandardError();
+        EXPECT_TRUE(output.contains(c.output)) << c.script << " gave: " << output.toStdString();
+    }
+
+    QProcess bad;
+    bad.start(program, {dir.filePath("missing.txt")});
+    ASSERT_TRUE(bad.waitForFinished(3000));
+    EXPECT_EQ(bad.exitCode(), 2);
+}
