@@ -110,6 +110,18 @@ bool CommonDialog::ShowColor() {
     return finish(a);
 }
 
+QString CommonDialog::chooseFile(Kind kind, const QString& title, const QString& filter) {
+    DialogTitle = title;
+    CancelError = false;
+    Filter = filter;
+    FileName.clear();
+    if (kind == Kind::Save)
+        ShowSave();
+    else
+        ShowOpen();
+    return FileName;
+}
+
 bool CommonDialog::ShowPrinter(QPrinter* printer) { return finish(ask(Kind::Printer, printer)); }
 
 bool CommonDialog::ShowPageSetup(QPrinter* printer) { return finish(ask(Kind::PageSetup, printer)); }

@@ -65,6 +65,13 @@ public:
     bool ShowPrinter(QPrinter* printer);
     bool ShowPageSetup(QPrinter* printer);
 
+    // The open or save dialog with a title and filter, a cancel passing
+    // silently: the chosen file's name, empty on a cancel.
+    QString chooseFile(Kind kind, const QString& title, const QString& filter);
+
+    // The filter of every file: "All Files (*.*)".
+    static QString allFilesFilter() { return QStringLiteral("All Files (*.*)|*.*"); }
+
     // The Qt form of a filter: "label (patterns)" entries, patterns in both
     // letter cases since file names here are case-sensitive.
     static QString qtFilter(const QString& filter);

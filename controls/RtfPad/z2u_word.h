@@ -149,6 +149,7 @@ private:
     void rtfText_Change();
     void EnableControls();
     void replaceDifference(const QString& from, const QString& to);
+    void historyStep(bool possible, const QString& text, QList<UndoElement>& from, QList<UndoElement>& to);
 
     // printing
     QPrinter* printer();

@@ -31,7 +31,6 @@ namespace {
 const QString kPictureFilter = QStringLiteral(
     "Bitmap Files(*.bmp)|*.BMP| JPEG(*.JPG,*.JPEG,*.JPE,*.JFIF)|*.JPG;*.JPEG;*.JPE;*.JFIF|GIF(*.GIF)|*.GIF|"
     "TIFF(*.TIF,*.TIFF)|*.TIF;*.TIFF|PNG(*.PNG)|*.PNG|ICO(*.ICO)|*.ICO|ALL files|*.*");
-const QString kAnyFileFilter = QStringLiteral("All Files (*.*)|*.*");
 
 // A size as the size box shows it: "9.75", "12".
 QString sizeText(double points) { return QString::number(double(float(points)), 'g', 7); }
@@ -235,12 +234,8 @@ void Z2U_word::mnuEditSelectAll_Click() {
 
 void Z2U_word::add_file(const QString& kind) {
     trapped(this, procedureText("add_file"), [&] {
-        dlg_.DialogTitle = QStringLiteral("Open");
-        dlg_.CancelError = false;
-        dlg_.Filter = kind == u"picture" ? kPictureFilter : kAnyFileFilter;
-        dlg_.FileName.clear();
-        dlg_.ShowOpen();
-        const QString path = dlg_.FileName;
+        const QString path = dlg_.chooseFile(rtfpad::CommonDialog::Kind::Open, QStringLiteral("Open"),
+                                             kind == u"picture" ? kPictureFilter : rtfpad::CommonDialog::allFilesFilter());
         if (path.isEmpty())
             return;
         QFile file(path);

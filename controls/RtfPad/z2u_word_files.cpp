@@ -18,7 +18,6 @@ using rtfpad::trapped;
 namespace {
 
 const QString kRtfFilter = QStringLiteral("RTF File *.rtf|*.rtf");
-const QString kAnyFileFilter = QStringLiteral("All Files (*.*)|*.*");
 constexpr int kFileAccessError = 75;
 constexpr int kInvalidFileFormat = 321;
 
@@ -26,12 +25,7 @@ constexpr int kInvalidFileFormat = 321;
 
 void Z2U_word::mnuFileOpen_Click() {
     trapped(this, procedureText("mnuFileOpen_Click"), [&] {
-        dlg_.DialogTitle = QStringLiteral("Open");
-        dlg_.CancelError = false;
-        dlg_.Filter = kRtfFilter;
-        dlg_.FileName.clear();
-        dlg_.ShowOpen();
-        const QString path = dlg_.FileName;
+        const QString path = dlg_.chooseFile(rtfpad::CommonDialog::Kind::Open, QStringLiteral("Open"), kRtfFilter);
         if (path.isEmpty())
             return;
         try {
@@ -58,12 +52,8 @@ void Z2U_word::mnuFileClose_Click() {}
 
 void Z2U_word::mnuFileSaveAs_Click() {
     trapped(this, procedureText("mnuFileSaveAs_Click"), [&] {
-        dlg_.DialogTitle = QStringLiteral("Save As");
-        dlg_.CancelError = false;
-        dlg_.Filter = kRtfFilter;
-        dlg_.FileName.clear();
-        dlg_.ShowSave();
-        const QString path = dlg_.FileName;
+        const QString path =
+            dlg_.chooseFile(rtfpad::CommonDialog::Kind::Save, QStringLiteral("Save As"), kRtfFilter);
         if (path.isEmpty())
             return;
         rtfText_->saveFile(path);
@@ -77,14 +67,11 @@ void Z2U_word::mnuFileSave_Click() {
             rtfText_->saveFile(current_file_);
             return;
         }
-        dlg_.DialogTitle = QStringLiteral("Save");
-        dlg_.CancelError = false;
-        dlg_.Filter = kAnyFileFilter;
-        dlg_.FileName.clear();
-        dlg_.ShowSave();
-        if (dlg_.FileName.isEmpty())
+        const QString path =
+            dlg_.chooseFile(rtfpad::CommonDialog::Kind::Save, QStringLiteral("Save"), rtfpad::CommonDialog::allFilesFilter());
+        if (path.isEmpty())
             return;
-        rtfText_->saveFile(dlg_.FileName);
+        rtfText_->saveFile(path);
     });
 }
 

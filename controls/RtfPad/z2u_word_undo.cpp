@@ -72,34 +72,30 @@ void Z2U_word::replaceDifference(const QString& from, const QString& to) {
         rtfText_->setSelStart(int(prefix + inserted.size()));
 }
 
+// One step through the history: the document becomes `text`, and the
+// snapshot at the end of `from` moves to the end of `to`.
+void Z2U_word::historyStep(bool possible, const QString& text, QList<UndoElement>& from, QList<UndoElement>& to) {
+    if (possible && sw_undo_tracking_) {
+        sw_undo_tracking_ = false; // the changes made here take no snapshots
+        replaceDifference(rtfText_->text(), text);
+        to.append(from.takeLast());
+    }
+    EnableControls();
+    sw_undo_tracking_ = true;
+    rtfText_->setFocus();
+}
+
 void Z2U_word::Undo() {
     trapped(this, procedureText("Undo"), [&] {
-        if (undo_list_.size() > 1 && sw_undo_tracking_) {
-            sw_undo_tracking_ = false;
-            const UndoElement last = undo_list_.last();
-            const UndoElement& prev = undo_list_[undo_list_.size() - 2];
-            replaceDifference(rtfText_->text(), prev.Text);
-            redo_list_.append(last);
-            undo_list_.removeLast();
-        }
-        EnableControls();
-        sw_undo_tracking_ = true;
-        rtfText_->setFocus();
+        const bool possible = undo_list_.size() > 1;
+        historyStep(possible, possible ? undo_list_[undo_list_.size() - 2].Text : QString(), undo_list_, redo_list_);
     });
 }
 
 void Z2U_word::Redo() {
     trapped(this, procedureText("Redo"), [&] {
-        if (!redo_list_.isEmpty() && sw_undo_tracking_) {
-            sw_undo_tracking_ = false;
-            const UndoElement r = redo_list_.last();
-            replaceDifference(rtfText_->text(), r.Text);
-            undo_list_.append(r);
-            redo_list_.removeLast();
-        }
-        EnableControls();
-        sw_undo_tracking_ = true;
-        rtfText_->setFocus();
+        const bool possible = !redo_list_.isEmpty();
+        historyStep(possible, possible ? redo_list_.last().Text : QString(), redo_list_, undo_list_);
     });
 }
 
