@@ -11,7 +11,8 @@ namespace veltra::testing {
 
 // The source tree's root (tests read fixtures from it).
 QString sourceDir();
-// ../shared/fixtures/<name> beside the project.
+// shared/fixtures/<name> beside the project (or beside the folder of its
+// worktree).
 QString fixturePath(const QString& name);
 
 QByteArray readFileBytes(const QString& path);
