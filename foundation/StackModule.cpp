@@ -100,7 +100,7 @@ void StartFunction(const QString& name) {
     case 2:
         writeLine(indent() + QLatin1Char('<') + name + QLatin1Char('>'));
         deeper();
-        writeLine(indent() + QStringLiteral("    Start=") + stamp);
+        writeLine(indent() + QStringLiteral("Start=") + stamp);
         break;
     default:
         break;
@@ -127,7 +127,7 @@ void EndFunction(const QString& name) {
         writeLine(indent() + QStringLiteral("<!--") + quoted(stamp) + QStringLiteral("-->"));
         break;
     case 2:
-        writeLine(indent() + QStringLiteral("    End=") + stamp);
+        writeLine(indent() + QStringLiteral("End=") + stamp);
         shallower();
         writeLine(indent() + QStringLiteral("</") + name + QLatin1Char('>'));
         break;
