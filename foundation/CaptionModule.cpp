@@ -68,18 +68,27 @@ IniSectionNames GetIniSectionNames(const QString& path) {
 
 void SetDefaultCaptions() {
     FoundationState& s = foundationState();
-    s.g_frm_general_window_caption1 = GetCaption(QStringLiteral("frmGeneralWindowCaption1"), QStringLiteral("עיצוב תאים"));
-    s.g_frm_general_window_caption2 = GetCaption(QStringLiteral("frmGeneralWindowCaption2"), QStringLiteral("סידור חלונות"));
-    s.g_frm_general_window_caption3 = GetCaption(QStringLiteral("frmGeneralWindowCaption3"), QStringLiteral("פתיחת תוכנית"));
-    s.g_general_window_cmd_op0_caption = GetCaption(QStringLiteral("GeneralWindowCmdOp0Caption"), QStringLiteral("אישור"));
-    s.g_general_window_cmd_op1_caption = GetCaption(QStringLiteral("GeneralWindowCmdOp1Caption"), QStringLiteral("ביטול"));
-    s.g_takalat_menu_caption = GetCaption(QStringLiteral("TakalatMenuCaption"), QStringLiteral("הצגת תקלה"));
-    s.g_total1_caption = GetCaption(QStringLiteral("Total1Caption"), QStringLiteral("סיכום"));
-    s.g_total2_caption = GetCaption(QStringLiteral("Total2Caption"), QStringLiteral("אחוזים"));
-    s.g_total3_caption = GetCaption(QStringLiteral("Total3Caption"), QStringLiteral("מספר מופעים"));
-    s.g_total4_caption = GetCaption(QStringLiteral("Total4Caption"), QStringLiteral("ממוצע"));
-    s.g_total5_caption = GetCaption(QStringLiteral("Total5Caption"), QStringLiteral("מקסימום"));
-    s.g_total6_caption = GetCaption(QStringLiteral("Total6Caption"), QStringLiteral("מינימום"));
+    struct Loaded {
+        const char* key;
+        const char* defaultText;
+        QString FoundationState::*global;
+    };
+    static const Loaded kLoaded[] = {
+        {"frmGeneralWindowCaption1", "עיצוב תאים", &FoundationState::g_frm_general_window_caption1},
+        {"frmGeneralWindowCaption2", "סידור חלונות", &FoundationState::g_frm_general_window_caption2},
+        {"frmGeneralWindowCaption3", "פתיחת תוכנית", &FoundationState::g_frm_general_window_caption3},
+        {"GeneralWindowCmdOp0Caption", "אישור", &FoundationState::g_general_window_cmd_op0_caption},
+        {"GeneralWindowCmdOp1Caption", "ביטול", &FoundationState::g_general_window_cmd_op1_caption},
+        {"TakalatMenuCaption", "הצגת תקלה", &FoundationState::g_takalat_menu_caption},
+        {"Total1Caption", "סיכום", &FoundationState::g_total1_caption},
+        {"Total2Caption", "אחוזים", &FoundationState::g_total2_caption},
+        {"Total3Caption", "מספר מופעים", &FoundationState::g_total3_caption},
+        {"Total4Caption", "ממוצע", &FoundationState::g_total4_caption},
+        {"Total5Caption", "מקסימום", &FoundationState::g_total5_caption},
+        {"Total6Caption", "מינימום", &FoundationState::g_total6_caption},
+    };
+    for (const Loaded& caption : kLoaded)
+        s.*caption.global = GetCaption(QString::fromLatin1(caption.key), QString::fromUtf8(caption.defaultText));
 
     s.g_total_captions.clear();
     for (const QString* caption : {&s.g_total1_caption, &s.g_total2_caption, &s.g_total3_caption,

@@ -33,22 +33,9 @@ namespace {
 
 // --- Records in the form of the language's write statement ----------------
 
+// Numbers of every width; truth values and texts are not numbers here.
 bool isNumber(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return v.typeId() != QMetaType::Bool && v.typeId() != QMetaType::QString && vb::numericValue(v).has_value();
 }
 
 // A number bare, a truth value between hashes, a text in double quotes with
