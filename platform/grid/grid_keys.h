@@ -1,0 +1,24 @@
+#pragma once
+// Qt key events as the grid's key events carry them: the Windows virtual-key
+// code of the key (letters by their position on the keyboard, so a Hebrew
+// layout gives the same codes as a Latin one), the shift mask (1 Shift,
+// 2 Ctrl, 4 Alt) and, for keys that type a character, the character's code
+// (code-page code for characters of the code page).
+
+#include <QChar>
+#include <QString>
+
+class QKeyEvent;
+
+namespace veltra::grid {
+
+// 0 for a key without a virtual-key code.
+int virtualKey(const QKeyEvent& event);
+int shiftMask(Qt::KeyboardModifiers modifiers);
+
+// The character code of the key's text, or 0 when the key types nothing.
+int characterCode(const QKeyEvent& event);
+// The character a (possibly changed) character code stands for.
+QChar characterOf(int code);
+
+} // namespace veltra::grid
