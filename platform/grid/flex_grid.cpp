@@ -8,6 +8,7 @@
 #include "grid_model.h"
 #include "grid_pane.h"
 #include "grid_panes.h"
+#include "grid_sort.h"
 #include "vb/vb_values.h"
 
 #include <QApplication>
@@ -425,6 +426,39 @@ void FlexGrid::setColSort(int col, int sort) {
     model_->storage().column(col).sort = sort;
 }
 
+void FlexGrid::setSort(int sort) {
+    if (sort == SortNone || Rows() <= fixedRows_ || Cols() == 0)
+        return;
+    finishEdit(true);
+    int r1 = fixedRows_, r2 = Rows() - 1, c1 = fixedCols_, c2 = Cols() - 1;
+    if (row_ >= 0 && col_ >= 0) {
+        if (row_ != rowSel_) {
+            r1 = std::max(fixedRows_, std::min(row_, rowSel_));
+            r2 = std::max(row_, rowSel_);
+        }
+        c1 = std::min(col_, colSel_);
+        c2 = std::max(col_, colSel_);
+    }
+    std::vector<SortKey> keys;
+    for (int c = c1; c <= c2; ++c) {
+        const int setting = sort == SortUseColSort ? model_->storage().column(c).sort : sort;
+        if (setting >= SortGenericAscending && setting <= SortStringDescending)
+            keys.push_back({c, setting});
+    }
+    if (keys.empty() || r1 >= r2)
+        return;
+    model_->reorderRows(r1, sortedRowOrder(model_->storage(), r1, r2, keys));
+    // Heights and hidden states went with their rows; the views learn them.
+    const GridStorage& st = model_->storage();
+    for (int r = r1; r <= r2; ++r) {
+        panes_->setRowHeight(r, st.rowHeightTwips(r) >= 0 ? twips::toPixels(st.rowHeightTwips(r))
+                                                         : defaultRowHeightPixels());
+        panes_->setRowHidden(r, st.rowHidden(r));
+    }
+    if (st.nodeCount() > 0)
+        scheduleOutline();
+}
+
 void FlexGrid::AutoSize(int col1, int col2) {
     if (col2 < 0)
         col2 = col1;
@@ -525,6 +559,17 @@ void FlexGrid::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     panes_->invalidate();
     panes_->ensureLayout();
+}
+
+void FlexGrid::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    panes_->setShown(true);
+    panes_->ensureLayout();
+}
+
+void FlexGrid::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    panes_->setShown(false);
 }
 
 void FlexGrid::changeEvent(QEvent* e) {

@@ -84,21 +84,35 @@ int GridDelegate::leadingWidth(int row, int col, int height) const {
     return width;
 }
 
+CellPaintContext GridDelegate::context(const QWidget& view) const {
+    CellPaintContext ctx;
+    ctx.font = view.font();
+    ctx.direction = view.layoutDirection();
+    ctx.palette = view.palette();
+    return ctx;
+}
+
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int r = index.row(), c = index.column();
+    CellPaintContext ctx;
+    ctx.font = option.font;
+    ctx.direction = option.direction;
+    ctx.palette = option.palette;
+    paintCell(painter, option.rect, index.row(), index.column(), ctx);
+}
+
+void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c, const CellPaintContext& ctx) const {
     const GridStorage& st = model_.storage();
     const CellStyle* cs = st.style(r, c);
     const bool fixed = r < model_.fixedRows() || c < model_.fixedCols();
     const bool current = r == grid_.row_ && c == grid_.col_;
     const bool selected = !fixed && inSelection(r, c);
-    const bool rtl = option.direction == Qt::RightToLeft;
-    const QRect rect = option.rect;
-    const QPalette& pal = option.palette;
+    const bool rtl = ctx.direction == Qt::RightToLeft;
+    const QPalette& pal = ctx.palette;
 
-    QColor back = selected ? pal.color(QPalette::Highlight)
-                  : cs && cs->back.isValid() ? cs->back
-                  : fixed                    ? grid_.backColorFixed_
-                                             : grid_.backColor_;
+    const QColor& back = selected ? pal.color(QPalette::Highlight)
+                         : cs && cs->back.isValid() ? cs->back
+                         : fixed                    ? grid_.backColorFixed_
+                                                    : grid_.backColor_;
     painter->fillRect(rect, back);
 
     QRect content = rect.adjusted(kPadding, 0, -kPadding, 0);
@@ -125,16 +139,16 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     const QString text = model_.displayText(r, c);
     if (!text.isEmpty() && content.width() > 0) {
-        painter->setFont(cs && cs->hasFont ? cs->font : option.font);
-        const QColor fore = selected ? pal.color(QPalette::HighlightedText)
-                            : cs && cs->fore.isValid() ? cs->fore
-                            : fixed                    ? grid_.foreColorFixed_
-                                                       : grid_.foreColor_;
-        painter->setPen(fore);
+        const QColor& fore = selected ? pal.color(QPalette::HighlightedText)
+                             : cs && cs->fore.isValid() ? cs->fore
+                             : fixed                    ? grid_.foreColorFixed_
+                                                        : grid_.foreColor_;
+        if (painter->pen().color() != fore)
+            painter->setPen(fore);
         const int code = model_.alignmentCode(r, c);
         const bool number = (code < AlignLeftTop || code > AlignRightBottom) && vb::IsNumeric(text);
-        const Qt::Alignment align = QStyle::visualAlignment(option.direction, qtAlignment(code, number));
-        painter->drawText(content, int(align) | Qt::TextSingleLine, text);
+        const Qt::Alignment align = QStyle::visualAlignment(ctx.direction, qtAlignment(code, number));
+        text_.draw(painter, content, text, align, cs && cs->hasFont ? cs->font : ctx.font, ctx.direction);
     }
 
     if (cs && cs->hasBorder) {

@@ -4,16 +4,31 @@
 // alignment, font and colour, cell border, and the focus mark of the current
 // cell. It reads the grid's state; it never edits.
 
+#include "cell_text.h"
+
 #include <QAbstractItemDelegate>
+#include <QFont>
+#include <QPalette>
 
 namespace veltra::grid {
 
 class FlexGrid;
 class GridModel;
 
+// What every cell of one paint of a pane shares.
+struct CellPaintContext {
+    QFont font; // the pane's font
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QPalette palette;
+};
+
 class GridDelegate : public QAbstractItemDelegate {
 public:
     GridDelegate(const FlexGrid& grid, const GridModel& model);
+
+    CellPaintContext context(const QWidget& view) const;
+    // Paints one cell into rect (the cell less its grid lines).
+    void paintCell(QPainter* painter, const QRect& rect, int row, int col, const CellPaintContext& context) const;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -30,6 +45,7 @@ private:
 
     const FlexGrid& grid_;
     const GridModel& model_;
+    mutable CellText text_;
 };
 
 } // namespace veltra::grid

@@ -3,6 +3,8 @@
 #include "vb/vb_format.h"
 #include "vb/vb_values.h"
 
+#include <algorithm>
+
 namespace veltra::grid {
 
 Qt::Alignment qtAlignment(int code, bool isNumber) {
@@ -19,8 +21,7 @@ GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 void GridModel::setFixed(int rows, int cols) {
     fixedRows_ = rows;
     fixedCols_ = cols;
-    if (notifying_ && storage_.rows() > 0 && storage_.cols() > 0)
-        emit dataChanged(index(0, 0), index(storage_.rows() - 1, storage_.cols() - 1));
+    cellsChanged(0, 0, storage_.rows() - 1, storage_.cols() - 1);
 }
 
 void GridModel::setRows(int count) {
@@ -68,16 +69,38 @@ void GridModel::reorderRows(int first, const std::vector<int>& order) {
     cellsChanged(first, 0, first + int(order.size()) - 1, storage_.cols() - 1);
 }
 
+bool GridModel::visiblePart(int& row1, int& col1, int& row2, int& col2) const {
+    if (!notifying_ || !window_.open || row2 < row1 || col2 < col1)
+        return false;
+    const ViewWindow& w = window_;
+    // Fixed rows and columns come first: a range reaching into them shows
+    // from its start.
+    if (row1 >= w.fixedRows) {
+        row1 = std::max(row1, w.top);
+        row2 = std::min(row2, w.bottom);
+    } else if (row2 >= w.fixedRows) {
+        row2 = std::min(row2, std::max(w.bottom, w.fixedRows - 1));
+    }
+    if (col1 >= w.leftCols) {
+        col1 = std::max(col1, w.left);
+        col2 = std::min(col2, w.right);
+    } else if (col2 >= w.leftCols) {
+        col2 = std::min(col2, std::max(w.right, w.leftCols - 1));
+    }
+    return row1 <= row2 && col1 <= col2;
+}
+
 void GridModel::setText(int row, int col, const QString& text) {
     storage_.setText(row, col, text);
-    if (notifying_) {
+    int r1 = row, c1 = col, r2 = row, c2 = col;
+    if (visiblePart(r1, c1, r2, c2)) {
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
     }
 }
 
 void GridModel::cellsChanged(int row1, int col1, int row2, int col2) {
-    if (notifying_ && row2 >= row1 && col2 >= col1)
+    if (visiblePart(row1, col1, row2, col2))
         emit dataChanged(index(row1, col1), index(row2, col2));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The table model of a grid over its compact storage. Every change goes
 // through here so the views hear of exactly what changed: a cell change is a
-// dataChanged of that one cell, a range change one dataChanged of the range,
-// and nothing at all while drawing is suspended (the grid repaints once when
-// drawing resumes).
+// dataChanged of that one cell, a range change one dataChanged of the range.
+// Changes the views could not show are not announced at all: cells out of
+// the grid's view window (the grid draws them fresh when they scroll in),
+// and every cell while drawing is suspended or the view window is closed
+// (the grid repaints all it shows when drawing resumes or the window opens).
 
 #include "grid_storage.h"
 
@@ -46,6 +48,16 @@ public:
     bool notifying() const { return notifying_; }
     void setNotifying(bool on) { notifying_ = on; }
 
+    // The cells the views show: the fixed rows and the rows top..bottom,
+    // the left columns and the columns left..right.
+    struct ViewWindow {
+        bool open = false;
+        int fixedRows = 0, top = 0, bottom = -1;
+        int leftCols = 0, left = 0, right = -1;
+    };
+    void setViewWindow(const ViewWindow& window) { window_ = window; }
+    void closeViewWindow() { window_.open = false; }
+
     // The text as the cell shows it: the column format applied to the
     // scrollable cells.
     QString displayText(int row, int col) const;
@@ -58,7 +70,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // The part of a range the views show; false when none.
+    bool visiblePart(int& row1, int& col1, int& row2, int& col2) const;
+
     GridStorage storage_;
+    ViewWindow window_;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     bool notifying_ = true;

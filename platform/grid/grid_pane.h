@@ -10,16 +10,21 @@
 
 namespace veltra::grid {
 
+class GridDelegate;
+
 class GridPane : public QTableView {
     Q_OBJECT
 public:
-    explicit GridPane(QWidget* parent);
+    GridPane(QWidget* parent, const GridDelegate& cells);
 
     // The pane shows its cells from these pixel offsets (positions of the
     // first shown row and column, hidden sections counting zero).
     void setOffsets(int x, int y);
 
 protected:
+    // Paints the cells in the dirty area and their grid lines in one pass,
+    // without the per-cell item options of the stock view.
+    void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void keyboardSearch(const QString& search) override;
@@ -27,6 +32,7 @@ protected:
 private:
     void applyOffsets();
 
+    const GridDelegate& cells_;
     int offsetX_ = 0;
     int offsetY_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "grid_panes.h"
 
+#include "grid_delegate.h"
 #include "grid_model.h"
 #include "grid_pane.h"
 
@@ -19,10 +20,10 @@ bool scrollsY(GridPanes::Kind k) { return k == GridPanes::Left || k == GridPanes
 
 } // namespace
 
-GridPanes::GridPanes(QWidget* host, GridModel* model, QAbstractItemDelegate* delegate)
+GridPanes::GridPanes(QWidget* host, GridModel* model, GridDelegate* delegate)
     : QObject(host), host_(host), model_(model) {
     for (int k = Corner; k <= Body; ++k) {
-        auto* p = new GridPane(host);
+        auto* p = new GridPane(host, *delegate);
         p->setModel(model);
         p->setItemDelegate(delegate);
         panes_[size_t(k)] = p;
@@ -122,6 +123,7 @@ void GridPanes::rowsChanged(int first, int count) {
 
 void GridPanes::invalidate() {
     dirty_ = true;
+    model_->closeViewWindow(); // until the layout repaints everything shown
     if (!layoutPending_) {
         layoutPending_ = true;
         QTimer::singleShot(0, this, [this] {
@@ -193,6 +195,7 @@ void GridPanes::layout() {
     vbar_->setVisible(needV);
     hbar_->setVisible(needH);
     applyBars();
+    updateAll();
     emit laidOut();
 }
 
@@ -264,6 +267,36 @@ void GridPanes::applyOffsets() {
     panes_[Top]->setOffsets(x, 0);
     panes_[Left]->setOffsets(0, y);
     panes_[Body]->setOffsets(x, y);
+    openViewWindow();
+}
+
+void GridPanes::openViewWindow() {
+    GridModel::ViewWindow w;
+    w.open = shown_ && !dirty_;
+    w.fixedRows = fixedRows_;
+    w.top = topRow_;
+    w.bottom = lastInView(bodyRows_, ordinalOfRow(topRow_), rects_[Body].height(), true);
+    w.leftCols = leftCols_;
+    w.left = leftCol_;
+    w.right = lastInView(bodyCols_, ordinalOfCol(leftCol_), rects_[Body].width(), false);
+    model_->setViewWindow(w);
+}
+
+int GridPanes::lastInView(const std::vector<int>& sections, int from, int length, bool rows) const {
+    int last = -1, pos = 0;
+    for (size_t k = size_t(from); k < sections.size() && pos < length; ++k) {
+        last = sections[k];
+        pos += rows ? rowPixels(last) : colPixels(last);
+    }
+    return last;
+}
+
+void GridPanes::setShown(bool shown) {
+    shown_ = shown;
+    if (shown)
+        invalidate();
+    else
+        model_->closeViewWindow();
 }
 
 void GridPanes::onBarAction(QScrollBar* bar) {
@@ -302,26 +335,14 @@ int GridPanes::leftCol() const {
 
 int GridPanes::bottomRow() const {
     ensureLayout();
-    const int height = rects_[Body].height();
-    int last = fixedRows_ - 1;
-    int pos = 0;
-    for (size_t k = size_t(ordinalOfRow(topRow_)); k < bodyRows_.size() && pos < height; ++k) {
-        last = bodyRows_[k];
-        pos += rowPixels(last);
-    }
-    return last;
+    const int last = lastInView(bodyRows_, ordinalOfRow(topRow_), rects_[Body].height(), true);
+    return last < 0 ? fixedRows_ - 1 : last;
 }
 
 int GridPanes::rightCol() const {
     ensureLayout();
-    const int width = rects_[Body].width();
-    int last = leftCols_ - 1;
-    int pos = 0;
-    for (size_t k = size_t(ordinalOfCol(leftCol_)); k < bodyCols_.size() && pos < width; ++k) {
-        last = bodyCols_[k];
-        pos += colPixels(last);
-    }
-    return last;
+    const int last = lastInView(bodyCols_, ordinalOfCol(leftCol_), rects_[Body].width(), false);
+    return last < 0 ? leftCols_ - 1 : last;
 }
 
 int GridPanes::rowsPerPage() const {

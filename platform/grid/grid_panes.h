@@ -17,12 +17,12 @@
 #include <array>
 #include <vector>
 
-class QAbstractItemDelegate;
 class QScrollBar;
 class QWidget;
 
 namespace veltra::grid {
 
+class GridDelegate;
 class GridModel;
 class GridPane;
 
@@ -31,7 +31,7 @@ class GridPanes : public QObject {
 public:
     enum Kind { Corner, Top, Left, Body };
 
-    GridPanes(QWidget* host, GridModel* model, QAbstractItemDelegate* delegate);
+    GridPanes(QWidget* host, GridModel* model, GridDelegate* delegate);
 
     GridPane* pane(Kind kind) const { return panes_[kind]; }
     const std::array<GridPane*, 4>& panes() const { return panes_; }
@@ -48,6 +48,9 @@ public:
     void setRowHidden(int row, bool hidden);
     // After count rows were inserted at first (or removed from it).
     void rowsChanged(int first, int count);
+
+    // Whether the grid is shown (changes out of sight are not announced).
+    void setShown(bool shown);
 
     // The layout is brought up to date before any answer below.
     void invalidate();
@@ -100,6 +103,8 @@ private:
     void rebuildVisible();
     void applyBars();
     void applyOffsets();
+    void openViewWindow();
+    int lastInView(const std::vector<int>& sections, int from, int length, bool rows) const;
     void onBarAction(QScrollBar* bar);
     void onBarValue();
     int maxTopOrdinal() const;
@@ -126,6 +131,7 @@ private:
     std::vector<int> bodyRows_; // scrollable rows not hidden, in order
     std::vector<int> bodyCols_;
     bool dirty_ = true;
+    bool shown_ = false;
     bool syncing_ = false;
     bool layoutPending_ = false;
 };
