@@ -5,7 +5,9 @@
 // - changing one cell must repaint that cell only (painted_cells ≈ 1);
 // - scrolling a page must cost under 2 ms (measured at two grid sizes; the
 //   cost follows the number of cells a page shows, cells_per_page);
-// - the grid must hold under 200 bytes per cell (bytes_per_cell).
+// - the grid must hold under 200 bytes per cell (bytes_per_cell);
+// - and, for the menu tree, building 3,000 nodes row by row and opening or
+//   closing a folder.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/grid_bench
 
 #include "grid/field_row_table.h"
@@ -205,8 +207,56 @@ void BM_GridBytesPerCell(benchmark::State& state) {
     }
 }
 
+// A menu tree of 3,000 nodes built row by row at insertion points, as the
+// host's menu arrives, then closed to its roots and shown; and opening and
+// closing one folder of it.
+void buildTree(veltra::grid::FlexGrid& g, int roots, int perFolder) {
+    g.setRedraw(veltra::grid::RedrawNone);
+    for (int f = 0; f < roots; ++f) {
+        const int folderRow = g.Rows();
+        g.AddItem(QStringLiteral("%1     folder %1").arg(f, 5));
+        g.setIsSubtotal(folderRow, true);
+        g.setRowOutlineLevel(folderRow, 0);
+        for (int e = 0; e < perFolder; ++e) {
+            const int row = folderRow + 1 + e; // below the folder's earlier children
+            g.AddItem(QStringLiteral("%1     entry %2").arg(f * 100 + e, 5).arg(e), row);
+            g.setIsSubtotal(row, true);
+            g.setRowOutlineLevel(row, 1);
+        }
+    }
+    g.Outline(0);
+    g.setRedraw(veltra::grid::RedrawBuffered);
+}
+
+void BM_MenuTreeBuildAndShow(benchmark::State& state) {
+    for (auto _ : state) {
+        veltra::grid::FlexGrid g;
+        g.resize(400, 700);
+        g.setCols(2);
+        g.setColHidden(1, true);
+        buildTree(g, 100, 29);
+        showAndPaint(g);
+    }
+}
+
+void BM_MenuTreeToggleFolder(benchmark::State& state) {
+    veltra::grid::FlexGrid g;
+    g.resize(400, 700);
+    g.setCols(2);
+    buildTree(g, 100, 29);
+    showAndPaint(g);
+    for (auto _ : state) {
+        g.setIsCollapsed(0, veltra::grid::OutlineExpanded);
+        QApplication::processEvents();
+        g.setIsCollapsed(0, veltra::grid::OutlineCollapsed);
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_MenuTreeBuildAndShow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MenuTreeToggleFolder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridFillTextMatrixAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GridBindToArrayAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QTableWidgetFillAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -145,10 +145,13 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
                                                         : grid_.foreColor_;
         if (painter->pen().color() != fore)
             painter->setPen(fore);
-        const int code = model_.alignmentCode(r, c);
-        const bool number = (code < AlignLeftTop || code > AlignRightBottom) && vb::IsNumeric(text);
-        const Qt::Alignment align = QStyle::visualAlignment(ctx.direction, qtAlignment(code, number));
-        text_.draw(painter, content, text, align, cs && cs->hasFont ? cs->font : ctx.font, ctx.direction);
+        // A number reads left to right in either direction ("-12.50", not
+        // "12.50-").
+        const bool number = vb::IsNumeric(text);
+        const Qt::Alignment align =
+            QStyle::visualAlignment(ctx.direction, qtAlignment(model_.alignmentCode(r, c), number));
+        text_.draw(painter, content, text, align, cs && cs->hasFont ? cs->font : ctx.font,
+                   number ? Qt::LeftToRight : ctx.direction);
     }
 
     if (cs && cs->hasBorder) {

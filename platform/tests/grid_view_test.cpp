@@ -94,6 +94,7 @@ TEST(GridView, RightToLeftPutsTheFirstColumnAtTheRightEdge) {
         auto g = shownGrid(4, 3, 1, fixedCols);
         g->setTextMatrix(1, 1, QStringLiteral("abc"));
         g->setTextMatrix(2, 1, QStringLiteral("שלום"));
+        g->setTextMatrix(3, 1, QStringLiteral("-12.50"));
         g->setRightToLeft(true);
         QApplication::processEvents();
         const int width = twips::fromPixels(g->width());
@@ -108,6 +109,8 @@ TEST(GridView, RightToLeftPutsTheFirstColumnAtTheRightEdge) {
             EXPECT_TRUE(pixels(g->CellRect(text == QStringLiteral("abc") ? 1 : 2, 1)).contains(t->at.toPoint()))
                 << text.toStdString();
         }
+        // A number reads left to right: drawn as one run, its minus first.
+        EXPECT_NE(drawn->find(QStringLiteral("-12.50")), nullptr) << fixedCols;
     }
 }
 
