@@ -96,7 +96,9 @@ public:
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF&) override {
+        pixmaps.push_back({pm.size(), painter()->deviceTransform().mapRect(r)});
+    }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawRects(const QRectF*, int) override {}
     void drawLines(const QLineF*, int) override {}
@@ -106,6 +108,7 @@ public:
     }
     Type type() const override { return User; }
     std::vector<DrawnText> texts;
+    std::vector<DrawnPixmap> pixmaps;
 };
 
 } // namespace
@@ -117,6 +120,10 @@ RecordingDevice::~RecordingDevice() = default;
 QPaintEngine* RecordingDevice::paintEngine() const { return engine_.get(); }
 
 std::vector<DrawnText> RecordingDevice::texts() const { return static_cast<RecordingEngine*>(engine_.get())->texts; }
+
+std::vector<DrawnPixmap> RecordingDevice::pixmaps() const {
+    return static_cast<RecordingEngine*>(engine_.get())->pixmaps;
+}
 
 const DrawnText* RecordingDevice::find(const QString& text) const {
     for (const DrawnText& t : static_cast<RecordingEngine*>(engine_.get())->texts)

@@ -72,6 +72,10 @@ struct DrawnText {
     QString text;
     QPointF at;
 };
+struct DrawnPixmap {
+    QSize size;
+    QRectF at;
+};
 
 class RecordingDevice : public QPaintDevice {
 public:
@@ -79,6 +83,7 @@ public:
     ~RecordingDevice() override;
     QPaintEngine* paintEngine() const override;
     std::vector<DrawnText> texts() const;
+    std::vector<DrawnPixmap> pixmaps() const;
     // The first drawn text equal to text, or nullptr.
     const DrawnText* find(const QString& text) const;
 
