@@ -173,26 +173,30 @@ bool FlexGrid::navigableCol(int col) const {
     return col >= fixedCols_ && col < Cols() && !model_->storage().column(col).hidden;
 }
 
-int FlexGrid::stepRow(int from, int delta) const {
-    int row = from, moved = 0;
+namespace {
+
+// The index `delta` steps of allowed indexes away from `from` (as far as
+// there are some), or `from`.
+template <class Allowed>
+int step(int from, int delta, int count, Allowed allowed) {
+    int to = from, moved = 0;
     const int dir = delta < 0 ? -1 : 1;
-    for (int r = from + dir; r >= 0 && r < Rows() && moved < std::abs(delta); r += dir)
-        if (navigableRow(r)) {
-            row = r;
+    for (int i = from + dir; i >= 0 && i < count && moved < std::abs(delta); i += dir)
+        if (allowed(i)) {
+            to = i;
             ++moved;
         }
-    return row;
+    return to;
+}
+
+} // namespace
+
+int FlexGrid::stepRow(int from, int delta) const {
+    return step(from, delta, Rows(), [this](int r) { return navigableRow(r); });
 }
 
 int FlexGrid::stepCol(int from, int delta) const {
-    int col = from, moved = 0;
-    const int dir = delta < 0 ? -1 : 1;
-    for (int c = from + dir; c >= 0 && c < Cols() && moved < std::abs(delta); c += dir)
-        if (navigableCol(c)) {
-            col = c;
-            ++moved;
-        }
-    return col;
+    return step(from, delta, Cols(), [this](int c) { return navigableCol(c); });
 }
 
 } // namespace veltra::grid

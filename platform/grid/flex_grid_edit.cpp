@@ -115,16 +115,16 @@ bool FlexGrid::editorKeyEvent(QKeyEvent* e) {
         return true;
     const bool list = !model_->storage().column(c).comboList.isEmpty();
     switch (code) {
-    case 0x1B: // Esc leaves the cell as it was
+    case VkEscape: // the cell stays as it was
         finishEdit(false);
         return true;
-    case 0x26: // Up and Down choose in a list, else leave the cell
-    case 0x28:
+    case VkUp: // Up and Down choose in a list, else leave the cell
+    case VkDown:
         if (list)
             break;
         [[fallthrough]];
-    case 0x21: // Page Up, Page Down
-    case 0x22:
+    case VkPrior:
+    case VkNext:
         if (finishEdit(true))
             defaultKeyAction(code, shift);
         return true;
@@ -137,7 +137,7 @@ bool FlexGrid::editorKeyEvent(QKeyEvent* e) {
     emit KeyPressEdit(r, c, ascii);
     if (!editor_->isOpen() || ascii == 0)
         return true;
-    if (ascii == 0x0D) {
+    if (ascii == VkReturn) {
         finishEdit(true);
         return true;
     }

@@ -22,22 +22,6 @@ namespace veltra::grid {
 
 namespace {
 
-enum VirtualKey : int {
-    VkBack = 0x08,
-    VkTab = 0x09,
-    VkReturn = 0x0D,
-    VkEscape = 0x1B,
-    VkPrior = 0x21,
-    VkNext = 0x22,
-    VkEnd = 0x23,
-    VkHome = 0x24,
-    VkLeft = 0x25,
-    VkUp = 0x26,
-    VkRight = 0x27,
-    VkDown = 0x28,
-    VkF2 = 0x71,
-};
-
 int buttonCode(Qt::MouseButtons buttons) {
     int code = 0;
     if (buttons & Qt::LeftButton)

@@ -12,6 +12,22 @@ class QKeyEvent;
 
 namespace veltra::grid {
 
+// The virtual-key codes the grid itself acts on.
+enum VirtualKey : int {
+    VkBack = 0x08,
+    VkReturn = 0x0D,
+    VkEscape = 0x1B,
+    VkPrior = 0x21,
+    VkNext = 0x22,
+    VkEnd = 0x23,
+    VkHome = 0x24,
+    VkLeft = 0x25,
+    VkUp = 0x26,
+    VkRight = 0x27,
+    VkDown = 0x28,
+    VkF2 = 0x71,
+};
+
 // 0 for a key without a virtual-key code.
 int virtualKey(const QKeyEvent& event);
 int shiftMask(Qt::KeyboardModifiers modifiers);

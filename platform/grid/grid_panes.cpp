@@ -36,7 +36,7 @@ GridPanes::GridPanes(QWidget* host, GridModel* model, GridDelegate* delegate)
         connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int) { onBarAction(bar); });
         connect(bar, &QScrollBar::valueChanged, this, [this] { onBarValue(); });
     }
-    connect(vbar_, &QScrollBar::sliderMoved, this, [this](int ordinal) { emit sliderAtRow(rowAtOrdinal(ordinal)); });
+    connect(vbar_, &QScrollBar::sliderMoved, this, [this](int ordinal) { emit sliderAtRow(rows_.sectionAt(ordinal)); });
     auto layoutLater = [this] { invalidate(); };
     connect(model, &QAbstractItemModel::rowsInserted, this, layoutLater);
     connect(model, &QAbstractItemModel::rowsRemoved, this, layoutLater);
@@ -61,8 +61,8 @@ void GridPanes::setFrozenArea(int fixedRows, int leftCols) {
         panes_[Top]->setColumnHidden(c, hidden);
         panes_[Body]->setColumnHidden(c, hidden);
     }
-    topRow_ = std::max(topRow_, fixedRows_);
-    leftCol_ = std::max(leftCol_, leftCols_);
+    rows_.setFirst(std::max(rows_.first(), fixedRows_));
+    cols_.setFirst(std::max(cols_.first(), leftCols_));
     invalidate();
 }
 
@@ -138,19 +138,17 @@ void GridPanes::ensureLayout() const {
         const_cast<GridPanes*>(this)->layout();
 }
 
-int GridPanes::rowPixels(int row) const { return panes_[Body]->verticalHeader()->sectionSize(row); }
-int GridPanes::colPixels(int col) const { return panes_[Body]->horizontalHeader()->sectionSize(col); }
-
 void GridPanes::rebuildVisible() {
     const auto& st = model_->storage();
-    bodyRows_.clear();
+    std::vector<int> rows, cols;
     for (int r = fixedRows_; r < st.rows(); ++r)
         if (!st.rowHidden(r))
-            bodyRows_.push_back(r);
-    bodyCols_.clear();
+            rows.push_back(r);
     for (int c = leftCols_; c < st.cols(); ++c)
         if (!st.column(c).hidden)
-            bodyCols_.push_back(c);
+            cols.push_back(c);
+    rows_.reset(std::move(rows), panes_[Body]->verticalHeader(), fixedRows_);
+    cols_.reset(std::move(cols), panes_[Body]->horizontalHeader(), leftCols_);
 }
 
 void GridPanes::layout() {
@@ -199,70 +197,29 @@ void GridPanes::layout() {
     emit laidOut();
 }
 
-int GridPanes::maxTopOrdinal() const {
-    const int height = rects_[Body].height();
-    int sum = 0, k = int(bodyRows_.size());
-    while (k > 0 && sum + rowPixels(bodyRows_[size_t(k - 1)]) <= height) {
-        sum += rowPixels(bodyRows_[size_t(k - 1)]);
-        --k;
-    }
-    return std::min(k, std::max(0, int(bodyRows_.size()) - 1));
-}
-
-int GridPanes::maxLeftOrdinal() const {
-    const int width = rects_[Body].width();
-    int sum = 0, k = int(bodyCols_.size());
-    while (k > 0 && sum + colPixels(bodyCols_[size_t(k - 1)]) <= width) {
-        sum += colPixels(bodyCols_[size_t(k - 1)]);
-        --k;
-    }
-    return std::min(k, std::max(0, int(bodyCols_.size()) - 1));
-}
-
-int GridPanes::ordinalOfRow(int row) const {
-    return int(std::lower_bound(bodyRows_.begin(), bodyRows_.end(), row) - bodyRows_.begin());
-}
-
-int GridPanes::ordinalOfCol(int col) const {
-    return int(std::lower_bound(bodyCols_.begin(), bodyCols_.end(), col) - bodyCols_.begin());
-}
-
-int GridPanes::rowAtOrdinal(int ordinal) const {
-    if (bodyRows_.empty())
-        return fixedRows_;
-    return bodyRows_[size_t(std::clamp(ordinal, 0, int(bodyRows_.size()) - 1))];
-}
-
-int GridPanes::colAtOrdinal(int ordinal) const {
-    if (bodyCols_.empty())
-        return leftCols_;
-    return bodyCols_[size_t(std::clamp(ordinal, 0, int(bodyCols_.size()) - 1))];
-}
-
 void GridPanes::applyBars() {
-    const int oldTop = topRow_, oldLeft = leftCol_;
-    const int topOrdinal = std::min(ordinalOfRow(topRow_), maxTopOrdinal());
-    const int leftOrdinal = std::min(ordinalOfCol(leftCol_), maxLeftOrdinal());
-    topRow_ = rowAtOrdinal(topOrdinal);
-    leftCol_ = colAtOrdinal(leftOrdinal);
+    const int oldTop = rows_.first(), oldLeft = cols_.first();
+    const int height = rects_[Body].height(), width = rects_[Body].width();
+    rows_.setFirst(rows_.clamped(oldTop, height));
+    cols_.setFirst(cols_.clamped(oldLeft, width));
     syncing_ = true;
-    vbar_->setRange(0, maxTopOrdinal());
-    vbar_->setPageStep(std::max(1, rowsPerPage()));
-    vbar_->setValue(topOrdinal);
-    hbar_->setRange(0, maxLeftOrdinal());
-    hbar_->setPageStep(std::max(1, int(bodyCols_.size()) - maxLeftOrdinal()));
-    hbar_->setValue(leftOrdinal);
+    vbar_->setRange(0, rows_.maxFirstOrdinal(height));
+    vbar_->setPageStep(rowsPerPage());
+    vbar_->setValue(rows_.ordinalOf(rows_.first()));
+    hbar_->setRange(0, cols_.maxFirstOrdinal(width));
+    hbar_->setPageStep(std::max(1, cols_.count() - cols_.maxFirstOrdinal(width)));
+    hbar_->setValue(cols_.ordinalOf(cols_.first()));
     syncing_ = false;
     applyOffsets();
-    if (topRow_ != oldTop || leftCol_ != oldLeft)
+    if (rows_.first() != oldTop || cols_.first() != oldLeft)
         emit positionChanged(oldTop, oldLeft);
 }
 
 void GridPanes::applyOffsets() {
     const QHeaderView* vh = panes_[Body]->verticalHeader();
     const QHeaderView* hh = panes_[Body]->horizontalHeader();
-    const int y = topRow_ < vh->count() ? vh->sectionPosition(topRow_) : 0;
-    const int x = leftCol_ < hh->count() ? hh->sectionPosition(leftCol_) : 0;
+    const int y = rows_.first() < vh->count() ? vh->sectionPosition(rows_.first()) : 0;
+    const int x = cols_.first() < hh->count() ? hh->sectionPosition(cols_.first()) : 0;
     panes_[Corner]->setOffsets(0, 0);
     panes_[Top]->setOffsets(x, 0);
     panes_[Left]->setOffsets(0, y);
@@ -274,21 +231,12 @@ void GridPanes::openViewWindow() {
     GridModel::ViewWindow w;
     w.open = shown_ && !dirty_;
     w.fixedRows = fixedRows_;
-    w.top = topRow_;
-    w.bottom = lastInView(bodyRows_, ordinalOfRow(topRow_), rects_[Body].height(), true);
+    w.top = rows_.first();
+    w.bottom = rows_.lastInView(rects_[Body].height());
     w.leftCols = leftCols_;
-    w.left = leftCol_;
-    w.right = lastInView(bodyCols_, ordinalOfCol(leftCol_), rects_[Body].width(), false);
+    w.left = cols_.first();
+    w.right = cols_.lastInView(rects_[Body].width());
     model_->setViewWindow(w);
-}
-
-int GridPanes::lastInView(const std::vector<int>& sections, int from, int length, bool rows) const {
-    int last = -1, pos = 0;
-    for (size_t k = size_t(from); k < sections.size() && pos < length; ++k) {
-        last = sections[k];
-        pos += rows ? rowPixels(last) : colPixels(last);
-    }
-    return last;
 }
 
 void GridPanes::setShown(bool shown) {
@@ -301,9 +249,9 @@ void GridPanes::setShown(bool shown) {
 
 void GridPanes::onBarAction(QScrollBar* bar) {
     ensureLayout();
-    const int newTop = bar == vbar_ ? rowAtOrdinal(bar->sliderPosition()) : topRow_;
-    const int newLeft = bar == hbar_ ? colAtOrdinal(bar->sliderPosition()) : leftCol_;
-    if (newTop == topRow_ && newLeft == leftCol_)
+    const int newTop = bar == vbar_ ? rows_.sectionAt(bar->sliderPosition()) : rows_.first();
+    const int newLeft = bar == hbar_ ? cols_.sectionAt(bar->sliderPosition()) : cols_.first();
+    if (newTop == rows_.first() && newLeft == cols_.first())
         return;
     bool accept = true;
     emit userScroll(newTop, newLeft, accept);
@@ -314,10 +262,10 @@ void GridPanes::onBarAction(QScrollBar* bar) {
 void GridPanes::onBarValue() {
     if (syncing_)
         return;
-    const int oldTop = topRow_, oldLeft = leftCol_;
-    topRow_ = rowAtOrdinal(vbar_->value());
-    leftCol_ = colAtOrdinal(hbar_->value());
-    if (topRow_ == oldTop && leftCol_ == oldLeft)
+    const int oldTop = rows_.first(), oldLeft = cols_.first();
+    rows_.setFirst(rows_.sectionAt(vbar_->value()));
+    cols_.setFirst(cols_.sectionAt(hbar_->value()));
+    if (rows_.first() == oldTop && cols_.first() == oldLeft)
         return;
     applyOffsets();
     emit positionChanged(oldTop, oldLeft);
@@ -325,54 +273,44 @@ void GridPanes::onBarValue() {
 
 int GridPanes::topRow() const {
     ensureLayout();
-    return topRow_;
+    return rows_.first();
 }
 
 int GridPanes::leftCol() const {
     ensureLayout();
-    return leftCol_;
+    return cols_.first();
 }
 
 int GridPanes::bottomRow() const {
     ensureLayout();
-    const int last = lastInView(bodyRows_, ordinalOfRow(topRow_), rects_[Body].height(), true);
+    const int last = rows_.lastInView(rects_[Body].height());
     return last < 0 ? fixedRows_ - 1 : last;
 }
 
 int GridPanes::rightCol() const {
     ensureLayout();
-    const int last = lastInView(bodyCols_, ordinalOfCol(leftCol_), rects_[Body].width(), false);
+    const int last = cols_.lastInView(rects_[Body].width());
     return last < 0 ? leftCols_ - 1 : last;
 }
 
-int GridPanes::rowsPerPage() const {
-    const int height = rects_[Body].height();
-    int count = 0, pos = 0;
-    for (size_t k = size_t(ordinalOfRow(topRow_)); k < bodyRows_.size(); ++k) {
-        pos += rowPixels(bodyRows_[k]);
-        if (pos > height)
-            break;
-        ++count;
-    }
-    return std::max(1, count);
-}
+int GridPanes::rowsPerPage() const { return std::max(1, rows_.fullyInView(rects_[Body].height())); }
 
 void GridPanes::clampPosition(int& topRow, int& leftCol) const {
     ensureLayout();
-    topRow = rowAtOrdinal(std::min(ordinalOfRow(topRow), maxTopOrdinal()));
-    leftCol = colAtOrdinal(std::min(ordinalOfCol(leftCol), maxLeftOrdinal()));
+    topRow = rows_.clamped(topRow, rects_[Body].height());
+    leftCol = cols_.clamped(leftCol, rects_[Body].width());
 }
 
 void GridPanes::setScrollPosition(int topRow, int leftCol) {
-    const int oldTop = topRow_, oldLeft = leftCol_;
+    const int oldTop = rows_.first(), oldLeft = cols_.first();
     clampPosition(topRow, leftCol);
-    topRow_ = topRow;
-    leftCol_ = leftCol;
+    rows_.setFirst(topRow);
+    cols_.setFirst(leftCol);
     syncing_ = true;
-    vbar_->setValue(ordinalOfRow(topRow_));
-    hbar_->setValue(ordinalOfCol(leftCol_));
+    vbar_->setValue(rows_.ordinalOf(topRow));
+    hbar_->setValue(cols_.ordinalOf(leftCol));
     syncing_ = false;
-    if (topRow_ == oldTop && leftCol_ == oldLeft)
+    if (topRow == oldTop && leftCol == oldLeft)
         return;
     applyOffsets();
     emit positionChanged(oldTop, oldLeft);
@@ -380,37 +318,8 @@ void GridPanes::setScrollPosition(int topRow, int leftCol) {
 
 void GridPanes::positionShowing(int row, int col, int& topRow, int& leftCol) const {
     ensureLayout();
-    topRow = topRow_;
-    leftCol = leftCol_;
-    if (row >= fixedRows_ && !bodyRows_.empty()) {
-        const int k = std::min(ordinalOfRow(row), int(bodyRows_.size()) - 1);
-        const int top = ordinalOfRow(topRow_);
-        if (k < top) {
-            topRow = bodyRows_[size_t(k)];
-        } else {
-            // Scroll down until the row's bottom edge is in view.
-            int first = top, span = 0;
-            for (int i = top; i <= k; ++i)
-                span += rowPixels(bodyRows_[size_t(i)]);
-            while (span > rects_[Body].height() && first < k)
-                span -= rowPixels(bodyRows_[size_t(first++)]);
-            topRow = bodyRows_[size_t(first)];
-        }
-    }
-    if (col >= leftCols_ && !bodyCols_.empty()) {
-        const int k = std::min(ordinalOfCol(col), int(bodyCols_.size()) - 1);
-        const int left = ordinalOfCol(leftCol_);
-        if (k < left) {
-            leftCol = bodyCols_[size_t(k)];
-        } else {
-            int first = left, span = 0;
-            for (int i = left; i <= k; ++i)
-                span += colPixels(bodyCols_[size_t(i)]);
-            while (span > rects_[Body].width() && first < k)
-                span -= colPixels(bodyCols_[size_t(first++)]);
-            leftCol = bodyCols_[size_t(first)];
-        }
-    }
+    topRow = row >= fixedRows_ ? rows_.firstShowing(row, rects_[Body].height()) : rows_.first();
+    leftCol = col >= leftCols_ ? cols_.firstShowing(col, rects_[Body].width()) : cols_.first();
 }
 
 GridPanes::Kind GridPanes::kindOf(int row, int col) const {

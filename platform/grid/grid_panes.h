@@ -11,6 +11,8 @@
 //   frozen | body                 scrollable rows × fixed and frozen columns,
 //                                 scrollable rows × scrollable columns)
 
+#include "scroll_axis.h"
+
 #include <QObject>
 #include <QRect>
 
@@ -104,17 +106,8 @@ private:
     void applyBars();
     void applyOffsets();
     void openViewWindow();
-    int lastInView(const std::vector<int>& sections, int from, int length, bool rows) const;
     void onBarAction(QScrollBar* bar);
     void onBarValue();
-    int maxTopOrdinal() const;
-    int maxLeftOrdinal() const;
-    int ordinalOfRow(int row) const;
-    int ordinalOfCol(int col) const;
-    int rowAtOrdinal(int ordinal) const;
-    int colAtOrdinal(int ordinal) const;
-    int rowPixels(int row) const;
-    int colPixels(int col) const;
     bool rtl() const;
 
     QWidget* host_;
@@ -126,10 +119,8 @@ private:
 
     int fixedRows_ = 0;
     int leftCols_ = 0;
-    int topRow_ = 0;  // logical; the first scrollable row in view
-    int leftCol_ = 0; // logical; the first scrollable column in view
-    std::vector<int> bodyRows_; // scrollable rows not hidden, in order
-    std::vector<int> bodyCols_;
+    ScrollAxis rows_; // the scrollable rows shown; first(): the top row
+    ScrollAxis cols_;
     bool dirty_ = true;
     bool shown_ = false;
     bool syncing_ = false;

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,12 @@ TEST(GridView, ACellChangeRepaintsThatCellOnly) {
     auto g = shownGrid(200, 10);
     QApplication::processEvents();
     PaintLog log(*g);
+    QAbstractItemModel* model = g->findChild<QAbstractItemView*>()->model();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     g->setTextMatrix(3, 2, QStringLiteral("changed"));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>(), model->index(3, 2));
+    EXPECT_EQ(changed[0][1].value<QModelIndex>(), model->index(3, 2));
     QApplication::processEvents();
     // The cell less the grid line the view draws itself.
     const QRect cell = pixels(g->CellRect(3, 2));
@@ -178,6 +184,7 @@ TEST(GridView, ACellChangeRepaintsThatCellOnly) {
     g->setCellBackColor(190, 4, Qt::red);
     QApplication::processEvents();
     EXPECT_EQ(log.events, 0);
+    EXPECT_EQ(changed.size(), 1); // nothing to announce for cells out of view
 }
 
 TEST(GridView, RedrawOffSuspendsPaintingUntilItIsBack) {
