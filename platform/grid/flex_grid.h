@@ -129,15 +129,17 @@ public:
     void AutoSize(int col1, int col2 = -1);
 
     // ---- cells ----
-    // A cell property by setting code over the range (row1, col1)..(row2,
-    // col2) (row2/col2 -1: the single cell). Reading gives the first cell's.
+    // A cell property by setting code (cell::Setting) over the range
+    // (row1, col1)..(row2, col2) (row2/col2 -1: the single cell). Reading
+    // gives the first cell's, colours as the cell shows them; colours are
+    // set from a QColor or a colour number of the language.
     QVariant Cell(int setting, int row1, int col1, int row2 = -1, int col2 = -1) const;
     void setCell(int setting, int row1, int col1, const QVariant& value, int row2 = -1, int col2 = -1);
     int CellAlignment(int row, int col) const;
     void setCellAlignment(int row, int col, int alignment);
     QString CellPicture(int row, int col) const;
     void setCellPicture(int row, int col, const QString& key);
-    QColor CellBackColor(int row, int col) const; // invalid: the grid's
+    QColor CellBackColor(int row, int col) const; // the cell's own; invalid: none
     void setCellBackColor(int row, int col, const QColor& color);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
@@ -363,7 +365,6 @@ private:
 
     // mouse state
     int pressButton_ = 0;
-    int pressRow_ = -1, pressCol_ = -1;
     int resizingCol_ = -1;
     int resizeStartX_ = 0, resizeStartWidth_ = 0;
     bool selecting_ = false;
