@@ -66,11 +66,9 @@ void frm_msg::NoticePane1_comm(int32_t w_op, const QString& w_obj, const QVarian
 }
 
 void frm_msg::closeEvent(QCloseEvent* event) {
-    // No close command: the window goes when it is unloaded.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        QWidget::closeEvent(event);
+    // No close command: the window hides after an answer and goes when it
+    // is unloaded, never by a close request.
+    event->ignore();
 }
 
 void frm_msg::watchKeys(QWidget* widget) {

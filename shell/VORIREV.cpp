@@ -93,7 +93,7 @@ QWidget* VORIREV::ActiveForm() const {
 }
 
 void VORIREV::Timer_Status_Msg_Timer() {
-    if (!Status_Msg->isVisible())
+    if (Status_Msg->isHidden())
         return;
     const QStringList keys = messageLinePictureKeys();
     status_msg_picture_ = keys[status_msg_step_];
