@@ -8,9 +8,7 @@
 #include "mdl_Maintenance.h"
 #include "mdl_system.h"
 #include "object_factory/object_events.h"
-#include "object_factory/object_factory.h"
 #include "session_state.h"
-#include "vb/vb_values.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -66,15 +64,10 @@ frm_animation::~frm_animation() {
 }
 
 void frm_animation::Form_Load() {
-    auto* control = ObjectFactory::createAs<Tik_Animation>(QStringLiteral("BusyTicker.Tik_Animation"));
-    if (!control)
-        throw vb::VbError(vb::CannotCreateObject);
-    control->setParent(this);
-    control->setObjectName(QStringLiteral("Tik_Animation1"));
+    auto* control = addControlAs<Tik_Animation>(
+        QStringLiteral("BusyTicker.Tik_Animation"), QStringLiteral("Tik_Animation1"), this,
+        [this](const QString& name, const QVariantList& params) { Tik_Animation1_ObjectEvent(name, params); });
     Tik_Animation1_ = control;
-    connectObjectEvents(control, [this](const QString& name, const QVariantList& params) {
-        Tik_Animation1_ObjectEvent(name, params);
-    });
     control->move(0, 0);
     control->resize(twips::toPixels(QSize(kWidthTwips, kHeightTwips)));
     control->show();

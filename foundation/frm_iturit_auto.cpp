@@ -7,7 +7,6 @@
 #include "kelet.h"
 #include "mdl_system.h"
 #include "object_factory/object_events.h"
-#include "object_factory/object_factory.h"
 #include "vb/vb_values.h"
 
 namespace veltra {
@@ -32,16 +31,13 @@ frm_iturit_auto::~frm_iturit_auto() {
 }
 
 void frm_iturit_auto::Form_Load() {
-    auto* keyboard = ObjectFactory::createAs<Iturit_win>(QStringLiteral("PagerPane.Iturit_win"));
-    if (!keyboard)
-        throw vb::VbError(vb::CannotCreateObject);
-    keyboard->setParent(this);
-    keyboard->setObjectName(QStringLiteral("Iturit_win1"));
+    auto* keyboard = addControlAs<Iturit_win>(
+        QStringLiteral("PagerPane.Iturit_win"), QStringLiteral("Iturit_win1"), this,
+        [this](const QString& name, const QVariantList& params) {
+            guarded(QStringLiteral("Iturit_win1_ObjectEvent--- frm_iturit_auto"),
+                    [&] { Iturit_win1_ObjectEvent(name, params); });
+        });
     Iturit_win1_ = keyboard;
-    connectObjectEvents(keyboard, [this](const QString& name, const QVariantList& params) {
-        guarded(QStringLiteral("Iturit_win1_ObjectEvent--- frm_iturit_auto"),
-                [&] { Iturit_win1_ObjectEvent(name, params); });
-    });
     // The keyboard then takes the height of its first row of keys.
     keyboard->setGeometry(twips::toPixels(0, 0, 7200, 870));
     keyboard->show();

@@ -7,8 +7,6 @@
 #include "geometry/twips.h"
 #include "mdl_system.h"
 #include "object_factory/object_events.h"
-#include "object_factory/object_factory.h"
-#include "vb/vb_values.h"
 
 #include <QChildEvent>
 #include <QCloseEvent>
@@ -34,16 +32,13 @@ void frm_msg::Form_Load() {
     setLayoutDirection(foundationState().sw_rtl ? Qt::RightToLeft : Qt::LeftToRight);
     setFixedSize(twips::toPixels(QSize(kWidthTwips, kHeightTwips)));
 
-    auto* pane = ObjectFactory::createAs<NoticePane>(QStringLiteral("Notice_Pane.NoticePane"));
-    if (!pane)
-        throw vb::VbError(vb::CannotCreateObject);
-    pane->setParent(this);
-    pane->setObjectName(QStringLiteral("NoticePane1"));
+    auto* pane = addControlAs<NoticePane>(
+        QStringLiteral("Notice_Pane.NoticePane"), QStringLiteral("NoticePane1"), this,
+        [this](const QString& name, const QVariantList& params) {
+            guarded(QStringLiteral("NoticePane1_ObjectEvent--- frm_msg"),
+                    [&] { NoticePane1_ObjectEvent(name, params); });
+        });
     NoticePane1_ = pane;
-    connectObjectEvents(pane, [this](const QString& name, const QVariantList& params) {
-        guarded(QStringLiteral("NoticePane1_ObjectEvent--- frm_msg"),
-                [&] { NoticePane1_ObjectEvent(name, params); });
-    });
     pane->setGeometry(twips::toPixels(0, 0, NoticePane::kWidthTwips, NoticePane::kHeightTwips));
     pane->show();
     watchKeys(pane);

@@ -5,11 +5,11 @@
 #include "StackModule.h"
 #include "VORIREV.h"
 #include "event_guard.h"
-#include "geometry/twips.h"
-#include "kelet.h"
 #include "foundation_state.h"
 #include "frm_buffer.h"
 #include "frm_tikshoret.h"
+#include "geometry/twips.h"
+#include "kelet.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "mdl_word.h"
@@ -20,12 +20,12 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>

@@ -1,5 +1,7 @@
 #include "object_factory/object_events.h"
 
+#include "object_factory/object_factory.h"
+
 #include <QMetaMethod>
 #include <QVector>
 #include <QWidget>
@@ -60,6 +62,19 @@ QObject* connectObjectEvents(QObject* control, ObjectEventHandler handler) {
             forwarder->forward(method);
     }
     return forwarder;
+}
+
+QWidget* addControl(const QString& progId, const QString& name, QWidget* container, ObjectEventHandler handler) {
+    QObject* made = ObjectFactory::create(progId);
+    auto* control = qobject_cast<QWidget*>(made);
+    if (!control) {
+        delete made;
+        throw vb::VbError(vb::CannotCreateObject);
+    }
+    control->setParent(container);
+    control->setObjectName(name);
+    connectObjectEvents(control, std::move(handler));
+    return control;
 }
 
 } // namespace veltra

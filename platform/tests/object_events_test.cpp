@@ -1,4 +1,5 @@
 #include "object_factory/object_events.h"
+#include "object_factory/object_factory.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -63,6 +64,39 @@ TEST(ObjectEvents, DeletingTheForwarderEndsTheEvents) {
     emit g->more();
     EXPECT_EQ(count, 1);
     g.reset(); // the control goes without its forwarder
+}
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const veltra::vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(ObjectEvents, AddedControlsAreNamedChildrenWhoseEventsReachTheWindow) {
+    using veltra::ObjectFactory;
+    ObjectFactory::registerClass("GadgetLib.Gadget", [] { return new Gadget; });
+    ObjectFactory::registerClass("GadgetLib.Plain", [] { return new QObject; });
+    ObjectFactory::registerClass("GadgetLib.Other", [] { return new QWidget; });
+    QWidget window;
+    QStringList names;
+    Gadget* g = veltra::addControlAs<Gadget>("gadgetlib.gadget", "Gadget1", &window,
+                                             [&](const QString& name, const QVariantList&) { names << name; });
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->parentWidget(), &window);
+    EXPECT_EQ(g->objectName(), "Gadget1");
+    emit g->more();
+    EXPECT_EQ(names, QStringList{"more"});
+
+    EXPECT_EQ(errorOf([&] { veltra::addControl("GadgetLib.Missing", "x", &window, {}); }), veltra::vb::CannotCreateObject);
+    EXPECT_EQ(errorOf([&] { veltra::addControl("GadgetLib.Plain", "x", &window, {}); }), veltra::vb::CannotCreateObject);
+    EXPECT_EQ(errorOf([&] { veltra::addControlAs<Gadget>("GadgetLib.Other", "x", &window, {}); }),
+              veltra::vb::TypeMismatch);
+    EXPECT_EQ(window.findChildren<QWidget*>().size(), 1) << "a refused control is not left behind";
+    for (const char* id : {"GadgetLib.Gadget", "GadgetLib.Plain", "GadgetLib.Other"})
+        ObjectFactory::unregisterClass(id);
 }
 
 } // namespace
