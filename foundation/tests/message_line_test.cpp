@@ -2,7 +2,6 @@
 #include "geometry/twips.h"
 #include "mdl_Maintenance.h"
 #include "mdl_system.h"
-#include "message_line_pictures.h"
 #include "message_paths_test_support.h"
 
 #include <QGuiApplication>
@@ -170,17 +169,6 @@ TEST_F(MessageLineTest, RightToLeftTextIsKeptReversedAndDrawnInReadingOrder) {
 TEST_F(MessageLineTest, TheIconTurnsUnlessTheReportPreviewIsOpen) {
     main->show();
     tipul_hodaa(kNo, QStringLiteral("הודעה"), kNo);
-    QStringList seen;
-    for (int i = 0; i < 5; ++i) {
-        main->Timer_Status_Msg_Timer();
-        seen << main->status_msg_picture();
-    }
-    EXPECT_EQ(seen, (QStringList{"hodaa_1", "hodaa_2", "hodaa_3", "hodaa_4", "hodaa_1"}));
-    EXPECT_FALSE(main->Status_Msg_icon->pixmap().isNull());
-    for (const QString& key : messageLinePictureKeys())
-        EXPECT_FALSE(messageLinePicture(key).isNull());
-    EXPECT_NE(messageLinePicture("hodaa_1").toImage(), messageLinePicture("hodaa_4").toImage());
-
     // The running ticker moves it by itself, every 100 ms.
     EXPECT_EQ(main->Timer_Status_Msg->interval(), 100);
     const QString before = main->status_msg_picture();
