@@ -2,9 +2,15 @@
 
 #include "event_guard.h"
 #include "frm_buffer.h"
+#include "mdl_Maintenance.h"
+#include "message_line_pictures.h"
+#include "vb/vb_values.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -38,22 +44,36 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     Status_Msg = new QStatusBar(bottom);
     Status_Msg->setObjectName(QStringLiteral("Status_Msg"));
+    Status_Msg->setSizeGripEnabled(false);
+    Status_Msg_icon = new QLabel(Status_Msg);
+    Status_Msg_icon->setObjectName(QStringLiteral("Status_Msg_icon"));
+    Status_Msg_icon->setFixedSize(20, 18);
+    Status_Msg_icon->setAlignment(Qt::AlignCenter);
     Status_Msg_text = new QLabel(Status_Msg);
     Status_Msg_text->setObjectName(QStringLiteral("Status_Msg_text"));
+    Status_Msg->addWidget(Status_Msg_icon);
     Status_Msg->addWidget(Status_Msg_text, 1);
     Status_Msg->hide();
+    // A click anywhere on the message line clears it (a click on a panel
+    // reaches the line, as the panels take no clicks of their own).
+    Status_Msg->installEventFilter(this);
     layout->addWidget(StatusBar1);
     layout->addWidget(Status_Msg);
     setStatusBar(nullptr);
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addStretch(1);
+    mdi = new QMdiArea(central);
+    mdi->setObjectName(QStringLiteral("mdi"));
+    outer->addWidget(mdi, 1);
     outer->addWidget(bottom);
     setCentralWidget(central);
 
     Timer_Status_Msg = new QTimer(this);
     Timer_Status_Msg->setInterval(100);
+    connect(Timer_Status_Msg, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("Timer_Status_Msg_Timer--- VORIREV"), [this] { Timer_Status_Msg_Timer(); });
+    });
 
     loadedInstance = this;
 }
@@ -64,5 +84,27 @@ VORIREV::~VORIREV() {
 }
 
 VORIREV* VORIREV::loaded() { return loadedInstance; }
+
+QWidget* VORIREV::ActiveForm() const {
+    QMdiSubWindow* child = mdi->currentSubWindow();
+    if (!child || !child->widget())
+        throw vb::VbError(vb::ObjectNotSet);
+    return child->widget();
+}
+
+void VORIREV::Timer_Status_Msg_Timer() {
+    if (Status_Msg->isHidden())
+        return;
+    const QStringList keys = messageLinePictureKeys();
+    status_msg_picture_ = keys[status_msg_step_];
+    status_msg_step_ = (status_msg_step_ + 1) % int(keys.size());
+    Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+}
+
+bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Status_Msg && event->type() == QEvent::MouseButtonPress)
+        guarded(QStringLiteral("Status_Msg_PanelClick--- VORIREV"), [] { del_hodaa(); });
+    return QMainWindow::eventFilter(watched, event);
+}
 
 } // namespace veltra

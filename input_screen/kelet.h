@@ -1,0 +1,42 @@
+#pragma once
+// The input screen window, as far as the foundation's message paths and
+// small windows reach it: its host window name, the host's lock on the
+// current row, the control that has the focus, its hidden key catcher, the
+// keyboard window's answer and the row details of the host header. A field
+// of the field array "sadot" carries its index in the property "Index"; the
+// grid "flex" gives its current row in the property "Row".
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+
+namespace veltra {
+
+class kelet : public QWidget {
+    Q_OBJECT
+public:
+    explicit kelet(QWidget* parent = nullptr);
+    ~kelet() override;
+
+    // The host's name of the window (the object of its OPEN_WIN record).
+    QString WindowCaptionFrom4gl;
+    // The host holds the current row locked.
+    bool sw_locked_row = false;
+    bool get_sw_locked_row() const { return sw_locked_row; }
+
+    // The hidden key catcher that takes keys typed while the host works.
+    QLineEdit* txtMax;
+
+    // The control of the screen that has (or last had) the focus.
+    QWidget* ActiveControl() const;
+
+    // The on-screen keyboard's text: it goes into the field that has the
+    // focus, and Enter is pressed there.
+    void after_iturit_win(const QString& w_text);
+
+    // The current row's key (8) and mode (10) for the host header.
+    void get_details_to_send(QString& key, QString& mode) const;
+};
+
+} // namespace veltra
