@@ -13,6 +13,7 @@
 #include "message_box/message_box.h"
 #include "screen_pointer.h"
 #include "session_state.h"
+#include "vb/vb_values.h"
 
 #include <QAction>
 #include <QLabel>
@@ -100,6 +101,36 @@ void force_del_hodaa() {
     main->Status_Msg->hide();
     main->Timer_Status_Msg->stop();
     main->StatusBar1->setVisible(foundationState().sw_status_bar_visible);
+}
+
+QString fill_hodaa_parms(const QString& message) {
+    constexpr qsizetype kTextColumns = 86;
+    constexpr qsizetype kValueColumns = 50;
+    const QString m = vb::Trim(message);
+    const qsizetype n = m.size();
+    QString result = vb::Trim(m.left(kTextColumns));
+    if (n <= kTextColumns)
+        return result;
+    const bool rtl = foundationState().sw_rtl;
+    for (int block = 0; block < 4; ++block) {
+        const qsizetype start = kTextColumns + block * kValueColumns;
+        if (n <= start)
+            break;
+        QString value = vb::Trim(m.mid(start, kValueColumns));
+        if (rtl)
+            value = FixTeur_kelet(value, true);
+        result.replace(QStringLiteral("$%1").arg(block + 1), value);
+    }
+    for (int placeholder = 1; placeholder <= 4; ++placeholder)
+        result.remove(QStringLiteral("$%1").arg(placeholder));
+    return result;
+}
+
+QString FixTeur_kelet(const QVariant& text, bool trim) {
+    // Texts keep their order until the client's own conversion is in; a
+    // Hebrew text, as most host messages are, reads the same either way.
+    const QString t = text.toString();
+    return trim ? vb::Trim(t) : t;
 }
 
 void end_process(bool fault) {

@@ -16,6 +16,13 @@ void design_frm_buffer_for_takala(const QVariant& text, QString& kind);
 // The message line: shows a text, or clears it (unconditionally).
 void tipul_hodaa(const QString& source_letter, const QString& text, const QVariant& order_letter);
 void force_del_hodaa();
+// The text part of a host message (columns 1-86) with the values of its
+// 50-column blocks put for $1 to $4.
+QString fill_hodaa_parms(const QString& message);
+
+// The client's conversion of a text between the host's visual order and
+// reading order; with trim set, blanks around the text go first.
+QString FixTeur_kelet(const QVariant& text, bool trim);
 
 // Ends the session (the fault flag goes to sw_takala).
 void end_process(bool fault);

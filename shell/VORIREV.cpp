@@ -2,9 +2,12 @@
 
 #include "event_guard.h"
 #include "frm_buffer.h"
+#include "vb/vb_values.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -48,7 +51,9 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addStretch(1);
+    mdi = new QMdiArea(central);
+    mdi->setObjectName(QStringLiteral("mdi"));
+    outer->addWidget(mdi, 1);
     outer->addWidget(bottom);
     setCentralWidget(central);
 
@@ -64,5 +69,12 @@ VORIREV::~VORIREV() {
 }
 
 VORIREV* VORIREV::loaded() { return loadedInstance; }
+
+QWidget* VORIREV::ActiveForm() const {
+    QMdiSubWindow* child = mdi->currentSubWindow();
+    if (!child || !child->widget())
+        throw vb::VbError(vb::ObjectNotSet);
+    return child->widget();
+}
 
 } // namespace veltra

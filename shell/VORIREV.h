@@ -1,12 +1,13 @@
 #pragma once
-// The client's multiple-document main window: its fault menu item, its
-// status bar and the message line that takes the status bar's place while
-// a message shows.
+// The client's multiple-document main window: its child windows, its fault
+// menu item, its status bar and the message line that takes the status
+// bar's place while a message shows.
 
 #include <QMainWindow>
 
 class QAction;
 class QLabel;
+class QMdiArea;
 class QStatusBar;
 class QTimer;
 
@@ -20,6 +21,12 @@ public:
 
     // The loaded main window, or nullptr.
     static VORIREV* loaded();
+
+    // The area the child windows (input screens, the menu tree, reports)
+    // live in.
+    QMdiArea* mdi;
+    // The active child window; a run-time error 91 when there is none.
+    QWidget* ActiveForm() const;
 
     // Opens the fault window; hidden until the first fault.
     QAction* f_buffer;
