@@ -115,6 +115,10 @@ HookRecord journalRecord(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // A key held down is released once, when the user lets it go;
+        // window systems that repeat it by a release and a press mark those.
+        if (key->isAutoRepeat() && event->type() == QEvent::KeyRelease)
+            break;
         const int virtualKey = keyboard::virtualKeyOf(*key);
         const Qt::KeyboardModifiers mods = key->modifiers();
         // A key with Alt held (and no Ctrl) is a system key, and so is Alt.
