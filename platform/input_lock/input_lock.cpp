@@ -197,6 +197,8 @@ void ensureFilter() {
     filter = new InputFilter(app);
     app->installEventFilter(filter);
     QObject::connect(app, &QCoreApplication::aboutToQuit, filter, &releaseAll);
+    // The hooks read the modifiers and lock keys the keyboard layer follows.
+    keyboard::watchKeyEvents();
 }
 
 // The wait cursor goes with a mouse lock that acts.

@@ -17,7 +17,7 @@
 // get-message hook is told when the window system takes the input away
 // from the client (the client stops being the active application), which
 // cancels a journal. Each event reaches a hook once, however many widgets
-// Qt hands it to.
+// Qt hands it to, and a key held down is let go once.
 
 #include <QObject>
 #include <cstdint>
