@@ -147,9 +147,12 @@ void noteKeyEvent(QKeyEvent& event) {
     if (isTypingInjected())
         return; // the client's own typing is typed as it was built
     if (press && !event.isAutoRepeat()) {
-        const int key = virtualKeyOf(event);
-        if (key == kCapsLock || key == kNumLock || key == kScrollLock)
-            noteLockKeyPressed(key);
+        switch (event.key()) {
+        case Qt::Key_CapsLock: noteLockKeyPressed(kCapsLock); break;
+        case Qt::Key_NumLock: noteLockKeyPressed(kNumLock); break;
+        case Qt::Key_ScrollLock: noteLockKeyPressed(kScrollLock); break;
+        default: break;
+        }
     }
     if (activeLayout() == kHebrewLayout && !windowSystemSwitchesLanguage())
         typeHebrew(event);
