@@ -59,6 +59,9 @@ struct FoundationState {
     QString g_total6_caption;
     QString g_total_captions;
 
+    // Facts of the machine, told once at start.
+    bool sw_win8_or_later = false;
+
     // Input lock while the host works.
     bool sw_locked = false;
     int16_t g_lock_input_mode = 0;

@@ -24,7 +24,6 @@ void tipul_hodaa(const QString& source_letter, const QString& text, const QVaria
 QString fill_hodaa_parms(const QString& message);
 void del_hodaa();
 void force_del_hodaa();
-
 // The client's conversion of a text between the host's visual order and
 // reading order (Hebrew kept in place, left-to-right parts turned); with
 // trim set, blanks around the text go first.

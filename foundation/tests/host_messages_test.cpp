@@ -121,17 +121,27 @@ TEST_F(HostMessagesTest, AQuestionClearsTheLineUnlocksAndFillsItsValues) {
     main->show();
     tipul_hodaa(kNo, QStringLiteral("הודעה קודמת"), kNo);
     FoundationState& s = foundationState();
+    s.g_lock_input_mode = 1;
     s.sw_locked = true;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     s.sw_rtl = true;
 
+    // The box is answered with the input free; the answer then goes to the
+    // host, which locks the input again until the host continues.
+    bool lockedWhileAsked = true;
+    bool waitCursorWhileAsked = true;
+    answer = [&](const msgbox::Request&) {
+        lockedWhileAsked = s.sw_locked;
+        waitCursorWhileAsked = QGuiApplication::overrideCursor() != nullptr;
+        return int(msgbox::Ok);
+    };
     const QString message = QStringLiteral("הלקוח $1 לא קיים").leftJustified(86) + QStringLiteral("משה");
     tipul_msg(kYes, QStringLiteral("48"), message);
     EXPECT_FALSE(lineShown());
     EXPECT_FALSE(main->StatusBar1->isHidden());
     EXPECT_FALSE(main->Timer_Status_Msg->isActive());
-    EXPECT_FALSE(s.sw_locked);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(lockedWhileAsked);
+    EXPECT_FALSE(waitCursorWhileAsked);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("הלקוח משה לא קיים"));
     EXPECT_EQ(boxes[0].style, 48 + 1572864);
@@ -288,7 +298,7 @@ TEST_F(HostMessagesTest, ARecordArrivingClosesTheWindowAndRemembersWhereTheUserW
     openWindow(QStringLiteral("Tree"), QStringLiteral("תפריט"));
     frm_msg_unload();
     EXPECT_FALSE(s.sw_buffer_stopped);
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.isEmpty()) << (boxes.isEmpty() ? std::string() : boxes[0].text.toStdString());
 }
 
 } // namespace
