@@ -48,3 +48,15 @@ function(veltra_folder_tests name)
     veltra_tests(${name} SOURCES ${tests} LIBS ${ARG_LIBS} veltra_test_main)
   endif()
 endfunction()
+
+# veltra_subsystem(<library> <tests> LIBS <targets...>): a client subsystem's
+# static library from the folder's *.cpp, once it has sources, and the
+# folder's test program.
+function(veltra_subsystem name tests)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  veltra_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    veltra_library(${name} STATIC SOURCES ${sources} LIBS ${ARG_LIBS})
+  endif()
+  veltra_folder_tests(${tests} LIBS $<TARGET_NAME_IF_EXISTS:${name}>)
+endfunction()

@@ -1,71 +1,116 @@
 #include "VORIREV.h"
 
+#include "event_guard.h"
+#include "frm_buffer.h"
 #include "session_state.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace veltra {
 namespace {
-VORIREV* g_loaded = nullptr;
+VORIREV* loadedInstance = nullptr;
 }
 
-VORIREV::VORIREV() {
+VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("VORIREV"));
+
+    f_buffer = new QAction(this);
+    f_buffer->setObjectName(QStringLiteral("f_buffer"));
+    f_buffer->setVisible(false);
+    f_buffer->setEnabled(false);
+    menuBar()->addAction(f_buffer);
+
+    auto checkable = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setCheckable(true);
+        return item;
+    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("קובץ"));
-    f_write_file = file->addAction(QStringLiteral("כתיבה לקובץ"));
-    f_write_file->setObjectName(QStringLiteral("f_write_file"));
-    f_write_file->setCheckable(true);
-    f_no_write_file = file->addAction(QStringLiteral("ללא כתיבה לקובץ"));
-    f_no_write_file->setObjectName(QStringLiteral("f_no_write_file"));
-    f_no_write_file->setCheckable(true);
+    f_write_file = checkable(file, "f_write_file", QStringLiteral("כתיבה לקובץ"));
+    f_no_write_file = checkable(file, "f_no_write_file", QStringLiteral("ללא כתיבה לקובץ"));
     f_no_write_file->setChecked(true);
     f_scan = file->addAction(QStringLiteral("סריקה"));
     f_scan->setObjectName(QStringLiteral("f_scan"));
     f_scan->setEnabled(false);
-    f_showFavToolbar = file->addAction(QStringLiteral("הצג סרגל מועדפים"));
-    f_showFavToolbar->setObjectName(QStringLiteral("f_showFavToolbar"));
-    f_showFavToolbar->setCheckable(true);
+    f_showFavToolbar = checkable(file, "f_showFavToolbar", QStringLiteral("הצג סרגל מועדפים"));
+    connect(f_write_file, &QAction::triggered, this, [this] {
+        guarded(QStringLiteral("f_write_file_Click--- VORIREV"), [this] { f_write_file_Click(); });
+    });
 
     auto* favourites = new QToolBar(this);
     favourites->setObjectName(QStringLiteral("PicBarFav"));
     addToolBar(Qt::TopToolBarArea, favourites);
     PicBarFav = favourites;
-    RizeFToolbar = new QWidget(this);
-    RizeFToolbar->setObjectName(QStringLiteral("RizeFToolbar"));
+    auto* favouritesOff = new QToolBar(this);
+    favouritesOff->setObjectName(QStringLiteral("RizeFToolbar"));
+    addToolBar(Qt::TopToolBarArea, favouritesOff);
+    RizeFToolbar = favouritesOff;
+    connect(f_buffer, &QAction::triggered, this, [] {
+        guarded(QStringLiteral("f_buffer_Click--- VORIREV"), [] {
+            if (frm_buffer* window = frm_buffer::loaded())
+                window->show();
+        });
+    });
 
-    tab_win = new QTabBar(this);
-    tab_win->setObjectName(QStringLiteral("tab_win"));
-    setCentralWidget(tab_win);
-
-    Status_Msg = new QStatusBar(this);
+    auto* bottom = new QWidget(this);
+    auto* layout = new QVBoxLayout(bottom);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    StatusBar1 = new QStatusBar(bottom);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    Status_Msg = new QStatusBar(bottom);
     Status_Msg->setObjectName(QStringLiteral("Status_Msg"));
-    setStatusBar(Status_Msg);
-    Timer_Status_Msg.setInterval(100);
-    g_loaded = this;
+    Status_Msg_text = new QLabel(Status_Msg);
+    Status_Msg_text->setObjectName(QStringLiteral("Status_Msg_text"));
+    Status_Msg->addWidget(Status_Msg_text, 1);
+    Status_Msg->hide();
+    layout->addWidget(StatusBar1);
+    layout->addWidget(Status_Msg);
+    setStatusBar(nullptr);
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    tab_win = new QTabBar(central);
+    tab_win->setObjectName(QStringLiteral("tab_win"));
+    outer->addWidget(tab_win);
+    outer->addStretch(1);
+    outer->addWidget(bottom);
+    setCentralWidget(central);
+
+    Timer_Status_Msg = new QTimer(this);
+    Timer_Status_Msg->setInterval(100);
+
+    loadedInstance = this;
 }
 
 VORIREV::~VORIREV() {
-    if (g_loaded == this)
-        g_loaded = nullptr;
+    if (loadedInstance == this)
+        loadedInstance = nullptr;
 }
 
-VORIREV* VORIREV::loaded() { return g_loaded; }
+VORIREV* VORIREV::loaded() { return loadedInstance; }
 
 VORIREV& VORIREV::get() {
-    if (!g_loaded)
+    if (!loadedInstance)
         new VORIREV;
-    return *g_loaded;
+    return *loadedInstance;
 }
 
-// The built-in captions stand until caption files name the menu items.
+// The menu items carry their built-in captions; the caption files of the
+// language rename the items, and this window has none that they name.
 void VORIREV::SetMenuCaption() {}
 void VORIREV::SetToolbarCaption(const QString&, const QString&) {}
 
-// The menu holds no favourites entries of its own yet to clear or add.
+// The favourites menu is made of the entries of the favourites file; the
+// window keeps no favourites items of its own to clear or add.
 void VORIREV::DelFavoritesMenu() {}
 void VORIREV::BuildFavoritesMenu() {}
 

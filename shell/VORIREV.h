@@ -1,37 +1,49 @@
 #pragma once
-// The client's multiple-document main window. This holds the members that
-// the session start and the station settings reader drive: the message
-// status bar and its ticker, the tab strip of open windows, the favourites
-// bar, and the menu items the reader sets.
+// The client's multiple-document main window: its fault menu item, its
+// status bar and the message line that takes the status bar's place while
+// a message shows, the tab strip of open windows, the favourites bar, and
+// the menu items that the session start and the station settings set.
 
 #include <QMainWindow>
-#include <QTimer>
 
 class QAction;
+class QLabel;
 class QStatusBar;
 class QTabBar;
+class QTimer;
 
 namespace veltra {
 
 class VORIREV : public QMainWindow {
     Q_OBJECT
 public:
+    explicit VORIREV(QWidget* parent = nullptr);
+    ~VORIREV() override;
+
     // The loaded main window, or nullptr.
     static VORIREV* loaded();
     // The main window, loaded (not shown) when it is not loaded yet.
     static VORIREV& get();
-    ~VORIREV() override;
 
-    QStatusBar* Status_Msg = nullptr;
-    QTimer Timer_Status_Msg;
-    QTabBar* tab_win = nullptr;
-    QWidget* PicBarFav = nullptr;
-    QWidget* RizeFToolbar = nullptr;
+    // Opens the fault window; hidden until the first fault.
+    QAction* f_buffer;
+    // The normal status bar and the message line.
+    QStatusBar* StatusBar1;
+    QStatusBar* Status_Msg;
+    QLabel* Status_Msg_text;
+    // Animates the message line's icon.
+    QTimer* Timer_Status_Msg;
 
-    QAction* f_scan = nullptr;
-    QAction* f_showFavToolbar = nullptr;
-    QAction* f_write_file = nullptr;
-    QAction* f_no_write_file = nullptr;
+    // The tab strip of the open windows.
+    QTabBar* tab_win;
+    // The favourites bar and the bar shown in its place while it is hidden.
+    QWidget* PicBarFav;
+    QWidget* RizeFToolbar;
+
+    QAction* f_scan;
+    QAction* f_showFavToolbar;
+    QAction* f_write_file;
+    QAction* f_no_write_file;
 
     // Menu and tool bar captions of the interface language.
     void SetMenuCaption();
@@ -39,11 +51,8 @@ public:
     // The favourites menu, emptied and built again from the favourites file.
     void DelFavoritesMenu();
     void BuildFavoritesMenu();
-    // Trace-file writing on (the socket log of the session).
+    // Socket-log writing on.
     void f_write_file_Click();
-
-private:
-    VORIREV();
 };
 
 } // namespace veltra

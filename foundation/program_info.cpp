@@ -1,0 +1,11 @@
+#include "program_info.h"
+
+namespace veltra {
+
+QString programTitle() { return QStringLiteral("VeltraPlus"); }
+
+QString programProductName() { return QStringLiteral("VeltraPlus"); }
+
+ProgramVersion programVersion() { return {1, 0, 0}; }
+
+} // namespace veltra

@@ -1,0 +1,18 @@
+#pragma once
+// The input screen's shared values.
+
+#include <QObject>
+#include <memory>
+
+namespace veltra {
+
+struct InputScreenState {
+    // The kept details of the last row left unsaved.
+    std::unique_ptr<QObject> g_obj_unsaved_row;
+
+    void reset();
+};
+
+InputScreenState& inputScreenState();
+
+} // namespace veltra

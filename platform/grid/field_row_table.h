@@ -1,0 +1,37 @@
+#pragma once
+// A field × row table of texts, the kind of table a grid is bound to: the
+// field index comes first and the row index second, and the table grows by
+// rows keeping its contents.
+
+#include <QString>
+
+#include <vector>
+
+namespace veltra::grid {
+
+class FieldRowTable {
+public:
+    FieldRowTable() = default;
+    FieldRowTable(int fields, int rows);
+
+    int fields() const { return fields_; }
+    int rows() const { return rows_; }
+
+    // Indexes outside the table raise the language's subscript error.
+    const QString& value(int field, int row) const;
+    void setValue(int field, int row, const QString& value);
+
+    // Cut or grow to a number of rows, keeping the rows that stay.
+    void resizeRows(int rows);
+    // A new shape; every element is emptied.
+    void reset(int fields, int rows);
+
+private:
+    size_t index(int field, int row) const;
+
+    int fields_ = 0;
+    int rows_ = 0;
+    std::vector<QString> values_; // row by row
+};
+
+} // namespace veltra::grid

@@ -1,0 +1,373 @@
+#pragma once
+// The grid every list of the client is made of: the menu tree's outline, the
+// input screens' record grids and the smaller tables. It keeps the members
+// and events the system's code calls, addressed the same way: rows and
+// columns count from 0 and include the fixed rows and columns; a row hidden
+// by a collapsed outline node keeps its number and its contents.
+//
+// Geometry (widths, heights, positions, mouse coordinates) is in twips.
+//
+// The current cell changes only through the grid's events, whether code,
+// keys or the mouse move it: BeforeRowColChange (which may cancel) →
+// LeaveCell → (the change) → RowColChange → EnterCell. Keys arrive as
+// KeyDown/KeyPress/KeyUp (KeyDownEdit/KeyPressEdit/KeyUpEdit while the cell
+// editor is open) with Windows virtual-key codes and character codes passed
+// by reference: a handler that sets the code to 0 swallows the key. Connect
+// handlers directly (the default for objects of one thread) so the
+// references reach them.
+//
+// Out-of-range rows and columns raise the language's subscript error
+// (vb::VbError). When the grid shrinks under its current cell, the cell is
+// moved into the grid silently (no events: the old cell no longer exists).
+
+#include "field_row_table.h"
+#include "grid_types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QScrollBar;
+
+namespace veltra::grid {
+
+class GridModel;
+class GridPanes;
+class GridDelegate;
+class GridCellEditor;
+
+class FlexGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    // ---- structure ----
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols);
+    // Scrollable columns after the fixed ones that stay in view.
+    int FrozenCols() const { return frozenCols_; }
+    void setFrozenCols(int cols);
+    // A row inserted at index (appended when index is -1), its cells from the
+    // tab-separated item text.
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int row);
+
+    bool ColHidden(int col) const;
+    void setColHidden(int col, bool hidden);
+    int ColWidth(int col) const; // twips
+    void setColWidth(int col, int twips); // -1: the default width
+    int RowHeight(int row) const;         // twips
+    void setRowHeight(int row, int twips); // -1: the default height
+    bool RowHidden(int row) const;        // by a collapsed node or by code
+    void setRowHidden(int row, bool hidden);
+
+    // ---- scrolling and geometry ----
+    int TopRow() const;
+    void setTopRow(int row);
+    int LeftCol() const;
+    void setLeftCol(int col);
+    int BottomRow() const; // last row in view, partly shown included
+    int RightCol() const;  // last column in view, partly shown included
+    // Distance of a column's leading edge (a row's top) from the grid's
+    // leading (top) edge; negative when scrolled partly out of view.
+    int ColPos(int col) const;
+    int RowPos(int row) const;
+    // The rectangle of a cell in the grid's own coordinates (left, top,
+    // width, height in twips), to place controls over cells; empty size for a
+    // hidden row or column.
+    QRect CellRect(int row, int col) const;
+    bool RightToLeft() const;
+    void setRightToLeft(bool rtl);
+    // The grid's font is the widget font (setFont).
+
+    // ---- content ----
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // The text of the current cell.
+    QString Text() const;
+    void setText(const QString& text);
+    QVariant RowData(int row) const;
+    void setRowData(int row, const QVariant& data);
+    // Shows a field × row table: element (field, row) in cell
+    // (FixedRows + row, FixedCols + field); Rows and Cols follow the table.
+    void BindToArray(const FieldRowTable& table);
+    void Clear(int where = ClearEverywhere, int what = ClearEverything);
+    // The first row from startRow whose text in col equals text (compared
+    // with or without letter case), or -1.
+    int FindRow(const QString& text, int startRow, int col, bool caseSensitive = false) const;
+
+    // ---- columns ----
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    int ColDataType(int col) const;
+    void setColDataType(int col, int type);
+    QString ColFormat(int col) const;
+    void setColFormat(int col, const QString& format);
+    // "a|b|c" gives a drop-down list editor; a leading "|" ("|a|b") lets the
+    // user also type a value. Every "|" separates items, so "|y|n|" offers
+    // y, n and an empty item.
+    QString ColComboList(int col) const;
+    void setColComboList(int col, const QString& list);
+    int ColSort(int col) const;
+    void setColSort(int col, int sort);
+    // Sorts the rows Row..RowSel (every scrollable row when the selection is
+    // one row) by the columns Col..ColSel with the given SortSetting.
+    void setSort(int sort);
+    // Widths of the columns col1..col2 to fit their contents.
+    void AutoSize(int col1, int col2 = -1);
+
+    // ---- cells ----
+    // A cell property by setting code (cell::Setting) over the range
+    // (row1, col1)..(row2, col2) (row2/col2 -1: the single cell). Reading
+    // gives the first cell's, colours as the cell shows them; colours are
+    // set from a QColor or a colour number of the language.
+    QVariant Cell(int setting, int row1, int col1, int row2 = -1, int col2 = -1) const;
+    void setCell(int setting, int row1, int col1, const QVariant& value, int row2 = -1, int col2 = -1);
+    int CellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, int alignment);
+    QString CellPicture(int row, int col) const;
+    void setCellPicture(int row, int col, const QString& key);
+    QColor CellBackColor(int row, int col) const; // the cell's own; invalid: none
+    void setCellBackColor(int row, int col, const QColor& color);
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& color);
+    QString CellFontName(int row, int col) const;
+    void setCellFontName(int row, int col, const QString& name);
+    QFont CellFont(int row, int col) const;
+    void setCellFont(int row, int col, const QFont& font);
+    QVariant CellData(int row, int col) const;
+    void setCellData(int row, int col, const QVariant& data);
+    QString TextDisplay(int row, int col) const;
+    // Border of the selected cells: colour and widths in pixels of the outer
+    // edges and of the lines between the cells; colour 0 and widths 0
+    // remove it.
+    void CellBorder(const QColor& color, int left, int top, int right, int bottom, int vertical, int horizontal);
+    // The border of one cell (edges left, top, right, bottom), for readers.
+    bool cellBorder(int row, int col, QColor* color = nullptr, int widths[4] = nullptr) const;
+
+    // Pictures are kept and compared as keys; this source turns a key into
+    // what is drawn.
+    void setPictureSource(std::function<QPixmap(const QString&)> source);
+    QPixmap pictureFor(const QString& key) const;
+
+    // ---- grid colours ----
+    QColor BackColor() const { return backColor_; }
+    void setBackColor(const QColor& c);
+    QColor ForeColor() const { return foreColor_; }
+    void setForeColor(const QColor& c);
+    QColor BackColorFixed() const { return backColorFixed_; }
+    void setBackColorFixed(const QColor& c);
+    QColor ForeColorFixed() const { return foreColorFixed_; }
+    void setForeColorFixed(const QColor& c);
+    QColor BackColorBkg() const { return backColorBkg_; } // beyond the last row and column
+    void setBackColorBkg(const QColor& c);
+
+    // ---- outline ----
+    bool IsSubtotal(int row) const;
+    void setIsSubtotal(int row, bool node);
+    int RowOutlineLevel(int row) const;
+    void setRowOutlineLevel(int row, int level);
+    // OutlineState of a node row; changing it raises BeforeCollapse.
+    int IsCollapsed(int row) const;
+    void setIsCollapsed(int row, int state);
+    // Nodes of a level below `level` open, the others close; -1 opens all.
+    // Raises BeforeCollapse once with row -1 and the level as state.
+    void Outline(int level);
+    int OutlineCol() const { return outlineCol_; }
+    void setOutlineCol(int col);
+    QString NodeOpenPicture() const { return nodeOpenPicture_; }
+    void setNodeOpenPicture(const QString& key);
+    QString NodeClosedPicture() const { return nodeClosedPicture_; }
+    void setNodeClosedPicture(const QString& key);
+    // Whether the node row has rows under it.
+    bool hasChildren(int row) const;
+
+    // ---- current cell, selection, editing ----
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+    int RowSel() const { return rowSel_; }
+    void setRowSel(int row);
+    int ColSel() const { return colSel_; }
+    void setColSel(int col);
+    // Current cell (row, col) and selection to (rowSel, colSel); -1: same
+    // as the current cell. Returns false when a handler cancelled the move.
+    bool Select(int row, int col, int rowSel = -1, int colSel = -1);
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+    int Editable() const { return editable_; }
+    void setEditable(int mode) { editable_ = mode; }
+    // Opens the cell editor on the current cell (whatever Editable says).
+    void EditCell();
+    bool isEditing() const;
+    // The editor's text while it is open, else the current cell's text.
+    QString EditText() const;
+    void setEditText(const QString& text);
+    int EditMaxLength() const { return editMaxLength_; }
+    void setEditMaxLength(int length); // 0: no limit
+    int EditSelStart() const;
+    void setEditSelStart(int start);
+    int EditSelLength() const;
+    void setEditSelLength(int length);
+    QString ToolTipText() const { return toolTipText_; }
+    void setToolTipText(const QString& text);
+    bool ScrollTips() const { return scrollTips_; }
+    void setScrollTips(bool on) { scrollTips_ = on; }
+    QString ScrollTipText() const { return scrollTipText_; }
+    void setScrollTipText(const QString& text) { scrollTipText_ = text; }
+    int AllowUserResizing() const { return allowUserResizing_; }
+    void setAllowUserResizing(int mode) { allowUserResizing_ = mode; }
+    // 0 (or False) suspends drawing, any other value draws again.
+    int Redraw() const { return redraw_; }
+    void setRedraw(int mode);
+
+    // The editor widget while a cell is edited (a QLineEdit or QComboBox).
+    QWidget* editorWidget() const;
+    // Whether the grid or its editor holds the keyboard focus.
+    bool hasFocusWithin() const { return focusWithin_; }
+
+signals:
+    void BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    void LeaveCell();
+    void RowColChange();
+    void EnterCell();
+    void BeforeCollapse(int Row, int State, bool& Cancel);
+    void Click();
+    void DblClick();
+    void KeyDown(int& KeyCode, int Shift);
+    void KeyPress(int& KeyAscii);
+    void KeyUp(int& KeyCode, int Shift);
+    void KeyDownEdit(int Row, int Col, int& KeyCode, int Shift);
+    void KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void KeyUpEdit(int Row, int Col, int& KeyCode, int Shift);
+    void BeforeEdit(int Row, int Col, bool& Cancel);
+    void StartEdit(int Row, int Col, bool& Cancel);
+    void ChangeEdit();
+    void ValidateEdit(int Row, int Col, bool& Cancel);
+    void AfterEdit(int Row, int Col);
+    // Before the focus leaves the grid; a cancel brings it back.
+    void Validate(bool& Cancel);
+    void MouseDown(int Button, int Shift, int X, int Y);
+    void MouseMove(int Button, int Shift, int X, int Y);
+    void MouseUp(int Button, int Shift, int X, int Y);
+    void BeforeScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol, bool& Cancel);
+    void AfterScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol);
+    void BeforeScrollTip(int Row);
+    void AfterUserResize(int Row, int Col);
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    friend class GridDelegate;
+
+    // structure helpers (flex_grid.cpp)
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    void checkCell(int row, int col) const;
+    void structureChanged();
+    void rowsChanged(int first, int count);
+    void clampCurrentCell();
+    void applyFrozenArea();
+    int defaultRowHeightPixels() const;
+    void applyDefaultRowHeight();
+    void applyColumn(int col);
+    void applyAllColumns();
+    int leftColumns() const;
+
+    // cells (flex_grid_cells.cpp)
+    template <class Change>
+    void changeStyles(int row1, int col1, int row2, int col2, Change change);
+    void normaliseRange(int& row1, int& col1, int& row2, int& col2) const;
+
+    // outline (flex_grid_outline.cpp)
+    void refreshOutline();
+    void scheduleOutline();
+
+    // current cell and scrolling (flex_grid_current.cpp)
+    bool moveCurrent(int row, int col, int rowSel, int colSel);
+    void setSelection(int rowSel, int colSel);
+    void repaintSelection(int row, int col, int rowSel, int colSel);
+    bool scrollTo(int topRow, int leftCol);
+    void ensureVisible(int row, int col);
+    bool navigableRow(int row) const;
+    bool navigableCol(int col) const;
+    int stepRow(int from, int delta) const;
+    int stepCol(int from, int delta) const;
+    void onUserScroll(int newTop, int newLeft, bool& accept);
+    void onPositionChanged(int oldTop, int oldLeft);
+
+    // keys and mouse (flex_grid_input.cpp)
+    void handleKeyPress(QKeyEvent* e);
+    void defaultKeyAction(int keyCode, int shift);
+    bool viewportEvent(QWidget* viewport, QEvent* e);
+    bool mouseEvent(QWidget* viewport, QMouseEvent* e);
+    void mouseLocation(QWidget* viewport, const QPoint& pos, QPoint& gridPos);
+    int resizeColumnAt(const QPoint& gridPos) const;
+    void onFocusChanged(QWidget* old, QWidget* now);
+    bool within(const QWidget* w) const;
+
+    // editing (flex_grid_edit.cpp)
+    bool beginEdit(const QString& text, bool typed);
+    void placeEditor();
+    bool finishEdit(bool commit);
+    bool editorKeyEvent(QKeyEvent* e);
+    QStringList comboItems(int col, bool* editable) const;
+
+    std::unique_ptr<GridModel> model_;
+    std::unique_ptr<GridDelegate> delegate_;
+    GridPanes* panes_ = nullptr;
+    std::unique_ptr<GridCellEditor> editor_;
+    std::function<QPixmap(const QString&)> pictureSource_;
+
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    int frozenCols_ = 0;
+    int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
+    int mouseRow_ = -1, mouseCol_ = -1;
+    int editable_ = EditNone;
+    int editMaxLength_ = 0;
+    int redraw_ = RedrawDirect;
+    int outlineCol_ = 0;
+    int allowUserResizing_ = ResizeColumns;
+    bool scrollTips_ = false;
+    bool focusWithin_ = false;
+    bool refocusing_ = false;
+    bool outlineDirty_ = false;
+    bool outlineScheduled_ = false;
+    QString toolTipText_;
+    QString scrollTipText_;
+    QString nodeOpenPicture_;
+    QString nodeClosedPicture_;
+    QColor backColor_, foreColor_, backColorFixed_, foreColorFixed_, backColorBkg_;
+
+    // mouse state
+    int pressButton_ = 0;
+    int resizingCol_ = -1;
+    int resizeStartX_ = 0, resizeStartWidth_ = 0;
+    bool selecting_ = false;
+};
+
+} // namespace veltra::grid

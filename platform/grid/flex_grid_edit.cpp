@@ -1,0 +1,180 @@
+// Editing a cell: the editor opens on typing (Editable), F2, Enter or
+// EditCell, raises BeforeEdit and StartEdit (either may cancel), ChangeEdit
+// on every change the user makes, and on leaving ValidateEdit (a cancel
+// keeps the editor open) and AfterEdit.
+
+#include "flex_grid.h"
+
+#include "grid_cell_editor.h"
+#include "grid_keys.h"
+#include "grid_model.h"
+#include "grid_pane.h"
+#include "grid_panes.h"
+#include "vb/vb_values.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyle>
+
+namespace veltra::grid {
+
+QStringList FlexGrid::comboItems(int col, bool* typedValues) const {
+    const QString list = model_->storage().column(col).comboList;
+    *typedValues = list.startsWith(QLatin1Char('|'));
+    if (list.isEmpty())
+        return {};
+    return (*typedValues ? list.mid(1) : list).split(QLatin1Char('|'));
+}
+
+void FlexGrid::placeEditor() {
+    if (!editor_->isOpen())
+        return;
+    const int r = editor_->row(), c = editor_->col();
+    if (r >= Rows() || c >= Cols()) {
+        finishEdit(false);
+        return;
+    }
+    GridPane* pane = panes_->paneOf(r, c);
+    editor_->setGeometry(pane->viewport(), pane->visualRect(model_->index(r, c)));
+}
+
+bool FlexGrid::beginEdit(const QString& text, bool typed) {
+    if (editor_->isOpen())
+        return true;
+    if (row_ < 0 || col_ < 0)
+        return false;
+    bool cancel = false;
+    emit BeforeEdit(row_, col_, cancel);
+    if (cancel)
+        return false;
+    emit StartEdit(row_, col_, cancel);
+    if (cancel || row_ < 0 || col_ < 0 || editor_->isOpen())
+        return false;
+    refreshOutline();
+    if (model_->storage().rowHidden(row_) || model_->storage().column(col_).hidden)
+        return false;
+    ensureVisible(row_, col_);
+    panes_->ensureLayout();
+
+    GridCellEditor::Options options;
+    options.items = comboItems(col_, &options.typedValues);
+    options.text = text;
+    if (typed && !options.items.isEmpty() && !options.typedValues) {
+        // A list without typed values: the typed letter picks the first item
+        // it begins.
+        options.text = TextMatrix(row_, col_);
+        for (const QString& item : options.items)
+            if (item.startsWith(text, Qt::CaseInsensitive)) {
+                options.text = item;
+                break;
+            }
+    }
+    options.font = CellFont(row_, col_);
+    options.alignment = QStyle::visualAlignment(
+        layoutDirection(), qtAlignment(model_->alignmentCode(row_, col_), vb::IsNumeric(options.text)));
+    options.maxLength = editMaxLength_;
+    options.selectAll = !typed;
+    GridPane* pane = panes_->paneOf(row_, col_);
+    editor_->open(pane->viewport(), pane->visualRect(model_->index(row_, col_)), row_, col_, options);
+    if (typed && editor_->text() != TextMatrix(row_, col_))
+        emit ChangeEdit();
+    return true;
+}
+
+bool FlexGrid::finishEdit(bool commit) {
+    if (!editor_->isOpen())
+        return true;
+    const int r = editor_->row(), c = editor_->col();
+    if (commit) {
+        bool cancel = false;
+        emit ValidateEdit(r, c, cancel);
+        if (cancel)
+            return false;
+        if (!editor_->isOpen())
+            return true; // the handler ended the edit itself
+    }
+    const QString text = editor_->text();
+    const bool hadFocus = editor_->owns(QApplication::focusWidget());
+    editor_->close();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+    if (commit) {
+        if (r < Rows() && c < Cols())
+            model_->setText(r, c, text);
+        emit AfterEdit(r, c);
+    }
+    return true;
+}
+
+bool FlexGrid::editorKeyEvent(QKeyEvent* e) {
+    const int r = editor_->row(), c = editor_->col();
+    int code = virtualKey(*e);
+    const int shift = shiftMask(e->modifiers());
+    emit KeyDownEdit(r, c, code, shift);
+    if (!editor_->isOpen() || code == 0)
+        return true;
+    const bool list = !model_->storage().column(c).comboList.isEmpty();
+    switch (code) {
+    case VkEscape: // the cell stays as it was
+        finishEdit(false);
+        return true;
+    case VkUp: // Up and Down choose in a list, else leave the cell
+    case VkDown:
+        if (list)
+            break;
+        [[fallthrough]];
+    case VkPrior:
+    case VkNext:
+        if (finishEdit(true))
+            defaultKeyAction(code, shift);
+        return true;
+    default: break;
+    }
+    int ascii = characterCode(*e);
+    if (ascii == 0)
+        return false;
+    const int typed = ascii;
+    emit KeyPressEdit(r, c, ascii);
+    if (!editor_->isOpen() || ascii == 0)
+        return true;
+    if (ascii == VkReturn) {
+        finishEdit(true);
+        return true;
+    }
+    if (ascii != typed) {
+        editor_->insert(QString(characterOf(ascii)));
+        return true;
+    }
+    return false;
+}
+
+void FlexGrid::EditCell() {
+    if (row_ >= 0 && col_ >= 0)
+        beginEdit(TextMatrix(row_, col_), false);
+}
+
+bool FlexGrid::isEditing() const { return editor_->isOpen(); }
+
+QWidget* FlexGrid::editorWidget() const { return editor_->widget(); }
+
+QString FlexGrid::EditText() const { return editor_->isOpen() ? editor_->text() : Text(); }
+
+void FlexGrid::setEditText(const QString& text) {
+    if (editor_->isOpen())
+        editor_->setText(text);
+}
+
+void FlexGrid::setEditMaxLength(int length) {
+    editMaxLength_ = std::max(0, length);
+    editor_->setMaxLength(editMaxLength_);
+}
+
+int FlexGrid::EditSelStart() const { return editor_->selStart(); }
+
+void FlexGrid::setEditSelStart(int start) { editor_->setSelStart(start); }
+
+int FlexGrid::EditSelLength() const { return editor_->selLength(); }
+
+void FlexGrid::setEditSelLength(int length) { editor_->setSelLength(length); }
+
+} // namespace veltra::grid

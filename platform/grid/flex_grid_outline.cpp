@@ -1,0 +1,143 @@
+// The grid's outline: node rows with a level and an open or closed state.
+// A node owns the rows below it up to the next node of its level or a higher
+// one; rows of a closed node are hidden in the views but keep their numbers
+// and contents.
+
+#include "flex_grid.h"
+
+#include "grid_model.h"
+#include "grid_panes.h"
+#include "vb/vb_values.h"
+
+#include <QTimer>
+
+#include <vector>
+
+namespace veltra::grid {
+
+bool FlexGrid::IsSubtotal(int row) const {
+    checkRow(row);
+    return model_->storage().isNode(row);
+}
+
+void FlexGrid::setIsSubtotal(int row, bool node) {
+    checkRow(row);
+    model_->storage().setNode(row, node);
+    scheduleOutline();
+    panes_->updateCells(std::max(0, row - 1), outlineCol_, row, outlineCol_);
+}
+
+int FlexGrid::RowOutlineLevel(int row) const {
+    checkRow(row);
+    return model_->storage().level(row);
+}
+
+void FlexGrid::setRowOutlineLevel(int row, int level) {
+    checkRow(row);
+    model_->storage().setLevel(row, std::max(0, level));
+    scheduleOutline();
+    panes_->updateCells(std::max(0, row - 1), outlineCol_, row, outlineCol_);
+}
+
+int FlexGrid::IsCollapsed(int row) const {
+    checkRow(row);
+    return model_->storage().outlineState(row);
+}
+
+void FlexGrid::setIsCollapsed(int row, int state) {
+    checkRow(row);
+    if (state < OutlineExpanded || state > OutlineCollapsed)
+        throw vb::VbError(vb::InvalidProcedureCall);
+    if (model_->storage().outlineState(row) == state)
+        return;
+    bool cancel = false;
+    emit BeforeCollapse(row, state, cancel);
+    if (cancel || row >= Rows())
+        return;
+    model_->storage().setOutlineState(row, state);
+    scheduleOutline();
+    refreshOutline();
+    panes_->updateCells(row, outlineCol_, row, outlineCol_);
+}
+
+void FlexGrid::Outline(int level) {
+    bool cancel = false;
+    emit BeforeCollapse(-1, level, cancel);
+    if (cancel)
+        return;
+    GridStorage& st = model_->storage();
+    for (int r = 0; r < st.rows(); ++r)
+        if (st.isNode(r))
+            st.setOutlineState(r, level < 0 || st.level(r) < level ? OutlineExpanded : OutlineCollapsed);
+    scheduleOutline();
+    refreshOutline();
+    panes_->updateAll();
+}
+
+void FlexGrid::setOutlineCol(int col) {
+    outlineCol_ = col;
+    panes_->updateAll();
+}
+
+void FlexGrid::setNodeOpenPicture(const QString& key) {
+    nodeOpenPicture_ = key;
+    panes_->updateAll();
+}
+
+void FlexGrid::setNodeClosedPicture(const QString& key) {
+    nodeClosedPicture_ = key;
+    panes_->updateAll();
+}
+
+bool FlexGrid::hasChildren(int row) const {
+    const GridStorage& st = model_->storage();
+    if (row < 0 || row + 1 >= st.rows() || !st.isNode(row))
+        return false;
+    return !(st.isNode(row + 1) && st.level(row + 1) <= st.level(row));
+}
+
+void FlexGrid::scheduleOutline() {
+    outlineDirty_ = true;
+    if (outlineScheduled_)
+        return;
+    outlineScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        outlineScheduled_ = false;
+        refreshOutline();
+    });
+}
+
+void FlexGrid::refreshOutline() {
+    if (!outlineDirty_)
+        return;
+    outlineDirty_ = false;
+    GridStorage& st = model_->storage();
+    struct Open {
+        int level;
+        int state;
+    };
+    std::vector<Open> owners; // the nodes that own the current row
+    int closed = 0, subtotals = 0;
+    for (int r = 0; r < st.rows(); ++r) {
+        const bool node = st.isNode(r);
+        if (node) {
+            while (!owners.empty() && owners.back().level >= st.level(r)) {
+                closed -= owners.back().state == OutlineCollapsed;
+                subtotals -= owners.back().state == OutlineSubtotals;
+                owners.pop_back();
+            }
+        }
+        const bool hidden = closed > 0 || (!node && subtotals > 0);
+        if (st.outlineHidden(r) != hidden) {
+            st.setOutlineHidden(r, hidden);
+            panes_->setRowHidden(r, st.rowHidden(r));
+        }
+        if (node) {
+            owners.push_back({st.level(r), st.outlineState(r)});
+            closed += st.outlineState(r) == OutlineCollapsed;
+            subtotals += st.outlineState(r) == OutlineSubtotals;
+        }
+    }
+}
+
+} // namespace veltra::grid

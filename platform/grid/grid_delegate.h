@@ -1,0 +1,51 @@
+#pragma once
+// Draws the cells of a grid: background (fixed look, cell or grid colour,
+// selection), outline indent and node picture, cell picture, text with its
+// alignment, font and colour, cell border, and the focus mark of the current
+// cell. It reads the grid's state; it never edits.
+
+#include "cell_text.h"
+
+#include <QAbstractItemDelegate>
+#include <QFont>
+#include <QPalette>
+
+namespace veltra::grid {
+
+class FlexGrid;
+class GridModel;
+
+// What every cell of one paint of a pane shares.
+struct CellPaintContext {
+    QFont font; // the pane's font
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QPalette palette;
+};
+
+class GridDelegate : public QAbstractItemDelegate {
+public:
+    GridDelegate(const FlexGrid& grid, const GridModel& model);
+
+    CellPaintContext context(const QWidget& view) const;
+    // Paints one cell into rect (the cell less its grid lines).
+    void paintCell(QPainter* painter, const QRect& rect, int row, int col, const CellPaintContext& context) const;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The width a cell's contents need (indent, pictures, text), in pixels.
+    int contentWidth(int row, int col, const QFont& gridFont) const;
+
+    static constexpr int kIndent = 16; // per outline level, and the node picture's place
+    static constexpr int kPadding = 3;
+
+private:
+    bool inSelection(int row, int col) const;
+    int leadingWidth(int row, int col, int height) const;
+
+    const FlexGrid& grid_;
+    const GridModel& model_;
+    mutable CellText text_;
+};
+
+} // namespace veltra::grid

@@ -1,0 +1,148 @@
+#include "grid_model.h"
+
+#include "vb/vb_format.h"
+#include "vb/vb_values.h"
+
+#include <algorithm>
+
+namespace veltra::grid {
+
+Qt::Alignment qtAlignment(int code, bool isNumber) {
+    if (code < AlignLeftTop || code > AlignRightBottom)
+        return (isNumber ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeading) | Qt::AlignVCenter;
+    static const Qt::Alignment horizontal[] = {Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
+                                               Qt::AlignRight | Qt::AlignAbsolute};
+    static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[code / 3] | vertical[code % 3];
+}
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void GridModel::setFixed(int rows, int cols) {
+    fixedRows_ = rows;
+    fixedCols_ = cols;
+    cellsChanged(0, 0, storage_.rows() - 1, storage_.cols() - 1);
+}
+
+void GridModel::setRows(int count) {
+    const int old = storage_.rows();
+    if (count > old) {
+        beginInsertRows(QModelIndex(), old, count - 1);
+        storage_.setRows(count);
+        endInsertRows();
+    } else if (count < old) {
+        beginRemoveRows(QModelIndex(), count, old - 1);
+        storage_.setRows(count);
+        endRemoveRows();
+    }
+}
+
+void GridModel::setCols(int count) {
+    const int old = storage_.cols();
+    if (count > old) {
+        beginInsertColumns(QModelIndex(), old, count - 1);
+        storage_.setCols(count);
+        endInsertColumns();
+    } else if (count < old) {
+        beginRemoveColumns(QModelIndex(), count, old - 1);
+        storage_.setCols(count);
+        endRemoveColumns();
+    }
+}
+
+void GridModel::insertRow(int at) {
+    beginInsertRows(QModelIndex(), at, at);
+    storage_.insertRow(at);
+    endInsertRows();
+}
+
+void GridModel::removeRow(int at) {
+    beginRemoveRows(QModelIndex(), at, at);
+    storage_.removeRow(at);
+    endRemoveRows();
+}
+
+void GridModel::reorderRows(int first, const std::vector<int>& order) {
+    if (order.empty())
+        return;
+    storage_.reorderRows(first, order);
+    cellsChanged(first, 0, first + int(order.size()) - 1, storage_.cols() - 1);
+}
+
+bool GridModel::visiblePart(int& row1, int& col1, int& row2, int& col2) const {
+    if (!notifying_ || !window_.open || row2 < row1 || col2 < col1)
+        return false;
+    const ViewWindow& w = window_;
+    // Fixed rows and columns come first: a range reaching into them shows
+    // from its start.
+    if (row1 >= w.fixedRows) {
+        row1 = std::max(row1, w.top);
+        row2 = std::min(row2, w.bottom);
+    } else if (row2 >= w.fixedRows) {
+        row2 = std::min(row2, std::max(w.bottom, w.fixedRows - 1));
+    }
+    if (col1 >= w.leftCols) {
+        col1 = std::max(col1, w.left);
+        col2 = std::min(col2, w.right);
+    } else if (col2 >= w.leftCols) {
+        col2 = std::min(col2, std::max(w.right, w.leftCols - 1));
+    }
+    return row1 <= row2 && col1 <= col2;
+}
+
+void GridModel::setText(int row, int col, const QString& text) {
+    storage_.setText(row, col, text);
+    int r1 = row, c1 = col, r2 = row, c2 = col;
+    if (visiblePart(r1, c1, r2, c2)) {
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void GridModel::cellsChanged(int row1, int col1, int row2, int col2) {
+    if (visiblePart(row1, col1, row2, col2))
+        emit dataChanged(index(row1, col1), index(row2, col2));
+}
+
+QString GridModel::displayText(int row, int col) const {
+    const QString& text = storage_.text(row, col);
+    if (text.isEmpty() || row < fixedRows_ || col < fixedCols_)
+        return text;
+    const QString& format = storage_.column(col).format;
+    return format.isEmpty() ? text : vb::Format(text, format);
+}
+
+int GridModel::alignmentCode(int row, int col) const {
+    const CellStyle* st = storage_.style(row, col);
+    return st && st->alignment >= 0 ? st->alignment : storage_.column(col).alignment;
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : storage_.rows(); }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : storage_.cols(); }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int r = index.row(), c = index.column();
+    const CellStyle* st = storage_.style(r, c);
+    switch (role) {
+    case Qt::DisplayRole: return displayText(r, c);
+    case Qt::EditRole: return storage_.text(r, c);
+    case Qt::TextAlignmentRole: return int(qtAlignment(alignmentCode(r, c), vb::IsNumeric(displayText(r, c))));
+    case Qt::BackgroundRole: return st && st->back.isValid() ? QVariant(st->back) : QVariant();
+    case Qt::ForegroundRole: return st && st->fore.isValid() ? QVariant(st->fore) : QVariant();
+    case Qt::FontRole: return st && st->hasFont ? QVariant(st->font) : QVariant();
+    case Qt::UserRole: return st ? st->data : QVariant();
+    case PictureKeyRole: return st && !st->picture.isEmpty() ? QVariant(st->picture) : QVariant();
+    default: return {};
+    }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    // Enabled only: selection and editing are the grid's own, never the
+    // views'.
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+} // namespace veltra::grid

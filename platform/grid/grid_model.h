@@ -1,0 +1,83 @@
+#pragma once
+// The table model of a grid over its compact storage. Every change goes
+// through here so the views hear of exactly what changed: a cell change is a
+// dataChanged of that one cell, a range change one dataChanged of the range.
+// Changes the views could not show are not announced at all: cells out of
+// the grid's view window (the grid draws them fresh when they scroll in),
+// and every cell while drawing is suspended or the view window is closed
+// (the grid repaints all it shows when drawing resumes or the window opens).
+
+#include "grid_storage.h"
+
+#include <QAbstractTableModel>
+
+namespace veltra::grid {
+
+// Qt alignment flags of an alignment code; General by whether the text
+// reads as a number.
+Qt::Alignment qtAlignment(int code, bool isNumber);
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The picture key of a cell, under this role of data().
+    static constexpr int PictureKeyRole = Qt::UserRole + 1;
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    const GridStorage& storage() const { return storage_; }
+    // Direct access for changes the caller announces itself (through
+    // cellsChanged or the structural members below).
+    GridStorage& storage() { return storage_; }
+
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixed(int rows, int cols);
+
+    void setRows(int count);
+    void setCols(int count);
+    void insertRow(int at);
+    void removeRow(int at);
+    void reorderRows(int first, const std::vector<int>& order);
+
+    void setText(int row, int col, const QString& text);
+    // Announces a change of the cells in the range (texts or formatting).
+    void cellsChanged(int row1, int col1, int row2, int col2);
+
+    // While off, cell changes are not announced.
+    bool notifying() const { return notifying_; }
+    void setNotifying(bool on) { notifying_ = on; }
+
+    // The cells the views show: the fixed rows and the rows top..bottom,
+    // the left columns and the columns left..right.
+    struct ViewWindow {
+        bool open = false;
+        int fixedRows = 0, top = 0, bottom = -1;
+        int leftCols = 0, left = 0, right = -1;
+    };
+    void setViewWindow(const ViewWindow& window) { window_ = window; }
+    void closeViewWindow() { window_.open = false; }
+
+    // The text as the cell shows it: the column format applied to the
+    // scrollable cells.
+    QString displayText(int row, int col) const;
+    // The alignment code in force for a cell (its own, else its column's).
+    int alignmentCode(int row, int col) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    // The part of a range the views show; false when none.
+    bool visiblePart(int& row1, int& col1, int& row2, int& col2) const;
+
+    GridStorage storage_;
+    ViewWindow window_;
+    int fixedRows_ = 0;
+    int fixedCols_ = 0;
+    bool notifying_ = true;
+};
+
+} // namespace veltra::grid

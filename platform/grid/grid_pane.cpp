@@ -1,0 +1,157 @@
+#include "grid_pane.h"
+
+#include "grid_delegate.h"
+
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOption>
+
+#include <vector>
+
+namespace veltra::grid {
+
+GridPane::GridPane(QWidget* parent, const GridDelegate& cells) : QTableView(parent), cells_(cells) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover, false);
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        h->hide();
+        h->setMinimumSectionSize(0);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        h->setHighlightSections(false);
+    }
+}
+
+void GridPane::setOffsets(int x, int y) {
+    offsetX_ = x;
+    offsetY_ = y;
+    applyOffsets();
+}
+
+void GridPane::applyOffsets() {
+    // The pane's own scroll bars are never shown; their range is opened to
+    // the whole length so any offset the grid asks for can be reached (the
+    // grid lets the last rows scroll up to the top row of a page).
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, std::max(offsetX_, horizontalHeader()->length()));
+    v->setRange(0, std::max(offsetY_, verticalHeader()->length()));
+    h->setValue(offsetX_);
+    v->setValue(offsetY_);
+}
+
+void GridPane::updateGeometries() {
+    QTableView::updateGeometries();
+    applyOffsets();
+}
+
+namespace {
+
+// The visual index range of a header that meets [from, to] (viewport
+// coordinates).
+bool visualRange(const QHeaderView* h, int from, int to, int& first, int& last) {
+    if (h->count() == 0)
+        return false;
+    int a = h->visualIndexAt(from), b = h->visualIndexAt(to);
+    if (a < 0 && b < 0) {
+        // Both ends beyond the sections, or the area spans all of them.
+        const int start = h->sectionViewportPosition(h->logicalIndex(0));
+        if (std::max(from, to) < start)
+            return false;
+        if (std::min(from, to) > start + h->length() - h->offset())
+            return false;
+        a = 0;
+        b = h->count() - 1;
+    }
+    if (a < 0)
+        a = b < 0 ? 0 : (h->orientation() == Qt::Horizontal && h->isRightToLeft() ? h->count() - 1 : 0);
+    if (b < 0)
+        b = h->orientation() == Qt::Horizontal && h->isRightToLeft() ? 0 : h->count() - 1;
+    first = std::min(a, b);
+    last = std::max(a, b);
+    return true;
+}
+
+} // namespace
+
+void GridPane::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const QHeaderView* vh = verticalHeader();
+    const QHeaderView* hh = horizontalHeader();
+    const QColor background = palette().color(QPalette::Base);
+    int r1, r2, c1, c2;
+    if (!visualRange(vh, area.top(), area.bottom(), r1, r2) || !visualRange(hh, area.left(), area.right(), c1, c2)) {
+        painter.fillRect(area, background);
+        return;
+    }
+    const CellPaintContext ctx = cells_.context(*this);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor gridColor = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    std::vector<QLine> lines;
+    int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+    for (int vr = r1; vr <= r2; ++vr) {
+        const int row = vh->logicalIndex(vr);
+        if (vh->isSectionHidden(row))
+            continue;
+        const int y = vh->sectionViewportPosition(row), h = vh->sectionSize(row);
+        if (h <= 0)
+            continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + h - 1);
+        lines.emplace_back(INT_MIN, y + h - 1, INT_MIN, y + h - 1); // x filled in below
+        for (int vc = c1; vc <= c2; ++vc) {
+            const int col = hh->logicalIndex(vc);
+            if (hh->isSectionHidden(col))
+                continue;
+            const int x = hh->sectionViewportPosition(col), w = hh->sectionSize(col);
+            if (w <= 0)
+                continue;
+            if (vr == r1) {
+                left = std::min(left, x);
+                right = std::max(right, x + w - 1);
+                const int edge = isRightToLeft() ? x : x + w - 1;
+                lines.emplace_back(edge, INT_MIN, edge, INT_MIN);
+            }
+            const QRect cell = isRightToLeft() ? QRect(x + 1, y, w - 1, h - 1) : QRect(x, y, w - 1, h - 1);
+            cells_.paintCell(&painter, cell, row, col, ctx);
+        }
+    }
+    if (top > bottom || left > right) {
+        painter.fillRect(area, background);
+        return;
+    }
+    // The background only where no cell is.
+    const QRegion outside = QRegion(area) - QRegion(QRect(QPoint(left, top), QPoint(right, bottom)));
+    for (const QRect& r : outside)
+        painter.fillRect(r, background);
+    // Grid lines as one-pixel fills: much cheaper than stroked lines.
+    for (const QLine& l : lines) {
+        if (l.x1() == INT_MIN)
+            painter.fillRect(QRect(left, l.y1(), right - left + 1, 1), gridColor);
+        else
+            painter.fillRect(QRect(l.x1(), top, 1, bottom - top + 1), gridColor);
+    }
+}
+
+void GridPane::scrollTo(const QModelIndex&, ScrollHint) {}
+
+void GridPane::keyboardSearch(const QString&) {}
+
+} // namespace veltra::grid

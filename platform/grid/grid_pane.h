@@ -1,0 +1,40 @@
+#pragma once
+// One pane of a grid: a QTableView that only draws. The grid shows its cells
+// through four of them (fixed corner, fixed rows, fixed and frozen columns,
+// scrollable body) over one model, and does all selecting, editing and
+// scrolling itself; a pane never moves a current index, never edits, never
+// scrolls on its own, and hands its mouse, wheel and tool-tip events to the
+// grid.
+
+#include <QTableView>
+
+namespace veltra::grid {
+
+class GridDelegate;
+
+class GridPane : public QTableView {
+    Q_OBJECT
+public:
+    GridPane(QWidget* parent, const GridDelegate& cells);
+
+    // The pane shows its cells from these pixel offsets (positions of the
+    // first shown row and column, hidden sections counting zero).
+    void setOffsets(int x, int y);
+
+protected:
+    // Paints the cells in the dirty area and their grid lines in one pass,
+    // without the per-cell item options of the stock view.
+    void paintEvent(QPaintEvent* event) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void keyboardSearch(const QString& search) override;
+
+private:
+    void applyOffsets();
+
+    const GridDelegate& cells_;
+    int offsetX_ = 0;
+    int offsetY_ = 0;
+};
+
+} // namespace veltra::grid

@@ -1,0 +1,167 @@
+#include "grid_storage.h"
+
+#include <algorithm>
+
+namespace veltra::grid {
+
+namespace {
+
+const QString& emptyText() {
+    static const QString empty;
+    return empty;
+}
+
+const QVariant& emptyData() {
+    static const QVariant empty;
+    return empty;
+}
+
+} // namespace
+
+void GridStorage::setRows(int count) {
+    count = std::max(0, count);
+    for (int r = count; r < rows(); ++r)
+        if (rows_[size_t(r)].node)
+            --nodeCount_;
+    rows_.resize(size_t(count));
+}
+
+void GridStorage::resizeCells(Row& row, int newCols) const {
+    if (!row.cells)
+        return;
+    if (newCols == 0) {
+        row.cells.reset();
+        return;
+    }
+    std::unique_ptr<QString[]> cells(new QString[size_t(newCols)]);
+    const int keep = std::min(cols_, newCols);
+    for (int c = 0; c < keep; ++c)
+        cells[size_t(c)] = std::move(row.cells[size_t(c)]);
+    row.cells = std::move(cells);
+}
+
+void GridStorage::setCols(int count) {
+    count = std::max(0, count);
+    if (count == cols_)
+        return;
+    for (Row& row : rows_) {
+        resizeCells(row, count);
+        if (row.extras && count < cols_) {
+            auto& styles = row.extras->styles;
+            styles.erase(std::remove_if(styles.begin(), styles.end(),
+                                        [count](const StyledCell& s) { return s.col >= count; }),
+                         styles.end());
+        }
+    }
+    columns_.resize(size_t(count));
+    cols_ = count;
+}
+
+void GridStorage::insertRow(int at) {
+    rows_.insert(rows_.begin() + at, Row());
+}
+
+void GridStorage::removeRow(int at) {
+    if (rows_[size_t(at)].node)
+        --nodeCount_;
+    rows_.erase(rows_.begin() + at);
+}
+
+void GridStorage::reorderRows(int first, const std::vector<int>& order) {
+    std::vector<Row> moved;
+    moved.reserve(order.size());
+    for (int old : order)
+        moved.push_back(std::move(rows_[size_t(old)]));
+    for (size_t i = 0; i < moved.size(); ++i)
+        rows_[size_t(first) + i] = std::move(moved[i]);
+}
+
+const QString& GridStorage::text(int row, int col) const {
+    const Row& r = rows_[size_t(row)];
+    return r.cells ? r.cells[size_t(col)] : emptyText();
+}
+
+void GridStorage::setText(int row, int col, const QString& text) {
+    Row& r = rows_[size_t(row)];
+    if (!r.cells) {
+        if (text.isEmpty())
+            return;
+        r.cells.reset(new QString[size_t(cols_)]);
+    }
+    r.cells[size_t(col)] = text;
+}
+
+const CellStyle* GridStorage::style(int row, int col) const {
+    const Row& r = rows_[size_t(row)];
+    if (!r.extras)
+        return nullptr;
+    for (const StyledCell& s : r.extras->styles) {
+        if (s.col == col)
+            return &s.style;
+        if (s.col > col)
+            break;
+    }
+    return nullptr;
+}
+
+GridStorage::RowExtras& GridStorage::extras(int row) {
+    Row& r = rows_[size_t(row)];
+    if (!r.extras)
+        r.extras = std::make_unique<RowExtras>();
+    return *r.extras;
+}
+
+CellStyle& GridStorage::editStyle(int row, int col) {
+    auto& styles = extras(row).styles;
+    auto it = std::lower_bound(styles.begin(), styles.end(), col,
+                               [](const StyledCell& s, int c) { return s.col < c; });
+    if (it == styles.end() || it->col != col)
+        it = styles.insert(it, StyledCell{col, CellStyle()});
+    return it->style;
+}
+
+void GridStorage::dropEmptyStyle(int row, int col) {
+    Row& r = rows_[size_t(row)];
+    if (!r.extras)
+        return;
+    auto& styles = r.extras->styles;
+    styles.erase(std::remove_if(styles.begin(), styles.end(),
+                                [col](const StyledCell& s) { return s.col == col && s.style.isEmpty(); }),
+                 styles.end());
+    if (styles.empty() && !r.extras->data.isValid())
+        r.extras.reset();
+}
+
+void GridStorage::clearStyles(int row, int firstCol, int lastCol) {
+    Row& r = rows_[size_t(row)];
+    if (!r.extras)
+        return;
+    auto& styles = r.extras->styles;
+    styles.erase(std::remove_if(styles.begin(), styles.end(),
+                                [=](const StyledCell& s) { return s.col >= firstCol && s.col <= lastCol; }),
+                 styles.end());
+    if (styles.empty() && !r.extras->data.isValid())
+        r.extras.reset();
+}
+
+const QVariant& GridStorage::rowData(int row) const {
+    const Row& r = rows_[size_t(row)];
+    return r.extras ? r.extras->data : emptyData();
+}
+
+void GridStorage::setRowData(int row, const QVariant& data) {
+    if (!data.isValid() && !rows_[size_t(row)].extras)
+        return;
+    extras(row).data = data;
+    if (!data.isValid() && extras(row).styles.empty())
+        rows_[size_t(row)].extras.reset();
+}
+
+void GridStorage::setNode(int row, bool node) {
+    Row& r = rows_[size_t(row)];
+    if (r.node != node)
+        nodeCount_ += node ? 1 : -1;
+    r.node = node;
+}
+
+} // namespace veltra::grid

@@ -1,0 +1,243 @@
+// Rows, columns and what the cells hold: resizing, inserting, binding a
+// table, clearing, sorting, sizing columns to their contents and the cell
+// properties by member and by setting code.
+
+#include "grid_test_support.h"
+
+#include "vb/vb_values.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltra;
+using namespace veltra::testing;
+using grid::FlexGrid;
+
+namespace {
+
+QStringList column(const FlexGrid& g, int col, int from = 0) {
+    QStringList texts;
+    for (int r = from; r < g.Rows(); ++r)
+        texts << g.TextMatrix(r, col);
+    return texts;
+}
+
+} // namespace
+
+TEST(GridContents, RowsAndColsTruncateOrExtendKeepingWhatStays) {
+    auto g = shownGrid(4, 3);
+    g->setCellBackColor(1, 1, Qt::red);
+    g->setRowData(2, 42);
+    g->setRows(6);
+    g->setCols(5);
+    EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("r3c2"));
+    EXPECT_EQ(g->TextMatrix(5, 4), QString());
+    EXPECT_EQ(g->CellBackColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(g->RowData(2).toInt(), 42);
+    g->setRows(2);
+    g->setCols(2);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->Cols(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("r1c1"));
+    EXPECT_THROW(g->TextMatrix(2, 0), vb::VbError);
+    g->setRows(4); // the cut rows come back empty
+    EXPECT_EQ(g->TextMatrix(3, 1), QString());
+    g->setRows(0); // fewer rows than fixed rows lowers the fixed rows
+    EXPECT_EQ(g->FixedRows(), 0);
+    EXPECT_THROW(g->setFixedRows(1), vb::VbError);
+}
+
+TEST(GridContents, AddItemInsertsAtAnIndexAndRemoveItemCloses) {
+    auto g = shownGrid(3, 3);
+    g->AddItem(QStringLiteral("a\tb\tc\td"), 1); // the extra text has no column
+    g->AddItem(QStringLiteral("end"));
+    EXPECT_EQ(column(*g, 0), (QStringList{QStringLiteral("r0c0"), QStringLiteral("a"), QStringLiteral("r1c0"),
+                                          QStringLiteral("r2c0"), QStringLiteral("end")}));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral("c"));
+    g->RemoveItem(2);
+    EXPECT_EQ(column(*g, 1), (QStringList{QStringLiteral("r0c1"), QStringLiteral("b"), QStringLiteral("r2c1"), QString()}));
+    EXPECT_THROW(g->AddItem(QString(), 9), vb::VbError);
+    EXPECT_THROW(g->RemoveItem(4), vb::VbError);
+}
+
+TEST(GridContents, BindToArrayShowsTheTableBesideTheFixedCells) {
+    auto g = shownGrid(2, 2);
+    g->setTextMatrix(0, 1, QStringLiteral("caption"));
+    grid::FieldRowTable table(3, 2); // fields 0..2, rows 0..1
+    for (int f = 0; f < 3; ++f)
+        for (int r = 0; r < 2; ++r)
+            table.setValue(f, r, QStringLiteral("f%1r%2").arg(f).arg(r));
+    g->BindToArray(table);
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->Cols(), 4);
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("f0r0"));
+    EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("f2r1"));
+    EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("caption"));
+    table.resizeRows(1);
+    g->BindToArray(table);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_THROW(table.value(0, 1), vb::VbError);
+}
+
+TEST(GridContents, ClearTakesWhatAndWhereItIsTold) {
+    struct Case {
+        int where, what;
+        QString fixedText, text;
+        bool colour, data;
+    };
+    const Case cases[] = {
+        {grid::ClearEverywhere, grid::ClearEverything, QString(), QString(), false, false},
+        {grid::ClearScrollable, grid::ClearEverything, QStringLiteral("r0c1"), QString(), false, false},
+        {grid::ClearEverywhere, grid::ClearText, QString(), QString(), true, true},
+        {grid::ClearEverywhere, grid::ClearFormatting, QStringLiteral("r0c1"), QStringLiteral("r1c1"), false, true},
+        {grid::ClearEverywhere, grid::ClearData, QStringLiteral("r0c1"), QStringLiteral("r1c1"), true, false},
+    };
+    for (const Case& c : cases) {
+        auto g = shownGrid(3, 3);
+        g->setCellBackColor(1, 1, Qt::blue);
+        g->setCellData(1, 1, QStringLiteral("255"));
+        g->Clear(c.where, c.what);
+        const std::string label = QStringLiteral("%1/%2").arg(c.where).arg(c.what).toStdString();
+        EXPECT_EQ(g->TextMatrix(0, 1), c.fixedText) << label;
+        EXPECT_EQ(g->TextMatrix(1, 1), c.text) << label;
+        EXPECT_EQ(g->CellBackColor(1, 1).isValid(), c.colour) << label;
+        EXPECT_EQ(g->CellData(1, 1).isValid(), c.data) << label;
+    }
+    // The selection only.
+    auto g = shownGrid(4, 4);
+    g->Select(1, 1, 2, 2);
+    g->Clear(grid::ClearSelection, grid::ClearText);
+    EXPECT_EQ(g->TextMatrix(2, 2), QString());
+    EXPECT_EQ(g->TextMatrix(3, 3), QStringLiteral("r3c3"));
+}
+
+TEST(GridContents, SortOrdersTheRowsBySettingAndColumnType) {
+    struct Case {
+        int setting;
+        int dataType;
+        QStringList values, sorted;
+    };
+    const QStringList numbers = {QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("-1"), QStringLiteral("100")};
+    const QStringList words = {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("C")};
+    const Case cases[] = {
+        {grid::SortGenericAscending, grid::DataTypeEmpty, numbers, {QStringLiteral("-1"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("100")}},
+        {grid::SortGenericDescending, grid::DataTypeEmpty, numbers, {QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("-1")}},
+        {grid::SortStringAscending, grid::DataTypeEmpty, numbers, {QStringLiteral("-1"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("9")}},
+        {grid::SortStringAscending, grid::DataTypeEmpty, words, {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("a"), QStringLiteral("b")}},
+        {grid::SortStringNoCaseAscending, grid::DataTypeEmpty, words, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("C")}},
+        {grid::SortGenericAscending, grid::DataTypeDate,
+         {QStringLiteral("02/01/2025"), QStringLiteral("31/12/2024"), QStringLiteral("01/02/2025")},
+         {QStringLiteral("31/12/2024"), QStringLiteral("02/01/2025"), QStringLiteral("01/02/2025")}},
+    };
+    for (const Case& c : cases) {
+        auto g = shownGrid(int(c.values.size()) + 1, 3);
+        g->setColDataType(1, c.dataType);
+        for (int i = 0; i < c.values.size(); ++i) {
+            g->setTextMatrix(i + 1, 1, c.values[i]);
+            g->setCellBackColor(i + 1, 1, QColor(i, 0, 0)); // formatting goes with its row
+        }
+        g->Select(1, 1); // one row selected: every scrollable row sorts
+        g->setSort(c.setting);
+        EXPECT_EQ(column(*g, 1, 1), c.sorted) << c.setting;
+        for (int r = 1; r < g->Rows(); ++r)
+            EXPECT_EQ(g->CellBackColor(r, 1).red(), c.values.indexOf(g->TextMatrix(r, 1)));
+        EXPECT_EQ(g->TextMatrix(0, 1), QStringLiteral("r0c1"));
+    }
+}
+
+TEST(GridContents, SortByColSortAndSelectedRange) {
+    auto g = shownGrid(6, 3);
+    const QStringList keys = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x")};
+    const QStringList nums = {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2")};
+    for (int i = 0; i < 5; ++i) {
+        g->setTextMatrix(i + 1, 1, keys[i]);
+        g->setTextMatrix(i + 1, 2, nums[i]);
+    }
+    g->setColSort(1, grid::SortStringAscending);
+    g->setColSort(2, grid::SortNumericDescending);
+    g->Select(1, 1, 1, 2); // columns 1 and 2 as keys
+    g->setSort(grid::SortUseColSort);
+    EXPECT_EQ(column(*g, 2, 1), (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1"),
+                                             QStringLiteral("5"), QStringLiteral("2")}));
+    EXPECT_EQ(column(*g, 1, 1), (QStringList{QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"),
+                                             QStringLiteral("y"), QStringLiteral("y")}));
+    // Rows 2..3 only.
+    g->Select(2, 2, 3, 2);
+    g->setSort(grid::SortNumericAscending);
+    EXPECT_EQ(column(*g, 2, 1), (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"),
+                                             QStringLiteral("5"), QStringLiteral("2")}));
+}
+
+TEST(GridContents, AutoSizeFitsTheWidestText) {
+    auto g = shownGrid(5, 3);
+    g->setTextMatrix(3, 2, QStringLiteral("a much longer text than the others"));
+    g->setColWidth(1, 100);
+    g->AutoSize(1, 2);
+    const int narrow = g->ColWidth(1), wide = g->ColWidth(2);
+    EXPECT_GT(narrow, 100);
+    EXPECT_GT(wide, narrow * 3);
+    const QFontMetrics fm(g->font());
+    EXPECT_GE(wide, fm.horizontalAdvance(QStringLiteral("a much longer text than the others")) * 15);
+}
+
+TEST(GridContents, CellPropertiesByMemberAndBySettingCode) {
+    auto g = shownGrid(4, 4);
+    g->setCell(grid::cell::BackColor, 1, 1, 255, 2, 2); // a colour number: red
+    EXPECT_EQ(g->CellBackColor(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(g->CellBackColor(3, 3), QColor());
+    EXPECT_EQ(g->Cell(grid::cell::BackColor, 3, 3).value<QColor>(), g->BackColor()); // what the cell shows
+    g->setCell(grid::cell::ForeColor, 1, 1, QColor(Qt::blue));
+    EXPECT_EQ(g->Cell(grid::cell::ForeColor, 1, 1).value<QColor>(), QColor(Qt::blue));
+    g->setCell(grid::cell::Alignment, 0, 1, grid::AlignCenterCenter);
+    EXPECT_EQ(g->CellAlignment(0, 1), grid::AlignCenterCenter);
+    g->setColAlignment(2, grid::AlignRightBottom);
+    EXPECT_EQ(g->CellAlignment(1, 2), grid::AlignRightBottom); // the column's
+    g->setCell(grid::cell::Picture, 1, 0, QStringLiteral("more_rows"));
+    EXPECT_EQ(g->Cell(grid::cell::Picture, 1, 0).toString(), QStringLiteral("more_rows"));
+    g->setCell(grid::cell::FontName, 1, 3, QStringLiteral("Zivori_D2I_rod_2"));
+    EXPECT_EQ(g->CellFontName(1, 3), QStringLiteral("Zivori_D2I_rod_2"));
+    EXPECT_EQ(g->CellFont(1, 3).pointSizeF(), g->font().pointSizeF());
+    g->setCell(grid::cell::Data, 2, 3, QStringLiteral("255       "));
+    EXPECT_EQ(g->Cell(grid::cell::Data, 2, 3).toString(), QStringLiteral("255       "));
+    g->setCell(grid::cell::Text, 3, 1, QStringLiteral("t"), 3, 3);
+    EXPECT_EQ(g->TextMatrix(3, 2), QStringLiteral("t"));
+    EXPECT_THROW(g->setCell(grid::cell::TextDisplay, 1, 1, QStringLiteral("x")), vb::VbError);
+    EXPECT_THROW(g->setCell(grid::cell::BackColor, 1, 1, 0, 4, 1), vb::VbError);
+    // A cell that lost all its formatting reads as never formatted.
+    g->setCellBackColor(2, 2, QColor());
+    EXPECT_EQ(g->Cell(grid::cell::BackColor, 2, 2).value<QColor>(), g->BackColor());
+}
+
+TEST(GridContents, ColumnFormatShapesTheDisplayedTextOnly) {
+    auto g = shownGrid(3, 3);
+    g->setColFormat(1, QStringLiteral("###,##0.00"));
+    g->setTextMatrix(1, 1, QStringLiteral("1234.5"));
+    g->setTextMatrix(2, 1, QStringLiteral("abc"));
+    EXPECT_EQ(g->TextMatrix(1, 1), QStringLiteral("1234.5"));
+    EXPECT_EQ(g->TextDisplay(1, 1), QStringLiteral("1,234.50"));
+    EXPECT_EQ(g->TextDisplay(2, 1), QStringLiteral("abc"));
+    EXPECT_EQ(g->TextDisplay(0, 1), QStringLiteral("r0c1")); // captions are not formatted
+    EXPECT_NE(recordPainting(*g)->find(QStringLiteral("1,234.50")), nullptr);
+}
+
+TEST(GridContents, CellBorderMarksTheSelectedCells) {
+    auto g = shownGrid(4, 4);
+    g->Select(1, 1, 2, 2);
+    g->CellBorder(QColor(240, 0, 6), 2, 3, 2, 2, 1, 1);
+    QColor color;
+    int w[4];
+    ASSERT_TRUE(g->cellBorder(1, 1, &color, w));
+    EXPECT_EQ(color, QColor(240, 0, 6));
+    EXPECT_EQ((std::vector<int>{w[0], w[1], w[2], w[3]}), (std::vector<int>{2, 3, 1, 1})); // inner lines inside
+    ASSERT_TRUE(g->cellBorder(2, 2, &color, w));
+    EXPECT_EQ((std::vector<int>{w[0], w[1], w[2], w[3]}), (std::vector<int>{0, 0, 2, 2}));
+    g->CellBorder(QColor(0, 0, 0), 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(g->cellBorder(1, 1));
+}
+
+TEST(GridContents, FindRowLooksDownOneColumn) {
+    auto g = shownGrid(5, 3);
+    g->setTextMatrix(3, 2, QStringLiteral("Key"));
+    EXPECT_EQ(g->FindRow(QStringLiteral("key"), 1, 2), 3);
+    EXPECT_EQ(g->FindRow(QStringLiteral("key"), 1, 2, true), -1);
+    EXPECT_EQ(g->FindRow(QStringLiteral("Key"), 4, 2), -1);
+}

@@ -1,0 +1,189 @@
+// Editing a cell: what opens the editor, the edit events with their cancels,
+// the keys inside the editor, and the drop-down editor of a choice list.
+
+#include "grid_test_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace veltra;
+using namespace veltra::testing;
+using grid::FlexGrid;
+
+namespace {
+
+std::unique_ptr<FlexGrid> editableGrid() {
+    auto g = shownGrid(8, 4);
+    g->setEditable(grid::EditKeyboard);
+    g->Select(2, 1);
+    focusGrid(*g);
+    return g;
+}
+
+QStringList comboItems(QWidget* editor) {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QStringList items;
+    for (int i = 0; combo && i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+TEST(GridEditing, TypingOpensTheEditorAndEnterCommitsThroughTheEvents) {
+    auto g = editableGrid();
+    GridEventLog log(*g);
+    pressKey(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    ASSERT_TRUE(g->isEditing());
+    pressKey(Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+    EXPECT_EQ(g->EditText(), QStringLiteral("xy"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("r2c1")); // not yet written
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("xy"));
+    const QStringList expected = {
+        QStringLiteral("KeyDown 88 0"),   QStringLiteral("KeyPress 120"),  QStringLiteral("BeforeEdit 2,1"),
+        QStringLiteral("StartEdit 2,1"),  QStringLiteral("ChangeEdit x"),  QStringLiteral("KeyUpEdit 88"),
+        QStringLiteral("KeyDownEdit 89"), QStringLiteral("KeyPressEdit 121"), QStringLiteral("ChangeEdit xy"),
+        QStringLiteral("KeyUpEdit 89"),   QStringLiteral("KeyDownEdit 13"), QStringLiteral("KeyPressEdit 13"),
+        QStringLiteral("ValidateEdit 2,1"), QStringLiteral("AfterEdit 2,1"), QStringLiteral("KeyUp 13 0"),
+    };
+    EXPECT_EQ(log.events, expected);
+}
+
+TEST(GridEditing, NothingOpensTheEditorWhenEditingIsOffOrCancelled) {
+    auto g = editableGrid();
+    g->setEditable(grid::EditNone);
+    pressKey(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    pressKey(Qt::Key_F2);
+    EXPECT_FALSE(g->isEditing());
+    g->setEditable(grid::EditKeyboard);
+    for (auto which : {&FlexGrid::BeforeEdit, &FlexGrid::StartEdit}) {
+        auto c = QObject::connect(g.get(), which, [](int, int, bool& cancel) { cancel = true; });
+        pressKey(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        EXPECT_FALSE(g->isEditing());
+        QObject::disconnect(c);
+    }
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("r2c1"));
+    pressKey(Qt::Key_F2); // F2 edits the text the cell has
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->EditText(), QStringLiteral("r2c1"));
+}
+
+TEST(GridEditing, AValidateEditCancelKeepsTheEditorAndTheCell) {
+    auto g = editableGrid();
+    GridEventLog log(*g);
+    log.cancelValidateEdit = true;
+    pressKey(Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(g->isEditing());
+    pressKey(Qt::Key_Down); // leaving the cell is refused as well
+    EXPECT_FALSE(g->Select(5, 2));
+    EXPECT_TRUE(g->isEditing());
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("r2c1"));
+    EXPECT_TRUE(log.events.filter(QStringLiteral("AfterEdit")).isEmpty());
+    log.cancelValidateEdit = false;
+    pressKey(Qt::Key_Down); // now the edit is written and the cell moves
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("q"));
+    EXPECT_EQ(g->Row(), 3);
+    EXPECT_FALSE(g->isEditing());
+}
+
+TEST(GridEditing, EscLeavesTheCellAsItWas) {
+    auto g = editableGrid();
+    GridEventLog log(*g);
+    pressKey(Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    pressKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("r2c1"));
+    EXPECT_TRUE(log.events.filter(QStringLiteral("AfterEdit")).isEmpty());
+}
+
+TEST(GridEditing, EditKeyHandlersChangeOrSwallowWhatIsTyped) {
+    auto g = editableGrid();
+    // An apostrophe becomes a grave accent, Enter is swallowed, so the
+    // editor stays open and Enter's release comes as KeyUpEdit.
+    QObject::connect(g.get(), &FlexGrid::KeyPressEdit, [](int, int, int& ascii) {
+        if (ascii == 39)
+            ascii = 96;
+        else if (ascii == 13)
+            ascii = 0;
+    });
+    QObject::connect(g.get(), &FlexGrid::KeyDownEdit, [](int, int, int& code, int) {
+        if (code == 'B')
+            code = 0;
+    });
+    QString textAtEnterRelease;
+    QObject::connect(g.get(), &FlexGrid::KeyUpEdit, [&](int, int, int& code, int) {
+        if (code == 13)
+            textAtEnterRelease = g->EditText();
+    });
+    pressKey(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    pressKey(Qt::Key_Apostrophe, Qt::NoModifier, QStringLiteral("'"));
+    pressKey(Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->EditText(), QStringLiteral("a`"));
+    EXPECT_EQ(textAtEnterRelease, QStringLiteral("a`"));
+}
+
+TEST(GridEditing, EditorMembersReachTheOpenEditor) {
+    auto g = editableGrid();
+    g->setEditMaxLength(3);
+    g->EditCell();
+    ASSERT_TRUE(g->isEditing());
+    auto* edit = qobject_cast<QLineEdit*>(g->editorWidget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(g->EditText(), QStringLiteral("r2c1")); // a longer text is never cut
+    EXPECT_EQ(g->EditSelLength(), 4);                 // EditCell selects the text
+    g->setEditText(QStringLiteral("abc"));
+    g->setEditSelStart(1);
+    EXPECT_EQ(g->EditSelStart(), 1);
+    pressKey(Qt::Key_D, Qt::NoModifier, QStringLiteral("d")); // at the limit: refused
+    EXPECT_EQ(g->EditText(), QStringLiteral("abc"));
+    g->setCol(2); // moving the cell in code writes the edit
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("abc"));
+}
+
+TEST(GridEditing, AChoiceListOffersExactlyItsItems) {
+    struct Case {
+        QString list;
+        QStringList items;
+        bool typedValues;
+    };
+    const Case cases[] = {
+        {QStringLiteral("|כ|ל|"), {QStringLiteral("כ"), QStringLiteral("ל"), QString()}, true},
+        {QStringLiteral("|y|n"), {QStringLiteral("y"), QStringLiteral("n")}, true},
+        {QStringLiteral("|y|n| "), {QStringLiteral("y"), QStringLiteral("n"), QStringLiteral(" ")}, true},
+        {QStringLiteral("red|green"), {QStringLiteral("red"), QStringLiteral("green")}, false},
+    };
+    for (const Case& c : cases) {
+        auto g = editableGrid();
+        g->setColComboList(1, c.list);
+        g->EditCell();
+        ASSERT_TRUE(g->isEditing()) << c.list.toStdString();
+        auto* combo = qobject_cast<QComboBox*>(g->editorWidget());
+        ASSERT_NE(combo, nullptr) << c.list.toStdString();
+        EXPECT_EQ(comboItems(combo), c.items) << c.list.toStdString();
+        EXPECT_EQ(combo->isEditable(), c.typedValues) << c.list.toStdString();
+    }
+}
+
+TEST(GridEditing, PickingFromTheListIsAnEditChange) {
+    auto g = editableGrid();
+    g->setColComboList(1, QStringLiteral("red|green|blue"));
+    GridEventLog log(*g);
+    pressKey(Qt::Key_G, Qt::NoModifier, QStringLiteral("g")); // a typed letter picks its item
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->EditText(), QStringLiteral("green"));
+    auto* combo = qobject_cast<QComboBox*>(g->editorWidget());
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(log.events.filter(QStringLiteral("ChangeEdit")).last(), QStringLiteral("ChangeEdit blue"));
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("blue"));
+}

@@ -1,0 +1,157 @@
+// The outline: rows of a closed node are hidden from view but keep their
+// numbers and contents; BeforeCollapse may refuse a change.
+
+#include "grid_test_support.h"
+
+#include "vb/vb_values.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltra;
+using namespace veltra::testing;
+using grid::FlexGrid;
+
+namespace {
+
+// A menu-like tree in a grid without fixed rows or columns:
+//   0 A (node 0)
+//   1   A1 (node 1)
+//   2     A1x (node 2)
+//   3   A2 (node 1)
+//   4     (plain row under A2)
+//   5 B (node 0)
+//   6   B1 (node 1)
+std::unique_ptr<FlexGrid> tree() {
+    auto g = std::make_unique<FlexGrid>();
+    g->resize(300, 300);
+    g->setCols(2);
+    struct Node {
+        const char* text;
+        int level;
+        bool node;
+    };
+    const Node nodes[] = {{"A", 0, true},  {"A1", 1, true}, {"A1x", 2, true}, {"A2", 1, true},
+                          {"", 0, false},  {"B", 0, true},  {"B1", 1, true}};
+    g->setRedraw(grid::RedrawNone);
+    for (const Node& n : nodes) {
+        g->AddItem(QString::fromUtf8(n.text));
+        const int row = g->Rows() - 1;
+        g->setIsSubtotal(row, n.node);
+        g->setRowOutlineLevel(row, n.level);
+    }
+    g->setRedraw(grid::RedrawBuffered);
+    g->show();
+    QApplication::processEvents();
+    return g;
+}
+
+QString hiddenRows(const FlexGrid& g) {
+    QString s;
+    for (int r = 0; r < g.Rows(); ++r)
+        s += g.RowHidden(r) ? QLatin1Char('h') : QLatin1Char('.');
+    return s;
+}
+
+} // namespace
+
+TEST(GridOutline, ACollapsedNodeHidesItsRowsWhichStayReadable) {
+    auto g = tree();
+    EXPECT_EQ(hiddenRows(*g), QStringLiteral("......."));
+    g->setIsCollapsed(0, grid::OutlineCollapsed);
+    EXPECT_EQ(hiddenRows(*g), QStringLiteral(".hhhh.."));
+    EXPECT_EQ(g->Rows(), 7);
+    EXPECT_EQ(g->TextMatrix(2, 0), QStringLiteral("A1x"));
+    EXPECT_EQ(g->CellRect(2, 0).height(), 0); // no room in the view
+    EXPECT_GT(g->CellRect(5, 0).height(), 0);
+    EXPECT_EQ(g->CellRect(5, 0).top(), g->CellRect(0, 0).bottom() + 1); // B right under A
+    g->setTextMatrix(3, 0, QStringLiteral("A2'"));                       // a hidden row takes changes
+    EXPECT_EQ(g->TextMatrix(3, 0), QStringLiteral("A2'"));
+}
+
+TEST(GridOutline, ExpandingRestoresTheRowsOfOpenChildNodesOnly) {
+    auto g = tree();
+    g->setIsCollapsed(1, grid::OutlineCollapsed);
+    g->setIsCollapsed(0, grid::OutlineCollapsed);
+    EXPECT_EQ(hiddenRows(*g), QStringLiteral(".hhhh.."));
+    g->setIsCollapsed(0, grid::OutlineExpanded);
+    EXPECT_EQ(hiddenRows(*g), QStringLiteral("..h...."));
+    EXPECT_EQ(g->IsCollapsed(1), grid::OutlineCollapsed);
+}
+
+TEST(GridOutline, ABeforeCollapseCancelKeepsTheState) {
+    auto g = tree();
+    GridEventLog log(*g);
+    log.cancelCollapse = true;
+    g->setIsCollapsed(5, grid::OutlineCollapsed);
+    g->Outline(0);
+    EXPECT_EQ(g->IsCollapsed(5), grid::OutlineExpanded);
+    EXPECT_EQ(g->IsCollapsed(0), grid::OutlineExpanded);
+    EXPECT_EQ(hiddenRows(*g), QStringLiteral("......."));
+    EXPECT_EQ(log.events, (QStringList{QStringLiteral("BeforeCollapse 5 2"), QStringLiteral("BeforeCollapse -1 0")}));
+    log.cancelCollapse = false;
+    g->setIsCollapsed(5, grid::OutlineCollapsed);
+    EXPECT_EQ(hiddenRows(*g), QStringLiteral("......h"));
+}
+
+TEST(GridOutline, OutlineOpensTheLevelsAboveTheOneGiven) {
+    struct Case {
+        int level;
+        QString hidden;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral(".hhhh.h")},  // only the roots show
+        {1, QStringLiteral("..h.h..")}, // A1 and A2 closed, B1 has nothing to hide
+        {2, QStringLiteral(".......")},
+        {-1, QStringLiteral(".......")},
+    };
+    for (const Case& c : cases) {
+        auto g = tree();
+        // Closing from the deepest level down to the one asked gives the
+        // same as asking for it at once.
+        for (int level = 2; level >= std::max(c.level, 0); --level)
+            g->Outline(level);
+        g->Outline(c.level);
+        EXPECT_EQ(hiddenRows(*g), c.hidden) << c.level;
+    }
+}
+
+TEST(GridOutline, RowsAddedUnderAClosedNodeAreHiddenAndNodesKnowTheirChildren) {
+    auto g = tree();
+    g->setIsCollapsed(5, grid::OutlineCollapsed);
+    g->AddItem(QStringLiteral("B2"), 7);
+    g->setIsSubtotal(7, true);
+    g->setRowOutlineLevel(7, 1);
+    EXPECT_TRUE(g->RowHidden(7));
+    EXPECT_TRUE(g->hasChildren(0));
+    EXPECT_FALSE(g->hasChildren(2)); // A1x: the next node is not below it
+    EXPECT_TRUE(g->hasChildren(3));  // A2 owns the plain row under it
+    g->RemoveItem(4);
+    EXPECT_FALSE(g->hasChildren(3));
+    EXPECT_EQ(g->TextMatrix(4, 0), QStringLiteral("B"));
+}
+
+TEST(GridOutline, KeysAndScrollingPassOverHiddenRows) {
+    auto g = tree();
+    g->setIsCollapsed(0, grid::OutlineCollapsed);
+    g->Select(0, 0);
+    focusGrid(*g);
+    pressKey(Qt::Key_Down);
+    EXPECT_EQ(g->Row(), 5);
+    // Room for two rows: of the rows shown (0, 5, 6) the view can start at 5.
+    g->resize(300, 2 * g->RowHeight(0) / 15 + 4);
+    g->setTopRow(2); // a hidden row cannot be the top row: the next shown one is
+    EXPECT_EQ(g->TopRow(), 5);
+    EXPECT_EQ(g->BottomRow(), 6);
+}
+
+TEST(GridOutline, AnOutOfRangeRowIsTheLanguagesSubscriptError) {
+    auto g = tree();
+    try {
+        g->setIsCollapsed(7, grid::OutlineCollapsed);
+        FAIL() << "no error";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), vb::SubscriptOutOfRange);
+    }
+    EXPECT_THROW(g->RowOutlineLevel(-1), vb::VbError);
+    EXPECT_THROW(g->TextMatrix(0, 2), vb::VbError);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The fault window: the fault texts of the run, one after the other, with
+// print, mail to support and close-the-application buttons. Its buttons,
+// the address box and its label show once the first fault is put into it;
+// while they show, closing the window ends the application.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace veltra {
+
+class frm_buffer : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_buffer(QWidget* parent = nullptr);
+    ~frm_buffer() override;
+
+    // The loaded fault window, or nullptr.
+    static frm_buffer* loaded();
+
+    QTextEdit* r_buffer;
+    QPushButton* cmd_end;
+    QPushButton* cmd_print;
+    QPushButton* cmd_send_email;
+    QLineEdit* txt_email;
+    QLabel* lbl_email;
+
+    // The last record that arrived from the host.
+    QString last_data_arrival;
+
+    void cmd_end_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+};
+
+} // namespace veltra

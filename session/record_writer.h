@@ -1,0 +1,29 @@
+#pragma once
+// Where the communication form's records go: the host link. It tells the
+// link's state in the socket control's numbers (0 closed ... 7 connected,
+// 8 peer closing, 9 error), writes one client record, and closes.
+
+#include <QString>
+
+namespace veltra {
+
+struct ClientRecord {
+    QString op;
+    QString obj;
+    QString obj_num;
+    QString data;
+    QString header;
+};
+
+class RecordWriter {
+public:
+    static constexpr int kClosed = 0;
+    static constexpr int kConnected = 7;
+
+    virtual ~RecordWriter() = default;
+    virtual int state() const = 0;
+    virtual void write(const ClientRecord& record) = 0;
+    virtual void close() = 0;
+};
+
+} // namespace veltra
