@@ -50,6 +50,10 @@ void unloadForm(QWidget* form);
 void closeFrmStopProccess();
 
 void end_project();
+
+// Connects the communication form's link to the host, when the form is
+// loaded; a failed connection may try the next port once.
+void tcpclient_Open(const QString& host, const QString& port, bool try_next_port);
 void stop_and_end_project();
 
 } // namespace veltra

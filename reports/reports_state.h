@@ -2,6 +2,8 @@
 // The report subsystem's shared values.
 
 #include <QObject>
+#include <QString>
+#include <cstdint>
 #include <memory>
 
 namespace veltra {
@@ -12,6 +14,16 @@ struct ReportsState {
     std::unique_ptr<QObject> g_word_app;
     std::unique_ptr<QObject> g_word_doc;
     std::unique_ptr<QObject> g_word_sel;
+
+    // Files beside the program: the printer of each report, the preview's
+    // tool tips, and the document archive's relay program.
+    QString g_printer_to_doch_ini_path;
+    QString g_toolbar_print_ini_path;
+    QString g_arg_relay_path;
+    // Copies chosen for the next report (-1: none chosen) and the preview's
+    // zoom mode.
+    int16_t g_doch_copies = -1;
+    int16_t g_preview_mode = 5;
 
     void reset();
 };

@@ -10,6 +10,7 @@
 #include "frm_tikshoret.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
+#include "program_end.h"
 #include "program_info.h"
 #include "session_state.h"
 
@@ -140,9 +141,22 @@ void frm_password::LoginLbl_Click() {
     login_ok = true;
     if (frm_tikshoret* form = frm_tikshoret::loaded())
         form->tipul_open_process(user);
+    leaveWhenEnding();
 }
 
-void frm_password::CancelLbl_Click() { end_project(); }
+void frm_password::CancelLbl_Click() {
+    end_project();
+    leaveWhenEnding();
+}
+
+// The program's end leaves the application's loop; the dialog's own modal
+// loop is left here, so that the start-up can see the end and return.
+void frm_password::leaveWhenEnding() {
+    if (!programEndRequested())
+        return;
+    ending_ = true;
+    done(QDialog::Rejected);
+}
 
 bool frm_password::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -182,7 +196,7 @@ bool frm_password::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frm_password::closeEvent(QCloseEvent* event) {
-    if (!login_ok)
+    if (!login_ok && !ending_)
         event->ignore();
     else
         QDialog::closeEvent(event);
@@ -195,7 +209,7 @@ void frm_password::resizeEvent(QResizeEvent* event) {
 }
 
 void frm_password::reject() {
-    if (login_ok)
+    if (login_ok || ending_)
         QDialog::reject();
 }
 

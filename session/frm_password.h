@@ -52,6 +52,10 @@ protected:
 
 private:
     void refuse(const QString& text);
+    void leaveWhenEnding();
+
+    // The user chose to end the program: the dialog may go.
+    bool ending_ = false;
 };
 
 } // namespace veltra

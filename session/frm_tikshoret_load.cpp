@@ -89,7 +89,7 @@ void frm_tikshoret::Form_Load(const QString& command) {
 
     VORIREV& main = VORIREV::get();
     main.Status_Msg->hide();
-    main.Timer_Status_Msg.stop();
+    main.Timer_Status_Msg->stop();
 
     ipus_active_deactive_parms();
     session.g_curr_menu_cmd.clear();

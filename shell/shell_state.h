@@ -37,6 +37,9 @@ struct ShellState {
     int32_t g_active_rec = 1;
     int32_t g_deactive_rec = 1;
 
+    // The file through which the shortcut programs answer.
+    QString g_external_programs_ini_path;
+
     // Slots 1 to 6 at positions 0 to 5.
     std::array<shortcut_slot, kShortcutSlots> arr_shortcuts{};
     QString g_shortcut6_key;

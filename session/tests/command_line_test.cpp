@@ -1,7 +1,9 @@
 #include "session_start_test_support.h"
 
 #include "directory_user.h"
+#include "StackModule.h"
 #include "mdl_batch_sets.h"
+#include "program_end.h"
 
 #include "folders/folders.h"
 #include "profile/profile_file.h"
@@ -20,16 +22,16 @@ class CommandLine : public SessionStartTest {};
 // What a line leaves in the session values, the values not named staying at
 // their starting values.
 struct Expected {
-    QString entry;
-    QString user;
-    QString password;
-    QString keyList;
-    QString link;
+    QString entry{};
+    QString user{};
+    QString password{};
+    QString keyList{};
+    QString link{};
     int criteria = 0;
-    QString runParm;
-    QString conc;
-    QString hevra;
-    QString shana;
+    QString runParm{};
+    QString conc{};
+    QString hevra{};
+    QString shana{};
     bool batch = false;
     bool batchEmail = false;
     bool keepConnection = false;
@@ -121,7 +123,9 @@ TEST_F(CommandLine, TraceSwitchStartsTheTraceInItsMode) {
         form->tipul_command(QString::fromUtf8(c.line));
         EXPECT_TRUE(foundationState().sw_stack_log);
         EXPECT_EQ(foundationState().g_stack_log_mode, c.mode);
-        EXPECT_TRUE(QFile::exists(foundationState().g_stack_file_path));
+        // The XML forms open their file at once; the indented form with its
+        // first line.
+        EXPECT_EQ(QFile::exists(foundationState().g_stack_file_path), c.mode != 0);
     }
 }
 

@@ -80,6 +80,7 @@ TEST_F(LoginDialog, AValidLoginStartsTheSession) {
 
 TEST_F(LoginDialog, KeysMoveBetweenTheBoxesAndEnterLogsIn) {
     dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     dialog->txt_user_name->setFocus();
     type(QStringLiteral("clerk7"), QString());
     QTest::keyClick(dialog->txt_user_name, Qt::Key_Return);

@@ -17,6 +17,8 @@
 
 using namespace veltra;
 using veltra::testing::SessionStartTest;
+using veltra::testing::readFileBytes;
+using veltra::testing::writeFileBytes;
 
 namespace {
 
