@@ -5,6 +5,7 @@
 
 #include "VeltraButton.h"
 #include "z2u_func/Veltra_z2u_func.h"
+#include "frm_tikshoret.h"
 #include "mdl_main.h"
 #include "program_end.h"
 #include "register_rtfpad.h"
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
     register_RtfPad();
 
     veltra::Main(veltra::command_line_of(app.arguments()));
-    if (veltra::programEndRequested())
-        return 0;
-    return app.exec();
+    const int result = veltra::programEndRequested() ? 0 : app.exec();
+    // The communication form's unload is the last thing of every run.
+    if (veltra::frm_tikshoret* form = veltra::frm_tikshoret::loaded())
+        form->Form_Unload();
+    return result;
 }

@@ -57,7 +57,7 @@ void frm_tikshoret::take_handed_password(const QString& command) {
 }
 
 void frm_tikshoret::Form_Load(const QString& command) {
-    StartFunction(QStringLiteral("frm_tikshoret_Form_Load"));
+    const StackScope trace(QStringLiteral("frm_tikshoret_Form_Load"));
     SessionState& session = sessionState();
     const QString settings = station_settings_folder();
     session.path_enter_file = settings + QStringLiteral("veltra_enter.Z2U");
@@ -104,11 +104,10 @@ void frm_tikshoret::Form_Load(const QString& command) {
 
     if (vb::Val(stationSettings().g_background) == 1)
         set_vorirev_backcolor(0);
-    EndFunction(QStringLiteral("frm_tikshoret_Form_Load"));
 }
 
 void frm_tikshoret::tipul_open_process(const QString& user) {
-    StartFunction(QStringLiteral("frm_tikshoret_tipul_open_process"));
+    const StackScope trace(QStringLiteral("frm_tikshoret_tipul_open_process"));
     const QString name = vb::RTrim(user);
     try {
         if (!ReadStationSettings(name)) {
@@ -131,19 +130,16 @@ void frm_tikshoret::tipul_open_process(const QString& user) {
                                   ? QStringLiteral(" (tipul_open_process) default-getway שגיאה בהגדרת ")
                                   : QStringLiteral("tipul_open_process שגיאה בקריאת קובץ הגדרת משתמש");
         tipul_vb_err(e.number(), e.description(), place, true);
-        return;
     }
-    EndFunction(QStringLiteral("frm_tikshoret_tipul_open_process"));
 }
 
 void frm_tikshoret::Form_Unload() {
-    StartFunction(QStringLiteral("frm_tikshoret_Form_Unload"));
+    const StackScope trace(QStringLiteral("frm_tikshoret_Form_Unload"));
     unlocked_mouse_and_key_board();
     if (!keep_open_entry_)
         del_enter_from_file();
     del_files();
     tcpclient_Close(true, 1);
-    EndFunction(QStringLiteral("frm_tikshoret_Form_Unload"));
 }
 
 void frm_tikshoret::OpenConnection(const QString& host_name, const QString& port_text, bool try_next_port) {

@@ -37,25 +37,12 @@ private:
     unsigned char bytes_[crypto_secretbox_KEYBYTES];
 };
 
-bool readAll(int fd, unsigned char* into, size_t length) {
+// Moves all the bytes through read or write, as the call allows.
+template <class Io, class Buffer>
+bool transferAll(Io io, int fd, Buffer* data, size_t length) {
     size_t done = 0;
     while (done < length) {
-        const ssize_t n = ::read(fd, into + done, length - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    // A key file holds the key and nothing more.
-    unsigned char extra;
-    return ::read(fd, &extra, 1) == 0;
-}
-
-bool writeAll(int fd, const unsigned char* from, size_t length) {
-    size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::write(fd, from + done, length - done);
+        const ssize_t n = io(fd, data + done, length - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -64,6 +51,16 @@ bool writeAll(int fd, const unsigned char* from, size_t length) {
     }
     return true;
 }
+
+bool readAll(int fd, unsigned char* into, size_t length) {
+    if (!transferAll(::read, fd, into, length))
+        return false;
+    // A key file holds the key and nothing more.
+    unsigned char extra;
+    return ::read(fd, &extra, 1) == 0;
+}
+
+bool writeAll(int fd, const unsigned char* from, size_t length) { return transferAll(::write, fd, from, length); }
 
 bool loadKey(const QString& path, Key& key) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -90,6 +90,16 @@ TEST_F(SessionStart, AnUnknownUserEndsTheProgramWithoutConnecting) {
     EXPECT_FALSE(sim.waitForFinished(2000));
 }
 
+TEST_F(SessionStart, ASettingThatDoesNotConvertIsReportedAndNothingConnects) {
+    listen(QStringLiteral("timeout 500\naccept\n"));
+    writeStation(QStringLiteral("clerk7"), {"[UserDefine]", "Host=127.0.0.1", "Port=" + QString::number(sim.port()),
+                                            "[Printers]", "Name=Office Laser", "[International]", "FontBold=abc"});
+    form->Form_Load(QStringLiteral("/U clerk7 /P abc123"));
+    EXPECT_TRUE(fileText(foundationState().path_err_log)
+                    .contains(QStringLiteral("tipul_open_process שגיאה בקריאת קובץ הגדרת משתמש")));
+    EXPECT_FALSE(sim.waitForFinished(2000));
+}
+
 TEST_F(SessionStart, AnEntryRunningElsewhereAsksAndNoEndsWithoutConnecting) {
     listen(QStringLiteral("timeout 500\naccept\n"));
     const QByteArray listed = "1    120  ";
