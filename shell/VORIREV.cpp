@@ -5,6 +5,7 @@
 #include "mdl_Maintenance.h"
 #include "message_line_pictures.h"
 #include "vb/vb_values.h"
+#include "session_state.h"
 
 #include <QAction>
 #include <QEvent>
@@ -13,7 +14,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace veltra {
@@ -29,6 +32,33 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     f_buffer->setVisible(false);
     f_buffer->setEnabled(false);
     menuBar()->addAction(f_buffer);
+
+    auto checkable = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        item->setCheckable(true);
+        return item;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("קובץ"));
+    f_write_file = checkable(file, "f_write_file", QStringLiteral("כתיבה לקובץ"));
+    f_no_write_file = checkable(file, "f_no_write_file", QStringLiteral("ללא כתיבה לקובץ"));
+    f_no_write_file->setChecked(true);
+    f_scan = file->addAction(QStringLiteral("סריקה"));
+    f_scan->setObjectName(QStringLiteral("f_scan"));
+    f_scan->setEnabled(false);
+    f_showFavToolbar = checkable(file, "f_showFavToolbar", QStringLiteral("הצג סרגל מועדפים"));
+    connect(f_write_file, &QAction::triggered, this, [this] {
+        guarded(QStringLiteral("f_write_file_Click--- VORIREV"), [this] { f_write_file_Click(); });
+    });
+
+    auto* favourites = new QToolBar(this);
+    favourites->setObjectName(QStringLiteral("PicBarFav"));
+    addToolBar(Qt::TopToolBarArea, favourites);
+    PicBarFav = favourites;
+    auto* favouritesOff = new QToolBar(this);
+    favouritesOff->setObjectName(QStringLiteral("RizeFToolbar"));
+    addToolBar(Qt::TopToolBarArea, favouritesOff);
+    RizeFToolbar = favouritesOff;
     connect(f_buffer, &QAction::triggered, this, [] {
         guarded(QStringLiteral("f_buffer_Click--- VORIREV"), [] {
             if (frm_buffer* window = frm_buffer::loaded())
@@ -63,6 +93,9 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
+    tab_win = new QTabBar(central);
+    tab_win->setObjectName(QStringLiteral("tab_win"));
+    outer->addWidget(tab_win);
     mdi = new QMdiArea(central);
     mdi->setObjectName(QStringLiteral("mdi"));
     outer->addWidget(mdi, 1);
@@ -105,6 +138,28 @@ bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Status_Msg && event->type() == QEvent::MouseButtonPress)
         guarded(QStringLiteral("Status_Msg_PanelClick--- VORIREV"), [] { del_hodaa(); });
     return QMainWindow::eventFilter(watched, event);
+}
+
+VORIREV& VORIREV::get() {
+    if (!loadedInstance)
+        new VORIREV;
+    return *loadedInstance;
+}
+
+// The menu items carry their built-in captions; the caption files of the
+// language rename the items, and this window has none that they name.
+void VORIREV::SetMenuCaption() {}
+void VORIREV::SetToolbarCaption(const QString&, const QString&) {}
+
+// The favourites menu is made of the entries of the favourites file; the
+// window keeps no favourites items of its own to clear or add.
+void VORIREV::DelFavoritesMenu() {}
+void VORIREV::BuildFavoritesMenu() {}
+
+void VORIREV::f_write_file_Click() {
+    sessionState().sw_log_to_file = true;
+    f_write_file->setChecked(true);
+    f_no_write_file->setChecked(false);
 }
 
 } // namespace veltra

@@ -1,7 +1,8 @@
 #pragma once
 // The client's multiple-document main window: its child windows, its fault
 // menu item, its status bar and the message line that takes the status
-// bar's place while a message shows.
+// bar's place while a message shows, the tab strip of open windows, the favourites bar, and
+// the menu items that the session start and the station settings set.
 
 #include <QMainWindow>
 
@@ -9,6 +10,7 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QStatusBar;
+class QTabBar;
 class QTimer;
 
 namespace veltra {
@@ -21,6 +23,8 @@ public:
 
     // The loaded main window, or nullptr.
     static VORIREV* loaded();
+    // The main window, loaded (not shown) when it is not loaded yet.
+    static VORIREV& get();
 
     // The area the child windows (input screens, the menu tree, reports)
     // live in.
@@ -47,6 +51,26 @@ public:
     } Status_Msg_panel2;
     // Animates the message line's icon.
     QTimer* Timer_Status_Msg;
+    // The tab strip of the open windows.
+    QTabBar* tab_win;
+    // The favourites bar and the bar shown in its place while it is hidden.
+    QWidget* PicBarFav;
+    QWidget* RizeFToolbar;
+
+    QAction* f_scan;
+    QAction* f_showFavToolbar;
+    QAction* f_write_file;
+    QAction* f_no_write_file;
+
+    // Menu and tool bar captions of the interface language.
+    void SetMenuCaption();
+    void SetToolbarCaption(const QString& toolbar, const QString& captionFile);
+    // The favourites menu, emptied and built again from the favourites file.
+    void DelFavoritesMenu();
+    void BuildFavoritesMenu();
+    // Socket-log writing on.
+    void f_write_file_Click();
+
     // One step of the icon's animation: the next of its pictures.
     void Timer_Status_Msg_Timer();
     // The picture key the icon shows; empty before the first step.
