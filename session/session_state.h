@@ -33,8 +33,6 @@ struct SessionState {
     bool sw_nituk_tikshoret = false;
     // A text the host asked to show at the end of the current action.
     QString g_hodaa_sof_bizua;
-    // Station setting MessageWithSound: "1" gives messages a beep.
-    QString g_message_with_sound;
 
     // Key values of the switch /K.
     QString g_key_list_parms;
