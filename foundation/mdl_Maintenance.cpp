@@ -83,7 +83,7 @@ void design_frm_buffer_for_takala(const QVariant& text, QString& kind) {
 
     if (kind != QLatin1String("vb_err")) {
         if (frm_tikshoret* session = frm_tikshoret::loaded())
-            session->sw_comm_fault = true;
+            session->sw_host_fault = true;
     }
 }
 
@@ -307,6 +307,30 @@ void set_vorirev_backcolor(const QVariant& w_mode) {
     palette.setColor(QPalette::Window, colour);
     area->setPalette(palette);
     area->setAutoFillBackground(true);
+}
+
+void locked_main_screen(bool enabled) {
+    if (VORIREV* main = VORIREV::loaded()) {
+        if (auto* toolbar = main->findChild<QWidget*>(QStringLiteral("Toolbar_main")))
+            toolbar->setEnabled(enabled);
+    }
+}
+
+void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num,
+                                 const QString& data, const QString& header, const QString& win) {
+    SessionState& s = sessionState();
+    const bool clearing = op.isEmpty() && obj.isEmpty() && data.isEmpty();
+    const bool isProtected = s.g_continue_op == QLatin1String("PRESS_KEY") ||
+                             s.g_continue_data == QLatin1String("FIND") ||
+                             s.g_continue_op == QLatin1String("ISHUR_WIN");
+    if (!clearing && isProtected)
+        return;
+    s.g_continue_op = op;
+    s.g_continue_obj = obj;
+    s.g_continue_obj_num = obj_num;
+    s.g_continue_data = data;
+    s.g_continue_header = header;
+    s.g_continue_win = win;
 }
 
 void del_files() {

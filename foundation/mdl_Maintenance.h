@@ -52,6 +52,16 @@ void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_nam
 // The main window's background colour: mode 0 blue-grey, mode 1 pale.
 void set_vorirev_backcolor(const QVariant& w_mode);
 
+// The main window's tool bar Toolbar_main enabled or disabled as a whole
+// while the client waits for the host.
+void locked_main_screen(bool enabled);
+
+// Offers a user action to the held-action slot, replayed at the host's next
+// CONTINUE. A held key press, find or window confirmation is not replaced by
+// a later action, only by a clearing offer (op, obj and data all empty).
+void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num,
+                                 const QString& data, const QString& header, const QString& win);
+
 // Deletes the client's fixed work files in the temporary folder.
 void del_files();
 
