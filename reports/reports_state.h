@@ -2,6 +2,7 @@
 // The report subsystem's shared values.
 
 #include <QObject>
+#include <cstdint>
 #include <memory>
 
 namespace veltra {
@@ -12,6 +13,10 @@ struct ReportsState {
     std::unique_ptr<QObject> g_word_app;
     std::unique_ptr<QObject> g_word_doc;
     std::unique_ptr<QObject> g_word_sel;
+
+    // The report part files the preview has saved in the temporary folder
+    // (Veltra_report1.vp and on).
+    int16_t g_doch_file_no = 0;
 
     void reset();
 };
