@@ -1,8 +1,16 @@
 #pragma once
 // The maintenance module: the fault window's preparation, the main window's
 // message line, the end of the session and the start of another client.
+// Its other parts have files of their own, included here: the text-order
+// conversion, dates, display pictures and value helpers, folder paths and
+// work files.
+
+#include "mdl_Maintenance_dates.h"
+#include "mdl_Maintenance_files.h"
+#include "mdl_Maintenance_text_order.h"
 
 #include <QString>
+#include <cstdint>
 #include <QVariant>
 #include <functional>
 
@@ -13,9 +21,21 @@ namespace veltra {
 // the program ends. A kind other than "vb_err" marks a host or link fault.
 void design_frm_buffer_for_takala(const QVariant& text, QString& kind);
 
-// The message line: shows a text, or clears it (unconditionally).
+// The main window's message line. tipul_hodaa shows a text: the source
+// letter "כ" marks a host message in the host message layout (text in
+// columns 1-86, the values of $1 to $4 in 50-column blocks after it), the
+// order letter "כ" a text still in the host's visual order. fill_hodaa_parms
+// gives a host message's text with its values filled in. del_hodaa clears
+// the line unless the message must stay (sw_keep_hodaa, which it spends, or
+// a row the host holds locked); force_del_hodaa clears it unconditionally.
 void tipul_hodaa(const QString& source_letter, const QString& text, const QVariant& order_letter);
+QString fill_hodaa_parms(const QString& message);
+void del_hodaa();
 void force_del_hodaa();
+
+// Leaves the current entry and brings the user back to the menu tree; the
+// program ends when there is none.
+void nituk_tikshoret();
 
 // Ends the session (the fault flag goes to sw_takala).
 void end_process(bool fault);
@@ -27,5 +47,12 @@ void open_process_by_shell(const QVariant& entry, const QString& extra);
 // command line. Without one, no client is started.
 using ClientStarter = std::function<void(const QString& entry, const QString& extra)>;
 void setClientStarter(ClientStarter starter);
+
+// The main window's title for the menu (mode 0: "mdi_caption_0" with the
+// user) or for a running entry (mode 1); other modes do nothing.
+void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name);
+
+// The main window's background colour: mode 0 blue-grey, mode 1 pale.
+void set_vorirev_backcolor(const QVariant& w_mode);
 
 } // namespace veltra

@@ -2,6 +2,7 @@
 // The report subsystem's shared values.
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,20 @@ struct ReportsState {
     std::unique_ptr<QObject> g_word_app;
     std::unique_ptr<QObject> g_word_doc;
     std::unique_ptr<QObject> g_word_sel;
+
+    // Output of the current report: "bizua" for a report shown in the preview.
+    QString g_doch_output;
+    // Pages of the report being built.
+    int16_t g_doch_max_pages = 0;
+    // Files beside the program: the printer of each report, the preview's
+    // tool tips, and the document archive's relay program.
+    QString g_printer_to_doch_ini_path;
+    QString g_toolbar_print_ini_path;
+    QString g_arg_relay_path;
+    // Copies chosen for the next report (-1: none chosen) and the preview's
+    // zoom mode.
+    int16_t g_doch_copies = -1;
+    int16_t g_preview_mode = 5;
 
     // The report part files the preview has saved in the temporary folder
     // (Veltra_report1.vp and on).

@@ -1,8 +1,11 @@
 #include "fixed_clock.h"
 #include "foundation_test_support.h"
+#include "VORIREV.h"
 #include "kelet.h"
 #include "mdl_system_criteria.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 using namespace veltra;
@@ -24,13 +27,15 @@ struct Case {
 class CriteriaValues : public FoundationTest {
 protected:
     FixedClock clock{QDate(2026, 12, 14)};
-    kelet screen;
+    VORIREV main;
 
     void SetUp() override {
         FoundationTest::SetUp();
-        screen.show();
-        screen.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        main.mdi->addSubWindow(new kelet)->show();
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        main.mdi->setActiveSubWindow(main.mdi->subWindowList().first());
     }
 
     void run(const Case& c) {
@@ -114,17 +119,22 @@ TEST_F(CriteriaValues, ImpossibleDateIsToldByTheCalendarAndTheMessageLine) {
 }
 
 TEST_F(CriteriaValues, WithoutAnInputScreenTheDateCheckFailsQuietly) {
-    screen.hide();
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    QString value = QStringLiteral("141226");
-    EXPECT_FALSE(check_criteria_values(value, QStringLiteral("7"), QStringLiteral("DD/MM/YYYY"), QStringLiteral("d")));
-    ASSERT_EQ(boxes.size(), 1); // the plain notice of a fault that need not stop the work
-    EXPECT_EQ(boxes[0].style, int(msgbox::Information));
-    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral(" check_criteria_values--- mdl_system at line 0")));
-    EXPECT_FALSE(programEndRequested());
+    // The active child is another kind of window, then there is none.
+    QMdiSubWindow* other = main.mdi->addSubWindow(new QWidget);
+    other->show();
+    main.mdi->setActiveSubWindow(other);
+    ASSERT_EQ(main.ActiveForm(), other->widget());
+    for (int round = 0; round < 2; ++round) {
+        boxes.clear();
+        QString value = QStringLiteral("141226");
+        EXPECT_FALSE(check_criteria_values(value, QStringLiteral("7"), QStringLiteral("DD/MM/YYYY"), QStringLiteral("d")));
+        ASSERT_EQ(boxes.size(), 1); // the plain notice of a fault that need not stop the work
+        EXPECT_EQ(boxes[0].style, int(msgbox::Information));
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral(" check_criteria_values--- mdl_system at line 0")));
+        EXPECT_FALSE(programEndRequested());
+        for (QMdiSubWindow* child : main.mdi->subWindowList())
+            delete child;
+    }
 }
 
 } // namespace

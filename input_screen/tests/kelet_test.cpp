@@ -3,10 +3,6 @@
 #include "message_box/message_box.h"
 #include "vb/vb_clock.h"
 
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace veltra;
@@ -25,30 +21,6 @@ protected:
         foundationState().reset();
     }
 };
-
-TEST_F(Kelet, ActiveScreenIsTheActiveWindowOrTheMainWindowsActiveChild) {
-    kelet alone;
-    alone.show();
-    alone.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&alone));
-    EXPECT_EQ(kelet::active(), &alone);
-
-    QMainWindow main;
-    auto* area = new QMdiArea;
-    main.setCentralWidget(area);
-    auto* screen = new kelet;
-    QMdiSubWindow* child = area->addSubWindow(screen);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    area->setActiveSubWindow(child);
-    EXPECT_EQ(kelet::active(), screen);
-
-    auto* other = new QWidget;
-    area->setActiveSubWindow(area->addSubWindow(other));
-    other->show();
-    EXPECT_EQ(kelet::active(), nullptr);
-}
 
 TEST_F(Kelet, DatesAreWrittenInTheirPictureAndOtherTypesLeftAlone) {
     kelet screen;

@@ -1,0 +1,15 @@
+#pragma once
+// The query module: the requests about stored host queries.
+
+#include <QString>
+
+namespace veltra {
+
+// Asks the host to run a stored query: the calling window, the query's
+// number and name, its owner and the list flag ("1" from the designer and
+// the second query menu, "0" otherwise). The host answers with the query's
+// records.
+void sheilta_retrieve(const QString& window_name, const QString& number, const QString& name,
+                      const QString& owner, const QString& list_flag);
+
+} // namespace veltra
