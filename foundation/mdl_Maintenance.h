@@ -8,6 +8,7 @@
 #include "mdl_Maintenance_dates.h"
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_text_order.h"
+#include "mdl_Maintenance_values.h"
 
 #include <QString>
 #include <cstdint>

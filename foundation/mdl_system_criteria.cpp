@@ -1,7 +1,6 @@
 #include "mdl_system_criteria.h"
 
 #include "event_guard.h"
-#include "VORIREV.h"
 #include "field_types.h"
 #include "foundation_state.h"
 #include "kelet.h"
@@ -13,24 +12,11 @@ namespace veltra {
 namespace {
 
 constexpr int kNoLineLabel = 0;
-// The run-time error of a member the object does not have.
-constexpr int kNoSuchMember = 438;
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // A day-first date text.
 bool isDate(const QString& text) { return vb::dateFromDayFirst(text).isValid(); }
-
-// The main window's active child, called as an input screen.
-kelet& activeInputScreen() {
-    VORIREV* main = VORIREV::loaded();
-    if (!main)
-        throw vb::VbError(vb::ObjectNotSet);
-    auto* screen = qobject_cast<kelet*>(main->ActiveForm());
-    if (!screen)
-        throw vb::VbError(kNoSuchMember, QStringLiteral("Object doesn't support this property or method"));
-    return *screen;
-}
 
 class CriteriaCheck {
 public:
@@ -59,7 +45,7 @@ private:
     // The value formatted as the field shows it; a two-digit year picture
     // is widened, so the criterion names one century.
     QString formatted(const QString& text) const {
-        kelet& screen = activeInputScreen();
+        kelet& screen = kelet::active();
         QString format = format_;
         if (vb::Trim(format).toUpper() == QLatin1String("DD/MM/YY"))
             format = QStringLiteral("DD/MM/YYYY");

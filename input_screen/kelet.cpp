@@ -1,5 +1,6 @@
 #include "kelet.h"
 
+#include "VORIREV.h"
 #include "field_types.h"
 #include "mdl_Maintenance_dates.h"
 #include "vb/vb_format.h"
@@ -19,6 +20,18 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
 }
 
 kelet::~kelet() = default;
+
+kelet& kelet::active() {
+    // The run-time error of a member the object does not have.
+    constexpr int kNoSuchMember = 438;
+    VORIREV* main = VORIREV::loaded();
+    if (!main)
+        throw vb::VbError(vb::ObjectNotSet);
+    auto* screen = qobject_cast<kelet*>(main->ActiveForm());
+    if (!screen)
+        throw vb::VbError(kNoSuchMember, QStringLiteral("Object doesn't support this property or method"));
+    return *screen;
+}
 
 QWidget* kelet::ActiveControl() const {
     QWidget* focus = focusWidget();

@@ -20,6 +20,11 @@ public:
     explicit kelet(QWidget* parent = nullptr);
     ~kelet() override;
 
+    // The main window's active child, called as an input screen: run-time
+    // error 91 without a main window or a child, 438 when the child is
+    // another kind of window.
+    static kelet& active();
+
     // The host's name of the window (the object of its OPEN_WIN record).
     QString WindowCaptionFrom4gl;
     // The host holds the current row locked.
