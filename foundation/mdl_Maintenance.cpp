@@ -14,7 +14,6 @@
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "mdl_word.h"
-#include "folders/folders.h"
 #include "message_box/message_box.h"
 #include "screen_pointer.h"
 #include "session_state.h"
@@ -22,9 +21,6 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,14 +211,6 @@ void force_del_hodaa() {
     });
 }
 
-QString FixTeur_kelet(const QVariant& text, bool trim) {
-    // Until the client's own text-order conversion is in, texts pass in
-    // their order; Hebrew alone, as most messages are, reads the same
-    // either way.
-    const QString t = text.toString();
-    return trim ? vb::Trim(t) : t;
-}
-
 void nituk_tikshoret() {
     const StackScope trace(QStringLiteral("nituk_tikshoret"));
     unlocked_mouse_and_key_board();
@@ -331,19 +319,6 @@ void update_globals_for_continue(const QString& op, const QString& obj, const QS
     s.g_continue_data = data;
     s.g_continue_header = header;
     s.g_continue_win = win;
-}
-
-void del_files() {
-    // The fixed work files lie in the temporary folder; one that is already
-    // gone is no fault, one that cannot go is noted and the rest still go.
-    const QString temp = folders::privateTempFolder();
-    QStringList names{QStringLiteral("Veltra_Z2U.RTF")};
-    names += QDir(temp).entryList({QStringLiteral("veltra_data*")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        const QString path = temp + name;
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            write_err_doc_line(0, QStringLiteral("cannot delete ") + path + QStringLiteral(" at function del_files"));
-    }
 }
 
 } // namespace veltra

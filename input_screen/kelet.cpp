@@ -1,5 +1,11 @@
 #include "kelet.h"
 
+#include "VORIREV.h"
+#include "field_types.h"
+#include "mdl_Maintenance_dates.h"
+#include "vb/vb_format.h"
+#include "vb/vb_values.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +20,18 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
 }
 
 kelet::~kelet() = default;
+
+kelet& kelet::active() {
+    // The run-time error of a member the object does not have.
+    constexpr int kNoSuchMember = 438;
+    VORIREV* main = VORIREV::loaded();
+    if (!main)
+        throw vb::VbError(vb::ObjectNotSet);
+    auto* screen = qobject_cast<kelet*>(main->ActiveForm());
+    if (!screen)
+        throw vb::VbError(kNoSuchMember, QStringLiteral("Object doesn't support this property or method"));
+    return *screen;
+}
 
 QWidget* kelet::ActiveControl() const {
     QWidget* focus = focusWidget();
@@ -34,6 +52,23 @@ void kelet::after_iturit_win(const QString& w_text) {
 void kelet::get_details_to_send(QString& key, QString& mode) const {
     key = key.leftJustified(8, QLatin1Char(' '), true);
     mode = mode.leftJustified(10, QLatin1Char(' '), true);
+}
+
+void kelet::tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from) {
+    if (!isDateFieldType(w_type))
+        return;
+    QString format = w_format;
+    if (!tipul_date(value, format))
+        // A value the date check refused stays as it is: a date picture
+        // would read its digits as a day count and show some far date.
+        return;
+    if (vb::Trim(format).isEmpty())
+        format = QStringLiteral("DD/MM/YYYY");
+    // A criterion on a month field names a whole date (the criteria check
+    // asks only while the screen takes criteria).
+    if (w_came_from == QLatin1String("check_criteria_values") && vb::Trim(format).toUpper() == QLatin1String("MM/YYYY"))
+        format = QStringLiteral("DD/MM/YYYY");
+    value = vb::RTrim(vb::Format(QStringView(value), QStringView(format)));
 }
 
 } // namespace veltra

@@ -1,6 +1,7 @@
 #include "office/desktop_opener.h"
 #include "testing/test_support.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace veltra;
@@ -10,6 +11,9 @@ namespace {
 TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
     veltra::testing::ScratchFolders scratch;
     veltra::testing::writeFileBytes(scratch.path("report.csv"), "a,b\r\n");
+    veltra::testing::writeFileBytes(scratch.path("setup.exe"), "MZ");
+    veltra::testing::writeFileBytes(scratch.path("run.sh"), "#!/bin/sh\n");
+    QFile::setPermissions(scratch.path("run.sh"), QFile::permissions(scratch.path("run.sh")) | QFile::ExeOwner);
     QList<QUrl> handed;
     bool accept = true;
     desktop::setOpener([&](const QUrl& url) {
@@ -29,6 +33,11 @@ TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
         {scratch.path("nofolder/missing.csv"), desktop::kPathNotFound, QUrl()},
         {"", desktop::kFileNotFound, QUrl()},
         {"   ", desktop::kFileNotFound, QUrl()},
+        // Programs and addresses that could start one are never handed over.
+        {scratch.path("setup.exe"), desktop::kAccessDenied, QUrl()},
+        {scratch.path("run.sh"), desktop::kAccessDenied, QUrl()},
+        {"file:///bin/sh", desktop::kAccessDenied, QUrl()},
+        {"javascript:alert(1)", desktop::kAccessDenied, QUrl()},
     };
     for (const auto& c : cases) {
         handed.clear();
@@ -38,6 +47,28 @@ TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
     accept = false;
     EXPECT_EQ(desktop::openDocument(scratch.path("report.csv")), desktop::kNoAssociation);
     desktop::setOpener({});
+}
+
+TEST(DesktopOpener, TellsExecutables) {
+    veltra::testing::ScratchFolders scratch;
+    veltra::testing::writeFileBytes(scratch.path("letter.doc"), "text");
+    veltra::testing::writeFileBytes(scratch.path("run.sh"), "#!/bin/sh\n");
+    QFile::setPermissions(scratch.path("run.sh"), QFile::permissions(scratch.path("run.sh")) | QFile::ExeOwner);
+    const struct {
+        QString document;
+        bool executable;
+    } cases[] = {
+        {"setup.exe", true},
+        {"c:\\tools\\SETUP.EXE", true}, // missing, but named as one
+        {scratch.path("run.sh"), true},
+        {scratch.path("letter.doc"), false},
+        {"c:\\letter.doc", false},
+        {scratch.temp(), false}, // a folder
+        {"https://example.com/a.htm", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktop::isExecutable(c.document), c.executable) << c.document.toStdString();
 }
 
 } // namespace
