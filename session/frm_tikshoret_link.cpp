@@ -271,10 +271,12 @@ void frm_tikshoret::tmr_stop_process_Timer() {
         }
         StopRecoredBuffer();
         unlocked_mouse_and_key_board();
+        // The catalogue's text is in reading order already: turning it as
+        // host text would show the state's name backwards.
         tipul_hodaa(QStringLiteral("ל"),
                     GetMessage(QStringLiteral("84"), QStringLiteral("כנראה שאין תקשורת, מצב התקשורת $1 , $2"),
                                stateName(state), QString::number(state)),
-                    QStringLiteral("כ"));
+                    QStringLiteral("ל"));
     }
     unlocked_mouse_and_key_board();
     QWidget* stop = loadedForm(QStringLiteral("frm_stop_procees"));

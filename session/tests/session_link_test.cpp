@@ -359,6 +359,15 @@ TEST_F(SessionLink, ARefusedPortIsFollowedByTheNextOne) {
     form->Form_Load(QString::fromLatin1(kLogin));
     EXPECT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(form->tcpclient.RemotePort(), refused + 1);
+
+    // Opening again while connected changes nothing and sends nothing.
+    const qsizetype before = sim.received().size();
+    form->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(refused), true);
+    QTest::qWait(100);
+    EXPECT_EQ(form->socketState(), RecordWriter::kConnected);
+    EXPECT_EQ(form->tcpclient.RemotePort(), refused + 1);
+    EXPECT_EQ(sim.received().size(), before);
 }
 
 TEST_F(SessionLink, NoHostWithinTheTimeLimitAsksToTryAgainAndNoEnds) {
