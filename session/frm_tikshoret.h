@@ -172,8 +172,8 @@ private:
     void close_menu();
     void login_record();
 
-    std::unique_ptr<RecordWriter> writer_;
     SocketLog socket_log_;
+    std::unique_ptr<RecordWriter> writer_;
     wire::RecordFraming framing_;
     // /A found the directory user: /U and /P are not taken.
     bool directory_user_ = false;

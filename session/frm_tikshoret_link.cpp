@@ -25,7 +25,6 @@
 #include "message_box/message_box.h"
 #include "vb/vb_values.h"
 
-#include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 
@@ -66,34 +65,6 @@ bool waitTenths(QObject* form, int tenths) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return !self.isNull();
 }
-
-// Shows a window modally and returns once it is hidden or gone.
-class ModalWindow : public QObject {
-public:
-    explicit ModalWindow(QWidget* window) : window_(window) {
-        window->installEventFilter(this);
-        connect(window, &QObject::destroyed, &loop_, &QEventLoop::quit);
-    }
-    void exec() {
-        window_->setWindowModality(Qt::ApplicationModal);
-        window_->show();
-        if (window_ && window_->isVisible())
-            loop_.exec();
-        if (window_)
-            window_->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Hide)
-            loop_.quit();
-        return false;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    QEventLoop loop_;
-};
 
 bool activeWindowIsTree() {
     VORIREV* main = VORIREV::loaded();
@@ -286,7 +257,7 @@ void frm_tikshoret::tmr_stop_process_Timer() {
         stop = new frm_stop_procees(VORIREV::loaded());
     else if (VORIREV* main = VORIREV::loaded())
         stop->setParent(main, stop->windowFlags() | Qt::Window);
-    ModalWindow(stop).exec();
+    show_form_modal(stop);
 }
 
 void frm_tikshoret::ConnectionLost() {

@@ -151,12 +151,6 @@ void Tree::build_tree_from_file() {
     end_build_tree(QStringLiteral("build_tree_from_file"));
 }
 
-bool Tree::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
-    Q_UNUSED(OP);
-    Q_UNUSED(OBJ);
-    Q_UNUSED(OBJ_NUM);
-    Q_UNUSED(DATA);
-    return false;
-}
+bool Tree::nihul_masach(QString&, QString&, QString&, QString&) { return false; }
 
 } // namespace veltra
