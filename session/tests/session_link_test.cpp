@@ -44,11 +44,12 @@ QString loginSteps(const QString& hostVersion = QStringLiteral("1.0.0")) {
 }
 
 // A small Hebrew menu: a folder and an entry in it (its description in 50
-// columns, then its run parameter), inside a host loop.
+// columns, then its run parameter), inside a host loop, in arrivals cut
+// through its records.
 const QString kMenuLoop = QStringLiteral("record LOOP\n"
                                          "record MENU|NULL 00001 m||ראשי\n"
                                          "record MENU|0000100002 d||הזמנות") +
-                          QString(44, ' ') + QStringLiteral("x1h\nrecord LOOP_EOF\nsend\n");
+                          QString(44, ' ') + QStringLiteral("x1h\nrecord LOOP_EOF\nsend split=9,30,60\n");
 
 // The two close records of a link closed by the client, then the close.
 const QString kClientCloses = QStringLiteral("expect CLOSE_MENU\nexpect CLOSE_MENU\nexpect-close\n");
