@@ -31,6 +31,18 @@ struct SessionState {
     // The session of a local entry has ended.
     bool sw_nituk_tikshoret = false;
 
+    // The user action held while the client waits, carried out at the
+    // host's CONTINUE; all six empty when none is held.
+    QString g_continue_op;
+    QString g_continue_obj;
+    QString g_continue_obj_num;
+    QString g_continue_data;
+    QString g_continue_header;
+    QString g_continue_win;
+
+    // Fast find works through the web service (station settings).
+    bool sw_find_with_ws = false;
+
     // Key values of the switch /K.
     QString g_key_list_parms;
     // Full path of the running program.

@@ -2,9 +2,16 @@
 
 #include "event_guard.h"
 #include "frm_buffer.h"
+#include "image_list.h"
+#include "loaded_forms.h"
+#include "status_panel.h"
+#include "vb/vb_values.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -17,12 +24,11 @@ VORIREV* loadedInstance = nullptr;
 
 VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("VORIREV"));
+    setWindowTitle(QStringLiteral("Veltra Plus"));
+    loadedForms().load(this);
+    buildFrame();
 
-    f_buffer = new QAction(this);
-    f_buffer->setObjectName(QStringLiteral("f_buffer"));
-    f_buffer->setVisible(false);
-    f_buffer->setEnabled(false);
-    menuBar()->addAction(f_buffer);
+    f_buffer = commands_.item(QStringLiteral("f_buffer"));
     connect(f_buffer, &QAction::triggered, this, [] {
         guarded(QStringLiteral("f_buffer_Click--- VORIREV"), [] {
             if (frm_buffer* window = frm_buffer::loaded())
@@ -48,14 +54,27 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addStretch(1);
+    outer->setSpacing(0);
+    outer->addWidget(buildFavouritesBar());
+    outer->addWidget(mdi_area, 1);
     outer->addWidget(bottom);
     setCentralWidget(central);
+
+    // The status bar lays its panels out from the left in both reading
+    // directions; whoever fills them orders them for the direction.
+    statusPanels_ = addStatusPanels(StatusBar1, 7);
+    // Built right to left; the station settings may turn it.
+    setRightToLeft(true);
+    StatusBar1->setSizeGripEnabled(false);
+    // Nothing can be dropped on the status bars.
+    StatusBar1->setCursor(Qt::ForbiddenCursor);
+    Status_Msg->setCursor(Qt::ForbiddenCursor);
 
     Timer_Status_Msg = new QTimer(this);
     Timer_Status_Msg->setInterval(100);
 
     loadedInstance = this;
+    MDIForm_Load();
 }
 
 VORIREV::~VORIREV() {
@@ -64,5 +83,39 @@ VORIREV::~VORIREV() {
 }
 
 VORIREV* VORIREV::loaded() { return loadedInstance; }
+
+QWidget* VORIREV::ActiveForm() const {
+    QMdiSubWindow* child = mdi_area->currentSubWindow();
+    return child ? child->widget() : nullptr;
+}
+
+QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
+    QMdiSubWindow* child = mdi_area->addSubWindow(form);
+    child->setObjectName(form->objectName());
+    form->show();
+    mdi_area->setActiveSubWindow(child);
+    return child;
+}
+
+StatusPanel* VORIREV::StatusBar1_Panels(int index) const {
+    if (index < 1 || index > statusPanels_.size())
+        throw vb::VbError(vb::IndexOutOfBounds);
+    return statusPanels_.at(index - 1);
+}
+
+void VORIREV::closeEvent(QCloseEvent* event) {
+    int cancel = 0;
+    MDIForm_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void VORIREV::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        MDIForm_Activate();
+    QMainWindow::changeEvent(event);
+}
 
 } // namespace veltra

@@ -1,16 +1,35 @@
 #pragma once
-// The client's multiple-document main window: its fault menu item, its
-// status bar and the message line that takes the status bar's place while
-// a message shows.
+// The client's multiple-document main window: the menu tree and the input
+// screens are its child windows. It carries the menu bar, the main toolbar,
+// the applications toolbar, the window toolbar with the tab strip of open
+// windows, the favourites bar, the status bar and the message line that
+// takes the status bar's place while a message shows. Every menu item and
+// toolbar button is found by name in its command registry.
 
+#include "command_registry.h"
+#include "main_menu.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
+class QFrame;
 class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
 class QStatusBar;
 class QTimer;
+class QToolBar;
 
 namespace veltra {
+
+class CommandToolbar;
+class ImageList;
+class StatusPanel;
+class TabStrip;
+class TwipsButton;
+struct tab_details;
 
 class VORIREV : public QMainWindow {
     Q_OBJECT
@@ -29,6 +48,88 @@ public:
     QLabel* Status_Msg_text;
     // Animates the message line's icon.
     QTimer* Timer_Status_Msg;
+
+    // --- The frame -----------------------------------------------------------
+
+    CommandRegistry& commands() { return commands_; }
+    // The child windows' area, and the active child window (nullptr when
+    // none).
+    QMdiArea* mdi_area;
+    QWidget* ActiveForm() const;
+    // Shows a form as a child window of the main window.
+    QMdiSubWindow* showChildForm(QWidget* form);
+
+    CommandToolbar* Toolbar_main;
+    std::unique_ptr<ImageList> img_tollbar;
+    CommandToolbar* Toolbar_applications;
+    std::unique_ptr<ImageList> img_applications;
+    QToolBar* Toolbar_win;
+    QFrame* frm_win;
+    TabStrip* tab_win;
+    QFrame* PicBarFav;
+    // Element 0 is the template; elements 1..n are the favourites.
+    QList<TwipsButton*> MnuButton;
+    QFrame* RizeFToolbar;
+    // StatusBar1's panels from 1.
+    StatusPanel* StatusBar1_Panels(int index) const;
+
+    // --- Members other parts of the client call -------------------------------
+
+    // Shows or hides the main toolbar.
+    void SetToolBarMain(bool show, bool resize_background);
+    // Lays the favourites bar out along the top or bottom edge (across) or
+    // along a side.
+    void SetMnuButtonPoz(bool across);
+    // Captions of the menu items from menuV2.ini in the interface language.
+    void SetMenuCaption();
+    // Tool tips and drop-down texts of a toolbar from its caption file.
+    void SetToolbarCaption(const QString& toolbar_name, QString& file_base_name);
+    // Selects the tab of the active input screen.
+    void focus_tab();
+    // Exit: every request to close the main window comes here.
+    void f_exit_Click();
+    // The favourites pop-up offers adding or removing an entry.
+    void SetFavoritesMenu(QString& code, QString& description);
+    // The reading direction of the window and everything on it.
+    void setRightToLeft(bool right_to_left);
+
+    // --- Events -------------------------------------------------------------
+
+    void MDIForm_Load();
+    void MDIForm_Activate();
+    void MDIForm_Unload(int& cancel);
+    // A change of the desktop's work area (twips) keeps the active child
+    // window inside it.
+    void SysInfo1_DisplayChanged(int work_left, int work_top, int work_width, int work_height);
+    void f_status_bar_Click();
+    void MnuButton_Click(int index);
+    void MnuButton_MouseDown(int index, int button, int shift, int x, int y);
+    void tmpf_Click(int index);
+
+    void tab_win_MouseDown(int index, int button, int shift, int x, int y);
+    void tab_win_MouseUp(int index, int button, int shift, int x, int y);
+    void tab_win_KeyDown(int& key_code, int shift);
+    void tab_win_KeyPress(int& key_ascii);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildFrame();
+    QWidget* buildFavouritesBar();
+    void listChildWindows();
+    void sw_call_tab_win_MouseUp(int tab_number);
+    void tipul_tab_win(tab_details& tab, const QString& win_name, const QString& prog_name);
+    void open_favorite_entry(const QString& code);
+
+    CommandRegistry commands_;
+    MainMenu menu_;
+    QList<StatusPanel*> statusPanels_;
+    QString favouriteCode_;
+    QString favouriteDescription_;
+    // The entries of the Window menu that stand for open child windows.
+    QList<QAction*> windowEntries_;
 };
 
 } // namespace veltra

@@ -1,0 +1,63 @@
+#pragma once
+// The input screen: one window of the host, a child of the main window,
+// registered in the window table under its window number. These are the
+// members the main window's command state and tab strip call on the active
+// screen: its display mode, the rows asked for, its record-navigation
+// control and window buttons, its unsaved-row check and the names and
+// header values it sends with.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QPushButton;
+class navigation;
+
+namespace veltra {
+
+class kelet : public QWidget {
+    Q_OBJECT
+public:
+    explicit kelet(QWidget* parent = nullptr);
+    ~kelet() override;
+
+    // The window number the window table gave the screen.
+    int16_t win_num = 0;
+    // The host's name of the window (the object of its OPEN_WIN).
+    QString WindowCaptionFrom4gl;
+    // How many rows the next retrieval asks for.
+    QString t_num_rec_to_show;
+    // 2 while a host show is open whose further rows can be asked for.
+    int16_t show_state = 0;
+    // The display mode: "zar" (rows), "rahav" (form), "criteria", "IDKUN".
+    QString sw_show = QStringLiteral("zar");
+    // The more-rows mark of the grid's first column.
+    bool more_rows_mark = false;
+
+    ::navigation* navigation;
+    QPushButton* cmd_ishur_win;
+    QPushButton* cmd_del_win;
+
+    virtual QString get_sw_show() const { return sw_show; }
+    // The navigation control shown for the yes letter, hidden otherwise.
+    virtual void visible_navigation(const QString& letter);
+    // "ל" puts the more-rows mark while the show command is on and the
+    // screen is not in bulk update; "כ" clears it outside criteria entry and
+    // bulk update.
+    virtual void dell_simun_more_rows(const QString& letter);
+    // The navigation commands for the current record.
+    virtual void enabled_prev_next_command();
+    // The command state of the screen's window and display mode.
+    virtual void design_curr_win();
+    // True when a changed row was left unsaved and the user was taken back.
+    virtual bool unsaved_lefted_row();
+    // The window and program names, 20 characters each.
+    virtual void get_curr_prog_and_win_name(QString& win_name, QString& prog_name);
+    virtual QString get_active_win_name();
+    // The name of the field that has the focus.
+    virtual QString get_curr_sade_name();
+    // The row key (8) and mode (10) of the record header.
+    virtual void get_details_to_send(QString& row_key, QString& mode);
+};
+
+} // namespace veltra
