@@ -4,10 +4,13 @@
 #include "frm_buffer.h"
 #include "image_list.h"
 #include "loaded_forms.h"
+#include "one_based.h"
 #include "status_panel.h"
-#include "vb/vb_values.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -92,16 +95,18 @@ QWidget* VORIREV::ActiveForm() const {
 QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
     QMdiSubWindow* child = mdi_area->addSubWindow(form);
     child->setObjectName(form->objectName());
+    // A child window without a picture of its own shows none.
+    if (form->windowIcon().isNull() || form->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey()) {
+        QPixmap none(16, 16);
+        none.fill(Qt::transparent);
+        child->setWindowIcon(QIcon(none));
+    }
     form->show();
     mdi_area->setActiveSubWindow(child);
     return child;
 }
 
-StatusPanel* VORIREV::StatusBar1_Panels(int index) const {
-    if (index < 1 || index > statusPanels_.size())
-        throw vb::VbError(vb::IndexOutOfBounds);
-    return statusPanels_.at(index - 1);
-}
+StatusPanel* VORIREV::StatusBar1_Panels(int index) const { return oneBased(statusPanels_, index); }
 
 void VORIREV::closeEvent(QCloseEvent* event) {
     int cancel = 0;

@@ -35,6 +35,8 @@
 namespace veltra {
 namespace {
 
+constexpr int kWindowBarHeight = 390; // twips
+
 QString procedure(const char* name) { return QString::fromLatin1(name); }
 
 void paintWhite(QWidget* widget) {
@@ -80,7 +82,10 @@ void VORIREV::buildFrame() {
     frm_win->setObjectName(QStringLiteral("frm_win"));
     auto* strip = new QHBoxLayout(frm_win);
     strip->setContentsMargins(0, 0, 0, 0);
+    // The window toolbar is as high as a row of tabs; the strip fills it.
+    frm_win->setMinimumHeight(twips::toPixels(kWindowBarHeight));
     tab_win = new TabStrip(frm_win);
+    tab_win->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     strip->addWidget(tab_win, 1);
     Toolbar_win->addWidget(frm_win);
     addToolBar(Qt::TopToolBarArea, Toolbar_win);

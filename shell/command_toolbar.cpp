@@ -1,6 +1,7 @@
 #include "command_toolbar.h"
 
 #include "image_list.h"
+#include "one_based.h"
 #include "vb/vb_values.h"
 
 #include <QAction>
@@ -116,11 +117,7 @@ ButtonMenu* ToolbarButton::addButtonMenu(const QString& key, const QString& text
     return item;
 }
 
-ButtonMenu* ToolbarButton::ButtonMenus(int index) const {
-    if (index < 1 || index > menus_.size())
-        throw vb::VbError(vb::IndexOutOfBounds);
-    return menus_.at(index - 1);
-}
+ButtonMenu* ToolbarButton::ButtonMenus(int index) const { return oneBased(menus_, index); }
 
 ButtonMenu* ToolbarButton::ButtonMenus(const QString& key) const {
     for (ButtonMenu* item : menus_)
@@ -144,11 +141,7 @@ ToolbarButton* CommandToolbar::addButton(const QString& key, int style, const QS
     return button;
 }
 
-ToolbarButton* CommandToolbar::Buttons(int index) const {
-    if (index < 1 || index > buttons_.size())
-        throw vb::VbError(vb::IndexOutOfBounds);
-    return buttons_.at(index - 1);
-}
+ToolbarButton* CommandToolbar::Buttons(int index) const { return oneBased(buttons_, index); }
 
 ToolbarButton* CommandToolbar::Buttons(const QString& key) const {
     if (ToolbarButton* button = findButton(key))

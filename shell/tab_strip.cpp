@@ -25,6 +25,7 @@ TabStrip::TabStrip(QWidget* parent) : QTabBar(parent) {
     setObjectName(QStringLiteral("tab_win"));
     setFocusPolicy(Qt::StrongFocus);
     setDrawBase(false);
+    setExpanding(false);
     connect(this, &QTabBar::currentChanged, this, [this](int position) { value_ = position; });
 }
 

@@ -58,7 +58,7 @@ constexpr Picture kMainPictures[] = {
     {"t_tofes", "▭", kBrown},
     {"t_excel", "X", kGreen},
     {"t_bizua", "◉", kNavy},
-    {"t_print_doch", "⎙", kNavy},
+    {"t_print_doch", "▣", kNavy},
     {"t_direct_bizua", "◎", kNavy},
     {"t_print_doch_tikshoret", "⇄", kNavy},
     {"t_email_doch", "✉", kOrange},

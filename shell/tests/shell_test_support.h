@@ -92,6 +92,22 @@ protected:
     QAction* item(const char* name) const { return main->commands().item(QString::fromLatin1(name)); }
     ToolbarButton* button(const char* key) const { return main->Toolbar_main->Buttons(QString::fromLatin1(key)); }
 
+    // Whether a run-time error was reported under that label.
+    bool reported(const QString& label) const {
+        for (const QString& record : errorRecords())
+            if (record.contains(QStringLiteral("proc:  ") + label + QStringLiteral("   ;")))
+                return true;
+        return false;
+    }
+
+    // A child window that is not an input screen (the menu tree's place).
+    QWidget* openTree() {
+        auto* tree = new QWidget;
+        tree->setObjectName(QStringLiteral("Tree"));
+        main->showChildForm(tree);
+        return tree;
+    }
+
     // The error document's records, its heading left out.
     QStringList errorRecords() const {
         QStringList lines = fileText(foundationState().path_err_log).split(QStringLiteral("\r\n"));
