@@ -19,6 +19,8 @@ struct FoundationState {
     bool sw_rtl = false;
     // The message text in preparation (most callers pass it as the default).
     QString g_hodaa_text;
+    // The bracketed key of the last host question answered with Cancel.
+    QString g_msg_details_key;
 
     // Catalogue paths (program folder).
     QString g_messages_ini_path;
@@ -57,6 +59,9 @@ struct FoundationState {
     QString g_total6_caption;
     QString g_total_captions;
 
+    // Facts of the machine, told once at start.
+    bool sw_win8_or_later = false;
+
     // Input lock while the host works.
     bool sw_locked = false;
     int16_t g_lock_input_mode = 0;
@@ -69,6 +74,8 @@ struct FoundationState {
     bool sw_hebrew_typing = false;
     QString g_buffer_focus_ctl;
     int32_t g_buffer_focus_row = 0;
+    // The keys typed next belong to the input screen's key catcher.
+    bool sw_txt_max = false;
 
     // Main window message line.
     bool sw_status_bar_visible = true;

@@ -10,6 +10,8 @@
 #include "foundation_state.h"
 #include "frm_buffer.h"
 #include "frm_tikshoret.h"
+#include "geometry/twips.h"
+#include "kelet.h"
 #include "main_commands.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
@@ -17,11 +19,16 @@
 #include "message_box/message_box.h"
 #include "screen_pointer.h"
 #include "session_state.h"
+#include "vb/vb_values.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -77,33 +84,167 @@ void design_frm_buffer_for_takala(const QVariant& text, QString& kind) {
     }
 }
 
-void tipul_hodaa(const QString& source_letter, const QString& text, const QVariant& order_letter) {
-    Q_UNUSED(source_letter);
-    Q_UNUSED(order_letter);
-    VORIREV* main = VORIREV::loaded();
-    if (text.trimmed().isEmpty()) {
-        force_del_hodaa();
-        return;
+namespace {
+
+// Panel 1 of the message line (the icon), in twips.
+constexpr int kIconPanelTwips = 300;
+// The host message layout: text columns, then four value blocks.
+constexpr int kHostTextColumns = 86;
+constexpr int kHostValueColumns = 50;
+
+bool isYes(const QVariant& letter) { return letter.toString() == QStringLiteral("כ"); }
+
+int screenWidthTwips(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? twips::fromPixels(screen->geometry().width()) : 0;
+}
+
+// Whether the active child is an input screen that holds its row locked;
+// any failure on the way counts as not locked.
+bool activeRowLocked(const VORIREV& main) {
+    try {
+        if (const auto* screen = qobject_cast<const kelet*>(main.ActiveForm()))
+            return screen->get_sw_locked_row();
+    } catch (...) {
     }
-    if (!foundationState().sw_status_bar_visible || !main)
-        return;
-    main->Status_Msg_text->setText(text);
-    main->Status_Msg_text->setToolTip(text);
-    main->StatusBar1->hide();
-    main->Status_Msg->show();
-    if (!IsLoaded(QStringLiteral("frm_print")))
-        main->Timer_Status_Msg->start();
+    return false;
+}
+
+} // namespace
+
+void tipul_hodaa(const QString& source_letter, const QString& text, const QVariant& order_letter) {
+    guarded(QStringLiteral("tipul_hodaa--- mdl_Maintenance"), [&] {
+        FoundationState& s = foundationState();
+        if (vb::Trim(text).isEmpty()) {
+            const bool keep = s.sw_keep_hodaa;
+            s.sw_keep_hodaa = false;
+            del_hodaa();
+            s.sw_keep_hodaa = keep;
+            return;
+        }
+        const bool fromHost = isYes(source_letter);
+        // With the status bar switched off the line still carries what the
+        // host tells the user; only the client's own notices wait.
+        if (!s.sw_status_bar_visible && !fromHost)
+            return;
+        VORIREV* main = VORIREV::loaded();
+        if (!main)
+            return;
+
+        QString shown = text;
+        if (vb::Trim(shown).size() > kHostTextColumns && fromHost)
+            shown = fill_hodaa_parms(shown);
+        if (isYes(order_letter))
+            shown = FixTeur_kelet(shown, true);
+        if (s.sw_rtl)
+            shown = vb::StrReverse(shown);
+        if (fromHost)
+            shown = FixTeur_kelet(shown, true);
+
+        VORIREV::MessagePanel& panel = main->Status_Msg_panel2;
+        panel.Width = screenWidthTwips(main) - kIconPanelTwips - 200;
+        panel.Bevel = 1;
+        main->Status_Msg_text->setMaximumWidth(qMax(1, twips::toPixels(panel.Width)));
+        main->Status_Msg_text->setFrameShadow(QFrame::Sunken);
+        main->Status_Msg_text->setFrameShape(QFrame::Panel);
+        main->StatusBar1->hide();
+        main->Status_Msg->show();
+        if (!IsLoaded(QStringLiteral("frm_print")))
+            main->Timer_Status_Msg->start();
+        sound(QStringLiteral("HODAA"));
+
+        panel.Text = shown;
+        panel.ToolTipText = vb::StrReverse(FixTeur_kelet(shown, true));
+        // In the right-to-left interface the panel's text is in visual order,
+        // written for a line drawn from left to right; the label draws its
+        // reading order, which is the tool tip's text.
+        main->Status_Msg_text->setText(s.sw_rtl ? panel.ToolTipText : panel.Text);
+        main->Status_Msg_text->setToolTip(panel.ToolTipText);
+    });
+}
+
+QString fill_hodaa_parms(const QString& message) {
+    const QString m = vb::Trim(message);
+    const qsizetype n = m.size();
+    if (n == 0)
+        return QString();
+    QString result = vb::Trim(vb::Left(m, kHostTextColumns));
+    if (n <= kHostTextColumns)
+        return result;
+    const bool rtl = foundationState().sw_rtl;
+    for (int block = 0; block < 4; ++block) {
+        const qsizetype start = kHostTextColumns + 1 + block * kHostValueColumns;
+        if (n < start)
+            break;
+        QString value = vb::Trim(vb::Mid(m, start, kHostValueColumns));
+        if (rtl)
+            value = FixTeur_kelet(value, true);
+        result.replace(QStringLiteral("$%1").arg(block + 1), value);
+    }
+    for (int placeholder = 1; placeholder <= 4; ++placeholder)
+        result.remove(QStringLiteral("$%1").arg(placeholder));
+    return result;
+}
+
+void del_hodaa() {
+    guarded(QStringLiteral("del_hodaa--- mdl_Maintenance"), [] {
+        FoundationState& s = foundationState();
+        if (VORIREV* main = VORIREV::loaded()) {
+            if (!main->Status_Msg->isHidden() && !s.sw_keep_hodaa && !activeRowLocked(*main))
+                force_del_hodaa();
+        }
+        s.sw_keep_hodaa = false;
+    });
 }
 
 void force_del_hodaa() {
-    VORIREV* main = VORIREV::loaded();
-    if (!main)
+    guarded(QStringLiteral("force_del_hodaa--- mdl_Maintenance"), [] {
+        VORIREV* main = VORIREV::loaded();
+        if (!main)
+            return;
+        main->Status_Msg_panel2.Text.clear();
+        main->Status_Msg_panel2.ToolTipText.clear();
+        main->Status_Msg_text->clear();
+        main->Status_Msg_text->setToolTip(QString());
+        main->Status_Msg->hide();
+        main->Timer_Status_Msg->stop();
+        main->StatusBar1->setVisible(foundationState().sw_status_bar_visible);
+    });
+}
+
+QString FixTeur_kelet(const QVariant& text, bool trim) {
+    // Until the client's own text-order conversion is in, texts pass in
+    // their order; Hebrew alone, as most messages are, reads the same
+    // either way.
+    const QString t = text.toString();
+    return trim ? vb::Trim(t) : t;
+}
+
+void nituk_tikshoret() {
+    const StackScope trace(QStringLiteral("nituk_tikshoret"));
+    unlocked_mouse_and_key_board();
+    SessionState& session = sessionState();
+    static const QStringList kEndingEntries = {QStringLiteral("914"), QStringLiteral("915"), QStringLiteral("916"),
+                                               QStringLiteral("917"), QStringLiteral("919"), QStringLiteral("-2")};
+    if (kEndingEntries.contains(vb::Trim(session.curr_knisa)))
+        session.sw_nituk_tikshoret = true;
+    QWidget* tree = nullptr;
+    if (VORIREV* main = VORIREV::loaded()) {
+        for (QMdiSubWindow* child : main->mdi->subWindowList())
+            if (child->widget() && child->widget()->objectName() == QLatin1String("Tree"))
+                tree = child->widget();
+    }
+    session.curr_knisa = tree ? QStringLiteral("000") : QStringLiteral("-1");
+    unloadForm(loadedForm(QStringLiteral("frm_print_menu")));
+    if (!tree) {
+        end_process(false);
+        end_project();
         return;
-    main->Status_Msg_text->clear();
-    main->Status_Msg_text->setToolTip(QString());
-    main->Status_Msg->hide();
-    main->Timer_Status_Msg->stop();
-    main->StatusBar1->setVisible(foundationState().sw_status_bar_visible);
+    }
+    if (!tree->isVisible()) {
+        tree->parentWidget()->showMaximized();
+        tree->setEnabled(true);
+    }
 }
 
 void img_Toolbar_main(const QString& button_key, const QString& image_key, const QString& tool_tip) {

@@ -13,9 +13,25 @@ namespace veltra {
 // the program ends. A kind other than "vb_err" marks a host or link fault.
 void design_frm_buffer_for_takala(const QVariant& text, QString& kind);
 
-// The message line: shows a text, or clears it (unconditionally).
+// The main window's message line. tipul_hodaa shows a text: the source
+// letter "כ" marks a host message in the host message layout (text in
+// columns 1-86, the values of $1 to $4 in 50-column blocks after it), the
+// order letter "כ" a text still in the host's visual order. fill_hodaa_parms
+// gives a host message's text with its values filled in. del_hodaa clears
+// the line unless the message must stay (sw_keep_hodaa, which it spends, or
+// a row the host holds locked); force_del_hodaa clears it unconditionally.
 void tipul_hodaa(const QString& source_letter, const QString& text, const QVariant& order_letter);
+QString fill_hodaa_parms(const QString& message);
+void del_hodaa();
 void force_del_hodaa();
+// The client's conversion of a text between the host's visual order and
+// reading order (Hebrew kept in place, left-to-right parts turned); with
+// trim set, blanks around the text go first.
+QString FixTeur_kelet(const QVariant& text, bool trim);
+
+// Leaves the current entry and brings the user back to the menu tree; the
+// program ends when there is none.
+void nituk_tikshoret();
 
 // The main toolbar button's picture by image key, and its tool tip unless
 // the tip is empty; by a permission letter, the button's own picture for

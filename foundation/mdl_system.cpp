@@ -128,34 +128,6 @@ QString titleCaption(const char* key) {
 
 int rightToLeftStyle() { return foundationState().sw_rtl ? int(msgbox::RightToLeft) : 0; }
 
-// --- Coded user messages -----------------------------------------------------
-
-struct CodedMessage {
-    const char* code;
-    const char* text;
-    bool takesDetail;
-};
-
-const CodedMessage kCodedMessages[] = {
-    {"record_not_saved", " התבצעו ברשומה שינויים שטרם נשמרו ", false},
-    {"mistake_fld", "טעות בשדה $1", true},
-    {"illegal_value", "ערך לא חוקי בשדה $1", true},
-    {"exist_key", "קיים כבר מפתח כזה", false},
-    {"pleas_wait", "אנא המתן מתבצעת העברת נתונים ל $1", true},
-    {"no_path", "יש להזין שם קובץ ומסלולו", false},
-    {"bad_file_name", "שם קובץ ו/או מסלול קובץ לא תקין : $1", true},
-    {"illegal_date", "תאריך לא חוקי", false},
-    {"illegal_time", "שעה שגויה", false},
-    {"must_data", "חובה להזין ערך לשדה: $1", true},
-    {"no_new_rec", "אין אפשרות להוסיף רשומה חדשה", false},
-    {"no_numeric", "הערך שהוקש אינו מספר !!! ", false},
-    {"no_numeric2", "הערך שהוקש אינו מספר !!! (נוסחאות חיבות להתחיל בסימן '=')", false},
-    {"no_iturit", " אין איתורית לשדה זה", false},
-    {"no_iturit_hakama", " אין איתורית / הקמה לשדה זה ", false},
-    {"no_more_rows", "קצה תחום התצוגה, אין עוד נתונים להצגה", false},
-    {"no_app", "התוכנה לא מותקנת, הפעולה הופסקה - $1", true},
-};
-
 } // namespace
 
 // --- Logs --------------------------------------------------------------------
@@ -303,34 +275,6 @@ void tipul_vb_err(const QVariant& err_number, const QVariant& err_description, c
     }
     force_del_hodaa();
     msgbox::show(QApplication::activeWindow(), text, msgbox::Information, QStringLiteral("Error Msg"));
-}
-
-// --- Coded user messages ---------------------------------------------------------
-
-void display_hodaa(const QString& code, const QString& detail) {
-    ClearBuffer(true);
-    FoundationState& s = foundationState();
-    const QString trimmed = vb::Trim(code);
-    if (trimmed == QLatin1String("flex_height")) {
-        const QStringList parts = detail.split(QLatin1Char(';'));
-        s.g_hodaa_text = parts.size() == 2
-                             ? GetMessage(trimmed, QStringLiteral("גובה חלון שונה מ $1 ל $2"), parts[0], parts[1])
-                             : QString();
-    } else if (trimmed == QLatin1String("takalat_4gl")) {
-        s.g_hodaa_text = GetMessage(trimmed, QStringLiteral("תקלה, לתצוגת ההודעה בחר בתפריט $1"),
-                                    s.g_takalat_menu_caption);
-    } else {
-        for (const CodedMessage& m : kCodedMessages) {
-            if (trimmed != QLatin1String(m.code))
-                continue;
-            QString about = m.takesDetail ? detail : QString();
-            if (trimmed == QLatin1String("bad_file_name"))
-                about = vb::Trim(about);
-            s.g_hodaa_text = GetMessage(trimmed, QString::fromUtf8(m.text), about);
-            break;
-        }
-    }
-    tipul_hodaa(QStringLiteral("ל"), s.g_hodaa_text, QStringLiteral("ל"));
 }
 
 // --- Forms and the end of the program -----------------------------------------------

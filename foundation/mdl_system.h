@@ -1,10 +1,12 @@
 #pragma once
 // The system module: the client's fault reporters and its four logs, the
-// coded user messages of the message line, whether a form is loaded, the
-// closing of the stop-process window and the end of the program.
+// coded user messages of the message line and the host's questions, whether
+// a form is loaded, the showing of forms beside the stop-process window, the
+// busy window and the end of the program.
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 
 class QWidget;
 
@@ -32,10 +34,27 @@ void write_to_socket_log(const QString& text, bool end_record);
 // Message log VeltraTik.txt (switch /Z).
 void write_to_msg_log(const QString& text, bool end_record);
 
-// --- Messages on the message line ------------------------------------------
+// --- Messages to the user ---------------------------------------------------
 
 // The coded user message on the main window's message line.
 void display_hodaa(const QString& code, const QString& detail = QString());
+// The host's MSG question: the text (in the host message layout when
+// long_form is "כ") in the program's message box with the host's style; the
+// answer goes back to the host.
+void tipul_msg(const QString& long_form, const QString& style, const QString& text);
+// A box's answer to the host: its answer word, forced, or for Cancel on a
+// question with a details key ("SH" and the key) the details query.
+void send_msg_answer(int16_t answer, const QString& from, const QVariant& extra);
+// The host message window goes when the host's next record arrives; the
+// keys typed meanwhile go where the user was.
+void frm_msg_unload();
+// The end-of-printing notice of a report shown in the preview.
+void hodaa_sof_bizua();
+// Opens a document or address with its program; false when there is none
+// to open or it is not found.
+bool open_doc_file(const QString& path, const QString& kind);
+// The beep of a message kind ("HODAA", "LOCKED", any other).
+void sound(const QString& kind);
 
 // --- Forms and the end of the program ----------------------------------------
 
@@ -48,6 +67,14 @@ void unloadForm(QWidget* form);
 
 // Stops the wait watchdog and unloads the stop-process window.
 void closeFrmStopProccess();
+// Loads and shows a form (modal or not; owned by w_owner unless it is the
+// form itself; enabled as w_enabled when given) so that the stop-process
+// window stays above the forms shown modelessly and goes for a modal one.
+// A form is loaded when it is made: callers pass it made.
+void show_frm_keep_stop_process(QWidget* w_form, bool w_load, bool w_show, QWidget* w_owner, bool w_modal,
+                                const QVariant& w_enabled = QVariant());
+// The busy window over the main window while the client waits for the host.
+void show_frm_animation();
 
 void end_project();
 void stop_and_end_project();

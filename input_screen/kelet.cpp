@@ -7,7 +7,10 @@
 #include "mdl_screen_event.h"
 #include "navigation.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,9 +21,12 @@ QString fixed(const QString& text, int width) { return text.leftJustified(width,
 
 } // namespace
 
-kelet::kelet(QWidget* parent) : QWidget(parent) {
+kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     setObjectName(QStringLiteral("kelet"));
     loadedForms().load(this);
+    txtMax->setObjectName(QStringLiteral("txtMax"));
+    // Out of sight, yet able to hold the focus.
+    txtMax->setGeometry(-100, -100, 10, 10);
 
     navigation = new ::navigation(this);
     cmd_ishur_win = new QPushButton(QStringLiteral("אישור חלון"), this);
@@ -39,6 +45,22 @@ kelet::kelet(QWidget* parent) : QWidget(parent) {
 }
 
 kelet::~kelet() { loadedForms().unload(this); }
+
+QWidget* kelet::ActiveControl() const {
+    QWidget* focus = focusWidget();
+    return focus && isAncestorOf(focus) ? focus : nullptr;
+}
+
+void kelet::after_iturit_win(const QString& w_text) {
+    auto* field = qobject_cast<QLineEdit*>(ActiveControl());
+    if (!field || field == txtMax)
+        return;
+    field->setText(w_text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &press);
+    QApplication::sendEvent(field, &release);
+}
 
 void kelet::visible_navigation(const QString& letter) { navigation->setVisible(letter == QStringLiteral("כ")); }
 
@@ -82,8 +104,8 @@ QString kelet::get_active_win_name() {
 
 QString kelet::get_curr_sade_name() { return QString(); }
 
-void kelet::get_details_to_send(QString& row_key, QString& mode) {
-    row_key = fixed(row_key.isEmpty() ? QStringLiteral("1") : row_key, 8);
+void kelet::get_details_to_send(QString& key, QString& mode) const {
+    key = fixed(key.trimmed().isEmpty() ? QStringLiteral("1") : key, 8);
     mode = fixed(sw_show, 10);
 }
 

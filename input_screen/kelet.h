@@ -1,15 +1,20 @@
 #pragma once
 // The input screen: one window of the host, a child of the main window,
 // registered in the window table under its window number. These are the
-// members the main window's command state and tab strip call on the active
-// screen: its display mode, the rows asked for, its record-navigation
-// control and window buttons, its unsaved-row check and the names and
-// header values it sends with.
+// members the rest of the client calls on it: its host window name, the
+// host's lock on the current row, the control that has the focus, its hidden
+// key catcher and the keyboard window's answer; for the main window's
+// command state and tab strip its display mode, the rows asked for, its
+// record-navigation control and window buttons, its unsaved-row check and
+// the names and header values it sends with. A field of the field array
+// "sadot" carries its index in the property "Index"; the grid "flex" gives
+// its current row in the property "Row".
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
+class QLineEdit;
 class QPushButton;
 class navigation;
 
@@ -23,8 +28,11 @@ public:
 
     // The window number the window table gave the screen.
     int16_t win_num = 0;
-    // The host's name of the window (the object of its OPEN_WIN).
+    // The host's name of the window (the object of its OPEN_WIN record).
     QString WindowCaptionFrom4gl;
+    // The host holds the current row locked.
+    bool sw_locked_row = false;
+    bool get_sw_locked_row() const { return sw_locked_row; }
     // How many rows the next retrieval asks for.
     QString t_num_rec_to_show;
     // 2 while a host show is open whose further rows can be asked for.
@@ -34,9 +42,18 @@ public:
     // The more-rows mark of the grid's first column.
     bool more_rows_mark = false;
 
+    // The hidden key catcher that takes keys typed while the host works.
+    QLineEdit* txtMax;
     ::navigation* navigation;
     QPushButton* cmd_ishur_win;
     QPushButton* cmd_del_win;
+
+    // The control of the screen that has (or last had) the focus.
+    QWidget* ActiveControl() const;
+
+    // The on-screen keyboard's text: it goes into the field that has the
+    // focus, and Enter is pressed there.
+    void after_iturit_win(const QString& w_text);
 
     virtual QString get_sw_show() const { return sw_show; }
     // The navigation control shown for the yes letter, hidden otherwise.
@@ -56,8 +73,9 @@ public:
     virtual QString get_active_win_name();
     // The name of the field that has the focus.
     virtual QString get_curr_sade_name();
-    // The row key (8) and mode (10) of the record header.
-    virtual void get_details_to_send(QString& row_key, QString& mode);
+    // The current row's key (8; "1" when none is given) and the view mode
+    // (10) for the host header.
+    virtual void get_details_to_send(QString& key, QString& mode) const;
 };
 
 } // namespace veltra

@@ -1,6 +1,48 @@
 #include "mdl_sheilta.h"
 
+#include "VORIREV.h"
+#include "frm_tikshoret.h"
+#include "kelet.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace veltra {
+namespace {
+
+QString column(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+
+// Each open input screen, in the order the screens were loaded: its host
+// window name (20) and its row key (8).
+QString openScreens() {
+    QString screens;
+    VORIREV* main = VORIREV::loaded();
+    if (!main)
+        return screens;
+    for (QMdiSubWindow* child : main->mdi->subWindowList(QMdiArea::CreationOrder)) {
+        const auto* screen = qobject_cast<const kelet*>(child->widget());
+        if (!screen)
+            continue;
+        QString key = QStringLiteral("1"), mode;
+        screen->get_details_to_send(key, mode);
+        screens += column(screen->WindowCaptionFrom4gl, 20) + column(key, 8);
+    }
+    return screens;
+}
+
+} // namespace
+
+void sheilta_retrieve(const QString& window_name, const QString& number, const QString& name,
+                      const QString& owner, const QString& list_flag) {
+    frm_tikshoret* session = frm_tikshoret::loaded();
+    if (!session)
+        return;
+    // The calling window, the field in focus (none named here), the owner,
+    // then the open screens.
+    const QString data = column(window_name, 20) + column(QString(), 20) + column(owner, 20) + openScreens();
+    const QString header = column(name, 20) + column(QString(), 20) + column(number, 8) + column(list_flag, 10);
+    session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("RETRIEVE"), QString(), data, header, false);
+}
 
 bool is_parm_sheilta_win(const QString& win_name) {
     return win_name.trimmed() == QStringLiteral("SH פרמטרים לשאילתא");

@@ -1,9 +1,17 @@
 #pragma once
-// Which input window is the query-parameters window.
+// The query module: the requests about stored host queries, and which input
+// window is the query-parameters window.
 
 #include <QString>
 
 namespace veltra {
+
+// Asks the host to run a stored query: the calling window, the query's
+// number and name, its owner and the list flag ("1" from the designer and
+// the second query menu, "0" otherwise). The host answers with the query's
+// records.
+void sheilta_retrieve(const QString& window_name, const QString& number, const QString& name,
+                      const QString& owner, const QString& list_flag);
 
 // True when the trimmed window name is the query-parameters window's.
 bool is_parm_sheilta_win(const QString& win_name);

@@ -2,6 +2,8 @@
 // The report subsystem's shared values.
 
 #include <QObject>
+#include <QString>
+#include <cstdint>
 #include <memory>
 
 namespace veltra {
@@ -12,6 +14,11 @@ struct ReportsState {
     std::unique_ptr<QObject> g_word_app;
     std::unique_ptr<QObject> g_word_doc;
     std::unique_ptr<QObject> g_word_sel;
+
+    // Output of the current report: "bizua" for a report shown in the preview.
+    QString g_doch_output;
+    // Pages of the report being built.
+    int16_t g_doch_max_pages = 0;
 
     void reset();
 };

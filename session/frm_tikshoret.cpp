@@ -24,6 +24,8 @@ frm_tikshoret::frm_tikshoret(QObject* parent) : QObject(parent) {
 }
 
 frm_tikshoret::~frm_tikshoret() {
+    input_lock::RemoveHook(this, input_lock::kGetMessage);
+    input_lock::RemoveHook(this, input_lock::kJournalRecord);
     if (loadedInstance == this)
         loadedInstance = nullptr;
 }
@@ -51,6 +53,7 @@ void frm_tikshoret::send_data(QString& op, QString& obj, QString& obj_num, QStri
         return;
     if (socketState() != RecordWriter::kConnected || sw_comm_fault)
         return;
+    locked_mouse_and_key_board(false);
     UpdateStatusToTimerStopProccess(true, 5000, QStringLiteral("sendData"));
     sessionState().sw_wait_host = QStringLiteral("True");
     writer_->write({op, obj, obj_num, data, header});

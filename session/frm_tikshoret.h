@@ -4,6 +4,7 @@
 // send_data, the one routine through which the client tells the host
 // something.
 
+#include "input_lock/input_lock.h"
 #include "record_writer.h"
 
 #include <QObject>
@@ -14,7 +15,7 @@
 
 namespace veltra {
 
-class frm_tikshoret : public QObject {
+class frm_tikshoret : public QObject, public input_lock::IWindowsHook {
     Q_OBJECT
 public:
     explicit frm_tikshoret(QObject* parent = nullptr);
@@ -42,6 +43,12 @@ public:
     void tcpclient_Close(bool write_recent = false, int grace = 0);
     void UpdateStatusToTimerStopProccess(bool& enabled, int16_t& interval, const QString& caller);
     void UpdateStatusToTimerStopProccess(bool enabled, int interval, const QString& caller);
+
+    // The type-ahead hooks' procedure: the journal's released keys go into
+    // the type-ahead buffer as the characters they type; the get-message
+    // hook's notice that the journal was cancelled stops the recording.
+    int32_t IWindowsHook_HookProc(int32_t eType, int32_t nCode, int32_t wParam,
+                                  const input_lock::HookRecord& lParam, bool& bConsume) override;
 
     // The host link the records are written to (none: nothing is sent).
     void setRecordWriter(std::unique_ptr<RecordWriter> writer);

@@ -30,6 +30,10 @@ struct SessionState {
     bool sw_in_loop = false;
     // The session of a local entry has ended.
     bool sw_nituk_tikshoret = false;
+    // A text the host asked to show at the end of the current action.
+    QString g_hodaa_sof_bizua;
+    // Station setting MessageWithSound: "1" gives messages a beep.
+    QString g_message_with_sound;
 
     // The user action held while the client waits, carried out at the
     // host's CONTINUE; all six empty when none is held.

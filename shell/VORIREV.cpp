@@ -4,18 +4,22 @@
 #include "frm_buffer.h"
 #include "image_list.h"
 #include "loaded_forms.h"
+#include "mdl_Maintenance.h"
+#include "message_line_pictures.h"
 #include "one_based.h"
 #include "status_panel.h"
+#include "vb/vb_values.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QCloseEvent>
+#include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,7 +27,13 @@
 namespace veltra {
 namespace {
 VORIREV* loadedInstance = nullptr;
-}
+
+// The icon's pictures step by step: the four forward and back, then two
+// steps holding the first.
+const char* const kIconSteps[] = {nullptr,   "hodaa_1", "hodaa_2", "hodaa_3", "hodaa_4",
+                                  "hodaa_3", "hodaa_2", "hodaa_1", nullptr};
+constexpr int kIconStepCount = int(std::size(kIconSteps));
+} // namespace
 
 VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("VORIREV"));
@@ -47,10 +57,19 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     Status_Msg = new QStatusBar(bottom);
     Status_Msg->setObjectName(QStringLiteral("Status_Msg"));
+    Status_Msg->setSizeGripEnabled(false);
+    Status_Msg_icon = new QLabel(Status_Msg);
+    Status_Msg_icon->setObjectName(QStringLiteral("Status_Msg_icon"));
+    Status_Msg_icon->setFixedSize(20, 18);
+    Status_Msg_icon->setAlignment(Qt::AlignCenter);
     Status_Msg_text = new QLabel(Status_Msg);
     Status_Msg_text->setObjectName(QStringLiteral("Status_Msg_text"));
+    Status_Msg->addWidget(Status_Msg_icon);
     Status_Msg->addWidget(Status_Msg_text, 1);
     Status_Msg->hide();
+    // A click anywhere on the message line clears it (a click on a panel
+    // reaches the line, as the panels take no clicks of their own).
+    Status_Msg->installEventFilter(this);
     layout->addWidget(StatusBar1);
     layout->addWidget(Status_Msg);
     setStatusBar(nullptr);
@@ -59,22 +78,25 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(buildFavouritesBar());
-    outer->addWidget(mdi_area, 1);
+    outer->addWidget(mdi, 1);
     outer->addWidget(bottom);
     setCentralWidget(central);
 
     // The status bar lays its panels out from the left in both reading
     // directions; whoever fills them orders them for the direction.
     statusPanels_ = addStatusPanels(StatusBar1, 7);
-    // Built right to left; the station settings may turn it.
-    setRightToLeft(true);
     StatusBar1->setSizeGripEnabled(false);
     // Nothing can be dropped on the status bars.
     StatusBar1->setCursor(Qt::ForbiddenCursor);
     Status_Msg->setCursor(Qt::ForbiddenCursor);
+    // Built right to left; the station settings may turn it.
+    setRightToLeft(true);
 
     Timer_Status_Msg = new QTimer(this);
     Timer_Status_Msg->setInterval(100);
+    connect(Timer_Status_Msg, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("Timer_Status_Msg_Timer"), [this] { Timer_Status_Msg_Timer(); });
+    });
 
     loadedInstance = this;
     MDIForm_Load();
@@ -88,12 +110,14 @@ VORIREV::~VORIREV() {
 VORIREV* VORIREV::loaded() { return loadedInstance; }
 
 QWidget* VORIREV::ActiveForm() const {
-    QMdiSubWindow* child = mdi_area->currentSubWindow();
-    return child ? child->widget() : nullptr;
+    QMdiSubWindow* child = mdi->currentSubWindow();
+    if (!child || !child->widget())
+        throw vb::VbError(vb::ObjectNotSet);
+    return child->widget();
 }
 
 QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
-    QMdiSubWindow* child = mdi_area->addSubWindow(form);
+    QMdiSubWindow* child = mdi->addSubWindow(form);
     child->setObjectName(form->objectName());
     // A child window without a picture of its own shows none.
     if (form->windowIcon().isNull() || form->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey()) {
@@ -102,11 +126,22 @@ QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
         child->setWindowIcon(QIcon(none));
     }
     form->show();
-    mdi_area->setActiveSubWindow(child);
+    mdi->setActiveSubWindow(child);
     return child;
 }
 
 StatusPanel* VORIREV::StatusBar1_Panels(int index) const { return oneBased(statusPanels_, index); }
+
+void VORIREV::Timer_Status_Msg_Timer() {
+    // A hidden message line keeps its icon and its step still.
+    if (Status_Msg->isHidden())
+        return;
+    if (const char* key = kIconSteps[status_msg_step_]) {
+        status_msg_picture_ = QString::fromLatin1(key);
+        Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+    }
+    status_msg_step_ = (status_msg_step_ + 1) % kIconStepCount;
+}
 
 void VORIREV::closeEvent(QCloseEvent* event) {
     int cancel = 0;
@@ -121,6 +156,12 @@ void VORIREV::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         MDIForm_Activate();
     QMainWindow::changeEvent(event);
+}
+
+bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Status_Msg && event->type() == QEvent::MouseButtonPress)
+        guarded(QStringLiteral("Status_Msg_PanelClick"), [] { del_hodaa(); });
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace veltra

@@ -1,10 +1,11 @@
 #pragma once
-// The client's multiple-document main window: the menu tree and the input
-// screens are its child windows. It carries the menu bar, the main toolbar,
-// the applications toolbar, the window toolbar with the tab strip of open
-// windows, the favourites bar, the status bar and the message line that
-// takes the status bar's place while a message shows. Every menu item and
-// toolbar button is found by name in its command registry.
+// The client's multiple-document main window: the menu tree, the input
+// screens and the reports are its child windows. It carries the menu bar,
+// the main toolbar, the applications toolbar, the window toolbar with the
+// tab strip of open windows, the favourites bar, the status bar and the
+// message line that takes the status bar's place while a message shows.
+// Every menu item and toolbar button is found by name in its command
+// registry.
 
 #include "command_registry.h"
 #include "main_menu.h"
@@ -40,22 +41,39 @@ public:
     // The loaded main window, or nullptr.
     static VORIREV* loaded();
 
+    // The area the child windows (input screens, the menu tree, reports)
+    // live in.
+    QMdiArea* mdi;
+    // The active child window; a run-time error 91 when there is none.
+    QWidget* ActiveForm() const;
+
     // Opens the fault window; hidden until the first fault.
     QAction* f_buffer;
     // The normal status bar and the message line.
     QStatusBar* StatusBar1;
     QStatusBar* Status_Msg;
+    // The message line's panels: 1 the icon, 2 the text.
+    QLabel* Status_Msg_icon;
     QLabel* Status_Msg_text;
+    // Panel 2 as the message line sets it: its text and tool tip, its width
+    // in twips and its bevel (1 inset). What the panel draws is the text in
+    // reading order.
+    struct MessagePanel {
+        QString Text;
+        QString ToolTipText;
+        int Width = 0;
+        int Bevel = 0;
+    } Status_Msg_panel2;
     // Animates the message line's icon.
     QTimer* Timer_Status_Msg;
+    // One step of the icon's animation.
+    void Timer_Status_Msg_Timer();
+    // The picture key the icon shows; empty before the first picture.
+    QString status_msg_picture() const { return status_msg_picture_; }
 
     // --- The frame -----------------------------------------------------------
 
     CommandRegistry& commands() { return commands_; }
-    // The child windows' area, and the active child window (nullptr when
-    // none).
-    QMdiArea* mdi_area;
-    QWidget* ActiveForm() const;
     // Shows a form as a child window of the main window.
     QMdiSubWindow* showChildForm(QWidget* form);
 
@@ -114,6 +132,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFrame();
@@ -130,6 +149,8 @@ private:
     QString favouriteDescription_;
     // The entries of the Window menu that stand for open child windows.
     QList<QAction*> windowEntries_;
+    int status_msg_step_ = 0;
+    QString status_msg_picture_;
 };
 
 } // namespace veltra

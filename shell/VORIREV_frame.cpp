@@ -49,10 +49,10 @@ void paintWhite(QWidget* widget) {
 } // namespace
 
 void VORIREV::buildFrame() {
-    mdi_area = new QMdiArea(this);
-    mdi_area->setObjectName(QStringLiteral("mdi_area"));
-    mdi_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    mdi_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi = new QMdiArea(this);
+    mdi->setObjectName(QStringLiteral("mdi"));
+    mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     menu_.build(menuBar(), commands_);
 
@@ -183,7 +183,7 @@ void VORIREV::MDIForm_Unload(int& cancel) {
 
 void VORIREV::SysInfo1_DisplayChanged(int work_left, int work_top, int work_width, int work_height) {
     guarded(procedure("SysInfo1_DisplayChanged"), [&] {
-        QMdiSubWindow* child = mdi_area->currentSubWindow();
+        QMdiSubWindow* child = mdi->currentSubWindow();
         if (!child)
             return;
         QRect place = child->geometry();
@@ -336,15 +336,15 @@ void VORIREV::listChildWindows() {
     for (QAction* entry : windowEntries_)
         delete entry;
     windowEntries_.clear();
-    const QList<QMdiSubWindow*> children = mdi_area->subWindowList();
+    const QList<QMdiSubWindow*> children = mdi->subWindowList();
     if (children.isEmpty())
         return;
     windowEntries_.append(windows->addSeparator());
     for (QMdiSubWindow* child : children) {
         QAction* entry = windows->addAction(child->windowTitle());
         entry->setCheckable(true);
-        entry->setChecked(child == mdi_area->currentSubWindow());
-        connect(entry, &QAction::triggered, this, [this, child] { mdi_area->setActiveSubWindow(child); });
+        entry->setChecked(child == mdi->currentSubWindow());
+        connect(entry, &QAction::triggered, this, [this, child] { mdi->setActiveSubWindow(child); });
         windowEntries_.append(entry);
     }
 }

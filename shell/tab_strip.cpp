@@ -1,6 +1,6 @@
 #include "tab_strip.h"
 
-#include "grid_keys.h"
+#include "keyboard/virtual_keys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -53,24 +53,24 @@ QString TabStrip::tabName(int position) const { return tabData(position).toStrin
 void TabStrip::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     QTabBar::mousePressEvent(event);
-    emit MouseDown(tabAt(at), mouseButton(event->button()), grid::shiftMask(event->modifiers()), at.x(), at.y());
+    emit MouseDown(tabAt(at), mouseButton(event->button()), keyboard::shiftStateOf(event->modifiers()), at.x(), at.y());
 }
 
 void TabStrip::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     QTabBar::mouseReleaseEvent(event);
-    emit MouseUp(tabAt(at), mouseButton(event->button()), grid::shiftMask(event->modifiers()), at.x(), at.y());
+    emit MouseUp(tabAt(at), mouseButton(event->button()), keyboard::shiftStateOf(event->modifiers()), at.x(), at.y());
 }
 
 void TabStrip::keyPressEvent(QKeyEvent* event) {
-    int keyCode = grid::virtualKey(*event);
-    emit KeyDown(keyCode, grid::shiftMask(event->modifiers()));
+    int keyCode = keyboard::virtualKeyOf(*event);
+    emit KeyDown(keyCode, keyboard::shiftStateOf(event->modifiers()));
     // A handler that clears the key code takes the key away.
-    if (keyCode == 0 && grid::virtualKey(*event) != 0) {
+    if (keyCode == 0 && keyboard::virtualKeyOf(*event) != 0) {
         event->accept();
         return;
     }
-    if (int keyAscii = grid::characterCode(*event))
+    if (int keyAscii = keyboard::keyAsciiOf(*event))
         emit KeyPress(keyAscii);
     QTabBar::keyPressEvent(event);
 }

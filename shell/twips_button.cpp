@@ -1,7 +1,7 @@
 #include "twips_button.h"
 
 #include "geometry/twips.h"
-#include "grid_keys.h"
+#include "keyboard/virtual_keys.h"
 
 #include <QMouseEvent>
 
@@ -36,7 +36,7 @@ void TwipsButton::mousePressEvent(QMouseEvent* event) {
                        : event->button() == Qt::MiddleButton ? 4
                                                              : 1;
     const QPoint at = event->position().toPoint();
-    emit MouseDown(button, grid::shiftMask(event->modifiers()), twips::fromPixels(at.x()), twips::fromPixels(at.y()));
+    emit MouseDown(button, keyboard::shiftStateOf(event->modifiers()), twips::fromPixels(at.x()), twips::fromPixels(at.y()));
     QPushButton::mousePressEvent(event);
 }
 

@@ -7,6 +7,8 @@
 #include "codepage/codepage.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
+#include "input_lock/input_lock.h"
+#include "keyboard/keyboard_layout.h"
 #include "input_screen_state.h"
 #include "mdl_Maintenance.h"
 #include "message_box/message_box.h"
@@ -14,6 +16,7 @@
 #include "queries_state.h"
 #include "reports_state.h"
 #include "session_state.h"
+#include "station_settings.h"
 #include "testing/test_support.h"
 
 #include <QRegularExpression>
@@ -67,6 +70,12 @@ protected:
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
+        // The platform's locks and language outlive the state objects: a
+        // test that locked must not leave the next one without input.
+        input_lock::unlock(input_lock::Kind::Keyboard);
+        input_lock::unlock(input_lock::Kind::Mouse);
+        keyboard::activateLayout(keyboard::kEnglishLayout);
+        stationSettings().reset();
         foundationState().reset();
         sessionState().reset();
         inputScreenState().reset();

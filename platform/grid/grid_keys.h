@@ -5,6 +5,8 @@
 // 2 Ctrl, 4 Alt) and, for keys that type a character, the character's code
 // (code-page code for characters of the code page).
 
+#include "keyboard/virtual_keys.h"
+
 #include <QChar>
 #include <QString>
 
@@ -28,9 +30,9 @@ enum VirtualKey : int {
     VkF2 = 0x71,
 };
 
-// 0 for a key without a virtual-key code.
-int virtualKey(const QKeyEvent& event);
-int shiftMask(Qt::KeyboardModifiers modifiers);
+// The keyboard layer's one table: 0 for a key without a virtual-key code.
+inline int virtualKey(const QKeyEvent& event) { return keyboard::virtualKeyOf(event); }
+inline int shiftMask(Qt::KeyboardModifiers modifiers) { return keyboard::shiftStateOf(modifiers); }
 
 // The character code of the key's text, or 0 when the key types nothing.
 int characterCode(const QKeyEvent& event);

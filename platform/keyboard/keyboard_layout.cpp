@@ -1,8 +1,8 @@
 #include "keyboard/keyboard_layout.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
+#include "keyboard/key_sender.h"
+#include "keyboard/key_watch.h"
+#include "keyboard/platform_keyboard.h"
 
 #include <bitset>
 
@@ -12,6 +12,8 @@ namespace {
 struct State {
     uint32_t layout = kEnglishLayout;
     std::bitset<256> toggled;
+    bool platformAsked = false;
+    std::unique_ptr<PlatformKeyboard> platform;
 };
 
 State& state() {
@@ -19,41 +21,63 @@ State& state() {
     return s;
 }
 
-// The Qt key of a virtual-key code: the lock keys, and letters and digits,
-// whose virtual-key codes are their upper-case characters.
-Qt::Key qtKey(int virtualKey) {
-    switch (virtualKey) {
-    case kCapsLock: return Qt::Key_CapsLock;
-    case kNumLock: return Qt::Key_NumLock;
-    case kScrollLock: return Qt::Key_ScrollLock;
-    default: break;
+PlatformKeyboard* platform() {
+    State& s = state();
+    if (!s.platformAsked) {
+        s.platformAsked = true;
+        s.platform = applicationPlatformKeyboard();
     }
-    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
-        return Qt::Key(virtualKey);
-    return Qt::Key_unknown;
+    return s.platform.get();
 }
 
 } // namespace
 
-void activateLayout(uint32_t layout) { state().layout = layout; }
+void activateLayout(uint32_t layout) {
+    watchKeyEvents();
+    state().layout = layout;
+    if (PlatformKeyboard* p = platform(); p && p->hasHebrew())
+        p->switchLanguage(layout == kHebrewLayout);
+}
 
 uint32_t activeLayout() { return state().layout; }
 
-void toggleLockKey(int virtualKey) {
-    const int vk = virtualKey & 0xFF;
-    state().toggled.flip(vk);
-    QWidget* target = qobject_cast<QApplication*>(QCoreApplication::instance())
-                          ? QApplication::focusWidget()
-                          : nullptr;
-    const Qt::Key key = qtKey(vk);
-    if (!target || key == Qt::Key_unknown)
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
+bool windowSystemSwitchesLanguage() {
+    PlatformKeyboard* p = platform();
+    return p && p->hasHebrew();
 }
 
-bool isToggled(int virtualKey) { return state().toggled.test(virtualKey & 0xFF); }
+void toggleLockKey(int virtualKey) {
+    const uint16_t key = uint16_t(virtualKey & 0xFF);
+    typeNow({KeyboardInput{.wVk = key}, KeyboardInput{.wVk = key, .dwFlags = kKeyUp}});
+}
+
+bool isToggled(int virtualKey) {
+    watchKeyEvents();
+    const int key = virtualKey & 0xFF;
+    if (PlatformKeyboard* p = platform())
+        if (const std::optional<bool> on = p->lockKeyState(key))
+            return *on;
+    return state().toggled.test(size_t(key));
+}
+
+void noteLockKeyPressed(int virtualKey) {
+    const int key = virtualKey & 0xFF;
+    if (PlatformKeyboard* p = platform(); p && p->lockKeyState(key))
+        return; // the window system keeps it
+    state().toggled.flip(size_t(key));
+}
+
+void typeLockKey(int virtualKey) {
+    const int key = virtualKey & 0xFF;
+    if (PlatformKeyboard* p = platform(); p && p->toggleLockKey(key))
+        return;
+    state().toggled.flip(size_t(key));
+}
+
+void usePlatformKeyboard(std::unique_ptr<PlatformKeyboard> keyboard) {
+    State& s = state();
+    s.platformAsked = true;
+    s.platform = std::move(keyboard);
+}
 
 } // namespace veltra::keyboard

@@ -2,7 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "geometry/twips.h"
-#include "richtext/key_codes.h"
+#include "keyboard/virtual_keys.h"
 #include "richtext/rtf_images.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
@@ -22,6 +22,11 @@
 #include <QUrl>
 
 namespace veltra::richtext {
+
+using keyboard::keyAsciiOf;
+using keyboard::shiftStateOf;
+using keyboard::virtualKeyOf;
+
 namespace {
 
 constexpr int kInvalidPropertyValue = 380;

@@ -17,13 +17,8 @@ QString sourceDir() {
 }
 
 QString fixturePath(const QString& name) {
-    // shared/ lies beside the checkout; a worktree may sit one level deeper.
-    QDir dir(sourceDir());
-    for (int up = 0; up < 3 && dir.cdUp(); ++up) {
-        if (QFileInfo(dir.filePath("shared/fixtures")).isDir())
-            return QDir(dir.filePath("shared/fixtures")).absoluteFilePath(name);
-    }
-    return QDir(sourceDir() + "/../shared/fixtures").absoluteFilePath(name);
+    // The checkout carries its own copy of the fixtures.
+    return QDir(sourceDir() + QStringLiteral("/fixtures")).absoluteFilePath(name);
 }
 
 QByteArray readFileBytes(const QString& path) {

@@ -11,8 +11,7 @@ namespace veltra::testing {
 
 // The source tree's root (tests read fixtures from it).
 QString sourceDir();
-// shared/fixtures/<name> beside the project (or beside the folder of its
-// worktree).
+// fixtures/<name> of the checkout: real-world inputs kept as delivered.
 QString fixturePath(const QString& name);
 
 QByteArray readFileBytes(const QString& path);

@@ -160,4 +160,11 @@ TEST(VbValues, ErrorsCarryNumberAndDescription) {
     EXPECT_EQ(errorOf([] { vb::Mid(QString("abc"), 0); }), vb::InvalidProcedureCall);
 }
 
+TEST(VbValues, StrReverseTurnsTheCharactersRound) {
+    EXPECT_EQ(vb::StrReverse(QString("abc 12")), "21 cba");
+    EXPECT_EQ(vb::StrReverse(QString::fromUtf8("שלום")), QString::fromUtf8("םולש"));
+    EXPECT_EQ(vb::StrReverse(QString()), "");
+    EXPECT_EQ(vb::StrReverse(QString("x")), "x");
+}
+
 } // namespace

@@ -247,6 +247,13 @@ QString Mid(QStringView text, qsizetype start, qsizetype length) {
     return text.mid(from, length < 0 ? avail : std::min(length, avail)).toString();
 }
 
+QString StrReverse(QStringView text) {
+    QString r(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        r[text.size() - 1 - i] = text[i];
+    return r;
+}
+
 QDate DateSerial(int year, int month, int day) {
     if (year >= 0 && year <= 29)
         year += 2000;

@@ -84,6 +84,8 @@ QString RTrim(QStringView text);
 QString Left(QStringView text, qsizetype length);
 QString Right(QStringView text, qsizetype length);
 QString Mid(QStringView text, qsizetype start, qsizetype length = -1);
+// StrReverse: the characters in reverse order.
+QString StrReverse(QStringView text);
 
 // The years a date of the language can have.
 constexpr int kFirstYear = 100;

@@ -217,11 +217,10 @@ TEST_F(CommandStateTest, PreOperationOnlyForTheParametersWindowInModeTwo) {
     const Case cases[] = {{"SH פרמטרים לשאילתא", "2", true},
                           {"SH פרמטרים לשאילתא", "1", false},
                           {"other window", "2", false}};
+    openScreen(yesRecord(1));
     for (const Case& c : cases) {
         const window_details record = yesRecord(1, QString::fromUtf8(c.name));
         windowRegistryState().arr_window[0] = record;
-        if (!main->ActiveForm())
-            openScreen(record);
         shellState().g_win_mode = QString::fromLatin1(c.mode);
         enable_icons(record, 1);
         EXPECT_EQ(state("f_pre_operation").visible, c.shown) << c.name << c.mode;

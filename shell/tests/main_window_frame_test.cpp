@@ -368,7 +368,7 @@ TEST_F(MainWindowFrameTest, RightClickOnAFavouriteOnlyOffersThePopUp) {
 TEST_F(MainWindowFrameTest, DisplayChangeKeepsTheActiveWindowInTheWorkArea) {
     main->show();
     kelet* screen = openScreen(yesRecord(1));
-    QMdiSubWindow* child = main->mdi_area->currentSubWindow();
+    QMdiSubWindow* child = main->mdi->currentSubWindow();
     ASSERT_EQ(child->widget(), screen);
     child->setGeometry(30, 40, 300, 400);
 

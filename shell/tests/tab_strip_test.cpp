@@ -1,5 +1,6 @@
 #include "shell_test_support.h"
 
+#include "mdl_stop_key_board.h"
 #include "tab_strip.h"
 
 #include <QApplication>
@@ -63,6 +64,9 @@ protected:
 
     QPoint centreOf(int position) const { return main->tab_win->tabRect(position).center(); }
 
+    // The host answers: input locked by a request is free again.
+    static void hostAnswers() { unlocked_mouse_and_key_board(); }
+
     // Types one character on the strip as the keyboard would.
     void type(const QString& character) {
         const int key = character.toUpper().at(0).unicode();
@@ -84,6 +88,7 @@ TEST_F(TabStripTest, TypedCharacterPicksTheTabOfThatLabel) {
         sent.clear();
         type(QString::fromUtf8(c.typed));
         EXPECT_EQ(sentOps().join(QLatin1Char(' ')), QString::fromLatin1(c.sent)) << c.typed;
+        hostAnswers();
         main->tab_win->setValue(1);
     }
 }
@@ -119,6 +124,7 @@ TEST_F(TabStripTest, ThePressedTabWinsOverTheOneReleasedOn) {
     QTest::mouseRelease(main->tab_win, Qt::LeftButton, {}, centreOf(3));
     EXPECT_EQ(sentOps(), QStringList{QStringLiteral("TAB:win3")});
     EXPECT_TRUE(main->tab_win->Tag.isEmpty());
+    hostAnswers();
 
     // A press beside every tab and a release on the fourth does nothing.
     sent.clear();

@@ -1,0 +1,104 @@
+#include "object_factory/object_events.h"
+#include "object_factory/object_factory.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using veltra::connectObjectEvents;
+
+namespace {
+
+class Gadget : public QWidget {
+    Q_OBJECT
+signals:
+    void comm(int w_op, const QString& w_obj, const QString& w_data);
+    void Ishur(QString text);
+    void more();
+    void KeyDown(short& code, short& shift);
+    void withDefault(int a, int b = 7);
+};
+
+struct Event {
+    QString name;
+    QVariantList params;
+};
+
+TEST(ObjectEvents, EveryOwnSignalArrivesByNameWithItsArguments) {
+    Gadget g;
+    QList<Event> got;
+    connectObjectEvents(&g, [&](const QString& name, const QVariantList& params) { got.append({name, params}); });
+
+    short code = 13, shift = 1;
+    emit g.comm(2, "SH", "1234");
+    emit g.Ishur(QString::fromUtf8("שלום"));
+    emit g.more();
+    emit g.KeyDown(code, shift);
+    emit g.withDefault(3);
+    // Signals of Qt's own classes are not the control's events.
+    g.setWindowTitle("changed");
+    g.setObjectName("renamed");
+
+    ASSERT_EQ(got.size(), 5);
+    EXPECT_EQ(got[0].name, "comm");
+    EXPECT_EQ(got[0].params, (QVariantList{2, QString("SH"), QString("1234")}));
+    EXPECT_EQ(got[1].name, "Ishur");
+    EXPECT_EQ(got[1].params, QVariantList{QString::fromUtf8("שלום")});
+    EXPECT_EQ(got[2].name, "more");
+    EXPECT_TRUE(got[2].params.isEmpty());
+    EXPECT_EQ(got[3].name, "KeyDown");
+    ASSERT_EQ(got[3].params.size(), 2);
+    EXPECT_EQ(got[3].params[0].toInt(), 13);
+    EXPECT_EQ(got[3].params[1].toInt(), 1);
+    EXPECT_EQ(got[4].name, "withDefault");
+    EXPECT_EQ(got[4].params, (QVariantList{3, 7}));
+}
+
+TEST(ObjectEvents, DeletingTheForwarderEndsTheEvents) {
+    auto g = std::make_unique<Gadget>();
+    int count = 0;
+    QObject* forwarder = connectObjectEvents(g.get(), [&](const QString&, const QVariantList&) { ++count; });
+    emit g->more();
+    delete forwarder;
+    emit g->more();
+    EXPECT_EQ(count, 1);
+    g.reset(); // the control goes without its forwarder
+}
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const veltra::vb::VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(ObjectEvents, AddedControlsAreNamedChildrenWhoseEventsReachTheWindow) {
+    using veltra::ObjectFactory;
+    ObjectFactory::registerClass("GadgetLib.Gadget", [] { return new Gadget; });
+    ObjectFactory::registerClass("GadgetLib.Plain", [] { return new QObject; });
+    ObjectFactory::registerClass("GadgetLib.Other", [] { return new QWidget; });
+    QWidget window;
+    QStringList names;
+    Gadget* g = veltra::addControlAs<Gadget>("gadgetlib.gadget", "Gadget1", &window,
+                                             [&](const QString& name, const QVariantList&) { names << name; });
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->parentWidget(), &window);
+    EXPECT_EQ(g->objectName(), "Gadget1");
+    emit g->more();
+    EXPECT_EQ(names, QStringList{"more"});
+
+    EXPECT_EQ(errorOf([&] { veltra::addControl("GadgetLib.Missing", "x", &window, {}); }), veltra::vb::CannotCreateObject);
+    EXPECT_EQ(errorOf([&] { veltra::addControl("GadgetLib.Plain", "x", &window, {}); }), veltra::vb::CannotCreateObject);
+    EXPECT_EQ(errorOf([&] { veltra::addControlAs<Gadget>("GadgetLib.Other", "x", &window, {}); }),
+              veltra::vb::TypeMismatch);
+    EXPECT_EQ(window.findChildren<QWidget*>().size(), 1) << "a refused control is not left behind";
+    for (const char* id : {"GadgetLib.Gadget", "GadgetLib.Plain", "GadgetLib.Other"})
+        ObjectFactory::unregisterClass(id);
+}
+
+} // namespace
+
+#include "object_events_test.moc"
