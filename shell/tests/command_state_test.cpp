@@ -1,5 +1,6 @@
 #include "shell_test_support.h"
 
+#include "mdl_Maintenance.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
 
@@ -54,6 +55,7 @@ TEST_F(CommandStateTest, EveryCommandFollowsItsSwitchBothWays) {
             }
         }
         EXPECT_EQ(state("t_del").picture, QStringLiteral("t_del")) << "deleting never changes its picture";
+        EXPECT_EQ(button("t_new")->ToolTipText(), QStringLiteral("F6 <--- רשומה חדשה ")) << "pictures keep tips";
         EXPECT_EQ(state("t_window").picture, QStringLiteral("t_rahav")) << "rows view offers form view";
         EXPECT_EQ(state("t_criteria").visible, yes);
         EXPECT_EQ(screen->navigation->isHidden(), !yes);
@@ -275,6 +277,55 @@ TEST_F(CommandStateTest, StatusBarKeptOnlyWhenAsked) {
     EXPECT_TRUE(foundationState().sw_status_bar_visible);
     visible_StatusBar1(false, true);
     EXPECT_FALSE(foundationState().sw_status_bar_visible);
+}
+
+TEST_F(CommandStateTest, MenusForTheKindOfActiveWindow) {
+    // Enabled states of f_kod_peula f_instrument f_help f_sheilta f_data
+    // f_edit f_auto_size_cols ("-" untouched), then shown states of the
+    // preview's f_print, the input screen's f_win_size and F_chkFastFind.
+    struct Case {
+        const char* kind;
+        bool value;
+        const char* enabled;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Tree", false, "0110000", "011"},     {"Tree", true, "1111100", "011"},
+        {"frm_print", false, "011000-", "10-"}, {"frm_print", true, "111111-", "10-"},
+        {"criteria", false, "011001-", "010"},  {"", false, "000-01-", "010"},
+        {"", true, "111-11-", "010"},
+    };
+    const char* enabledNames[] = {"f_kod_peula", "f_instrument", "f_help", "f_sheilta",
+                                  "f_data", "f_edit", "f_auto_size_cols"};
+    const char* shownNames[] = {"f_print", "f_win_size", "F_chkFastFind"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.value ? " on" : " off"));
+        // A start that every kind changes: what stays shows as "-".
+        for (const char* name : enabledNames)
+            item(name)->setEnabled(QString::fromLatin1(c.enabled).contains(QLatin1Char('-')));
+        item("F_chkFastFind")->setEnabled(true);
+        item("F_chkFastFind")->setVisible(false);
+        enabled_all_files(c.value, QString::fromLatin1(c.kind));
+        for (int i = 0; i < 7; ++i) {
+            const bool expected = c.enabled[i] == '-' || c.enabled[i] == '1';
+            EXPECT_EQ(state(enabledNames[i]).enabled, expected) << enabledNames[i];
+        }
+        for (int i = 0; i < 3; ++i) {
+            const bool expected = c.shown[i] == '1'; // "-": hidden before, still hidden
+            EXPECT_EQ(state(shownNames[i]).visible, expected) << shownNames[i];
+        }
+    }
+
+    // The fast-find check shows at the menu only while fast find does not
+    // go through the web service; the log item follows the message log.
+    sessionState().sw_find_with_ws = true;
+    sessionState().sw_msg_log = true;
+    enabled_all_files(false, QStringLiteral("Tree"));
+    EXPECT_FALSE(state("F_chkFastFind").visible);
+    EXPECT_TRUE(state("mnClearKestroFile").visible);
+    sessionState().sw_msg_log = false;
+    enabled_all_files(true, QStringLiteral("criteria"));
+    EXPECT_FALSE(state("mnClearKestroFile").visible);
 }
 
 } // namespace
