@@ -160,8 +160,12 @@ void VORIREV::MDIForm_Load() {
 void VORIREV::MDIForm_Activate() {
     guarded(procedure("MDIForm_Activate"), [this] {
         ipus_active_deactive_parms();
-        frm_win->setFixedWidth(Toolbar_main->width());
-        tab_win->setFixedWidth(frm_win->width());
+        // The strip of open windows is as wide as the main toolbar above it;
+        // a toolbar not shown yet has no width to give.
+        if (!Toolbar_main->isHidden()) {
+            frm_win->setFixedWidth(Toolbar_main->width());
+            tab_win->setFixedWidth(frm_win->width());
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #include "command_toolbar.h"
 
 #include "image_list.h"
+#include "keyboard/virtual_keys.h"
 #include "one_based.h"
 #include "vb/vb_values.h"
 
@@ -159,8 +160,7 @@ ToolbarButton* CommandToolbar::findButton(const QString& key) const {
 }
 
 void CommandToolbar::mousePressEvent(QMouseEvent* event) {
-    const int button = event->button() == Qt::RightButton ? 2 : event->button() == Qt::LeftButton ? 1 : 4;
-    emit MouseDown(button, event->position().toPoint().x(), event->position().toPoint().y());
+    emit MouseDown(keyboard::mouseButtonOf(event->button()), event->position().toPoint().x(), event->position().toPoint().y());
     QToolBar::mousePressEvent(event);
 }
 

@@ -8,19 +8,6 @@
 #include <QStylePainter>
 
 namespace veltra {
-namespace {
-
-int mouseButton(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-} // namespace
-
 TabStrip::TabStrip(QWidget* parent) : QTabBar(parent) {
     setObjectName(QStringLiteral("tab_win"));
     setFocusPolicy(Qt::StrongFocus);
@@ -53,13 +40,13 @@ QString TabStrip::tabName(int position) const { return tabData(position).toStrin
 void TabStrip::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     QTabBar::mousePressEvent(event);
-    emit MouseDown(tabAt(at), mouseButton(event->button()), keyboard::shiftStateOf(event->modifiers()), at.x(), at.y());
+    emit MouseDown(tabAt(at), keyboard::mouseButtonOf(event->button()), keyboard::shiftStateOf(event->modifiers()), at.x(), at.y());
 }
 
 void TabStrip::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     QTabBar::mouseReleaseEvent(event);
-    emit MouseUp(tabAt(at), mouseButton(event->button()), keyboard::shiftStateOf(event->modifiers()), at.x(), at.y());
+    emit MouseUp(tabAt(at), keyboard::mouseButtonOf(event->button()), keyboard::shiftStateOf(event->modifiers()), at.x(), at.y());
 }
 
 void TabStrip::keyPressEvent(QKeyEvent* event) {

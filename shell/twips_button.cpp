@@ -32,11 +32,8 @@ void TwipsButton::setHeight(int twips) {
 void TwipsButton::place() { setGeometry(twips::toPixels(left_, top_, width_, height_)); }
 
 void TwipsButton::mousePressEvent(QMouseEvent* event) {
-    const int button = event->button() == Qt::RightButton    ? 2
-                       : event->button() == Qt::MiddleButton ? 4
-                                                             : 1;
     const QPoint at = event->position().toPoint();
-    emit MouseDown(button, keyboard::shiftStateOf(event->modifiers()), twips::fromPixels(at.x()), twips::fromPixels(at.y()));
+    emit MouseDown(keyboard::mouseButtonOf(event->button()), keyboard::shiftStateOf(event->modifiers()), twips::fromPixels(at.x()), twips::fromPixels(at.y()));
     QPushButton::mousePressEvent(event);
 }
 
