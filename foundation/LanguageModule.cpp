@@ -6,6 +6,7 @@
 #include "object_factory/object_factory.h"
 #include "vb/vb_values.h"
 
+#include <QSysInfo>
 #include <algorithm>
 #include <memory>
 
@@ -65,5 +66,10 @@ bool IsWin8OrLater(const std::optional<WindowsVersion>& version) {
 }
 
 bool IsWin8OrLater() { return IsWin8OrLater(std::nullopt); }
+
+bool IsWow64() {
+    return QSysInfo::buildCpuArchitecture() != QSysInfo::currentCpuArchitecture() &&
+           QSysInfo::WordSize == 32;
+}
 
 } // namespace veltra

@@ -34,4 +34,7 @@ bool IsWin8OrLater(const std::optional<WindowsVersion>& version);
 // false, as a version that cannot be read does.
 bool IsWin8OrLater();
 
+// Whether the client runs as 32-bit code on a 64-bit system.
+bool IsWow64();
+
 } // namespace veltra

@@ -61,6 +61,12 @@ struct FoundationState {
 
     // Facts of the machine, told once at start.
     bool sw_win8_or_later = false;
+    bool sw_wow64 = false;
+    // The screen's size in pixels at 15 twips a pixel.
+    int16_t g_screen_width = 0;
+    int16_t g_screen_height = 0;
+    // The general window's check box was confirmed.
+    bool sw_general_window_ok = false;
 
     // Input lock while the host works.
     bool sw_locked = false;

@@ -1,6 +1,7 @@
 #include "mdl_Maintenance.h"
 
 #include "BufferModule.h"
+#include "CaptionModule.h"
 #include "MsgBoxModule.h"
 #include "StackModule.h"
 #include "VORIREV.h"
@@ -16,13 +17,19 @@
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "mdl_word.h"
+#include "folders/folders.h"
 #include "message_box/message_box.h"
 #include "screen_pointer.h"
 #include "session_state.h"
+#include "station_settings.h"
 #include "vb/vb_values.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -285,7 +292,7 @@ void enabled_all_files(bool enabled, const QString& kind) {
             enable("f_auto_size_cols", false);
         QAction* fastFind = mainMenuItem(QStringLiteral("F_chkFastFind"));
         if (tree) {
-            if (menuItemEnabled(fastFind) && !sessionState().sw_find_with_ws)
+            if (menuItemEnabled(fastFind) && !stationSettings().sw_find_with_ws)
                 fastFind->setVisible(true);
         } else if (!preview) {
             fastFind->setVisible(false);
@@ -354,5 +361,43 @@ void open_process_by_shell(const QVariant& entry, const QString& extra) {
 }
 
 void setClientStarter(ClientStarter starter) { foundationState().client_starter = std::move(starter); }
+
+void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name) {
+    Q_UNUSED(w_code);
+    Q_UNUSED(w_name);
+    if (w_mode != 0)
+        return;
+    QString title = GetCaption(QStringLiteral("mdi_caption_0"), QStringLiteral("$1"));
+    title.replace(QLatin1String("$1"), sessionState().login_user);
+    VORIREV::get().setWindowTitle(title);
+}
+
+void set_vorirev_backcolor(const QVariant& w_mode) {
+    QWidget* area = VORIREV::get().centralWidget();
+    if (!area)
+        return;
+    const int mode = w_mode.toInt();
+    if (mode != 0 && mode != 1)
+        return;
+    // Colours as the host's numbers give them: blue in the high byte.
+    const QColor colour = mode == 0 ? QColor(104, 138, 186) : QColor(254, 253, 235);
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, colour);
+    area->setPalette(palette);
+    area->setAutoFillBackground(true);
+}
+
+void del_files() {
+    // The fixed work files lie in the temporary folder; one that is already
+    // gone is no fault, one that cannot go is noted and the rest still go.
+    const QString temp = folders::privateTempFolder();
+    QStringList names{QStringLiteral("Veltra_Z2U.RTF")};
+    names += QDir(temp).entryList({QStringLiteral("veltra_data*")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString path = temp + name;
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            write_err_doc_line(0, QStringLiteral("cannot delete ") + path + QStringLiteral(" at function del_files"));
+    }
+}
 
 } // namespace veltra

@@ -3,6 +3,7 @@
 // message line, the end of the session and the start of another client.
 
 #include <QString>
+#include <cstdint>
 #include <QVariant>
 #include <functional>
 
@@ -64,5 +65,15 @@ void open_process_by_shell(const QVariant& entry, const QString& extra);
 // command line. Without one, no client is started.
 using ClientStarter = std::function<void(const QString& entry, const QString& extra)>;
 void setClientStarter(ClientStarter starter);
+
+// The main window's title for the menu (mode 0: "mdi_caption_0" with the
+// user) or for a running entry (mode 1); other modes do nothing.
+void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name);
+
+// The main window's background colour: mode 0 blue-grey, mode 1 pale.
+void set_vorirev_backcolor(const QVariant& w_mode);
+
+// Deletes the client's fixed work files in the temporary folder.
+void del_files();
 
 } // namespace veltra

@@ -77,6 +77,10 @@ void show_frm_keep_stop_process(QWidget* w_form, bool w_load, bool w_show, QWidg
 void show_frm_animation();
 
 void end_project();
+
+// Connects the communication form's link to the host, when the form is
+// loaded; a failed connection may try the next port once.
+void tcpclient_Open(const QString& host, const QString& port, bool try_next_port);
 void stop_and_end_project();
 
 } // namespace veltra

@@ -22,6 +22,7 @@
 #include "reports_state.h"
 #include "screen_pointer.h"
 #include "session_state.h"
+#include "station_settings.h"
 #include "vb/vb_values.h"
 
 #include <QLineEdit>
@@ -270,7 +271,7 @@ bool open_doc_file(const QString& path, const QString& kind) {
 void sound(const QString& kind) {
     guarded(proc("sound"), [&] {
         if (kind == QLatin1String("HODAA")) {
-            if (vb::Val(sessionState().g_message_with_sound) == 1)
+            if (vb::Val(stationSettings().g_message_with_sound) == 1)
                 msgbox::MessageBeep(msgbox::SimpleBeep);
         } else if (kind == QLatin1String("LOCKED")) {
             msgbox::MessageBeep(msgbox::AsteriskBeep);

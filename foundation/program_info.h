@@ -15,6 +15,8 @@ struct ProgramVersion {
 QString programTitle();
 // The product name of the program's version information.
 QString programProductName();
+// The company name of the program's version information.
+QString programCompanyName();
 ProgramVersion programVersion();
 
 } // namespace veltra

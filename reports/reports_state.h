@@ -19,6 +19,15 @@ struct ReportsState {
     QString g_doch_output;
     // Pages of the report being built.
     int16_t g_doch_max_pages = 0;
+    // Files beside the program: the printer of each report, the preview's
+    // tool tips, and the document archive's relay program.
+    QString g_printer_to_doch_ini_path;
+    QString g_toolbar_print_ini_path;
+    QString g_arg_relay_path;
+    // Copies chosen for the next report (-1: none chosen) and the preview's
+    // zoom mode.
+    int16_t g_doch_copies = -1;
+    int16_t g_preview_mode = 5;
 
     void reset();
 };

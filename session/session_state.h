@@ -4,6 +4,7 @@
 // line and the fault and relaunch switches.
 
 #include <QString>
+#include <cstdint>
 
 namespace veltra {
 
@@ -32,8 +33,6 @@ struct SessionState {
     bool sw_nituk_tikshoret = false;
     // A text the host asked to show at the end of the current action.
     QString g_hodaa_sof_bizua;
-    // Station setting MessageWithSound: "1" gives messages a beep.
-    QString g_message_with_sound;
 
     // The user action held while the client waits, carried out at the
     // host's CONTINUE; all six empty when none is held.
@@ -44,11 +43,29 @@ struct SessionState {
     QString g_continue_header;
     QString g_continue_win;
 
-    // Fast find works through the web service (station settings).
-    bool sw_find_with_ws = false;
-
     // Key values of the switch /K.
     QString g_key_list_parms;
+    // Run parameter of the entry (/M), field values of the first screen
+    // (/L) and the criteria state they set (3).
+    QString run_program_parm;
+    QString g_link_parms;
+    int16_t g_criteria_state = 0;
+    // The menu tree leaves the link open once it is built (/D).
+    bool sw_keep_connection = false;
+    // A batch run of a stored set (/B): under way, the last step played,
+    // and whether its report is mailed.
+    bool sw_batch = false;
+    int16_t g_batch_step = 0;
+    bool sw_batch_email = false;
+    // The main-window command in progress ("f_ishur", ...), empty otherwise.
+    QString g_curr_menu_cmd;
+
+    // The open-entries, recent-entries and dictionary files.
+    QString path_enter_file;
+    QString path_knisot_file;
+    QString path_dic_file;
+    // The splash picture of the running version.
+    QString g_splash_picture_path;
     // Full path of the running program.
     QString exe_path;
 

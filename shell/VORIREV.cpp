@@ -7,6 +7,7 @@
 #include "mdl_Maintenance.h"
 #include "message_line_pictures.h"
 #include "one_based.h"
+#include "session_state.h"
 #include "status_panel.h"
 #include "vb/vb_values.h"
 
@@ -42,6 +43,13 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     buildFrame();
 
     f_buffer = commands_.item(QStringLiteral("f_buffer"));
+    f_scan = commands_.item(QStringLiteral("f_scan"));
+    f_showFavToolbar = commands_.item(QStringLiteral("f_showFavToolbar"));
+    f_write_file = commands_.item(QStringLiteral("f_write_file"));
+    f_no_write_file = commands_.item(QStringLiteral("f_no_write_file"));
+    connect(f_write_file, &QAction::triggered, this, [this] {
+        guarded(QStringLiteral("f_write_file_Click"), [this] { f_write_file_Click(); });
+    });
     connect(f_buffer, &QAction::triggered, this, [] {
         guarded(QStringLiteral("f_buffer_Click--- VORIREV"), [] {
             if (frm_buffer* window = frm_buffer::loaded())
@@ -109,6 +117,12 @@ VORIREV::~VORIREV() {
 
 VORIREV* VORIREV::loaded() { return loadedInstance; }
 
+VORIREV& VORIREV::get() {
+    if (!loadedInstance)
+        new VORIREV;
+    return *loadedInstance;
+}
+
 QWidget* VORIREV::ActiveForm() const {
     QMdiSubWindow* child = mdi->currentSubWindow();
     if (!child || !child->widget())
@@ -162,6 +176,17 @@ bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Status_Msg && event->type() == QEvent::MouseButtonPress)
         guarded(QStringLiteral("Status_Msg_PanelClick"), [] { del_hodaa(); });
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The favourites menu is made of the entries of the favourites file; the
+// window keeps no favourites items of its own to clear or add.
+void VORIREV::DelFavoritesMenu() {}
+void VORIREV::BuildFavoritesMenu() {}
+
+void VORIREV::f_write_file_Click() {
+    sessionState().sw_log_to_file = true;
+    f_write_file->setChecked(true);
+    f_no_write_file->setChecked(false);
 }
 
 } // namespace veltra

@@ -9,13 +9,14 @@
 
 #include "command_registry.h"
 #include "main_menu.h"
+#include "tab_strip.h"
 
+#include <QFrame>
 #include <QList>
 #include <QMainWindow>
 #include <memory>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -28,7 +29,6 @@ namespace veltra {
 class CommandToolbar;
 class ImageList;
 class StatusPanel;
-class TabStrip;
 class TwipsButton;
 struct tab_details;
 
@@ -40,6 +40,8 @@ public:
 
     // The loaded main window, or nullptr.
     static VORIREV* loaded();
+    // The main window, loaded (not shown) when it is not loaded yet.
+    static VORIREV& get();
 
     // The area the child windows (input screens, the menu tree, reports)
     // live in.
@@ -49,6 +51,11 @@ public:
 
     // Opens the fault window; hidden until the first fault.
     QAction* f_buffer;
+    // Menu items the session start and the station settings set.
+    QAction* f_scan;
+    QAction* f_showFavToolbar;
+    QAction* f_write_file;
+    QAction* f_no_write_file;
     // The normal status bar and the message line.
     QStatusBar* StatusBar1;
     QStatusBar* Status_Msg;
@@ -100,8 +107,14 @@ public:
     void SetMnuButtonPoz(bool across);
     // Captions of the menu items from menuV2.ini in the interface language.
     void SetMenuCaption();
-    // Tool tips and drop-down texts of a toolbar from its caption file.
-    void SetToolbarCaption(const QString& toolbar_name, QString& file_base_name);
+    // Tool tips and drop-down texts of a toolbar from its caption file
+    // (named after the toolbar when no name is given).
+    void SetToolbarCaption(const QString& toolbar_name, const QString& file_base_name);
+    // The favourites menu, emptied and built again from the favourites file.
+    void DelFavoritesMenu();
+    void BuildFavoritesMenu();
+    // Socket-log writing on.
+    void f_write_file_Click();
     // Selects the tab of the active input screen.
     void focus_tab();
     // Exit: every request to close the main window comes here.

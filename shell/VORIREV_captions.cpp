@@ -48,11 +48,10 @@ void VORIREV::SetMenuCaption() {
     });
 }
 
-void VORIREV::SetToolbarCaption(const QString& toolbar_name, QString& file_base_name) {
+void VORIREV::SetToolbarCaption(const QString& toolbar_name, const QString& file_base_name) {
     guarded(QStringLiteral("VORIREV---SetToolbarCaption"), [&] {
-        if (file_base_name.isEmpty())
-            file_base_name = toolbar_name;
-        const QString path = folders::programFolder() + file_base_name + QStringLiteral(".ini");
+        const QString base = file_base_name.isEmpty() ? toolbar_name : file_base_name;
+        const QString path = folders::programFolder() + base + QStringLiteral(".ini");
         const IniSectionNames sections = GetIniSectionNames(path);
         if (sections.count == 0)
             return;

@@ -1,5 +1,7 @@
 #include "mdl_arr_window.h"
 
+#include "shell_state.h"
+
 namespace veltra {
 namespace {
 
@@ -30,14 +32,14 @@ QString get_sw_idkun_arr_window(int16_t num) { return field(num, &window_details
 QString get_sw_order_arr_window(int16_t num) { return field(num, &window_details::sw_order); }
 
 void ipus_active_deactive_parms() {
-    WindowRegistryState& s = windowRegistryState();
+    ShellState& shell = shellState();
     const QString blank(20, QLatin1Char(' '));
-    s.g_active_win_name = blank;
-    s.g_active_prog_name = blank;
-    s.g_deactive_win_name = blank;
-    s.g_deactive_prog_name = blank;
-    s.g_active_rec = 1;
-    s.g_deactive_rec = 1;
+    shell.g_active_win_name = blank;
+    shell.g_active_prog_name = blank;
+    shell.g_deactive_win_name = blank;
+    shell.g_deactive_prog_name = blank;
+    shell.g_active_rec = 1;
+    shell.g_deactive_rec = 1;
 }
 
 } // namespace veltra

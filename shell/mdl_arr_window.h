@@ -1,6 +1,6 @@
 #pragma once
-// The window table: look-ups of a registered window's record and switches
-// by its window number.
+// The window table: a registered window's record and switches by its window
+// number, and the current-window values.
 
 #include "window_registry_state.h"
 
@@ -16,7 +16,8 @@ QString get_sw_show_arr_window(int16_t num);
 QString get_sw_idkun_arr_window(int16_t num);
 QString get_sw_order_arr_window(int16_t num);
 
-// Blanks the current-window values.
+// Blanks the names of the window last activated and of the one left (20
+// blanks each) and sets both record numbers to 1.
 void ipus_active_deactive_parms();
 
 } // namespace veltra

@@ -1,15 +1,16 @@
 #include "mdl_screen_event.h"
 
 #include "CaptionModule.h"
+#include "ElectronicSignatureModule.h"
 #include "VORIREV.h"
 #include "command_toolbar.h"
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "kelet.h"
 #include "mdl_Maintenance.h"
-#include "mdl_pdf.h"
 #include "screen_event_support.h"
 #include "shell_state.h"
+#include "station_settings.h"
 
 namespace veltra {
 namespace {
@@ -37,7 +38,7 @@ void idkun_print_icons(const QString& print_mode) {
         set("enabled", "f_bizua", run);
         set("enabled", "t_bizua", run);
         if (run) {
-            const bool signing = shellState().sw_electronic_signature_visible;
+            const bool signing = stationSettings().sw_electronic_signature_visible;
             set("enabled", "t_signPdf", signing);
             set("enabled", "f_signPdf", signing);
         }
@@ -95,7 +96,7 @@ void visible_hadpasa(const QString& sw_hadpasa, const QString& prog_name) {
                 set("enabled", "f_bizua", true);
                 set("visible", "t_bizua", true);
                 set("enabled", "t_bizua", true);
-                if (shellState().sw_electronic_signature_visible) {
+                if (stationSettings().sw_electronic_signature_visible) {
                     setElectronicSignaturePicture();
                     set("visible", "t_signPdf", true);
                     set("visible", "f_signPdf", true);

@@ -5,7 +5,7 @@
 #include "event_guard.h"
 #include "main_commands.h"
 #include "mdl_system.h"
-#include "shell_state.h"
+#include "session_state.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -15,7 +15,7 @@ namespace veltra {
 void enabled_sheilta() {
     guarded(QStringLiteral("enabled_sheilta"), [] {
         mainMenuItem(QStringLiteral("f_sheilta"))->setEnabled(true);
-        const bool dictionary = QFileInfo(shellState().path_dic_file).isFile();
+        const bool dictionary = QFileInfo(sessionState().path_dic_file).isFile();
         if (dictionary && IsLoaded(QStringLiteral("frm_formula_editor")))
             return;
         mainMenuItem(QStringLiteral("f_sheilta_builder"))->setVisible(dictionary);

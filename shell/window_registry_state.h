@@ -69,13 +69,6 @@ struct WindowRegistryState {
     int16_t g_num_tabs = 0;
     // A modal input window is the active one.
     bool sw_modaly_win = false;
-    // The input windows last activated and deactivated (20 characters each).
-    QString g_active_win_name;
-    QString g_active_prog_name;
-    QString g_deactive_win_name;
-    QString g_deactive_prog_name;
-    int32_t g_active_rec = 1;
-    int32_t g_deactive_rec = 1;
 
     void reset();
 };

@@ -190,7 +190,7 @@ TEST_F(MessageLineTest, TheMessageSoundFollowsTheSetting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         beeps.clear();
-        sessionState().g_message_with_sound = QString::fromLatin1(c.setting);
+        stationSettings().g_message_with_sound = QString::fromLatin1(c.setting);
         tipul_hodaa(kNo, QStringLiteral("צליל"), kNo);
         EXPECT_EQ(beeps, c.beeps);
     }

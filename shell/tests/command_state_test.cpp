@@ -318,7 +318,7 @@ TEST_F(CommandStateTest, MenusForTheKindOfActiveWindow) {
 
     // The fast-find check shows at the menu only while fast find does not
     // go through the web service; the log item follows the message log.
-    sessionState().sw_find_with_ws = true;
+    stationSettings().sw_find_with_ws = true;
     sessionState().sw_msg_log = true;
     enabled_all_files(false, QStringLiteral("Tree"));
     EXPECT_FALSE(state("F_chkFastFind").visible);

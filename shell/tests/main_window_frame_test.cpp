@@ -192,8 +192,13 @@ TEST_F(MainWindowFrameTest, ItemsStartWithTheirShortcutsAndStates) {
 TEST_F(MainWindowFrameTest, ACheckMarkChangesOnlyWhenTheProgramSetsIt) {
     item("f_no_write_file")->trigger();
     EXPECT_TRUE(item("f_no_write_file")->isChecked());
+    item("f_whole_sade")->trigger();
+    EXPECT_FALSE(item("f_whole_sade")->isChecked());
+    // The socket-log item sets its own mark and its twin's.
     item("f_write_file")->trigger();
-    EXPECT_FALSE(item("f_write_file")->isChecked());
+    EXPECT_TRUE(item("f_write_file")->isChecked());
+    EXPECT_FALSE(item("f_no_write_file")->isChecked());
+    EXPECT_TRUE(sessionState().sw_log_to_file);
 }
 
 TEST_F(MainWindowFrameTest, MainToolbarHasItsKeyedButtonsInOrderWithTheirPictures) {

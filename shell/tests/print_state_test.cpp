@@ -3,6 +3,7 @@
 #include "folders/folders.h"
 #include "main_commands.h"
 #include "mdl_screen_event.h"
+#include "station_settings.h"
 
 #include <QStatusBar>
 
@@ -45,14 +46,14 @@ TEST_F(PrintStateTest, PrintModeEnablesTheReportCommandsLetterByLetter) {
 }
 
 TEST_F(PrintStateTest, SigningFollowsTheFirstLetterOnly) {
-    shellState().sw_electronic_signature_visible = true;
+    stationSettings().sw_electronic_signature_visible = true;
     screen_event(QStringLiteral("enabled"), mainCommand(QStringLiteral("t_signPdf")), false);
     idkun_print_icons(QStringLiteral("ל"));
     EXPECT_FALSE(state("t_signPdf").enabled) << "a no in the first place leaves signing as it was";
     idkun_print_icons(QString());
     EXPECT_TRUE(state("t_signPdf").enabled);
     EXPECT_TRUE(state("f_signPdf").enabled);
-    shellState().sw_electronic_signature_visible = false;
+    stationSettings().sw_electronic_signature_visible = false;
     idkun_print_icons(QString());
     EXPECT_FALSE(state("t_signPdf").enabled);
     EXPECT_FALSE(state("f_signPdf").enabled);
@@ -128,7 +129,7 @@ TEST_F(PrintStateTest, WithAReportProgramBothPrintLettersActAlike) {
 }
 
 TEST_F(PrintStateTest, OfferedSigningShowsTheChoiceAndStoresIt) {
-    ShellState& s = shellState();
+    StationSettings& s = stationSettings();
     s.sw_electronic_signature_visible = true;
     const QString program = QStringLiteral("prog").leftJustified(20);
     const QString station = folders::programFolder() + QStringLiteral("veltra_ws/dana_details.ini");

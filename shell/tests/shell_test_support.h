@@ -12,6 +12,7 @@
 #include "kelet.h"
 #include "loaded_forms.h"
 #include "shell_state.h"
+#include "station_settings.h"
 #include "window_registry_state.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         shellState().reset();
+        stationSettings().reset();
         windowRegistryState().reset();
         sessionState().login_user = QStringLiteral("dana").leftJustified(20);
         session = std::make_unique<frm_tikshoret>();
@@ -71,6 +73,7 @@ protected:
         main.reset();
         session.reset();
         shellState().reset();
+        stationSettings().reset();
         windowRegistryState().reset();
         resetProgramEnd();
         FoundationTest::TearDown();

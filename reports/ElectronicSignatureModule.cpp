@@ -1,25 +1,43 @@
-#include "mdl_pdf.h"
+#include "ElectronicSignatureModule.h"
 
 #include "event_guard.h"
 #include "folders/folders.h"
 #include "foundation_state.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
+#include "mdl_system.h"
 #include "session_state.h"
-#include "shell_state.h"
+#include "station_settings.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 namespace veltra {
 
+bool isElectronicSignatureVisible() {
+    StationSettings& s = stationSettings();
+    if (s.g_sign_pdf_type != 1) {
+        s.sw_sign_pdf_on = false;
+        return false;
+    }
+    const QString program = folders::programFolder() + QStringLiteral("SignBridge.exe");
+    if (!QFileInfo::exists(program)) {
+        s.sw_sign_pdf_on = false;
+        write_err_doc_line(0, QStringLiteral("File-> ") + program +
+                                                    QStringLiteral(" Not Exists !!! at function -> isElectronicSignatureVisible"));
+        return false;
+    }
+    return true;
+}
+
 bool isElectronicSignatureOn() {
-    const ShellState& s = shellState();
+    const StationSettings& s = stationSettings();
     return s.sw_electronic_signature_visible && !s.g_sign_pdf_password.isEmpty() && s.sw_sign_pdf_on;
 }
 
 void setElectronicSignaturePicture() {
-    guarded(QStringLiteral("setElectronicSignaturePicture--- mdl_pdf"), [] {
-        if (!shellState().sw_electronic_signature_visible)
+    guarded(QStringLiteral("setElectronicSignaturePicture"), [] {
+        if (!stationSettings().sw_electronic_signature_visible)
             return;
         const bool on = isElectronicSignatureOn();
         mainMenuItem(QStringLiteral("f_dontSignPdf"))->setChecked(!on);

@@ -1,8 +1,12 @@
 #pragma once
-// Electronic signing of the PDF documents the client makes: whether it is
-// on, and the signing switch's picture, check marks and stored choice.
+// Electronic signing of the PDF files the reports make.
 
 namespace veltra {
+
+// Whether signing is offered: the station's signing type is 1 and the
+// signing program lies in the program folder. When it is not, signing is
+// switched off.
+bool isElectronicSignatureVisible();
 
 // Signing is offered, a signing password is present and the user chose it.
 bool isElectronicSignatureOn();

@@ -1,0 +1,13 @@
+#pragma once
+// The font check of the station settings' fonts.
+
+#include <QString>
+
+namespace veltra {
+
+// The font to use for a font name: the name itself when that font is
+// installed, otherwise the font the system puts in its place (telling the
+// user so with message 112 when asked).
+QString SelectFont(const QString& fontName, bool showMessage);
+
+} // namespace veltra

@@ -1,0 +1,117 @@
+#include "mdl_enters_file.h"
+
+#include "CaptionModule.h"
+#include "MsgBoxModule.h"
+#include "foundation_state.h"
+#include "session_state.h"
+#include "station_settings.h"
+
+#include "codepage/codepage.h"
+#include "message_box/message_box.h"
+#include "vb/vb_values.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace veltra {
+namespace {
+
+constexpr int kRecord = 5;
+
+bool keptHere() { return stationSettings().g_platform == QLatin1String("0"); }
+
+// curr_knisa in 5 columns; the menu when it is blank.
+QString entryRecord() {
+    QString code = sessionState().curr_knisa.left(kRecord).leftJustified(kRecord);
+    if (vb::Trim(code).isEmpty())
+        code = QStringLiteral("000").leftJustified(kRecord);
+    return code;
+}
+
+// The file's records, record 1 first; a short last record is blank-padded.
+QStringList readRecords(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = codepage::decode(file.readAll());
+    QStringList records;
+    for (qsizetype at = 0; at < text.size(); at += kRecord)
+        records.append(text.mid(at, kRecord).leftJustified(kRecord));
+    return records;
+}
+
+void writeRecords(const QString& path, const QStringList& records) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw vb::VbError(vb::PermissionDenied);
+    file.write(codepage::encode(records.join(QString())));
+}
+
+int countOf(const QStringList& records) { return records.isEmpty() ? 0 : int(vb::Val(records[0])); }
+
+// The position of the first record of the code among records 2 to count + 1.
+qsizetype findEntry(const QStringList& records, const QString& code) {
+    const qsizetype last = std::min<qsizetype>(countOf(records), records.size() - 1);
+    for (qsizetype i = 1; i <= last; ++i) {
+        if (records[i] == code)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool check_exist_enter() {
+    if (!keptHere())
+        return true;
+    const QString path = sessionState().path_enter_file;
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        created.open(QIODevice::WriteOnly);
+        return true;
+    }
+    const QStringList records = readRecords(path);
+    if (records.isEmpty() || vb::Trim(records[0]).isEmpty())
+        return true;
+    const QString code = entryRecord();
+    if (findEntry(records, code) < 0)
+        return true;
+    if (vb::Trim(code) != QLatin1String("000")) {
+        int style = msgbox::YesNo | msgbox::Question;
+        if (foundationState().sw_rtl)
+            style |= msgbox::RightToLeft;
+        const int answer =
+            MsgBox(GetMessage(QStringLiteral("23"), QStringLiteral("האם להפעיל כניסה זו בשנית ?  ")), style);
+        if (answer == msgbox::No)
+            return false;
+    }
+    del_enter_from_file();
+    return true;
+}
+
+void del_enter_from_file() {
+    if (!keptHere())
+        return;
+    const QString path = sessionState().path_enter_file;
+    const QString code = entryRecord();
+    QStringList records = readRecords(path);
+    if (records.isEmpty() || vb::Trim(code) == QLatin1String("-1"))
+        return;
+    const qsizetype at = findEntry(records, code);
+    if (at < 0)
+        return;
+    const int count = countOf(records);
+    while (records.size() <= count)
+        records.append(QString(kRecord, QLatin1Char(' ')));
+    for (qsizetype i = at; i < count; ++i)
+        records[i] = records[i + 1];
+    records[count] = QString(kRecord, QLatin1Char(' '));
+    if (count - 1 == 0) {
+        QFile::remove(path);
+        return;
+    }
+    records[0] = QString::number(count - 1).leftJustified(kRecord);
+    writeRecords(path, records);
+}
+
+} // namespace veltra
