@@ -1,7 +1,6 @@
 #include "frm_iturit_auto.h"
 
 #include "Iturit_win.h"
-#include "VORIREV.h"
 #include "event_guard.h"
 #include "geometry/twips.h"
 #include "kelet.h"
@@ -11,12 +10,6 @@
 #include "vb/vb_values.h"
 
 namespace veltra {
-namespace {
-
-// The run-time error of a member the object does not have.
-constexpr int kNoSuchMember = 438;
-
-} // namespace
 
 frm_iturit_auto::frm_iturit_auto(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
@@ -55,13 +48,7 @@ void frm_iturit_auto::Iturit_win1_ObjectEvent(const QString& name, const QVarian
 }
 
 void frm_iturit_auto::Iturit_win1_Ishur(const QString& w_text) {
-    VORIREV* main = VORIREV::loaded();
-    if (!main)
-        throw vb::VbError(vb::ObjectNotSet);
-    auto* screen = qobject_cast<kelet*>(main->ActiveForm());
-    if (!screen)
-        throw vb::VbError(kNoSuchMember, QStringLiteral("Object doesn't support this property or method"));
-    screen->after_iturit_win(w_text);
+    kelet::active().after_iturit_win(w_text);
     unloadForm(this);
 }
 

@@ -17,7 +17,6 @@
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "mdl_word.h"
-#include "folders/folders.h"
 #include "message_box/message_box.h"
 #include "screen_pointer.h"
 #include "session_state.h"
@@ -26,9 +25,6 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,14 +215,6 @@ void force_del_hodaa() {
     });
 }
 
-QString FixTeur_kelet(const QVariant& text, bool trim) {
-    // Until the client's own text-order conversion is in, texts pass in
-    // their order; Hebrew alone, as most messages are, reads the same
-    // either way.
-    const QString t = text.toString();
-    return trim ? vb::Trim(t) : t;
-}
-
 void nituk_tikshoret() {
     const StackScope trace(QStringLiteral("nituk_tikshoret"));
     unlocked_mouse_and_key_board();
@@ -385,19 +373,6 @@ void set_vorirev_backcolor(const QVariant& w_mode) {
     palette.setColor(QPalette::Window, colour);
     area->setPalette(palette);
     area->setAutoFillBackground(true);
-}
-
-void del_files() {
-    // The fixed work files lie in the temporary folder; one that is already
-    // gone is no fault, one that cannot go is noted and the rest still go.
-    const QString temp = folders::privateTempFolder();
-    QStringList names{QStringLiteral("Veltra_Z2U.RTF")};
-    names += QDir(temp).entryList({QStringLiteral("veltra_data*")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        const QString path = temp + name;
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            write_err_doc_line(0, QStringLiteral("cannot delete ") + path + QStringLiteral(" at function del_files"));
-    }
 }
 
 } // namespace veltra

@@ -1,6 +1,14 @@
 #pragma once
 // The maintenance module: the fault window's preparation, the main window's
 // message line, the end of the session and the start of another client.
+// Its other parts have files of their own, included here: the text-order
+// conversion, dates, display pictures and value helpers, folder paths and
+// work files.
+
+#include "mdl_Maintenance_dates.h"
+#include "mdl_Maintenance_files.h"
+#include "mdl_Maintenance_text_order.h"
+#include "mdl_Maintenance_values.h"
 
 #include <QString>
 #include <cstdint>
@@ -25,10 +33,6 @@ void tipul_hodaa(const QString& source_letter, const QString& text, const QVaria
 QString fill_hodaa_parms(const QString& message);
 void del_hodaa();
 void force_del_hodaa();
-// The client's conversion of a text between the host's visual order and
-// reading order (Hebrew kept in place, left-to-right parts turned); with
-// trim set, blanks around the text go first.
-QString FixTeur_kelet(const QVariant& text, bool trim);
 
 // Leaves the current entry and brings the user back to the menu tree; the
 // program ends when there is none.
@@ -72,8 +76,5 @@ void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_nam
 
 // The main window's background colour: mode 0 blue-grey, mode 1 pale.
 void set_vorirev_backcolor(const QVariant& w_mode);
-
-// Deletes the client's fixed work files in the temporary folder.
-void del_files();
 
 } // namespace veltra

@@ -2,7 +2,12 @@
 // The system module: the client's fault reporters and its four logs, the
 // coded user messages of the message line and the host's questions, whether
 // a form is loaded, the showing of forms beside the stop-process window, the
-// busy window and the end of the program.
+// busy window and the end of the program. The criteria check and the small
+// services (export names, document values, base-folder paths, the unlikely
+// year) have headers of their own, included here.
+
+#include "mdl_system_criteria.h"
+#include "mdl_system_services.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,11 +1,16 @@
 #include "kelet.h"
 
+#include "VORIREV.h"
 #include "command_toolbar.h"
+#include "field_types.h"
 #include "loaded_forms.h"
 #include "main_commands.h"
+#include "mdl_Maintenance_dates.h"
 #include "mdl_arr_window.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
+#include "vb/vb_format.h"
+#include "vb/vb_values.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -45,6 +50,16 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
 }
 
 kelet::~kelet() { loadedForms().unload(this); }
+
+kelet& kelet::active() {
+    VORIREV* main = VORIREV::loaded();
+    if (!main)
+        throw vb::VbError(vb::ObjectNotSet);
+    auto* screen = qobject_cast<kelet*>(main->ActiveForm());
+    if (!screen)
+        throw vb::VbError(vb::ObjectDoesNotSupport);
+    return *screen;
+}
 
 QWidget* kelet::ActiveControl() const {
     QWidget* focus = focusWidget();
@@ -107,6 +122,23 @@ QString kelet::get_curr_sade_name() { return QString(); }
 void kelet::get_details_to_send(QString& key, QString& mode) const {
     key = fixed(key.trimmed().isEmpty() ? QStringLiteral("1") : key, 8);
     mode = fixed(sw_show, 10);
+}
+
+void kelet::tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from) {
+    if (!isDateFieldType(w_type))
+        return;
+    QString format = w_format;
+    if (!tipul_date(value, format))
+        // A value the date check refused stays as it is: a date picture
+        // would read its digits as a day count and show some far date.
+        return;
+    if (vb::Trim(format).isEmpty())
+        format = QStringLiteral("DD/MM/YYYY");
+    // A criterion on a month field names a whole date (the criteria check
+    // asks only while the screen takes criteria).
+    if (w_came_from == QLatin1String("check_criteria_values") && vb::Trim(format).toUpper() == QLatin1String("MM/YYYY"))
+        format = QStringLiteral("DD/MM/YYYY");
+    value = vb::RTrim(vb::Format(QStringView(value), QStringView(format)));
 }
 
 } // namespace veltra

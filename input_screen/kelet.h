@@ -6,7 +6,8 @@
 // key catcher and the keyboard window's answer; for the main window's
 // command state and tab strip its display mode, the rows asked for, its
 // record-navigation control and window buttons, its unsaved-row check and
-// the names and header values it sends with. A field of the field array
+// the names and header values it sends with; the date formatting of the
+// criteria check. A field of the field array
 // "sadot" carries its index in the property "Index"; the grid "flex" gives
 // its current row in the property "Row".
 
@@ -25,6 +26,11 @@ class kelet : public QWidget {
 public:
     explicit kelet(QWidget* parent = nullptr);
     ~kelet() override;
+
+    // The main window's active child, called as an input screen: run-time
+    // error 91 without a main window or a child, 438 when the child is
+    // another kind of window.
+    static kelet& active();
 
     // The window number the window table gave the screen.
     int16_t win_num = 0;
@@ -76,6 +82,12 @@ public:
     // The current row's key (8; "1" when none is given) and the view mode
     // (10) for the host header.
     virtual void get_details_to_send(QString& key, QString& mode) const;
+
+    // Formats the value in place for the field type and its display format
+    // (26 characters, blank-padded; blank means none). Dates (7, 263) are
+    // checked and written in their picture; other types are left as they
+    // are. The caller's name tells who asks.
+    void tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from);
 };
 
 } // namespace veltra

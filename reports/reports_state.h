@@ -29,6 +29,10 @@ struct ReportsState {
     int16_t g_doch_copies = -1;
     int16_t g_preview_mode = 5;
 
+    // The report part files the preview has saved in the temporary folder
+    // (Veltra_report1.vp and on).
+    int16_t g_doch_file_no = 0;
+
     void reset();
 };
 

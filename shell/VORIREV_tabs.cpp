@@ -46,7 +46,7 @@ void VORIREV::tab_win_MouseUp(int index, int button, int shift, int x, int y) {
         const QList<tab_details>& tabs = windowRegistryState().arr_tabs;
         if (index == -1 || index + 1 > tabs.size() - 1)
             return;
-        kelet& screen = activeInputScreen();
+        kelet& screen = kelet::active();
         QString win_name, prog_name;
         screen.get_curr_prog_and_win_name(win_name, prog_name);
         tab_details tab = tabs.at(index + 1);
@@ -97,7 +97,7 @@ void VORIREV::sw_call_tab_win_MouseUp(int tab_number) {
 
 void VORIREV::tipul_tab_win(tab_details& tab, const QString& win_name, const QString& prog_name) {
     guarded(QStringLiteral("tipul_tab_win"), [&] {
-        kelet& screen = activeInputScreen();
+        kelet& screen = kelet::active();
         if (screen.unsaved_lefted_row()) {
             focus_tab();
             return;
@@ -123,7 +123,7 @@ void VORIREV::tipul_tab_win(tab_details& tab, const QString& win_name, const QSt
 
 void VORIREV::focus_tab() {
     guarded(QStringLiteral("focus_tab"), [this] {
-        const QString name = activeInputScreen().get_active_win_name();
+        const QString name = kelet::active().get_active_win_name();
         tab_win->setValue(get_win_name_tab(name) - 1);
     });
 }

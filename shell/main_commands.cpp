@@ -7,6 +7,8 @@
 #include "vb/vb_values.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace veltra {
 namespace {
@@ -34,19 +36,10 @@ ToolbarButton* mainToolbarButton(const QString& key) { return mainToolbar()->But
 
 QWidget* activeChildForm() {
     VORIREV* main = VORIREV::loaded();
-    return main ? main->ActiveForm() : nullptr;
+    QMdiSubWindow* child = main ? main->mdi->currentSubWindow() : nullptr;
+    return child ? child->widget() : nullptr;
 }
 
 bool activeIsInputScreen() { return qobject_cast<kelet*>(activeChildForm()) != nullptr; }
-
-kelet& activeInputScreen() {
-    QWidget* child = activeChildForm();
-    if (!child)
-        throw vb::VbError(vb::ObjectNotSet);
-    auto* screen = qobject_cast<kelet*>(child);
-    if (!screen)
-        throw vb::VbError(vb::ObjectDoesNotSupport);
-    return *screen;
-}
 
 } // namespace veltra

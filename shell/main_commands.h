@@ -14,7 +14,6 @@ namespace veltra {
 
 class CommandToolbar;
 class ToolbarButton;
-class kelet;
 
 QObject* mainCommand(const QString& name);
 QAction* mainMenuItem(const QString& name);
@@ -24,10 +23,7 @@ ToolbarButton* mainToolbarButton(const QString& key);
 
 // The main window's active child window, or nullptr.
 QWidget* activeChildForm();
-// Whether the active child is an input screen.
+// Whether the active child is an input screen (kelet::active() reaches it).
 bool activeIsInputScreen();
-// The active child as an input screen; a member called on another kind of
-// window is error 438, on no window error 91.
-kelet& activeInputScreen();
 
 } // namespace veltra

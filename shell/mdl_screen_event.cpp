@@ -65,7 +65,7 @@ void windowButton(const Enabler& e, const QString& letter, QPushButton* kelet::*
     guarded(label(e.operation), [&] {
         const bool on = apply(e, letter);
         if (activeIsInputScreen())
-            screen_event(QStringLiteral("visible"), activeInputScreen().*button, on);
+            screen_event(QStringLiteral("visible"), kelet::active().*button, on);
     });
 }
 
@@ -101,7 +101,7 @@ void enabled_new_rec(const QString& letter) {
     static const Enabler e{"enabled_new_rec", {"f_new"}, {"t_new"}, true};
     guarded(label(e.operation), [&] {
         const bool on = apply(e, letter);
-        activeInputScreen().navigation->setEnableNewRec(on);
+        kelet::active().navigation->setEnableNewRec(on);
     });
 }
 
@@ -170,20 +170,20 @@ void enabled_sql_st(const QString& letter) {
             set("enabled", "f_sql_st", true);
             set("visible", "t_sql_st", true);
             set("enabled", "t_sql_st", true);
-            activeInputScreen().dell_simun_more_rows(QStringLiteral("ל"));
+            kelet::active().dell_simun_more_rows(QStringLiteral("ל"));
         } else {
             set("visible", "t_sql_st", false);
             set("enabled", "f_sql_st", false);
             set("enabled", "t_sql_st", false);
             if (activeIsInputScreen())
-                activeInputScreen().dell_simun_more_rows(kYes);
+                kelet::active().dell_simun_more_rows(kYes);
         }
     });
 }
 
 void zar_rahav_enabled(QString& style) {
     guarded(label("zar_rahav_enabled"), [&] {
-        const QString mode = activeInputScreen().get_sw_show();
+        const QString mode = kelet::active().get_sw_show();
         style = style.trimmed();
         const bool view = mode == QLatin1String("zar") || mode == QLatin1String("rahav");
         const bool on = style == QLatin1String("both") && view;
@@ -255,7 +255,7 @@ void enable_icons(window_details record, int16_t win_num) {
         enabled_del_win(record.sw_del_win);
         enabled_hataka(record.sw_hataka);
 
-        activeInputScreen().visible_navigation(record.sw_navigation);
+        kelet::active().visible_navigation(record.sw_navigation);
         visible_hadpasa(record.sw_hadpasa, record.prog_name);
         tipul_modaly_win(record.sw_modal, win_num);
 

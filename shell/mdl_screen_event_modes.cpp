@@ -33,7 +33,7 @@ void disp_comm_bot_zar(int16_t win_num, const QString& display_mode) {
 
 void disp_comm_bot_rahav() {
     guarded(label("disp_comm_bot_rahav"), [&] {
-        activeInputScreen().enabled_prev_next_command();
+        kelet::active().enabled_prev_next_command();
         enabled_order(kNo);
         enabled_print_flex(false);
         set("enabled", "f_auto_size_cols", false);
@@ -108,7 +108,7 @@ void disp_comm_bot_idkun_orech() {
         set("visible", "t_idkun_orech", false);
         set("enabled", "f_idkun_orech", false);
         enabled_sql_st(kNo);
-        activeInputScreen().visible_navigation(kNo);
+        kelet::active().visible_navigation(kNo);
         enabled_insert_rec(kNo);
         enabled_update(kNo);
         enabled_new_rec(kNo);
@@ -123,7 +123,7 @@ void disp_comm_bot_idkun_orech() {
 
 void disp_comm_bot_regular() {
     guarded(label("disp_comm_bot_regular"), [&] {
-        activeInputScreen().design_curr_win();
+        kelet::active().design_curr_win();
         VORIREV::loaded()->focus_tab();
     });
 }

@@ -157,7 +157,7 @@ void set_sql_st_icon() {
             {"all", "toolbarSqlMoreRowsAll", "שורות נוספות - הכל", "t_sql_st_all"},
             {nullptr, "toolbarSqlMoreRows", "שורות נוספות", "t_sql_st_other"},
         };
-        const QString count = activeInputScreen().t_num_rec_to_show;
+        const QString count = kelet::active().t_num_rec_to_show;
         const RowCount* row = kCounts;
         while (row->count && count != QLatin1String(row->count))
             ++row;

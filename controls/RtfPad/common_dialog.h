@@ -3,13 +3,12 @@
 // printer and page set-up dialogs with the members the control sets before
 // showing one (title, filter in the "label|pattern|label|pattern" form,
 // flags, cancel reported as an error or not) and reads after (file name,
-// colour). A process-wide answerer stands in for the person in tests, as
-// the message-box hook does.
+// colour). The dialogs and their answerer for tests are the platform's.
+
+#include "common_dialog/common_dialog.h"
 
 #include <QColor>
 #include <QString>
-
-#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -18,34 +17,20 @@ namespace veltra::rtfpad {
 
 class CommonDialog {
 public:
-    enum class Kind { Open, Save, Color, Printer, PageSetup };
-
-    struct Request {
-        Kind kind;
-        QString title;
-        QString filter;
-        int flags = 0;
-        QColor color;
-        QPrinter* printer = nullptr;
-    };
-    struct Answer {
-        bool accepted = false;
-        QString fileName;
-        QColor color;
-    };
-    using Answerer = std::function<Answer(const Request&)>;
+    using Kind = commondialog::Kind;
+    using Request = commondialog::Request;
+    using Answer = commondialog::Answer;
+    using Answerer = commondialog::Answerer;
     // An empty function restores the real dialogs.
-    static void setAnswerer(Answerer answerer);
+    static void setAnswerer(Answerer answerer) { commondialog::setAnswerer(std::move(answerer)); }
 
     // The error number and text of a cancel when CancelError is set.
     static constexpr int kCancelError = 32755;
 
-    // Printer dialog flags.
-    static constexpr int kPrintSelection = 1;
-    static constexpr int kPrintNoPageNumbers = 8;
-    static constexpr int kPrintReturnDc = 256;
-    // Colour dialog flag: open on Color.
-    static constexpr int kColorRgbInit = 1;
+    static constexpr int kPrintSelection = commondialog::kPrintSelection;
+    static constexpr int kPrintNoPageNumbers = commondialog::kPrintNoPageNumbers;
+    static constexpr int kPrintReturnDc = commondialog::kPrintReturnDc;
+    static constexpr int kColorRgbInit = commondialog::kColorRgbInit;
 
     explicit CommonDialog(QWidget* owner) : owner_(owner) {}
 
@@ -70,11 +55,7 @@ public:
     QString chooseFile(Kind kind, const QString& title, const QString& filter);
 
     // The filter of every file: "All Files (*.*)".
-    static QString allFilesFilter() { return QStringLiteral("All Files (*.*)|*.*"); }
-
-    // The Qt form of a filter: "label (patterns)" entries, patterns in both
-    // letter cases since file names here are case-sensitive.
-    static QString qtFilter(const QString& filter);
+    static QString allFilesFilter() { return commondialog::allFilesFilter(); }
 
 private:
     Answer ask(Kind kind, QPrinter* printer);

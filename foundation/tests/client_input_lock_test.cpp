@@ -128,7 +128,8 @@ TEST_F(ClientInputLock, CodedHostMessagesShowTheirTextsAndBlankRejectedCredentia
          true, true},
         {"long text: values filled", "TAKALA", padded86 + QString::fromUtf8("מחיר"), QString::fromUtf8("שגיאה מחיר בשדה"),
          false, false},
-        {"86 columns: only reordered", "TAKALA", padded86, QString::fromUtf8("שגיאה $1 בשדה"), false, false},
+        // The host's visual order brought to display order: Hebrew stays, the run "$1" turns.
+        {"86 columns: only reordered", "TAKALA", padded86, QString::fromUtf8("שגיאה 1$ בשדה"), false, false},
         {"no field for an update", "focuse_idkun", QString(),
          QString::fromUtf8("אין שדות שניתן לבצע עליהם עדכון אורך \r\n עדכון האורך מבוטל...."), false, false},
     };

@@ -146,11 +146,12 @@ TEST_F(HostMessagesTest, AQuestionClearsTheLineUnlocksAndFillsItsValues) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("הלקוח משה לא קיים"));
     EXPECT_EQ(boxes[0].style, 48 + 1572864);
 
-    // Not in the long form, the text stays as sent.
+    // Not in the long form, the placeholder stays unfilled; the text is only
+    // brought from the host's visual order to display order ("$1" turns).
     boxes.clear();
     tipul_msg(kNo, QStringLiteral("0"), message);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("הלקוח $1 לא קיים")));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("הלקוח 1$ לא קיים"))) << boxes[0].text.toStdString();
 }
 
 TEST_F(HostMessagesTest, AnAnswerEnablesTheShownPrintMenuAgain) {
@@ -174,15 +175,18 @@ TEST_F(HostMessagesTest, CodedMessagesOnTheLine) {
         const char* detail;
         bool rtl;
         const char* text; // "" for a cleared line
+        const char* drawn = nullptr; // what the line draws, when not the text itself
     } cases[] = {
         {"illegal_value", "מחיר", false, "ערך לא חוקי בשדה מחיר"},
         {" mistake_fld ", "כמות", false, "טעות בשדה כמות"},
         {"exist_key", "ignored", false, "קיים כבר מפתח כזה"},
         {"flex_height", "10;20", false, "גובה חלון שונה מ 10 ל 20"},
         {"flex_height", "10", false, ""},
-        {"no_app", "excel", true, "התוכנה לא מותקנת, הפעולה הופסקה - lecxe"},
+        // In the right-to-left interface the detail is kept turned, so that
+        // the line, which draws reading order, shows it as it reads.
+        {"no_app", "excel", true, "התוכנה לא מותקנת, הפעולה הופסקה - lecxe", "התוכנה לא מותקנת, הפעולה הופסקה - excel"},
         {"no_app", "excel", false, "התוכנה לא מותקנת, הפעולה הופסקה - excel"},
-        {"bad_file_name", " a.txt ", true, "שם קובץ ו/או מסלול קובץ לא תקין : txt.a"},
+        {"bad_file_name", " a.txt ", true, "שם קובץ ו/או מסלול קובץ לא תקין : txt.a", "שם קובץ ו/או מסלול קובץ לא תקין : a.txt"},
         {"bad_file_name", " a.txt ", false, "שם קובץ ו/או מסלול קובץ לא תקין : a.txt"},
     };
     for (const Case& c : cases) {
@@ -195,7 +199,7 @@ TEST_F(HostMessagesTest, CodedMessagesOnTheLine) {
         EXPECT_EQ(s.g_hodaa_text, QString::fromUtf8(c.text));
         EXPECT_EQ(lineShown(), *c.text != 0);
         if (*c.text) {
-            EXPECT_EQ(main->Status_Msg_text->text(), QString::fromUtf8(c.text)) << "drawn in reading order";
+            EXPECT_EQ(main->Status_Msg_text->text(), QString::fromUtf8(c.drawn ? c.drawn : c.text)) << "drawn in reading order";
         }
         EXPECT_TRUE(s.sw_buffer_stopped) << "type-ahead stops";
         EXPECT_EQ(s.g_buffer, QString());

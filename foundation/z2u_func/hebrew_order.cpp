@@ -180,7 +180,8 @@ QString moveFinalMarkToFront(QStringView text) {
 }
 
 QString reverseHebrewRuns(QStringView text, HebrewRunMarks marks) {
-    const bool report = marks == HebrewRunMarks::Report;
+    const bool report = marks != HebrewRunMarks::Greeting;
+    const bool parenthesesJoin = marks == HebrewRunMarks::ClientReport;
     const QChar lrm = charOf(kLeftToRightMark);
     const Codes codes(text);
     Result r(text.size());
@@ -212,6 +213,12 @@ QString reverseHebrewRuns(QStringView text, HebrewRunMarks marks) {
                 run.append(charOf(kGrave));
             else
                 close(true, charOf(kGrave));
+        } else if (parenthesesJoin && (c == '(' || c == ')')) {
+            const QChar mirrored = charOf(swapBrackets(c));
+            if (check_heb(codes.at(i - 1)) && check_heb(codes.at(i + 1)))
+                run.append(mirrored);
+            else
+                close(true, mirrored);
         } else if (report && isReportMark(c)) {
             close(true, charOf(swapBrackets(c)));
         } else {

@@ -34,8 +34,9 @@ QString moveFinalMarkToFront(QStringView text);
 
 // Which marks stand beside the Hebrew runs.
 enum class HebrewRunMarks {
-    Report,  // digits, . " - + * and brackets are marked too; ' and ` join a run
-    Greeting // only ' joins a run; everything else is plain
+    Report,       // digits, . " - + * and brackets are marked too; ' and ` join a run
+    Greeting,     // only ' joins a run; everything else is plain
+    ClientReport  // as Report, but a parenthesis between two Hebrew letters joins the run
 };
 
 // Reverses each Hebrew run and keeps the rest in place, writing the

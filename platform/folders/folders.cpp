@@ -120,9 +120,12 @@ QString specialFolder(int csidl) {
 
 QString toNativePath(const QString& windowsPath) {
     QString p = windowsPath;
-    if (p.startsWith(QLatin1Char('/')))
-        return p;
+    const bool native = p.startsWith(QLatin1Char('/'));
+    // A native folder the client has joined a Windows-style part to
+    // ("/opt/veltra/help_files\h1.htm") gets its separators too.
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (native)
+        return p;
     const QChar drive = p.isEmpty() ? QChar() : p[0].toLower();
     if (p.size() >= 2 && drive >= QLatin1Char('a') && drive <= QLatin1Char('z') &&
         p[1] == QLatin1Char(':')) {

@@ -26,7 +26,7 @@ QString specialFolder(int csidl);
 
 // A Windows path as a native path: a drive path ("c:\name") lies in the
 // private temporary folder, a UNC or relative path keeps its parts with '/'
-// separators, a native path stays as it is.
+// separators, a native path keeps its parts, backslashes becoming '/'.
 QString toNativePath(const QString& windowsPath);
 
 // Appends one separator unless the path already ends in one.

@@ -42,6 +42,16 @@ int openDocument(const QString& document) {
     return handOver(QUrl::fromLocalFile(file.absoluteFilePath())) ? kOpened : kNoAssociation;
 }
 
+bool isExecutable(const QString& document) {
+    const QString name = document.trimmed();
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        return true;
+    if (name.isEmpty() || isAddress(name))
+        return false;
+    const QFileInfo file(folders::toNativePath(name));
+    return file.isFile() && file.isExecutable();
+}
+
 void setOpener(Opener o) { opener() = std::move(o); }
 
 } // namespace veltra::desktop

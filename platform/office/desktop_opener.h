@@ -21,6 +21,10 @@ constexpr int kNoAssociation = 31;
 // when the desktop cannot open it.
 int openDocument(const QString& document);
 
+// An executable, which the client never hands to the desktop: a name ending
+// ".exe" (in any letter case) or an existing file with an execute bit.
+bool isExecutable(const QString& document);
+
 // The step that hands an address to the desktop (QDesktopServices by
 // default). Tests put their own here; an empty function restores the default.
 using Opener = std::function<bool(const QUrl&)>;

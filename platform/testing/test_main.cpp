@@ -1,7 +1,8 @@
 // The main of every test program: the tests run under a QApplication on the
-// offscreen platform, and a message box that no test answered fails the test
-// instead of waiting for a person.
+// offscreen platform, and a message box or common dialog that no test
+// answered fails the test instead of waiting for a person.
 
+#include "common_dialog/common_dialog.h"
 #include "message_box/message_box.h"
 
 #include <QApplication>
@@ -15,6 +16,10 @@ class UnansweredBoxes : public ::testing::EmptyTestEventListener {
         veltra::msgbox::setAnswerer([](const veltra::msgbox::Request& r) {
             ADD_FAILURE() << "message box nobody answered: " << r.text.toStdString();
             return int(veltra::msgbox::Cancel);
+        });
+        veltra::commondialog::setAnswerer([](const veltra::commondialog::Request& r) {
+            ADD_FAILURE() << "dialog nobody answered: " << r.title.toStdString();
+            return veltra::commondialog::Answer{};
         });
     }
 };

@@ -1,6 +1,7 @@
 #include "office/desktop_opener.h"
 #include "testing/test_support.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace veltra;
@@ -38,6 +39,28 @@ TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
     accept = false;
     EXPECT_EQ(desktop::openDocument(scratch.path("report.csv")), desktop::kNoAssociation);
     desktop::setOpener({});
+}
+
+TEST(DesktopOpener, TellsExecutables) {
+    veltra::testing::ScratchFolders scratch;
+    veltra::testing::writeFileBytes(scratch.path("letter.doc"), "text");
+    veltra::testing::writeFileBytes(scratch.path("run.sh"), "#!/bin/sh\n");
+    QFile::setPermissions(scratch.path("run.sh"), QFile::permissions(scratch.path("run.sh")) | QFile::ExeOwner);
+    const struct {
+        QString document;
+        bool executable;
+    } cases[] = {
+        {"setup.exe", true},
+        {"c:\\tools\\SETUP.EXE", true}, // missing, but named as one
+        {scratch.path("run.sh"), true},
+        {scratch.path("letter.doc"), false},
+        {"c:\\letter.doc", false},
+        {scratch.temp(), false}, // a folder
+        {"https://example.com/a.htm", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktop::isExecutable(c.document), c.executable) << c.document.toStdString();
 }
 
 } // namespace

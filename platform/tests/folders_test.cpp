@@ -93,6 +93,7 @@ TEST(Folders, WindowsDrivePathsLieInTheTemporaryFolder) {
         {"\\\\server\\share\\f.txt", "/server/share/f.txt"},
         {"sub\\f.txt", "sub/f.txt"},
         {"/already/native", "/already/native"},
+        {"/opt/veltra/help_files\\h1.htm", "/opt/veltra/help_files/h1.htm"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(folders::toNativePath(c.in), c.out) << c.in.toStdString();

@@ -1,0 +1,106 @@
+#include "mdl_system_services.h"
+
+#include "CaptionModule.h"
+#include "MsgBoxModule.h"
+#include "event_guard.h"
+#include "field_types.h"
+#include "folders/folders.h"
+#include "foundation_state.h"
+#include "message_box/message_box.h"
+#include "office/desktop_opener.h"
+#include "station_settings.h"
+#include "vb/vb_clock.h"
+#include "vb/vb_values.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <limits>
+
+namespace veltra {
+namespace {
+
+// The document kinds a field value may link to.
+const QStringList& documentEndings() {
+    static const QStringList endings = {QStringLiteral(".doc"), QStringLiteral(".txt"), QStringLiteral(".bmp"),
+                                        QStringLiteral(".htm"), QStringLiteral(".jpg"), QStringLiteral(".xls")};
+    return endings;
+}
+
+bool looksLikeDocument(const QString& text) {
+    if (text.left(3) == QLatin1String("www"))
+        return true;
+    // The whole part from the first point on, in its letter case.
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    return dot >= 0 && documentEndings().contains(text.mid(dot));
+}
+
+bool fileExists(const QString& path) { return QFileInfo::exists(folders::toNativePath(path)); }
+
+} // namespace
+
+void set_excel_file_follow_name(QString& file_name) {
+    guarded(QStringLiteral("set_excel_file_follow_name--- mdl_system"), [&] {
+        // The counter goes before the extension of the file's own name; a
+        // point in a folder's name is no extension.
+        const qsizetype nameStart =
+            std::max(file_name.lastIndexOf(QLatin1Char('\\')), file_name.lastIndexOf(QLatin1Char('/'))) + 1;
+        const qsizetype dot = file_name.lastIndexOf(QLatin1Char('.'));
+        const qsizetype insertAt = dot >= nameStart ? dot : file_name.size();
+        QString candidate = file_name;
+        for (int32_t n = 1; fileExists(candidate); ++n) {
+            if (n == std::numeric_limits<int32_t>::max())
+                throw vb::VbError(vb::Overflow);
+            candidate = file_name.left(insertAt) + QLatin1Char('_') + QString::number(n) + file_name.mid(insertAt);
+        }
+        file_name = candidate;
+    });
+}
+
+void check_whether_doc_or_address(const QVariant& value, bool& is_link) {
+    guarded(QStringLiteral("check_whether_doc_or_address---mdl_system"), [&] {
+        const QString text = value.toString();
+        if (vb::Trim(text).isEmpty())
+            return;
+        if (looksLikeDocument(text) && !desktop::isExecutable(text))
+            is_link = true;
+    });
+}
+
+void tipul_path_shaich_file(QString& path, const QString& mode) {
+    guarded(QStringLiteral("tipul_path_shaich_file---mdl_system"), [&] {
+        const QString base = stationSettings().g_belonging_path;
+        if (mode == QLatin1String("save")) {
+            if (!base.isEmpty() && path.startsWith(base, Qt::CaseInsensitive))
+                path = QLatin1Char('\\') + path.mid(base.size());
+        } else if (mode == QLatin1String("open")) {
+            if (path.startsWith(QLatin1Char('\\')))
+                path = base + path.mid(1);
+        }
+    });
+}
+
+int16_t check_reasonable_year(const QVariant& field_type, const QString& format, const QString& value) {
+    int16_t answer = 0;
+    guarded(QStringLiteral("check_reasonable_year---mdl_system"), [&] {
+        const QString text = vb::Trim(value);
+        // A format of blanks is no format: the date shows with four digits.
+        const QString picture = vb::Trim(format).toUpper();
+        if (text.isEmpty() || !isDateFieldType(field_type) ||
+            !(picture.isEmpty() || picture.contains(QLatin1String("YYYY"))))
+            return;
+        const QString lastFour = vb::Right(text, 4);
+        const double year = vb::Val(lastFour);
+        const int thisYear = vb::Date().year();
+        if (year > thisYear - 100 && year < thisYear + 100)
+            return;
+        int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2;
+        if (foundationState().sw_rtl)
+            style |= msgbox::RightToLeft;
+        const QString question = GetMessage(QStringLiteral("21"), QStringLiteral("השנה $1 לא סבירה בתאריך, האם להמשיך ?"),
+                                            lastFour, QString(), QString());
+        answer = int16_t(MsgBox(question, style));
+    });
+    return answer;
+}
+
+} // namespace veltra

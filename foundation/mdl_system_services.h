@@ -1,0 +1,31 @@
+#pragma once
+// Small services of the system module: a free name for an export file,
+// whether a field value is a document or web address, document paths kept
+// relative to the station's base folder, and the warning on an unlikely
+// year.
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+namespace veltra {
+
+// Changes the name into one under which no file exists yet: report.csv,
+// then report_1.csv, report_2.csv and so on.
+void set_excel_file_follow_name(QString& file_name);
+
+// Sets is_link when the value is a document or a web address; never clears
+// it. An executable is never taken for a document.
+void check_whether_doc_or_address(const QVariant& value, bool& is_link);
+
+// "save": a path under the station's base folder becomes relative to it
+// (the base folder replaced by "\"); "open": a path beginning with "\" gets
+// the base folder back in front. Any other mode changes nothing.
+void tipul_path_shaich_file(QString& path, const QString& mode);
+
+// For a date field with a four-digit year: asks whether to go on when the
+// year lies a hundred years or more from this one. The answer (6 Yes,
+// 7 No), or 0 when nothing was asked.
+int16_t check_reasonable_year(const QVariant& field_type, const QString& format, const QString& value);
+
+} // namespace veltra

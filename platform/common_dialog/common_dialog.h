@@ -1,0 +1,59 @@
+#pragma once
+// The common dialogs in place of the Windows ones: open and save file,
+// folder, colour, printer and page set-up, on Qt's dialogs. A process-wide
+// answerer stands in for the person, as the message-box hook does, so that
+// no test ever waits on a modal dialog.
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace veltra::commondialog {
+
+enum class Kind { Open, Save, Color, Printer, PageSetup, Folder };
+
+// Printer dialog flags.
+constexpr int kPrintSelection = 1;
+constexpr int kPrintNoPageNumbers = 8;
+constexpr int kPrintReturnDc = 256;
+// Colour dialog flag: open on the request's colour.
+constexpr int kColorRgbInit = 1;
+
+struct Request {
+    Kind kind = Kind::Open;
+    QString title;
+    // "label|pattern|label|pattern", as the Windows dialogs take it.
+    QString filter;
+    int flags = 0;
+    QColor color;
+    QPrinter* printer = nullptr;
+    // The file or folder the dialog starts at (empty: Qt's choice).
+    QString initialPath;
+};
+
+struct Answer {
+    bool accepted = false;
+    // The chosen file or folder (native path).
+    QString fileName;
+    QColor color;
+};
+
+using Answerer = std::function<Answer(const Request&)>;
+// Installs the answerer; an empty function restores the real dialogs.
+void setAnswerer(Answerer answerer);
+
+// Shows the dialog of the request (or asks the answerer).
+Answer ask(QWidget* owner, const Request& request);
+
+// The filter of every file.
+inline QString allFilesFilter() { return QStringLiteral("All Files (*.*)|*.*"); }
+
+// The Qt form of a filter: "label (patterns)" entries, patterns in both
+// letter cases since file names here are case-sensitive.
+QString qtFilter(const QString& filter);
+
+} // namespace veltra::commondialog
