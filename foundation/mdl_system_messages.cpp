@@ -260,9 +260,17 @@ bool open_doc_file(const QString& path, const QString& kind) {
             display_hodaa(kind == QLatin1String("no_iturit") ? QStringLiteral("no_iturit") : QStringLiteral("no_path"));
             return false;
         }
+        if (desktop::isExecutable(path)) {
+            // Documents are opened for the user; programs are not started here.
+            QString text = GetMessage(QStringLiteral("no_exe_file"),
+                                      QStringLiteral("לא ניתן לפתוח קובץ הפעלה: $1"), vb::Trim(path), QString(), QString());
+            MsgBox(text, foundationState().sw_rtl ? msgbox::Exclamation + msgbox::RightToLeft : msgbox::Exclamation);
+            return false;
+        }
         const int32_t answer = general().open_doc(path);
-        // Neither the file nor its folder found: nothing was opened.
-        return answer != desktop::kFileNotFound && answer != desktop::kPathNotFound;
+        // Neither the file nor its folder found, or refused: nothing was opened.
+        return answer != desktop::kFileNotFound && answer != desktop::kPathNotFound &&
+               answer != desktop::kAccessDenied;
     } catch (...) {
         return false;
     }

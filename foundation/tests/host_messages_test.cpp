@@ -264,6 +264,16 @@ TEST_F(HostMessagesTest, OpeningADocument) {
     EXPECT_TRUE(open_doc_file(file, QString()));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].toLocalFile(), file);
+
+    // A program is refused with a message and never handed to the desktop.
+    opened.clear();
+    boxes.clear();
+    const QString program = folders.path(QStringLiteral("setup.exe"));
+    writeText(program, QStringLiteral("MZ"));
+    EXPECT_FALSE(open_doc_file(program, QString()));
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("setup.exe")));
     desktop::setOpener({});
 }
 

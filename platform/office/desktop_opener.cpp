@@ -28,17 +28,31 @@ bool isAddress(const QString& document) {
     return scheme.match(document).hasMatch();
 }
 
+// The addresses the client hands to the desktop: web pages and mail.
+// Anything else ("file:", custom handlers) could start a program.
+bool isAllowedAddress(const QString& document) {
+    const QString scheme = QUrl(document).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
 } // namespace
 
 int openDocument(const QString& document) {
     const QString name = document.trimmed();
     if (name.isEmpty())
         return kFileNotFound;
-    if (isAddress(name))
+    if (isAddress(name)) {
+        if (!isAllowedAddress(name))
+            return kAccessDenied;
         return handOver(QUrl(name)) ? kOpened : kNoAssociation;
+    }
     const QFileInfo file(folders::toNativePath(name));
     if (!file.exists())
         return file.absoluteDir().exists() ? kFileNotFound : kPathNotFound;
+    // A document is opened, never run.
+    if (isExecutable(name))
+        return kAccessDenied;
     return handOver(QUrl::fromLocalFile(file.absoluteFilePath())) ? kOpened : kNoAssociation;
 }
 

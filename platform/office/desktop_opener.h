@@ -13,12 +13,15 @@ namespace veltra::desktop {
 constexpr int kOpened = 42;
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
 constexpr int kNoAssociation = 31;
 
 // Opens the document: a path (Windows drive paths map as folders::toNativePath
 // says) or an address with a scheme. kFileNotFound for an empty name or a
-// missing file, kPathNotFound when its folder is missing, kNoAssociation
-// when the desktop cannot open it.
+// missing file, kPathNotFound when its folder is missing, kAccessDenied for
+// an executable or an address other than http, https or mailto (the client
+// opens documents; it never starts programs this way), kNoAssociation when
+// the desktop cannot open it.
 int openDocument(const QString& document);
 
 // An executable, which the client never hands to the desktop: a name ending

@@ -11,6 +11,9 @@ namespace {
 TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
     veltra::testing::ScratchFolders scratch;
     veltra::testing::writeFileBytes(scratch.path("report.csv"), "a,b\r\n");
+    veltra::testing::writeFileBytes(scratch.path("setup.exe"), "MZ");
+    veltra::testing::writeFileBytes(scratch.path("run.sh"), "#!/bin/sh\n");
+    QFile::setPermissions(scratch.path("run.sh"), QFile::permissions(scratch.path("run.sh")) | QFile::ExeOwner);
     QList<QUrl> handed;
     bool accept = true;
     desktop::setOpener([&](const QUrl& url) {
@@ -30,6 +33,11 @@ TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
         {scratch.path("nofolder/missing.csv"), desktop::kPathNotFound, QUrl()},
         {"", desktop::kFileNotFound, QUrl()},
         {"   ", desktop::kFileNotFound, QUrl()},
+        // Programs and addresses that could start one are never handed over.
+        {scratch.path("setup.exe"), desktop::kAccessDenied, QUrl()},
+        {scratch.path("run.sh"), desktop::kAccessDenied, QUrl()},
+        {"file:///bin/sh", desktop::kAccessDenied, QUrl()},
+        {"javascript:alert(1)", desktop::kAccessDenied, QUrl()},
     };
     for (const auto& c : cases) {
         handed.clear();
