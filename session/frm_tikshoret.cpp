@@ -2,6 +2,7 @@
 
 #include "BufferModule.h"
 #include "StackModule.h"
+#include "loaded_forms.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "screen_pointer.h"
@@ -17,6 +18,7 @@ constexpr int kLoginFieldLength = 10;
 
 frm_tikshoret::frm_tikshoret(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("frm_tikshoret"));
+    loadedForms().load(this);
     tmr_stop_process.setInterval(5000);
     loadedInstance = this;
 }

@@ -34,6 +34,15 @@ struct SessionState {
     // A text the host asked to show at the end of the current action.
     QString g_hodaa_sof_bizua;
 
+    // The user action held while the client waits, carried out at the
+    // host's CONTINUE; all six empty when none is held.
+    QString g_continue_op;
+    QString g_continue_obj;
+    QString g_continue_obj_num;
+    QString g_continue_data;
+    QString g_continue_header;
+    QString g_continue_win;
+
     // Key values of the switch /K.
     QString g_key_list_parms;
     // Run parameter of the entry (/M), field values of the first screen
