@@ -2,6 +2,7 @@
 
 #include "VeltraButton.h"
 #include "geometry/twips.h"
+#include "loaded_forms.h"
 #include "message_box/message_box.h"
 #include "message_icons.h"
 #include "program_info.h"
@@ -68,6 +69,7 @@ FMessage::FMessage(QWidget* parent)
       width_(kDesignClientWidth + kNonClientWidth), height_(kDesignClientHeight + kNonClientHeight),
       labelLeft_(kLabelDesignLeft), labelWidth_(kLabelDesignWidth), labelHeight_(kLabelDesignHeight) {
     setObjectName(QStringLiteral("FMessage"));
+    loadedForms().load(this);
     setModal(true);
     setWindowTitle(QStringLiteral(" "));
     setFont(sansSerif());

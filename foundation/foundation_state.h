@@ -92,6 +92,8 @@ struct FoundationState {
 
     // Someone asked the program to end.
     bool program_end_requested = false;
+    // The program is ending: the main window lets itself be closed.
+    bool sw_end_process = false;
 
     // The desktop helper object, created once through the object factory.
     std::unique_ptr<z2u::c_general> g_general;

@@ -5,6 +5,7 @@
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "geometry/twips.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "mdl_system.h"
 #include "object_factory/object_events.h"
@@ -39,6 +40,7 @@ QIcon exitPicture() {
 frm_animation::frm_animation(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), pic_exit(new QToolButton(this)) {
     setObjectName(QStringLiteral("frm_animation"));
+    loadedForms().load(this);
     setFixedSize(twips::toPixels(QSize(kWidthTwips, kHeightTwips)));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

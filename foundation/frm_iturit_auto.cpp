@@ -4,6 +4,7 @@
 #include "event_guard.h"
 #include "geometry/twips.h"
 #include "kelet.h"
+#include "loaded_forms.h"
 #include "mdl_system.h"
 #include "object_factory/object_events.h"
 #include "vb/vb_values.h"
@@ -13,6 +14,7 @@ namespace veltra {
 frm_iturit_auto::frm_iturit_auto(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frm_iturit_auto"));
+    loadedForms().load(this);
     setWindowTitle(QStringLiteral("איתורית אוטומטית"));
     setFixedSize(twips::toPixels(QSize(kWidthTwips, kHeightTwips)));
     guarded(QStringLiteral("Form_Load--- frm_iturit_auto"), [this] { Form_Load(); });

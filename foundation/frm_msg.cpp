@@ -5,6 +5,7 @@
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "geometry/twips.h"
+#include "loaded_forms.h"
 #include "mdl_system.h"
 #include "object_factory/object_events.h"
 
@@ -19,6 +20,7 @@ namespace veltra {
 frm_msg::frm_msg(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frm_msg"));
+    loadedForms().load(this);
     guarded(QStringLiteral("Form_Load--- frm_msg"), [this] { Form_Load(); });
 }
 

@@ -5,18 +5,22 @@
 #include "MsgBoxModule.h"
 #include "StackModule.h"
 #include "VORIREV.h"
+#include "command_registry.h"
+#include "command_toolbar.h"
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "frm_buffer.h"
 #include "frm_tikshoret.h"
 #include "geometry/twips.h"
 #include "kelet.h"
+#include "main_commands.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "mdl_word.h"
 #include "message_box/message_box.h"
 #include "screen_pointer.h"
 #include "session_state.h"
+#include "station_settings.h"
 #include "vb/vb_values.h"
 
 #include <QAction>
@@ -238,6 +242,80 @@ void nituk_tikshoret() {
     }
 }
 
+void img_Toolbar_main(const QString& button_key, const QString& image_key, const QString& tool_tip) {
+    guarded(QStringLiteral("img_Toolbar_main--- mdl_Maintenance"), [&] {
+        ToolbarButton* button = mainToolbarButton(button_key);
+        button->setImage(image_key);
+        if (!tool_tip.isEmpty())
+            button->setToolTipText(tool_tip);
+    });
+}
+
+void img_Toolbar_main_by_sw(const QString& letter, const QString& button_key, const QString& tool_tip) {
+    img_Toolbar_main(button_key,
+                     letter == QStringLiteral("כ") ? button_key : QStringLiteral("dis_") + button_key.trimmed(),
+                     tool_tip);
+}
+
+void enabled_all_files(bool enabled, const QString& kind) {
+    guarded(QStringLiteral("enabled_all_files--- mdl_Maintenance"), [&] {
+        const bool tree = kind == QLatin1String("Tree");
+        const bool preview = kind == QLatin1String("frm_print");
+        const bool criteria = kind == QLatin1String("criteria");
+        const bool special = tree || preview || criteria;
+        auto enable = [](const char* name, bool on) { mainMenuItem(QString::fromLatin1(name))->setEnabled(on); };
+
+        for (const char* name :
+             {"f_kod_peula", "f_tofes", "f_open_menu", "f_style", "f_window", "f_help", "f_addCurEnter2Fav"})
+            enable(name, enabled);
+        for (const char* name : {"f_instrument", "f_file", "f_help", "f_design"})
+            enable(name, special || enabled);
+        if (special)
+            enable("f_sheilta", enabled);
+        enable("f_data", enabled);
+        enable("f_doch", enabled);
+        visible_at_instrument(preview);
+        enable("f_edit", tree ? false : preview ? enabled : true);
+        if (tree)
+            enable("f_auto_size_cols", false);
+        QAction* fastFind = mainMenuItem(QStringLiteral("F_chkFastFind"));
+        if (tree) {
+            if (menuItemEnabled(fastFind) && !stationSettings().sw_find_with_ws)
+                fastFind->setVisible(true);
+        } else if (!preview) {
+            fastFind->setVisible(false);
+        }
+        mainMenuItem(QStringLiteral("mnClearKestroFile"))->setVisible(sessionState().sw_msg_log);
+    });
+}
+
+void visible_at_instrument(bool show) {
+    guarded(QStringLiteral("visible_at_instrument--- mdl_Maintenance"), [&] {
+        for (const char* name : {"f_sep67", "f_email_doch_from_bizua", "f_go_to_page", "f_printer_setup",
+                                 "f_print_define_page", "f_change_zoom", "f_print", "f_word_file"})
+            mainMenuItem(QString::fromLatin1(name))->setVisible(show);
+        for (const char* name : {"f_win_size", "f_unsaved_row", "f_clear_combo_knisot"})
+            mainMenuItem(QString::fromLatin1(name))->setVisible(!show);
+    });
+}
+
+void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
+                                 const QString& header, const QString& win) {
+    SessionState& s = sessionState();
+    const bool clearing = op.isEmpty() && obj.isEmpty() && data.isEmpty();
+    const bool heldIsProtected = s.g_continue_op == QLatin1String("PRESS_KEY") ||
+                                 s.g_continue_data == QLatin1String("FIND") ||
+                                 s.g_continue_op == QLatin1String("ISHUR_WIN");
+    if (!clearing && heldIsProtected)
+        return;
+    s.g_continue_op = op;
+    s.g_continue_obj = obj;
+    s.g_continue_obj_num = obj_num;
+    s.g_continue_data = data;
+    s.g_continue_header = header;
+    s.g_continue_win = win;
+}
+
 void end_process(bool fault) {
     const StackScope trace(QStringLiteral("end_process"));
     EndLog();
@@ -298,27 +376,9 @@ void set_vorirev_backcolor(const QVariant& w_mode) {
 }
 
 void locked_main_screen(bool enabled) {
-    if (VORIREV* main = VORIREV::loaded()) {
-        if (auto* toolbar = main->findChild<QWidget*>(QStringLiteral("Toolbar_main")))
-            toolbar->setEnabled(enabled);
-    }
+    if (VORIREV* main = VORIREV::loaded())
+        main->Toolbar_main->setEnabled(enabled);
 }
 
-void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num,
-                                 const QString& data, const QString& header, const QString& win) {
-    SessionState& s = sessionState();
-    const bool clearing = op.isEmpty() && obj.isEmpty() && data.isEmpty();
-    const bool isProtected = s.g_continue_op == QLatin1String("PRESS_KEY") ||
-                             s.g_continue_data == QLatin1String("FIND") ||
-                             s.g_continue_op == QLatin1String("ISHUR_WIN");
-    if (!clearing && isProtected)
-        return;
-    s.g_continue_op = op;
-    s.g_continue_obj = obj;
-    s.g_continue_obj_num = obj_num;
-    s.g_continue_data = data;
-    s.g_continue_header = header;
-    s.g_continue_win = win;
-}
 
 } // namespace veltra

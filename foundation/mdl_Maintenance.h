@@ -38,6 +38,27 @@ void force_del_hodaa();
 // program ends when there is none.
 void nituk_tikshoret();
 
+// The main toolbar button's picture by image key, and its tool tip unless
+// the tip is empty; by a permission letter, the button's own picture for
+// the yes letter and its "dis_" picture for any other.
+void img_Toolbar_main(const QString& button_key, const QString& image_key, const QString& tool_tip);
+void img_Toolbar_main_by_sw(const QString& letter, const QString& button_key, const QString& tool_tip);
+
+// The main window's menus for a kind of active window: "Tree" (the menu
+// tree), "frm_print" (the report preview), "criteria" (an input screen in
+// criteria entry) or any other text (an ordinary input screen).
+void enabled_all_files(bool enabled, const QString& kind);
+// The report-preview items of the tools menu shown (and the input-screen
+// items hidden), or the reverse.
+void visible_at_instrument(bool show);
+
+// Offers a user action to the held-action slot carried out at the host's
+// CONTINUE. A held key press, find or window confirmation is kept against
+// every later offer until a clearing offer (operation, object and data all
+// empty) empties the slot.
+void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
+                                 const QString& header, const QString& win);
+
 // Ends the session (the fault flag goes to sw_takala).
 void end_process(bool fault);
 
@@ -59,11 +80,5 @@ void set_vorirev_backcolor(const QVariant& w_mode);
 // The main window's tool bar Toolbar_main enabled or disabled as a whole
 // while the client waits for the host.
 void locked_main_screen(bool enabled);
-
-// Offers a user action to the held-action slot, replayed at the host's next
-// CONTINUE. A held key press, find or window confirmation is not replaced by
-// a later action, only by a clearing offer (op, obj and data all empty).
-void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num,
-                                 const QString& data, const QString& header, const QString& win);
 
 } // namespace veltra

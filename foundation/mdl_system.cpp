@@ -10,6 +10,7 @@
 #include "frm_buffer.h"
 #include "frm_tikshoret.h"
 #include "input_screen_state.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "mdl_operation_data.h"
 #include "mdl_stop_key_board.h"
@@ -281,17 +282,23 @@ void tipul_vb_err(const QVariant& err_number, const QVariant& err_description, c
 QWidget* loadedForm(const QString& form_name) {
     if (form_name.isEmpty())
         return nullptr;
+    if (auto* form = qobject_cast<QWidget*>(loadedForms().byName(form_name)))
+        return form;
+    // A top-level window that keeps no place in the list still counts.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == form_name)
             return w;
     return nullptr;
 }
 
-bool IsLoaded(const QString& form_name) { return loadedForm(form_name) != nullptr; }
+bool IsLoaded(const QString& form_name) {
+    return (!form_name.isEmpty() && loadedForms().byName(form_name)) || loadedForm(form_name);
+}
 
 void unloadForm(QWidget* form) {
     if (!form)
         return;
+    loadedForms().unload(form);
     form->setObjectName(QString());
     form->hide();
     form->deleteLater();

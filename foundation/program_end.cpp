@@ -8,6 +8,7 @@ namespace veltra {
 
 void requestProgramEnd() {
     foundationState().program_end_requested = true;
+    foundationState().sw_end_process = true;
     // Leaves every running event loop, modal windows' included; outside the
     // application's loop it does nothing.
     QCoreApplication::quit();

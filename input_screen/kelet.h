@@ -1,16 +1,23 @@
 #pragma once
-// The input screen window, as far as the foundation's message paths and
-// small windows reach it: its host window name, the host's lock on the
-// current row, the control that has the focus, its hidden key catcher, the
-// keyboard window's answer, the row details of the host header and the
-// date formatting of the criteria check. A field
-// of the field array "sadot" carries its index in the property "Index"; the
-// grid "flex" gives its current row in the property "Row".
+// The input screen: one window of the host, a child of the main window,
+// registered in the window table under its window number. These are the
+// members the rest of the client calls on it: its host window name, the
+// host's lock on the current row, the control that has the focus, its hidden
+// key catcher and the keyboard window's answer; for the main window's
+// command state and tab strip its display mode, the rows asked for, its
+// record-navigation control and window buttons, its unsaved-row check and
+// the names and header values it sends with; the date formatting of the
+// criteria check. A field of the field array
+// "sadot" carries its index in the property "Index"; the grid "flex" gives
+// its current row in the property "Row".
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 class QLineEdit;
+class QPushButton;
+class navigation;
 
 namespace veltra {
 
@@ -25,14 +32,27 @@ public:
     // another kind of window.
     static kelet& active();
 
+    // The window number the window table gave the screen.
+    int16_t win_num = 0;
     // The host's name of the window (the object of its OPEN_WIN record).
     QString WindowCaptionFrom4gl;
     // The host holds the current row locked.
     bool sw_locked_row = false;
     bool get_sw_locked_row() const { return sw_locked_row; }
+    // How many rows the next retrieval asks for.
+    QString t_num_rec_to_show;
+    // 2 while a host show is open whose further rows can be asked for.
+    int16_t show_state = 0;
+    // The display mode: "zar" (rows), "rahav" (form), "criteria", "IDKUN".
+    QString sw_show = QStringLiteral("zar");
+    // The more-rows mark of the grid's first column.
+    bool more_rows_mark = false;
 
     // The hidden key catcher that takes keys typed while the host works.
     QLineEdit* txtMax;
+    ::navigation* navigation;
+    QPushButton* cmd_ishur_win;
+    QPushButton* cmd_del_win;
 
     // The control of the screen that has (or last had) the focus.
     QWidget* ActiveControl() const;
@@ -41,8 +61,27 @@ public:
     // focus, and Enter is pressed there.
     void after_iturit_win(const QString& w_text);
 
-    // The current row's key (8) and mode (10) for the host header.
-    void get_details_to_send(QString& key, QString& mode) const;
+    virtual QString get_sw_show() const { return sw_show; }
+    // The navigation control shown for the yes letter, hidden otherwise.
+    virtual void visible_navigation(const QString& letter);
+    // "ל" puts the more-rows mark while the show command is on and the
+    // screen is not in bulk update; "כ" clears it outside criteria entry and
+    // bulk update.
+    virtual void dell_simun_more_rows(const QString& letter);
+    // The navigation commands for the current record.
+    virtual void enabled_prev_next_command();
+    // The command state of the screen's window and display mode.
+    virtual void design_curr_win();
+    // True when a changed row was left unsaved and the user was taken back.
+    virtual bool unsaved_lefted_row();
+    // The window and program names, 20 characters each.
+    virtual void get_curr_prog_and_win_name(QString& win_name, QString& prog_name);
+    virtual QString get_active_win_name();
+    // The name of the field that has the focus.
+    virtual QString get_curr_sade_name();
+    // The current row's key (8; "1" when none is given) and the view mode
+    // (10) for the host header.
+    virtual void get_details_to_send(QString& key, QString& mode) const;
 
     // Formats the value in place for the field type and its display format
     // (26 characters, blank-padded; blank means none). Dates (7, 263) are

@@ -44,4 +44,8 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
     session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("RETRIEVE"), QString(), data, header, false);
 }
 
+bool is_parm_sheilta_win(const QString& win_name) {
+    return win_name.trimmed() == QStringLiteral("SH פרמטרים לשאילתא");
+}
+
 } // namespace veltra

@@ -1,5 +1,6 @@
 #pragma once
-// The query module: the requests about stored host queries.
+// The query module: the requests about stored host queries, and which input
+// window is the query-parameters window.
 
 #include <QString>
 
@@ -11,5 +12,8 @@ namespace veltra {
 // records.
 void sheilta_retrieve(const QString& window_name, const QString& number, const QString& name,
                       const QString& owner, const QString& list_flag);
+
+// True when the trimmed window name is the query-parameters window's.
+bool is_parm_sheilta_win(const QString& win_name);
 
 } // namespace veltra

@@ -1,10 +1,15 @@
 #include "ElectronicSignatureModule.h"
 
+#include "event_guard.h"
+#include "folders/folders.h"
+#include "foundation_state.h"
+#include "main_commands.h"
+#include "mdl_Maintenance.h"
 #include "mdl_system.h"
+#include "session_state.h"
 #include "station_settings.h"
 
-#include "folders/folders.h"
-
+#include <QAction>
 #include <QFileInfo>
 
 namespace veltra {
@@ -23,6 +28,31 @@ bool isElectronicSignatureVisible() {
         return false;
     }
     return true;
+}
+
+bool isElectronicSignatureOn() {
+    const StationSettings& s = stationSettings();
+    return s.sw_electronic_signature_visible && !s.g_sign_pdf_password.isEmpty() && s.sw_sign_pdf_on;
+}
+
+void setElectronicSignaturePicture() {
+    guarded(QStringLiteral("setElectronicSignaturePicture"), [] {
+        if (!stationSettings().sw_electronic_signature_visible)
+            return;
+        const bool on = isElectronicSignatureOn();
+        mainMenuItem(QStringLiteral("f_dontSignPdf"))->setChecked(!on);
+        mainMenuItem(QStringLiteral("f_signThePdf"))->setChecked(on);
+        if (on)
+            img_Toolbar_main(QStringLiteral("t_signPdf"), QStringLiteral("t_signPdf"),
+                             QStringLiteral("יצירת מסמכי PDF חתומים"));
+        else
+            img_Toolbar_main(QStringLiteral("t_signPdf"), QStringLiteral("t_signPdf_off"),
+                             QStringLiteral("יצירת מסמכי PDF ללא חתימה"));
+        const QString station = folders::programFolder() + QStringLiteral("veltra_ws/") +
+                                sessionState().login_user.trimmed() + QStringLiteral("_details.ini");
+        general().WriteToIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfOn"),
+                                 on ? QStringLiteral("כ") : QStringLiteral("ל"), station);
+    });
 }
 
 } // namespace veltra

@@ -4,6 +4,7 @@
 #include "MsgBoxModule.h"
 #include "event_guard.h"
 #include "foundation_state.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "message_box/message_box.h"
 #include "session_state.h"
@@ -35,6 +36,7 @@ QIcon stopPicture() {
 frm_stop_procees::frm_stop_procees(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), img_stop(new QToolButton(this)) {
     setObjectName(QStringLiteral("frm_stop_procees"));
+    loadedForms().load(this);
     img_stop->setObjectName(QStringLiteral("img_stop"));
     img_stop->setIcon(stopPicture());
     img_stop->setIconSize(QSize(24, 24));

@@ -21,6 +21,7 @@
 #include "vb/vb_values.h"
 
 #include <QFileInfo>
+#include <QFrame>
 #include <QPrinterInfo>
 
 namespace veltra {
@@ -167,7 +168,7 @@ void readPdf(const StationFile& f, StationSettings& s) {
 
 void applyLanguageToMainWindow() {
     VORIREV& main = VORIREV::get();
-    main.setLayoutDirection(foundationState().sw_rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    main.setRightToLeft(foundationState().sw_rtl);
     main.SetMenuCaption();
     main.SetToolbarCaption(QStringLiteral("toolbar_main"), QStringLiteral("toolbar_main_v2"));
     main.SetToolbarCaption(QStringLiteral("toolbar_applications"), QString());

@@ -6,15 +6,15 @@
 #include "frm_buffer.h"
 #include "frm_tikshoret.h"
 #include "host_window.h"
+#include "main_commands.h"
 #include "mdl_Maintenance.h"
 #include "mdl_system.h"
 #include "session_state.h"
+#include "status_panel.h"
 
-#include "vb/vb_values.h"
 #include "wire/blanks.h"
 
 #include <QAction>
-#include <QStatusBar>
 
 namespace veltra {
 namespace {
@@ -36,25 +36,15 @@ bool faultShown(const VORIREV* main) {
 }
 
 void showCounters(VORIREV* main, const SessionState& s) {
-    if (main)
-        main->StatusBar1->showMessage(QStringLiteral("M: ") + QString::number(s.arrival_records) +
-                                      QStringLiteral(" B: ") + QString::number(s.arrival_bytes));
+    if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr)
+        first->setText(QStringLiteral("M: ") + QString::number(s.arrival_records) + QStringLiteral(" B: ") +
+                       QString::number(s.arrival_bytes));
 }
 
 // The active child window's own dispatcher; a window without one, or no
 // active window at all, takes nothing.
-bool activeWindowHandled(VORIREV* main, host_record& r) {
-    if (!main)
-        return false;
-    QWidget* form = nullptr;
-    try {
-        form = main->ActiveForm();
-    } catch (const vb::VbError& e) {
-        if (e.number() != vb::ObjectNotSet)
-            throw;
-        return false;
-    }
-    auto* window = dynamic_cast<HostWindow*>(form);
+bool activeWindowHandled(host_record& r) {
+    auto* window = dynamic_cast<HostWindow*>(activeChildForm());
     return window && window->nihul_masach(r.OP, r.OBJ, r.OBJ_NUM, r.DATA);
 }
 
@@ -99,7 +89,7 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
 
     if (form->nihul_windows(r.OP, r.OBJ, r.OBJ_NUM, r.DATA))
         return;
-    if (activeWindowHandled(main, r))
+    if (activeWindowHandled(r))
         return;
     QString kind;
     design_frm_buffer_for_takala(text, kind);

@@ -1,6 +1,7 @@
 #include "frm_buffer.h"
 
 #include "event_guard.h"
+#include "loaded_forms.h"
 #include "mdl_system.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 
 frm_buffer::frm_buffer(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_buffer"));
+    loadedForms().load(this);
     setWindowTitle(QStringLiteral("VeltraPlus-Error"));
     setLayoutDirection(Qt::RightToLeft);
 

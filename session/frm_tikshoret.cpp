@@ -8,6 +8,7 @@
 #include "Tree.h"
 #include "event_guard.h"
 #include "foundation_state.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
@@ -34,6 +35,7 @@ constexpr int kSendStep = 7;
 frm_tikshoret::frm_tikshoret(QObject* parent)
     : QObject(parent), writer_(std::make_unique<SocketRecordWriter>(tcpclient, &socket_log_)) {
     setObjectName(QStringLiteral("frm_tikshoret"));
+    loadedForms().load(this);
     tmr_stop_process.setInterval(kWatchdogMs);
     tmr_no_connect.setInterval(kNoConnectMs);
     loadedInstance = this;

@@ -13,6 +13,7 @@
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "mdl_Maintenance.h"
+#include "main_commands.h"
 #include "mdl_knisut_file.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
@@ -40,14 +41,8 @@ QString yes() { return QStringLiteral("כ"); }
 QString no() { return QStringLiteral("ל"); }
 
 QString activeFormName() {
-    VORIREV* main = VORIREV::loaded();
-    if (!main)
-        return QString();
-    try {
-        return main->ActiveForm()->objectName();
-    } catch (const vb::VbError&) {
-        return QString();
-    }
+    const QWidget* form = activeChildForm();
+    return form ? form->objectName() : QString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "frm_stop_procees.h"
+#include "main_commands.h"
 #include "mdl_Maintenance.h"
 #include "mdl_knisut_file.h"
 #include "mdl_stop_key_board.h"
@@ -67,14 +68,8 @@ bool waitTenths(QObject* form, int tenths) {
 }
 
 bool activeWindowIsTree() {
-    VORIREV* main = VORIREV::loaded();
-    if (!main)
-        return false;
-    try {
-        return main->ActiveForm()->objectName() == QLatin1String("Tree");
-    } catch (const vb::VbError&) {
-        return false;
-    }
+    const QWidget* form = activeChildForm();
+    return form && form->objectName() == QLatin1String("Tree");
 }
 
 } // namespace

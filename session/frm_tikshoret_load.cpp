@@ -9,6 +9,7 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "frm_password.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "mdl_arr_window.h"
 #include "mdl_enters_file.h"
@@ -147,6 +148,7 @@ void frm_tikshoret::Form_Unload() {
     // Unloaded: records that still arrive go nowhere, and the end of the
     // program does not unload it again.
     unloaded_ = true;
+    loadedForms().unload(this);
     tcpclient.disconnect(this);
 }
 

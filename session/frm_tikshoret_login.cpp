@@ -12,6 +12,7 @@
 #include "Tree.h"
 #include "VORIREV.h"
 #include "foundation_state.h"
+#include "main_commands.h"
 #include "mdl_Maintenance.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
@@ -94,9 +95,11 @@ void writeIn(QString& block, qsizetype column, const QString& value) {
     block.replace(column, kCodeWidth, value.left(kCodeWidth).leftJustified(kCodeWidth));
 }
 
+// The main window's fast-find check item; none without the main window.
 QAction* fastFindItem() {
-    VORIREV* main = VORIREV::loaded();
-    return main ? main->findChild<QAction*>(QStringLiteral("F_chkFastFind")) : nullptr;
+    if (!VORIREV::loaded())
+        return nullptr;
+    return mainMenuItem(QStringLiteral("F_chkFastFind"));
 }
 
 // The main window's web-service list control.

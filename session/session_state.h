@@ -33,14 +33,6 @@ struct SessionState {
     // A row command (or a login naming an entry) has gone to the host and
     // waits for its CONTINUE.
     bool sw_before_row_sent = false;
-    // The user action held while the client waits, replayed at CONTINUE;
-    // written only through update_globals_for_continue.
-    QString g_continue_op;
-    QString g_continue_obj;
-    QString g_continue_obj_num;
-    QString g_continue_data;
-    QString g_continue_header;
-    QString g_continue_win;
     // The host is sending a data loop.
     bool sw_in_loop = false;
     // The kind of the host loop being received ("MENU", "PRINT", "SHOW").
@@ -67,6 +59,15 @@ struct SessionState {
     bool sw_nituk_tikshoret = false;
     // A text the host asked to show at the end of the current action.
     QString g_hodaa_sof_bizua;
+
+    // The user action held while the client waits, carried out at the
+    // host's CONTINUE; all six empty when none is held.
+    QString g_continue_op;
+    QString g_continue_obj;
+    QString g_continue_obj_num;
+    QString g_continue_data;
+    QString g_continue_header;
+    QString g_continue_win;
 
     // Key values of the switch /K.
     QString g_key_list_parms;

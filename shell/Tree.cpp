@@ -4,6 +4,7 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "session_state.h"
 
@@ -46,6 +47,7 @@ Tree::Tree(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(combo_knisot);
     layout->addWidget(flex_tree, 1);
+    loadedForms().load(this);
     loadedInstance = this;
 }
 

@@ -2,63 +2,54 @@
 
 #include "event_guard.h"
 #include "frm_buffer.h"
+#include "image_list.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "message_line_pictures.h"
-#include "vb/vb_values.h"
+#include "one_based.h"
 #include "session_state.h"
+#include "status_panel.h"
+#include "vb/vb_values.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTimer>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace veltra {
 namespace {
 VORIREV* loadedInstance = nullptr;
-}
+
+// The icon's pictures step by step: the four forward and back, then two
+// steps holding the first.
+const char* const kIconSteps[] = {nullptr,   "hodaa_1", "hodaa_2", "hodaa_3", "hodaa_4",
+                                  "hodaa_3", "hodaa_2", "hodaa_1", nullptr};
+constexpr int kIconStepCount = int(std::size(kIconSteps));
+} // namespace
 
 VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("VORIREV"));
+    setWindowTitle(QStringLiteral("Veltra Plus"));
+    loadedForms().load(this);
+    buildFrame();
 
-    f_buffer = new QAction(this);
-    f_buffer->setObjectName(QStringLiteral("f_buffer"));
-    f_buffer->setVisible(false);
-    f_buffer->setEnabled(false);
-    menuBar()->addAction(f_buffer);
-
-    auto checkable = [this](QMenu* menu, const char* name, const QString& caption) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setCheckable(true);
-        return item;
-    };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("קובץ"));
-    f_write_file = checkable(file, "f_write_file", QStringLiteral("כתיבה לקובץ"));
-    f_no_write_file = checkable(file, "f_no_write_file", QStringLiteral("ללא כתיבה לקובץ"));
-    f_no_write_file->setChecked(true);
-    f_scan = file->addAction(QStringLiteral("סריקה"));
-    f_scan->setObjectName(QStringLiteral("f_scan"));
-    f_scan->setEnabled(false);
-    f_showFavToolbar = checkable(file, "f_showFavToolbar", QStringLiteral("הצג סרגל מועדפים"));
+    f_buffer = commands_.item(QStringLiteral("f_buffer"));
+    f_scan = commands_.item(QStringLiteral("f_scan"));
+    f_showFavToolbar = commands_.item(QStringLiteral("f_showFavToolbar"));
+    f_write_file = commands_.item(QStringLiteral("f_write_file"));
+    f_no_write_file = commands_.item(QStringLiteral("f_no_write_file"));
     connect(f_write_file, &QAction::triggered, this, [this] {
-        guarded(QStringLiteral("f_write_file_Click--- VORIREV"), [this] { f_write_file_Click(); });
+        guarded(QStringLiteral("f_write_file_Click"), [this] { f_write_file_Click(); });
     });
-
-    auto* favourites = new QToolBar(this);
-    favourites->setObjectName(QStringLiteral("PicBarFav"));
-    addToolBar(Qt::TopToolBarArea, favourites);
-    PicBarFav = favourites;
-    auto* favouritesOff = new QToolBar(this);
-    favouritesOff->setObjectName(QStringLiteral("RizeFToolbar"));
-    addToolBar(Qt::TopToolBarArea, favouritesOff);
-    RizeFToolbar = favouritesOff;
     connect(f_buffer, &QAction::triggered, this, [] {
         guarded(QStringLiteral("f_buffer_Click--- VORIREV"), [] {
             if (frm_buffer* window = frm_buffer::loaded())
@@ -93,22 +84,30 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     auto* central = new QWidget(this);
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
-    tab_win = new QTabBar(central);
-    tab_win->setObjectName(QStringLiteral("tab_win"));
-    outer->addWidget(tab_win);
-    mdi = new QMdiArea(central);
-    mdi->setObjectName(QStringLiteral("mdi"));
+    outer->setSpacing(0);
+    outer->addWidget(buildFavouritesBar());
     outer->addWidget(mdi, 1);
     outer->addWidget(bottom);
     setCentralWidget(central);
 
+    // The status bar lays its panels out from the left in both reading
+    // directions; whoever fills them orders them for the direction.
+    statusPanels_ = addStatusPanels(StatusBar1, 7);
+    StatusBar1->setSizeGripEnabled(false);
+    // Nothing can be dropped on the status bars.
+    StatusBar1->setCursor(Qt::ForbiddenCursor);
+    Status_Msg->setCursor(Qt::ForbiddenCursor);
+    // Built right to left; the station settings may turn it.
+    setRightToLeft(true);
+
     Timer_Status_Msg = new QTimer(this);
     Timer_Status_Msg->setInterval(100);
     connect(Timer_Status_Msg, &QTimer::timeout, this, [this] {
-        guarded(QStringLiteral("Timer_Status_Msg_Timer--- VORIREV"), [this] { Timer_Status_Msg_Timer(); });
+        guarded(QStringLiteral("Timer_Status_Msg_Timer"), [this] { Timer_Status_Msg_Timer(); });
     });
 
     loadedInstance = this;
+    MDIForm_Load();
 }
 
 VORIREV::~VORIREV() {
@@ -118,6 +117,12 @@ VORIREV::~VORIREV() {
 
 VORIREV* VORIREV::loaded() { return loadedInstance; }
 
+VORIREV& VORIREV::get() {
+    if (!loadedInstance)
+        new VORIREV;
+    return *loadedInstance;
+}
+
 QWidget* VORIREV::ActiveForm() const {
     QMdiSubWindow* child = mdi->currentSubWindow();
     if (!child || !child->widget())
@@ -125,31 +130,53 @@ QWidget* VORIREV::ActiveForm() const {
     return child->widget();
 }
 
+QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
+    QMdiSubWindow* child = mdi->addSubWindow(form);
+    child->setObjectName(form->objectName());
+    // A child window without a picture of its own shows none.
+    if (form->windowIcon().isNull() || form->windowIcon().cacheKey() == QApplication::windowIcon().cacheKey()) {
+        QPixmap none(16, 16);
+        none.fill(Qt::transparent);
+        child->setWindowIcon(QIcon(none));
+    }
+    form->show();
+    mdi->setActiveSubWindow(child);
+    return child;
+}
+
+StatusPanel* VORIREV::StatusBar1_Panels(int index) const { return oneBased(statusPanels_, index); }
+
 void VORIREV::Timer_Status_Msg_Timer() {
+    // A hidden message line keeps its icon and its step still.
     if (Status_Msg->isHidden())
         return;
-    const QStringList keys = messageLinePictureKeys();
-    status_msg_picture_ = keys[status_msg_step_];
-    status_msg_step_ = (status_msg_step_ + 1) % int(keys.size());
-    Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+    if (const char* key = kIconSteps[status_msg_step_]) {
+        status_msg_picture_ = QString::fromLatin1(key);
+        Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+    }
+    status_msg_step_ = (status_msg_step_ + 1) % kIconStepCount;
+}
+
+void VORIREV::closeEvent(QCloseEvent* event) {
+    int cancel = 0;
+    MDIForm_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void VORIREV::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        MDIForm_Activate();
+    QMainWindow::changeEvent(event);
 }
 
 bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Status_Msg && event->type() == QEvent::MouseButtonPress)
-        guarded(QStringLiteral("Status_Msg_PanelClick--- VORIREV"), [] { del_hodaa(); });
+        guarded(QStringLiteral("Status_Msg_PanelClick"), [] { del_hodaa(); });
     return QMainWindow::eventFilter(watched, event);
 }
-
-VORIREV& VORIREV::get() {
-    if (!loadedInstance)
-        new VORIREV;
-    return *loadedInstance;
-}
-
-// The menu items carry their built-in captions; the caption files of the
-// language rename the items, and this window has none that they name.
-void VORIREV::SetMenuCaption() {}
-void VORIREV::SetToolbarCaption(const QString&, const QString&) {}
 
 // The favourites menu is made of the entries of the favourites file; the
 // window keeps no favourites items of its own to clear or add.

@@ -1,19 +1,36 @@
 #pragma once
-// The client's multiple-document main window: its child windows, its fault
-// menu item, its status bar and the message line that takes the status
-// bar's place while a message shows, the tab strip of open windows, the favourites bar, and
-// the menu items that the session start and the station settings set.
+// The client's multiple-document main window: the menu tree, the input
+// screens and the reports are its child windows. It carries the menu bar,
+// the main toolbar, the applications toolbar, the window toolbar with the
+// tab strip of open windows, the favourites bar, the status bar and the
+// message line that takes the status bar's place while a message shows.
+// Every menu item and toolbar button is found by name in its command
+// registry.
 
+#include "command_registry.h"
+#include "main_menu.h"
+#include "tab_strip.h"
+
+#include <QFrame>
+#include <QList>
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QStatusBar;
-class QTabBar;
 class QTimer;
+class QToolBar;
 
 namespace veltra {
+
+class CommandToolbar;
+class ImageList;
+class StatusPanel;
+class TwipsButton;
+struct tab_details;
 
 class VORIREV : public QMainWindow {
     Q_OBJECT
@@ -34,6 +51,11 @@ public:
 
     // Opens the fault window; hidden until the first fault.
     QAction* f_buffer;
+    // Menu items the session start and the station settings set.
+    QAction* f_scan;
+    QAction* f_showFavToolbar;
+    QAction* f_write_file;
+    QAction* f_no_write_file;
     // The normal status bar and the message line.
     QStatusBar* StatusBar1;
     QStatusBar* Status_Msg;
@@ -51,35 +73,95 @@ public:
     } Status_Msg_panel2;
     // Animates the message line's icon.
     QTimer* Timer_Status_Msg;
-    // The tab strip of the open windows.
-    QTabBar* tab_win;
-    // The favourites bar and the bar shown in its place while it is hidden.
-    QWidget* PicBarFav;
-    QWidget* RizeFToolbar;
+    // One step of the icon's animation.
+    void Timer_Status_Msg_Timer();
+    // The picture key the icon shows; empty before the first picture.
+    QString status_msg_picture() const { return status_msg_picture_; }
 
-    QAction* f_scan;
-    QAction* f_showFavToolbar;
-    QAction* f_write_file;
-    QAction* f_no_write_file;
+    // --- The frame -----------------------------------------------------------
 
-    // Menu and tool bar captions of the interface language.
+    CommandRegistry& commands() { return commands_; }
+    // Shows a form as a child window of the main window.
+    QMdiSubWindow* showChildForm(QWidget* form);
+
+    CommandToolbar* Toolbar_main;
+    std::unique_ptr<ImageList> img_tollbar;
+    CommandToolbar* Toolbar_applications;
+    std::unique_ptr<ImageList> img_applications;
+    QToolBar* Toolbar_win;
+    QFrame* frm_win;
+    TabStrip* tab_win;
+    QFrame* PicBarFav;
+    // Element 0 is the template; elements 1..n are the favourites.
+    QList<TwipsButton*> MnuButton;
+    QFrame* RizeFToolbar;
+    // StatusBar1's panels from 1.
+    StatusPanel* StatusBar1_Panels(int index) const;
+
+    // --- Members other parts of the client call -------------------------------
+
+    // Shows or hides the main toolbar.
+    void SetToolBarMain(bool show, bool resize_background);
+    // Lays the favourites bar out along the top or bottom edge (across) or
+    // along a side.
+    void SetMnuButtonPoz(bool across);
+    // Captions of the menu items from menuV2.ini in the interface language.
     void SetMenuCaption();
-    void SetToolbarCaption(const QString& toolbar, const QString& captionFile);
+    // Tool tips and drop-down texts of a toolbar from its caption file
+    // (named after the toolbar when no name is given).
+    void SetToolbarCaption(const QString& toolbar_name, const QString& file_base_name);
     // The favourites menu, emptied and built again from the favourites file.
     void DelFavoritesMenu();
     void BuildFavoritesMenu();
     // Socket-log writing on.
     void f_write_file_Click();
+    // Selects the tab of the active input screen.
+    void focus_tab();
+    // Exit: every request to close the main window comes here.
+    void f_exit_Click();
+    // The favourites pop-up offers adding or removing an entry.
+    void SetFavoritesMenu(QString& code, QString& description);
+    // The reading direction of the window and everything on it.
+    void setRightToLeft(bool right_to_left);
 
-    // One step of the icon's animation: the next of its pictures.
-    void Timer_Status_Msg_Timer();
-    // The picture key the icon shows; empty before the first step.
-    QString status_msg_picture() const { return status_msg_picture_; }
+    // --- Events -------------------------------------------------------------
+
+    void MDIForm_Load();
+    void MDIForm_Activate();
+    void MDIForm_Unload(int& cancel);
+    // A change of the desktop's work area (twips) keeps the active child
+    // window inside it.
+    void SysInfo1_DisplayChanged(int work_left, int work_top, int work_width, int work_height);
+    void f_status_bar_Click();
+    void MnuButton_Click(int index);
+    void MnuButton_MouseDown(int index, int button, int shift, int x, int y);
+    void tmpf_Click(int index);
+
+    void tab_win_MouseDown(int index, int button, int shift, int x, int y);
+    void tab_win_MouseUp(int index, int button, int shift, int x, int y);
+    void tab_win_KeyDown(int& key_code, int shift);
+    void tab_win_KeyPress(int& key_ascii);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildFrame();
+    QWidget* buildFavouritesBar();
+    void listChildWindows();
+    void sw_call_tab_win_MouseUp(int tab_number);
+    void tipul_tab_win(tab_details& tab, const QString& win_name, const QString& prog_name);
+    void open_favorite_entry(const QString& code);
+
+    CommandRegistry commands_;
+    MainMenu menu_;
+    QList<StatusPanel*> statusPanels_;
+    QString favouriteCode_;
+    QString favouriteDescription_;
+    // The entries of the Window menu that stand for open child windows.
+    QList<QAction*> windowEntries_;
     int status_msg_step_ = 0;
     QString status_msg_picture_;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The shared values of the window registry, menu tree and entries: the
-// current-window values, the six shortcut program slots and the batch steps
-// of a stored set.
+// The shared values of the main window and the window registry: the values
+// the command state is computed from, the host's print mode and the menu
+// caption file; the current-window values, the six shortcut program slots
+// and the batch steps of a stored set.
 
 #include <QString>
 #include <array>
@@ -29,6 +30,17 @@ struct batch_step {
 };
 
 struct ShellState {
+    // The active window's one-character mode code.
+    QString g_win_mode;
+    // The host switched the screen into its current mode.
+    bool sw_back_to_original_screen = false;
+    // The window for which the command state was last computed.
+    QString g_toolbar_win_name;
+    // The data of the host's last PRINT_MODE record.
+    QString print_mode;
+    // The menu caption file (program folder + "menuV2.ini").
+    QString g_menu_ini_path;
+
     // The window last activated and the one left (20 characters each).
     QString g_active_win_name = QString(20, QLatin1Char(' '));
     QString g_active_prog_name = QString(20, QLatin1Char(' '));

@@ -2,6 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "geometry/twips.h"
+#include "keyboard/virtual_keys.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -32,14 +33,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     return b;
 }
 
-int buttonValue(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
 
 } // namespace
 
@@ -147,7 +140,7 @@ bool Iturit_win::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         const int index = int(cmd_letter_.indexOf(static_cast<QPushButton*>(watched)));
         if (index >= 0)
-            cmd_letter_MouseDown(index, buttonValue(static_cast<QMouseEvent*>(event)->button()));
+            cmd_letter_MouseDown(index, keyboard::mouseButtonOf(static_cast<QMouseEvent*>(event)->button()));
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -65,6 +65,9 @@ int scanCodeOf(int virtualKey);
 // The shift mask of the system's key notices: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
 
+// The button mask of the system's mouse notices: 1 left, 2 right, 4 middle.
+int mouseButtonOf(Qt::MouseButtons buttons);
+
 // The character code a character key gives (Enter 13, Backspace 8, Tab 9,
 // Esc 27, Ctrl+letter 1 to 26, a character by its code-page code or 63 when
 // the code page has none); 0 for keys that give no character.

@@ -24,6 +24,7 @@
 namespace veltra::richtext {
 
 using keyboard::keyAsciiOf;
+using keyboard::mouseButtonOf;
 using keyboard::shiftStateOf;
 using keyboard::virtualKeyOf;
 
@@ -35,15 +36,6 @@ constexpr int kInvalidFileFormat = 321;
 
 const QString kRtfMime = QStringLiteral("text/rtf");
 const QString kRtfMimeAlt = QStringLiteral("application/rtf");
-
-int vbButton(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
 
 // The visual alignment of a paragraph: 0 left, 1 right, 2 centre.
 int visualAlignment(const QTextBlock& block) {
@@ -553,7 +545,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
 
 void RichTextBox::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit mouseDown(vbButton(event->button()), shiftStateOf(event->modifiers()), twips::fromPixels(p.x()),
+    emit mouseDown(mouseButtonOf(event->button()), shiftStateOf(event->modifiers()), twips::fromPixels(p.x()),
                    twips::fromPixels(p.y()));
     QTextEdit::mousePressEvent(event);
 }

@@ -24,6 +24,10 @@ QString errorDescription(int number) {
     case PathNotFound: return QStringLiteral("Path not found");
     case ObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
     case CannotCreateObject: return QStringLiteral("ActiveX component can't create object");
+    case ObjectDoesNotSupport: return QStringLiteral("Object doesn't support this property or method");
+    case ControlNotFound: return QStringLiteral("Control not found");
+    case IndexOutOfBounds: return QStringLiteral("Index out of bounds");
+    case ElementNotFound: return QStringLiteral("Element not found");
     default: return QStringLiteral("Application-defined or object-defined error");
     }
 }

@@ -31,6 +31,10 @@ enum ErrorNumber : int {
     PathNotFound = 76,
     ObjectNotSet = 91,
     CannotCreateObject = 429,
+    ObjectDoesNotSupport = 438,
+    ControlNotFound = 730,
+    IndexOutOfBounds = 35600,
+    ElementNotFound = 35601,
 };
 
 class VbError : public std::runtime_error {

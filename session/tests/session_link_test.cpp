@@ -9,11 +9,13 @@
 
 #include "Tree.h"
 #include "frm_buffer.h"
+#include "main_commands.h"
 #include "mdl_Maintenance.h"
 #include "program_info.h"
 
 #include "host_sim.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -419,6 +421,9 @@ TEST_F(SessionLink, TheLogsHoldTheTrafficButNeverThePasswordAlsoWhenTheFastFindP
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Web Service Error, Can not Active 'Fast FIND'...."));
     EXPECT_FALSE(stationSettings().sw_find_with_ws);
+    // The menu item that checks the service again is offered.
+    EXPECT_TRUE(mainMenuItem(QStringLiteral("F_chkFastFind"))->isVisible());
+    EXPECT_TRUE(mainMenuItem(QStringLiteral("F_chkFastFind"))->isEnabled());
 
     const FoundationState& f = foundationState();
     const QString socketLog = fileText(f.path_comm_log);
@@ -434,30 +439,6 @@ TEST_F(SessionLink, TheLogsHoldTheTrafficButNeverThePasswordAlsoWhenTheFastFindP
         EXPECT_FALSE(log.contains(QStringLiteral("abc123")));
         EXPECT_FALSE(log.contains(kScrambled));
     }
-}
-
-TEST(HeldAction, AKeyPressAFindAndAWindowConfirmationAreReplacedOnlyByClearing) {
-    const struct {
-        const char* held_op;
-        const char* held_data;
-        bool replaced;
-    } cases[] = {
-        {"PRESS_KEY", "", false}, {"ISHUR_WIN", "", false}, {"FOCUS_FLD", "FIND", false},
-        {"FOCUS_FLD", "x", true}, {"EDIT_MENU", "", true},  {"", "", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.held_op);
-        sessionState().reset();
-        update_globals_for_continue(QString::fromLatin1(c.held_op), QStringLiteral("o"), QString(),
-                                    QString::fromLatin1(c.held_data), QString(), QStringLiteral("w"));
-        update_globals_for_continue(QStringLiteral("TAB"), QString(), QString(), QString(), QStringLiteral("h"),
-                                    QStringLiteral("w2"));
-        EXPECT_EQ(sessionState().g_continue_op, c.replaced ? QStringLiteral("TAB") : QString::fromLatin1(c.held_op));
-        update_globals_for_continue({}, {}, {}, {}, {}, {});
-        EXPECT_EQ(sessionState().g_continue_op, QString());
-        EXPECT_EQ(sessionState().g_continue_win, QString());
-    }
-    sessionState().reset();
 }
 
 } // namespace

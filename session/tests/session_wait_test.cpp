@@ -9,12 +9,15 @@
 #include "frm_buffer.h"
 #include "frm_stop_procees.h"
 #include "mdl_system.h"
+#include "status_panel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include "command_toolbar.h"
+
 #include <QToolBar>
 
 using namespace veltra;
@@ -31,8 +34,7 @@ protected:
 
     void SetUp() override {
         SessionStartTest::SetUp();
-        toolbar = new QToolBar(&VORIREV::get());
-        toolbar->setObjectName(QStringLiteral("Toolbar_main"));
+        toolbar = VORIREV::get().Toolbar_main;
     }
 
     void link(int state) { form->setRecordWriter(std::make_unique<RecordingWriter>(&sent, &closed, state)); }
@@ -170,7 +172,7 @@ TEST_F(SessionWait, ArrivedRecordsAreCountedALoopOnlyArmsTheWatchdogAndHiddenMod
     DataTreatement(12, window);
     EXPECT_EQ(frm_buffer::loaded(), nullptr) << "dropped, not shown as a fault";
     EXPECT_EQ(sessionState().last_data_arrival, QStringLiteral("OPEN_WINw1x"));
-    EXPECT_EQ(VORIREV::get().StatusBar1->currentMessage(), QStringLiteral("M: 3 B: 52"));
+    EXPECT_EQ(VORIREV::get().StatusBar1_Panels(1)->Text(), QStringLiteral("M: 3 B: 52"));
 
     sessionState().sw_hide = false;
     DataTreatement(0, window);

@@ -46,13 +46,24 @@ TEST(VORIREV, TheIconTurnsOnlyWhileTheMessageLineShows) {
     main.Timer_Status_Msg_Timer();
     EXPECT_EQ(main.status_msg_picture(), QString()) << "a hidden line keeps its icon still";
     main.Status_Msg->show();
+    // Nine ticks a cycle: the four pictures forward and back, then the first
+    // one held for two ticks.
     QStringList seen;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 11; ++i) {
         main.Timer_Status_Msg_Timer();
         seen << main.status_msg_picture();
     }
-    EXPECT_EQ(seen, (QStringList{"hodaa_1", "hodaa_2", "hodaa_3", "hodaa_4", "hodaa_1", "hodaa_2"}));
+    EXPECT_EQ(seen, (QStringList{"", "hodaa_1", "hodaa_2", "hodaa_3", "hodaa_4", "hodaa_3", "hodaa_2", "hodaa_1",
+                                 "hodaa_1", "hodaa_1", "hodaa_1"}));
+    main.Timer_Status_Msg_Timer();
+    EXPECT_EQ(main.status_msg_picture(), QStringLiteral("hodaa_2"));
     EXPECT_EQ(main.Status_Msg_icon->pixmap().toImage(), messageLinePicture("hodaa_2").toImage());
+    // Hiding the line freezes the step where it is.
+    main.Status_Msg->hide();
+    main.Timer_Status_Msg_Timer();
+    main.Status_Msg->show();
+    main.Timer_Status_Msg_Timer();
+    EXPECT_EQ(main.status_msg_picture(), QStringLiteral("hodaa_3"));
     EXPECT_TRUE(messageLinePicture("hodaa_5").isNull());
 }
 

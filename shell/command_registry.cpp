@@ -1,0 +1,74 @@
+#include "command_registry.h"
+
+#include "command_toolbar.h"
+#include "vb/vb_values.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+namespace veltra {
+
+bool menuItemEnabled(QAction* item) {
+    if (item->isVisible())
+        return item->isEnabled();
+    const QSignalBlocker quiet(item);
+    item->setVisible(true);
+    const bool enabled = item->isEnabled();
+    item->setVisible(false);
+    return enabled;
+}
+
+void CommandRegistry::addItem(const QString& name, QAction* action) {
+    action->setObjectName(name);
+    if (!items_.contains(name))
+        order_.append(name);
+    items_.insert(name, action);
+}
+
+void CommandRegistry::addElement(const QString& array, QAction* element) {
+    QList<QAction*>& list = arrays_[array];
+    if (list.isEmpty())
+        addItem(array, element);
+    else
+        element->setObjectName(array);
+    list.append(element);
+}
+
+void CommandRegistry::addToolbar(CommandToolbar* toolbar) { toolbars_.append(toolbar); }
+
+QAction* CommandRegistry::item(const QString& name) const { return items_.value(name); }
+
+ToolbarButton* CommandRegistry::button(const QString& key) const {
+    for (CommandToolbar* toolbar : toolbars_)
+        if (ToolbarButton* b = toolbar->findButton(key))
+            return b;
+    return nullptr;
+}
+
+QObject* CommandRegistry::command(const QString& name) const {
+    if (QAction* a = item(name))
+        return a;
+    if (ToolbarButton* b = button(name))
+        return b;
+    throw vb::VbError(vb::ControlNotFound, QStringLiteral("Control '%1' not found").arg(name));
+}
+
+bool CommandRegistry::contains(const QString& name) const { return item(name) || button(name); }
+
+CommandState CommandRegistry::state(const QString& name) const {
+    CommandState s;
+    if (QAction* a = item(name)) {
+        s.enabled = menuItemEnabled(a);
+        s.visible = a->isVisible();
+        s.checked = a->isChecked();
+    } else if (ToolbarButton* b = button(name)) {
+        s.enabled = b->Enabled();
+        s.visible = b->Visible();
+        s.picture = b->Image();
+    } else {
+        command(name); // reports the missing name
+    }
+    return s;
+}
+
+} // namespace veltra

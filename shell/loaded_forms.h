@@ -1,0 +1,40 @@
+#pragma once
+// The client's loaded forms in the order they were loaded: a form joins at
+// the end when it loads, and when it unloads it leaves and every form behind
+// it moves one place forward. A form's place, counted from 0, is its system
+// number, which the window table keeps for each input screen. Every form
+// counts, the small transient ones (the stop-process and busy windows)
+// included.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace veltra {
+
+class LoadedForms : public QObject {
+    Q_OBJECT
+public:
+    // Appends a form that is loading; a form already in the list keeps its
+    // place. A destroyed form leaves the list by itself.
+    void load(QObject* form);
+    // Takes an unloading form out; the forms behind it close up.
+    void unload(QObject* form);
+
+    int count() const { return int(forms_.size()); }
+    // The form at a place, or nullptr.
+    QObject* at(int place) const;
+    // The place of a form, or -1.
+    int indexOf(const QObject* form) const;
+    // The first loaded form with exactly that name, or nullptr.
+    QObject* byName(const QString& name) const;
+    // The loaded forms of that name, in load order.
+    QList<QObject*> named(const QString& name) const;
+
+private:
+    QList<QObject*> forms_;
+};
+
+LoadedForms& loadedForms();
+
+} // namespace veltra

@@ -1,0 +1,36 @@
+#include "mdl_nihul_windows.h"
+
+#include "VORIREV.h"
+#include "command_toolbar.h"
+#include "event_guard.h"
+#include "mdl_Maintenance.h"
+#include "tab_strip.h"
+#include "window_registry_state.h"
+
+namespace veltra {
+
+int32_t get_tab_val(int key_code) {
+    if (key_code >= 49 && key_code <= 57)
+        return key_code - 48;
+    if (key_code >= 65 && key_code <= 90)
+        return key_code - 55;
+    if (key_code >= 97 && key_code <= 105)
+        return key_code - 96;
+    return -1;
+}
+
+void tipul_modaly_win(const QString& sw_modal, int16_t num) {
+    Q_UNUSED(num);
+    guarded(QStringLiteral("tipul_modaly_win--- mdl_nihul_windows"), [&] {
+        VORIREV* main = VORIREV::loaded();
+        if (!main)
+            throw vb::VbError(vb::ObjectNotSet);
+        const bool modal = sw_modal == QStringLiteral("כ");
+        img_Toolbar_main_by_sw(modal ? QStringLiteral("ל") : QStringLiteral("כ"), QStringLiteral("t_exit"), QString());
+        main->tab_win->setEnabled(!modal);
+        main->Toolbar_main->Buttons(QStringLiteral("t_exit"))->setEnabled(!modal);
+        windowRegistryState().sw_modaly_win = modal;
+    });
+}
+
+} // namespace veltra

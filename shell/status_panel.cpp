@@ -1,0 +1,88 @@
+#include "status_panel.h"
+
+#include "geometry/twips.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QStatusBar>
+#include <QTimer>
+#include <cmath>
+
+namespace veltra {
+
+StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(index) {
+    setObjectName(QStringLiteral("Panel%1").arg(index));
+    setMargin(2);
+    setBevel(bevel_);
+    applySize();
+}
+
+void StatusPanel::setText(const QString& text) {
+    QLabel::setText(text);
+    applySize();
+}
+
+void StatusPanel::setMinWidth(double twipsWidth) {
+    minWidth_ = twipsWidth;
+    applySize();
+}
+
+void StatusPanel::setWidth(double twipsWidth) {
+    width_ = twipsWidth;
+    applySize();
+}
+
+void StatusPanel::setStyle(int style) {
+    style_ = style;
+    if (style_ == sbrDate) {
+        if (!dateTimer_) {
+            // The date panel turns over at midnight.
+            dateTimer_ = new QTimer(this);
+            dateTimer_->setInterval(60 * 1000);
+            connect(dateTimer_, &QTimer::timeout, this, &StatusPanel::showDate);
+        }
+        dateTimer_->start();
+        showDate();
+    } else if (dateTimer_) {
+        dateTimer_->stop();
+    }
+}
+
+void StatusPanel::setAutoSize(int autoSize) {
+    autoSize_ = autoSize;
+    applySize();
+}
+
+void StatusPanel::setBevel(int bevel) {
+    bevel_ = bevel;
+    setFrameShape(bevel == 0 ? QFrame::NoFrame : QFrame::Panel);
+    setFrameShadow(bevel == 2 ? QFrame::Raised : QFrame::Sunken);
+}
+
+void StatusPanel::showDate() { QLabel::setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); }
+
+void StatusPanel::applySize() {
+    const int least = twips::toPixels(int(std::lround(minWidth_)));
+    setMinimumWidth(least);
+    if (autoSize_ == sbrContents) {
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    } else if (autoSize_ == sbrSpring) {
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    } else {
+        setFixedWidth(std::max(least, twips::toPixels(int(std::lround(width_)))));
+    }
+}
+
+QList<StatusPanel*> addStatusPanels(QStatusBar* bar, int count) {
+    QList<StatusPanel*> panels;
+    for (int i = 1; i <= count; ++i) {
+        auto* panel = new StatusPanel(i, bar);
+        bar->addWidget(panel, 0);
+        panels.append(panel);
+    }
+    return panels;
+}
+
+} // namespace veltra

@@ -1,0 +1,52 @@
+#pragma once
+// A panel of a status bar: its text, its minimum width in twips, its style
+// (0 text, 6 today's date), its sizing (0 fixed, 1 sharing the free room,
+// 2 fitting its text) and its bevel (0 none, 1 inset, 2 raised).
+
+#include <QLabel>
+#include <QList>
+
+class QStatusBar;
+class QTimer;
+
+namespace veltra {
+
+class StatusPanel : public QLabel {
+    Q_OBJECT
+public:
+    enum Style { sbrText = 0, sbrDate = 6 };
+    enum AutoSize { sbrNoAutoSize = 0, sbrSpring = 1, sbrContents = 2 };
+
+    StatusPanel(int index, QWidget* parent);
+
+    int Index() const { return index_; }
+    QString Text() const { return text(); }
+    void setText(const QString& text);
+    double MinWidth() const { return minWidth_; }
+    void setMinWidth(double twipsWidth);
+    double Width() const { return width_; }
+    void setWidth(double twipsWidth);
+    int Style() const { return style_; }
+    void setStyle(int style);
+    int AutoSize() const { return autoSize_; }
+    void setAutoSize(int autoSize);
+    int Bevel() const { return bevel_; }
+    void setBevel(int bevel);
+
+private:
+    void applySize();
+    void showDate();
+
+    int index_;
+    double minWidth_ = 150;
+    double width_ = 1440;
+    int style_ = sbrText;
+    int autoSize_ = sbrNoAutoSize;
+    int bevel_ = 1;
+    QTimer* dateTimer_ = nullptr;
+};
+
+// Fills a status bar with panels 1 to count, laid out from the left.
+QList<StatusPanel*> addStatusPanels(QStatusBar* bar, int count);
+
+} // namespace veltra

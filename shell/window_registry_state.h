@@ -1,0 +1,78 @@
+#pragma once
+// The window registry's shared values: the window table of open input
+// screens, the tab list of the host's declared tabs and the window flags.
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace veltra {
+
+// One open input screen's record in the window table.
+struct window_details {
+    bool sw_enabled = true;
+    int16_t num = 0;
+    int16_t sys_num = -1;
+    int16_t num_caller = 0;
+    bool sw_active = false;
+    QString name;     // 20 characters
+    QString prog_name; // 20 characters
+    int32_t width = 0;
+    QString max_input_rows;
+    int16_t def_cols11_15 = 0;
+    int16_t height = 0;
+    int16_t def_cols6_10 = 0;
+    int16_t def_col25 = 0;
+    QString style; // 5 characters: "both", "zar" or "rahav"
+    int16_t def_col31 = 0;
+    QString sw_modal;
+    QString sw_kod_peula;
+    QString sw_new_rec;
+    QString del_rec;
+    QString sw_copy_rec;
+    QString sw_insert_rec;
+    QString sw_copy_fld;
+    QString sw_show;
+    QString sw_idkun;
+    QString sw_order;
+    QString sw_update;
+    QString sw_ishur_win;
+    QString sw_del_win;
+    QString sw_hataka;
+    QString sw_undo_row;
+    QString sw_ishur;
+    QString sw_navigation;
+    QString style_2;
+    QString sw_hadpasa;
+    QString sw_close_win;
+    QString sw_tofes;
+    QString sw_sgira;
+    QString sw_col78;
+};
+
+// One tab the host declared.
+struct tab_details {
+    QString win_name;  // 20 characters
+    QString tab_name;  // 20 characters
+    QString prog_name; // 20 characters; blank for an input window's tab
+    bool sw_enabled = true;
+    QString tab_kind; // "DEC_TAB" or "DEC_ICON"
+    QString tab_text;
+};
+
+struct WindowRegistryState {
+    // Positions 0 to 20; 0 to 19 are used.
+    std::array<window_details, 21> arr_window{};
+    // Tab records from position 1 (position 0 is unused).
+    QList<tab_details> arr_tabs{tab_details{}};
+    int16_t g_num_tabs = 0;
+    // A modal input window is the active one.
+    bool sw_modaly_win = false;
+
+    void reset();
+};
+
+WindowRegistryState& windowRegistryState();
+
+} // namespace veltra
