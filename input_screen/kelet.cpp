@@ -66,6 +66,13 @@ QWidget* kelet::ActiveControl() const {
     return focus && isAncestorOf(focus) ? focus : nullptr;
 }
 
+void kelet::back_to_last_sade() {
+    if (QWidget* field = ActiveControl())
+        field->setFocus();
+    else
+        setFocus();
+}
+
 void kelet::after_iturit_win(const QString& w_text) {
     auto* field = qobject_cast<QLineEdit*>(ActiveControl());
     if (!field || field == txtMax)
@@ -100,6 +107,11 @@ void kelet::design_curr_win() {
         disp_comm_bot_zar(win_num, sw_show);
     else if (sw_show == QLatin1String("rahav"))
         disp_comm_bot_rahav();
+}
+
+void kelet::Form_Activate() {
+    simun_active_win_arr_win(win_num);
+    design_curr_win();
 }
 
 bool kelet::unsaved_lefted_row() { return false; }
