@@ -7,6 +7,7 @@
 #include "main_commands.h"
 #include "mdl_Maintenance_dates.h"
 #include "mdl_arr_window.h"
+#include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
 #include "vb/vb_format.h"
@@ -110,6 +111,12 @@ void kelet::design_curr_win() {
 }
 
 void kelet::Form_Activate() {
+    WindowRegistryState& registry = windowRegistryState();
+    if (registry.sw_win_closed) {
+        // A modal window was closed: the others get their own state back.
+        registry.sw_win_closed = false;
+        back_from_modal_win();
+    }
     simun_active_win_arr_win(win_num);
     design_curr_win();
 }

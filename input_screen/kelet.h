@@ -74,8 +74,9 @@ public:
     virtual void enabled_prev_next_command();
     // The command state of the screen's window and display mode.
     virtual void design_curr_win();
-    // The screen's activation: it becomes the window table's active window
-    // and the commands follow its window.
+    // The screen's activation: after a modal window closed the other windows
+    // get their own enabled state back; the screen becomes the window table's
+    // active window and the commands follow its window.
     virtual void Form_Activate();
     // True when a changed row was left unsaved and the user was taken back.
     virtual bool unsaved_lefted_row();

@@ -50,20 +50,22 @@ void walkingTheBox(Walk&& walk) {
     changing = false;
 }
 
-knisot_record recordOfItem(const QString& text) {
-    return {text.left(kCodeWidth), text.mid(kItemDescriptionStart)};
+// Appends an item whose description is already as the box shows it. An
+// item moved up, or read back from the file, keeps the text it had: the
+// display conversion turns a text back when it is applied twice.
+void appendItem(QComboBox& combo, const QString& code, const QString& shown) {
+    if (!vb::IsNumeric(code))
+        return;
+    combo.addItem(fixed(code, kCodeWidth) + QString(5, QLatin1Char(' ')) + shown,
+                  QVariant::fromValue<qint32>(vb::CLng(vb::Val(code))));
 }
 
 } // namespace
 
 void add_knisa_to_combo_knisot(knisot_record& record) {
     guarded(procedure("add_knisa_to_combo_knisot"), [&] {
-        QComboBox* combo = box();
-        if (!combo || !vb::IsNumeric(record.code))
-            return;
-        const QString text = fixed(record.code, kCodeWidth) + QString(5, QLatin1Char(' ')) +
-                             FixTeur_kelet(vb::Trim(record.description), true);
-        combo->addItem(text, QVariant::fromValue<qint32>(vb::CLng(vb::Val(record.code))));
+        if (QComboBox* combo = box())
+            appendItem(*combo, record.code, FixTeur_kelet(vb::Trim(record.description), true));
     });
 }
 
@@ -114,15 +116,16 @@ void add_item_to_combo(const QString& description, const QString& code) {
         }
         if (position < 0)
             add_knisa_to_combo_knisot(record);
-        for (const QString& text : items) {
-            knisot_record again = recordOfItem(text);
-            add_knisa_to_combo_knisot(again);
-        }
+        for (const QString& text : items)
+            appendItem(*combo, text.left(kCodeWidth), vb::Trim(text.mid(kItemDescriptionStart)));
     });
 }
 
 void read_from_file_knisot() {
     guarded(procedure("read_from_file_knisot"), [] {
+        QComboBox* combo = box();
+        if (!combo)
+            return;
         const QString path = sessionState().path_knisot_file;
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite)) {
@@ -139,8 +142,7 @@ void read_from_file_knisot() {
         const qsizetype records = qsizetype(std::nearbyint(double(text.size()) / double(kRecordWidth)));
         for (qsizetype n = 0; n < records; ++n) {
             const QString bytes = text.mid(n * kRecordWidth, kRecordWidth).leftJustified(kRecordWidth);
-            knisot_record record{bytes.left(kCodeWidth), bytes.mid(kCodeWidth)};
-            add_knisa_to_combo_knisot(record);
+            appendItem(*combo, bytes.left(kCodeWidth), vb::Trim(bytes.mid(kCodeWidth)));
         }
     });
 }
