@@ -89,6 +89,12 @@ public:
     // (10) for the host header.
     virtual void get_details_to_send(QString& key, QString& mode) const;
 
+    // The value of the named field on the current record; the session's
+    // names HEVRA, CONC, SHANA, USER and PROGNAME (in any letter case, blanks
+    // around them ignored) give the session's values. A name the screen has
+    // no field of gives an empty text.
+    virtual QString GetFieldData(const QString& name);
+
     // Formats the value in place for the field type and its display format
     // (26 characters, blank-padded; blank means none). Dates (7, 263) are
     // checked and written in their picture; other types are left as they
