@@ -63,7 +63,9 @@ Tree::Tree(QWidget* parent) : QWidget(parent) {
     combo_knisot->setEditable(true);
     combo_knisot->setInsertPolicy(QComboBox::NoInsert);
     combo_knisot->resize(twips::toPixels(kComboWidth), twips::toPixels(kComboHeight));
-    combo_knisot->lineEdit()->installEventFilter(this);
+    // The box has the focus and hands its keys to its edit line directly,
+    // past any filter of the line: its keys are watched on the box.
+    combo_knisot->installEventFilter(this);
     flex_tree = new grid::FlexGrid(FrmMenu);
     flex_tree->setObjectName(QStringLiteral("flex_tree"));
     flex_tree->setPictureSource([](const QString& key) {
@@ -164,7 +166,7 @@ void Tree::resizeEvent(QResizeEvent* event) {
 }
 
 bool Tree::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == combo_knisot->lineEdit() && event->type() == QEvent::KeyRelease) {
+    if (watched == combo_knisot && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = keyboard::virtualKeyOf(*key);
         guarded(procedure("combo_knisot_KeyUp"),

@@ -87,12 +87,14 @@ protected:
         return tree && tree->isVisible() && tree->flex_tree->Rows() == 3;
     }
 
-    // The user types the code into the recent-entries box and presses Enter.
+    // The user types the code into the recent-entries box and presses
+    // Enter: the keys go to the box, which has the focus.
     static void runFromBox(const QString& code) {
-        QLineEdit* edit = Tree::loaded()->combo_knisot->lineEdit();
-        edit->clear();
-        QTest::keyClicks(edit, code);
-        QTest::keyClick(edit, Qt::Key_Return);
+        QComboBox* box = Tree::loaded()->combo_knisot;
+        box->lineEdit()->clear();
+        QTest::keyClicks(box, code);
+        ASSERT_EQ(box->currentText(), code);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 };
 
