@@ -16,7 +16,6 @@
 #include "host_sim.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -73,15 +72,7 @@ protected:
         form->Form_Load(command);
     }
 
-    static bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition() && clock.elapsed() < timeoutMs)
-            QTest::qWait(20);
-        return condition();
-    }
-
-    // The menu is shown and its link is as end_build_tree left it.
+    // The menu is shown: the folder and its two entries.
     bool menuShown() const {
         Tree* tree = Tree::loaded();
         return tree && tree->isVisible() && tree->flex_tree->Rows() == 3;
@@ -103,7 +94,7 @@ TEST_F(EntryRun, TheNewConnectionsLoginNamesTheEntryAndTheHostsOpenIsAnswered) {
               loginSteps(QStringLiteral("RUN_PROGRAM 00002 x1h ____")) + QStringLiteral("record OPEN\nsend\n") +
               openEntry(),
           QString::fromLatin1(kLogin));
-    ASSERT_TRUE(waitUntil([this] { return menuShown() && form->socketState() == RecordWriter::kClosed; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return menuShown() && form->socketState() == RecordWriter::kClosed; }, 5000))
         << sim->report().toStdString();
     Tree& tree = *Tree::loaded();
 
@@ -157,10 +148,10 @@ TEST_P(EntryRunOnTheKeptLink, OpenAsksTheOpenLinkForTheEntry) {
     start(loginSteps() + kMenu + QStringLiteral("ack\nrecord CONTINUE\nsend\nrecord DISP_FLD|||123\nsend\nack\n") +
               openEntry(code) + QStringLiteral("quiet 300\n"),
           QString::fromLatin1(kLogin) + QStringLiteral(" /D 1"));
-    ASSERT_TRUE(waitUntil([this] { return menuShown() && !sessionState().sw_wait_continue; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([this] { return menuShown() && !sessionState().sw_wait_continue; }, 5000))
         << sim->report().toStdString();
     Tree& tree = *Tree::loaded();
-    ASSERT_TRUE(waitUntil([&] { return tree.combo_knisot->currentText() == QStringLiteral("123"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.combo_knisot->currentText() == QStringLiteral("123"); }, 5000));
     // The station lists the menu three times.
     writeFileBytes(sessionState().path_enter_file, " 3   000  000  000  ");
 
