@@ -219,7 +219,10 @@ void Tree::connectControls() {
                              static_cast<QObject*>(ExitPic), static_cast<QObject*>(BkrnImg),
                              static_cast<QObject*>(FindEntery), static_cast<QObject*>(EntreyFound)})
         watched->installEventFilter(this);
-    combo_knisot->lineEdit()->installEventFilter(this);
+    // The box has the focus and hands its keys to its edit line directly,
+    // past any filter of the line: its keys are watched on the box, and on
+    // its list while the list is open.
+    combo_knisot->installEventFilter(this);
     combo_knisot->view()->installEventFilter(this);
 
     connect(Command1, &QPushButton::clicked, this, [this] { guarded(procedure("Command1_Click"), [this] { Command1_Click(); }); });
@@ -524,7 +527,7 @@ void Tree::Command1_Click() { VORIREV::get().f_exit_Click(); }
 
 bool Tree::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if (watched == combo_knisot->lineEdit() || watched == combo_knisot->view())
+    if (watched == combo_knisot || watched == combo_knisot->view())
         return comboEvent(event) || QWidget::eventFilter(watched, event);
     if (watched == FindEntery)
         return findBoxEvent(event) || QWidget::eventFilter(watched, event);

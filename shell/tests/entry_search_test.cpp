@@ -182,9 +182,8 @@ TEST_F(EntrySearch, EscInTheBoxAsksToExitAndF8GoesToTheFindBoxWithItsHint) {
 TEST_F(EntrySearch, RealKeysInTheBoxRunTheTypedCode) {
     loadTree();
     withoutHostLink();
-    QWidget* edit = tree->combo_knisot->lineEdit();
     tree->combo_knisot->setEditText(QStringLiteral("21"));
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(tree->combo_knisot, Qt::Key_Return);
     EXPECT_EQ(sessionState().curr_knisa, QStringLiteral("21"));
     EXPECT_EQ(grid().Row(), 8);
     EXPECT_EQ(grid().IsCollapsed(7), grid::OutlineExpanded) << "the folder on the way opened";
