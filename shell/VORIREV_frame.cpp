@@ -1,6 +1,8 @@
 #include "VORIREV.h"
 
 #include "BufferModule.h"
+#include "FrmBkrnd.h"
+#include "SetToolBarColor.h"
 #include "CaptionModule.h"
 #include "MsgBoxModule.h"
 #include "command_toolbar.h"
@@ -38,13 +40,6 @@ namespace {
 constexpr int kWindowBarHeight = 390; // twips
 
 QString procedure(const char* name) { return QString::fromLatin1(name); }
-
-void paintWhite(QWidget* widget) {
-    QPalette white = widget->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(white);
-    widget->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -140,8 +135,8 @@ QWidget* VORIREV::buildFavouritesBar() {
 void VORIREV::MDIForm_Load() {
     guarded(procedure("MDIForm_Load"), [this] {
         SetToolBarMain(false, true);
-        paintWhite(Toolbar_main);
-        paintWhite(StatusBar1);
+        SetToolbarBackground(Toolbar_main, QBrush(Qt::white), 1);
+        SetToolbarBackground(StatusBar1, QBrush(Qt::white), 1);
         for (int i = 1; i <= Toolbar_main->ButtonsCount(); ++i) {
             ToolbarButton* button = Toolbar_main->Buttons(i);
             if (!button->Key().isEmpty())
@@ -216,10 +211,9 @@ void VORIREV::SysInfo1_DisplayChanged(int work_left, int work_top, int work_widt
 }
 
 void VORIREV::SetToolBarMain(bool show, bool resize_background) {
-    // The child area paints its own background across its whole size, so a
-    // background never needs fitting to it.
-    Q_UNUSED(resize_background);
     Toolbar_main->setVisible(show);
+    if (resize_background)
+        FrmBkrnd::get().SetSize();
 }
 
 void VORIREV::SetMnuButtonPoz(bool across) {
