@@ -4,6 +4,7 @@
 // the station settings are known, the input-lock and type-ahead switches, the
 // message line switches and the desktop helper object kept for the whole run.
 
+#include "client_launch.h"
 #include "z2u_func/c_general.h"
 
 #include <QString>
@@ -87,8 +88,10 @@ struct FoundationState {
     bool sw_status_bar_visible = true;
     bool sw_keep_hodaa = false;
 
-    // What starts another client process (entry, extra command-line text).
-    std::function<void(const QString&, const QString&)> client_starter;
+    // What starts another client process in place of the real start.
+    ClientStarter client_starter;
+    // The end of the program has tried to start a fresh client once.
+    bool client_restart_tried = false;
 
     // Someone asked the program to end.
     bool program_end_requested = false;

@@ -7,6 +7,8 @@
 
 #include "mdl_Maintenance_dates.h"
 #include "mdl_Maintenance_files.h"
+#include "mdl_Maintenance_help.h"
+#include "mdl_Maintenance_session.h"
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_Maintenance_values.h"
 
@@ -34,10 +36,6 @@ QString fill_hodaa_parms(const QString& message);
 void del_hodaa();
 void force_del_hodaa();
 
-// Leaves the current entry and brings the user back to the menu tree; the
-// program ends when there is none.
-void nituk_tikshoret();
-
 // The main toolbar button's picture by image key, and its tool tip unless
 // the tip is empty; by a permission letter, the button's own picture for
 // the yes letter and its "dis_" picture for any other.
@@ -58,17 +56,6 @@ void visible_at_instrument(bool show);
 // empty) empties the slot.
 void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
                                  const QString& header, const QString& win);
-
-// Ends the session (the fault flag goes to sw_takala).
-void end_process(bool fault);
-
-// Starts another client for an entry (empty for the menu).
-void open_process_by_shell(const QVariant& entry, const QString& extra);
-
-// What starts another client process: the entry and the extra text of the
-// command line. Without one, no client is started.
-using ClientStarter = std::function<void(const QString& entry, const QString& extra)>;
-void setClientStarter(ClientStarter starter);
 
 // The main window's title for the menu (mode 0: "mdi_caption_0" with the
 // user) or for a running entry (mode 1); other modes do nothing.

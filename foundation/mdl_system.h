@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <Qt>
 #include <cstdint>
 
 class QWidget;
@@ -81,11 +82,24 @@ void show_frm_keep_stop_process(QWidget* w_form, bool w_load, bool w_show, QWidg
 // The busy window over the main window while the client waits for the host.
 void show_frm_animation();
 
+// The main window watches the application's activation: leaving it stops
+// type-ahead recording; coming back to an input screen while the client
+// waits for nothing tells the host ACTIVATE. Hook installs the watch (while
+// the input locking mode is 1), Unhook removes it unless type-ahead is on.
+void Hook();
+void Unhook();
+bool isHooked();
+// One change of the application's activation.
+void WindowProc(Qt::ApplicationState state);
+
+// Ends the program; when the session of an entry has ended
+// (sw_nituk_tikshoret), a fresh client is started for the menu first, once.
 void end_project();
 
 // Connects the communication form's link to the host, when the form is
 // loaded; a failed connection may try the next port once.
 void tcpclient_Open(const QString& host, const QString& port, bool try_next_port);
+// Removes the current entry from the open-entries file and ends.
 void stop_and_end_project();
 
 } // namespace veltra

@@ -19,6 +19,8 @@ struct InputScreenState {
     bool sw_local_knisa = false;
     // An input screen of the entry has been unloaded.
     bool sw_kelet_unloaded = false;
+    // Negative numbers are shown in brackets.
+    bool sw_bracket_nag = false;
 
     void reset();
 };

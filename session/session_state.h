@@ -3,6 +3,8 @@
 // user's credentials, the entry being run, the log switches of the command
 // line and the fault and relaunch switches.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <cstdint>
 
@@ -27,8 +29,14 @@ struct SessionState {
 
     // "True" from a send until the host's CONTINUE; empty before the first.
     QString sw_wait_host;
+    // A record has been sent and the host has not yet answered CONTINUE.
+    bool sw_wait_continue = false;
     // The host is sending a data loop.
     bool sw_in_loop = false;
+    // Inside a special print (between SP_PRINT and E_PRINT).
+    bool sw_sp_print = false;
+    // Hidden mode (HIDE): window records are acknowledged and dropped.
+    bool sw_hide = false;
     // The session of a local entry has ended.
     bool sw_nituk_tikshoret = false;
     // A text the host asked to show at the end of the current action.
@@ -68,6 +76,14 @@ struct SessionState {
     QString g_splash_picture_path;
     // Full path of the running program.
     QString exe_path;
+
+    // The name of the last OPEN_WIN, and the host closing a window itself.
+    QString open_win_name;
+    QString open_win_def;
+    bool sw_close_by_host = false;
+    // The data that arrived, kept to show with a fault: two texts an entry.
+    QList<QPair<QString, QString>> arr_dataarrivel;
+    int32_t g_num_dataarrivel = 0;
 
     void reset();
 };

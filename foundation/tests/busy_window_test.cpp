@@ -162,11 +162,20 @@ TEST_F(BusyWindowTest, UnloadingStopsTheAnimationAndTheWatchdog) {
 
 TEST_F(BusyWindowTest, TheExitPictureLeavesTheEntry) {
     sessionState().curr_knisa = QStringLiteral("231");
+    sessionState().exe_path = testing::launchRecorderProgram();
+    QStringList restarted;
+    setClientStarter([&](const ClientLaunch& launch) {
+        restarted = launch.arguments;
+        return true;
+    });
     show_frm_animation();
     QTest::mouseClick(busy()->pic_exit, Qt::LeftButton);
+    setClientStarter({});
     EXPECT_TRUE(sessionState().sw_nituk_tikshoret) << "left with the entry code -2";
-    // Without the menu tree the session ends: the host is told, the program ends.
+    // Without the menu tree the session ends: the host is told, a fresh
+    // client is started for the menu, the program ends.
     EXPECT_EQ(sentOps(), QStringList{"CLOSE_MENU"});
+    EXPECT_EQ(restarted.mid(0, 2), (QStringList{"/E", ""}));
     EXPECT_TRUE(programEndRequested());
 }
 
