@@ -83,7 +83,7 @@ void design_frm_buffer_for_takala(const QVariant& text, QString& kind) {
 
     if (kind != QLatin1String("vb_err")) {
         if (frm_tikshoret* session = frm_tikshoret::loaded())
-            session->sw_comm_fault = true;
+            session->sw_host_fault = true;
     }
 }
 
@@ -313,5 +313,11 @@ void set_vorirev_backcolor(const QVariant& w_mode) {
     area->setPalette(palette);
     area->setAutoFillBackground(true);
 }
+
+void locked_main_screen(bool enabled) {
+    if (VORIREV* main = VORIREV::loaded())
+        main->Toolbar_main->setEnabled(enabled);
+}
+
 
 } // namespace veltra

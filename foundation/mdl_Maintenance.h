@@ -64,4 +64,8 @@ void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_nam
 // The main window's background colour: mode 0 blue-grey, mode 1 pale.
 void set_vorirev_backcolor(const QVariant& w_mode);
 
+// The main window's tool bar Toolbar_main enabled or disabled as a whole
+// while the client waits for the host.
+void locked_main_screen(bool enabled);
+
 } // namespace veltra

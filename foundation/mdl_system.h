@@ -79,6 +79,9 @@ void closeFrmStopProccess();
 // A form is loaded when it is made: callers pass it made.
 void show_frm_keep_stop_process(QWidget* w_form, bool w_load, bool w_show, QWidget* w_owner, bool w_modal,
                                 const QVariant& w_enabled = QVariant());
+// Shows a form modally (a dialog through its own loop) and returns once it
+// is hidden or gone.
+void show_form_modal(QWidget* form);
 // The busy window over the main window while the client waits for the host.
 void show_frm_animation();
 

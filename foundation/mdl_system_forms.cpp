@@ -44,15 +44,15 @@ private:
     QEventLoop loop_;
 };
 
-void showModal(QWidget* form) {
+} // namespace
+
+void show_form_modal(QWidget* form) {
     if (auto* dialog = qobject_cast<QDialog*>(form)) {
         dialog->exec();
         return;
     }
     ModalRun(form).exec();
 }
-
-} // namespace
 
 void show_frm_keep_stop_process(QWidget* w_form, bool w_load, bool w_show, QWidget* w_owner, bool w_modal,
                                 const QVariant& w_enabled) {
@@ -71,7 +71,7 @@ void show_frm_keep_stop_process(QWidget* w_form, bool w_load, bool w_show, QWidg
         if (form->parentWidget() != owner)
             form->setParent(owner, form->windowFlags() | Qt::Window);
         if (w_modal)
-            showModal(form);
+            show_form_modal(form);
         else
             form->show();
         if (w_enabled.isValid() && form)

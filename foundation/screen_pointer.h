@@ -6,5 +6,7 @@ namespace veltra {
 // The normal pointer everywhere again: every wait pointer set for the
 // client is taken down.
 void resetScreenPointer();
+// The hourglass over the whole client while it waits for the host.
+void showWaitPointer();
 
 } // namespace veltra

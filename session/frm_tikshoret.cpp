@@ -1,26 +1,77 @@
+// The communication form itself and its sending: send_data, which puts the
+// client into its waiting state, and sendData, the one writer of the socket.
+
 #include "frm_tikshoret.h"
 
-#include "BufferModule.h"
 #include "StackModule.h"
+#include "TovrelWinSockModule.h"
+#include "Tree.h"
+#include "event_guard.h"
+#include "foundation_state.h"
 #include "loaded_forms.h"
+#include "mdl_Maintenance.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
+#include "program_info.h"
 #include "screen_pointer.h"
 #include "session_state.h"
+#include "socket_record_writer.h"
 
-#include <QEventLoop>
+#include "vb/vb_values.h"
+#include "wire/blanks.h"
+
+#include <QComboBox>
 
 namespace veltra {
 namespace {
 frm_tikshoret* loadedInstance = nullptr;
 constexpr int kLoginFieldLength = 10;
+constexpr int kWatchdogMs = 5000;
+constexpr int kNoConnectMs = 20000;
+// The step of sendData that writes the line, named in its fault report.
+constexpr int kSendStep = 7;
 } // namespace
 
-frm_tikshoret::frm_tikshoret(QObject* parent) : QObject(parent) {
+frm_tikshoret::frm_tikshoret(QObject* parent)
+    : QObject(parent), writer_(std::make_unique<SocketRecordWriter>(tcpclient, &socket_log_)) {
     setObjectName(QStringLiteral("frm_tikshoret"));
     loadedForms().load(this);
-    tmr_stop_process.setInterval(5000);
+    tmr_stop_process.setInterval(kWatchdogMs);
+    tmr_no_connect.setInterval(kNoConnectMs);
     loadedInstance = this;
+
+    connect(&tmr_stop_process, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("tmr_stop_process_Timer--- frm_tikshoret"), [this] { tmr_stop_process_Timer(); });
+    });
+    connect(&tmr_no_connect, &QTimer::timeout, this, [this] {
+        // While OpenConnection waits, it asks the question itself once its
+        // wait has ended.
+        if (connecting_) {
+            connect_timed_out_ = true;
+            tmr_no_connect.stop();
+            return;
+        }
+        guarded(QStringLiteral("tmr_no_connect_Timer--- frm_tikshoret"), [this] { tmr_no_connect_Timer(); });
+    });
+
+    framing_.setObserver(&socket_log_);
+    framing_.setAcknowledge([this] { sendData(QStringLiteral("OK"), {}, {}, {}, {}, {}, false); });
+    framing_.setRecordHandler([](host_record& record, qint64 bytesTotal) {
+        guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"),
+                [&] { DataTreatement(bytesTotal, record); });
+    });
+    connect(&tcpclient, &HostSocket::DataArrival, this, [this](qint64 bytesTotal) {
+        guarded(QStringLiteral("TovrelWinSockModule.PerukStrData"), [&] { tcpclient_DataArrival(bytesTotal); });
+    });
+    connect(&tcpclient, &HostSocket::Connected, this, [this] { framing_.resetConnection(); });
+    connect(&tcpclient, &HostSocket::Error, this, [this](int number, const QString& description) {
+        // While connecting, a refused or failed attempt is the connect
+        // loop's to handle: it tries the next port and, at its time limit,
+        // asks the user.
+        if (connecting_)
+            return;
+        guarded(QStringLiteral("tcpclient_Error--- frm_tikshoret"), [&] { tcpclient_Error(number, description); });
+    });
 }
 
 frm_tikshoret::~frm_tikshoret() {
@@ -30,7 +81,7 @@ frm_tikshoret::~frm_tikshoret() {
         loadedInstance = nullptr;
 }
 
-frm_tikshoret* frm_tikshoret::loaded() { return loadedInstance; }
+frm_tikshoret* frm_tikshoret::loaded() { return loadedInstance && !loadedInstance->unloaded_ ? loadedInstance : nullptr; }
 
 void frm_tikshoret::setRecordWriter(std::unique_ptr<RecordWriter> writer) { writer_ = std::move(writer); }
 
@@ -46,17 +97,42 @@ QString frm_tikshoret::loggedOperation(const QString& op) {
 void frm_tikshoret::send_data(QString& op, QString& obj, QString& obj_num, QString& data, QString& header,
                               bool& force) {
     const StackScope trace(QStringLiteral("frm_tikshoret_send_data"));
+    SessionState& session = sessionState();
     write_to_msg_log(QStringLiteral("VB=====OP=>") + loggedOperation(op) + QStringLiteral(" OBJ=>") + obj +
                          QStringLiteral(" OBJ_NUM=>") + obj_num + QStringLiteral(" DATA=>") + data,
                      true);
+    // The acknowledgements went out on receipt; an unforced one is only
+    // written to the message log.
     if (op == QLatin1String("OK") && !force)
         return;
-    if (socketState() != RecordWriter::kConnected || sw_comm_fault)
+    const int state = socketState();
+    if (state != RecordWriter::kConnected || sw_host_fault) {
+        // A link neither connected nor closed is the watchdog's to judge.
+        if (state != RecordWriter::kClosed)
+            tmr_stop_process_Timer();
         return;
+    }
+
     locked_mouse_and_key_board(false);
-    UpdateStatusToTimerStopProccess(true, 5000, QStringLiteral("sendData"));
-    sessionState().sw_wait_host = QStringLiteral("True");
-    writer_->write({op, obj, obj_num, data, header});
+    if (!session.sw_wait_continue) {
+        // The waiting state is put up once per wait; nothing in it may keep
+        // the record from going out.
+        try {
+            if (Tree* tree = Tree::loaded())
+                tree->combo_knisot->setEnabled(false);
+            showWaitPointer();
+            locked_main_screen(false);
+        } catch (const vb::VbError&) {
+        }
+        session.sw_wait_continue = true;
+    }
+    if (wire::trimBlanks(op) != u"ACTIVATE")
+        enable_arr_timer(false);
+    UpdateStatusToTimerStopProccess(true, kWatchdogMs, QStringLiteral("sendData"));
+    session.sw_wait_host = QStringLiteral("True");
+
+    const bool login = op == session.hidden_password.leftJustified(kLoginFieldLength, QLatin1Char(' '), true);
+    sendData(op, obj, obj_num, data, header, QString::number(programVersion().major), login);
 }
 
 void frm_tikshoret::send_data(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
@@ -65,43 +141,34 @@ void frm_tikshoret::send_data(const QString& op, const QString& obj, const QStri
     send_data(o, b, n, d, h, force);
 }
 
-void frm_tikshoret::tcpclient_Close(bool& write_recent, int16_t& grace) {
-    Q_UNUSED(write_recent);
-    const StackScope trace(QStringLiteral("tcpclient_Close"));
-    StopRecoredBuffer();
-    unlocked_mouse_and_key_board();
-    resetScreenPointer();
-    closeFrmStopProccess();
-    if (!writer_)
+void frm_tikshoret::sendData(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
+                             const QString& header, const QString& version, bool login) {
+    if (!writer_ || writer_->state() != RecordWriter::kConnected)
         return;
-    const bool connected = writer_->state() == RecordWriter::kConnected;
-    if (connected) {
-        writer_->write({QStringLiteral("CLOSE_MENUSGIRA"), {}, {}, {}, {}});
-        if (grace > 0) {
-            // Give the closing record time to leave before the link goes.
-            QEventLoop wait;
-            QTimer::singleShot(grace * 100, &wait, &QEventLoop::quit);
-            wait.exec();
-        }
+    try {
+        writer_->write({op, obj, obj_num, data, header, version, login});
+    } catch (const vb::VbError& e) {
+        tipul_vb_err(e.number(), e.description() + QStringLiteral(" At Line: ") + QString::number(kSendStep),
+                     QStringLiteral("TovrelWinSockModule.sendData"), true);
     }
-    writer_->close();
 }
 
-void frm_tikshoret::tcpclient_Close(bool write_recent, int grace) {
-    int16_t g = int16_t(grace);
-    tcpclient_Close(write_recent, g);
-}
+void frm_tikshoret::enable_arr_timer(bool enabled) { arr_timers_enabled_ = enabled; }
 
 void frm_tikshoret::UpdateStatusToTimerStopProccess(bool& enabled, int16_t& interval, const QString& caller) {
-    const StackScope trace(QStringLiteral("UpdateStatusToTimerStopProccess_") + caller);
+    Q_UNUSED(caller);
+    const StackScope trace(QStringLiteral("frm_tikshoret_UpdateStatusToTimerStopProccess"));
+    // A host loop runs with its 500 ms tick until the loop is closed.
     if (sessionState().sw_in_loop)
         return;
     if (enabled && interval != -1)
         tmr_stop_process.setInterval(interval);
-    if (enabled)
-        tmr_stop_process.start();
-    else
-        tmr_stop_process.stop();
+    if (tmr_stop_process.isActive() != enabled) {
+        if (enabled)
+            tmr_stop_process.start();
+        else
+            tmr_stop_process.stop();
+    }
 }
 
 void frm_tikshoret::UpdateStatusToTimerStopProccess(bool enabled, int interval, const QString& caller) {

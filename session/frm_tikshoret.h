@@ -1,13 +1,17 @@
 #pragma once
-// The hidden communication form, loaded for the whole run: the connection
-// target and session codes, the host fault switch, the wait watchdog, and
-// send_data, the one routine through which the client tells the host
-// something.
+// The hidden communication form, loaded for the whole run: the one TCP link
+// to the host and its supervision (the wait watchdog and the connect time
+// limit), the receiving of host records and the session's dispatcher, the
+// one routine through which the client tells the host something, and the
+// login: version check, login record and the opening of the menu.
 
 #include "input_lock/input_lock.h"
 #include "record_writer.h"
+#include "socket_log.h"
 
 #include "socket/host_socket.h"
+#include "wire/host_record.h"
+#include "wire/record_framing.h"
 
 #include <QObject>
 #include <QString>
@@ -17,6 +21,8 @@
 #include <optional>
 
 namespace veltra {
+
+struct ProgramVersion;
 
 class frm_tikshoret : public QObject, public input_lock::IWindowsHook {
     Q_OBJECT
@@ -33,37 +39,92 @@ public:
     QString hevra;
     QString shana;
     QString init_title;
-    // A host or link fault has been put into the fault window: later sends
-    // are treated as a lost link.
-    bool sw_comm_fault = false;
-    // The wait watchdog (5 seconds).
+    // A host or link fault has been put into the fault window: from then on
+    // nothing more is sent to the host.
+    bool sw_host_fault = false;
+    // The wait watchdog (5 seconds): armed by every record sent, stopped by
+    // every record that arrives.
     QTimer tmr_stop_process;
+    // The time a connection may take, from the first attempt until the
+    // host's first record (20 seconds); then the user is asked whether to
+    // try again.
+    QTimer tmr_no_connect;
     // The TCP link to the host.
     HostSocket tcpclient;
+
+    // --- Start and end of the run ------------------------------------------
 
     // The form's load: the command line (the program's arguments as one
     // text), the login dialog when user or password are missing, and the
     // session start.
     void Form_Load(const QString& command);
     // The last thing of a run: the open-entries record, the work files and
-    // the link.
+    // the link. The form counts as unloaded afterwards.
     void Form_Unload();
     // Starts the session for the user: station settings, the open-entries
     // check, and the connection to the station's host.
     void tipul_open_process(const QString& user);
-    // Connects the link to the host's port.
-    void OpenConnection(const QString& host_name, const QString& port_text, bool try_next_port);
-
     // Turns the command line into session values.
     void tipul_command(const QString& command);
 
+    // --- The link --------------------------------------------------------------
+
+    // Connects to the host; returns once connected, once the connection
+    // failed and no further port may be tried, or once the user chose not to
+    // try again. A refused port is followed by port + 1 (never the first
+    // port again) until tmr_no_connect runs out; then message 17 asks.
+    void OpenConnection(const QString& host_name, const QString& port_text, bool try_next_port);
+    // Ends the host session on the socket (the close record, a wait of
+    // `wait` tenths of a second) and closes it.
+    void CloseConnection(int wait);
+    // The one way every part ends the link.
+    void tcpclient_Close(bool& write_recent, int16_t& grace);
+    void tcpclient_Close(bool write_recent = false, int grace = 0);
+    // The only way the wait watchdog is armed or stopped.
+    void UpdateStatusToTimerStopProccess(bool& enabled, int16_t& interval, const QString& caller);
+    void UpdateStatusToTimerStopProccess(bool enabled, int interval, const QString& caller);
+    // One tick of the wait watchdog: a link the host closed ends the program;
+    // where the station allows it, a wait the host does not answer offers the
+    // stop-waiting window.
+    void tmr_stop_process_Timer();
+    // The connect time limit ran out: the link is closed and the user asked
+    // whether to try again.
+    void tmr_no_connect_Timer();
+
+    // --- Records ------------------------------------------------------------
+
+    // Tells the host something: the message log, the waiting state (input
+    // locked, host timers paused, watchdog armed) and the record.
     void send_data(QString& op, QString& obj, QString& obj_num, QString& data, QString& header, bool& force);
     void send_data(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
                    const QString& header, bool force = false);
-    void tcpclient_Close(bool& write_recent, int16_t& grace);
-    void tcpclient_Close(bool write_recent = false, int grace = 0);
-    void UpdateStatusToTimerStopProccess(bool& enabled, int16_t& interval, const QString& caller);
-    void UpdateStatusToTimerStopProccess(bool enabled, int interval, const QString& caller);
+    // Writes one record to the socket when it is connected; no lock, no
+    // watchdog, no message log.
+    void sendData(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
+                  const QString& header, const QString& version, bool login);
+    // One arrival on the socket.
+    void tcpclient_DataArrival(qint64 bytesTotal);
+    // The session-level dispatcher of host records; false when the record is
+    // none of its operations.
+    bool nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA);
+    // Pauses (false) or restarts (true) the host-requested timers.
+    void enable_arr_timer(bool enabled);
+    bool arr_timers_enabled() const { return arr_timers_enabled_; }
+
+    // --- Login and the opening of the menu -------------------------------------
+
+    // The host's USER: version check, upgrade offer and the login record.
+    void tipul_num_girsa(QString& version);
+    // Whether this client may work with that host version.
+    void CheckNumGirsa(QString& version, bool& answer);
+    static bool CheckNumGirsa(const QString& version, const ProgramVersion& local);
+    // The host's OPEN: the entry named at start, or the menu from its cache
+    // or from the host.
+    void tipul_open(const QString& obj);
+    // Asks the fast-find web service for the user's database.
+    void CheckWebServide(bool& test_first);
+
+    // --- The type-ahead hooks ------------------------------------------------
 
     // The type-ahead hooks' procedure: the journal's released keys go into
     // the type-ahead buffer as the characters they type; the get-message
@@ -71,10 +132,11 @@ public:
     int32_t IWindowsHook_HookProc(int32_t eType, int32_t nCode, int32_t wParam,
                                   const input_lock::HookRecord& lParam, bool& bConsume) override;
 
-    // The host link the records are written to (none: nothing is sent).
+    // The host link the records are written to: the socket unless another
+    // one is put in its place.
     void setRecordWriter(std::unique_ptr<RecordWriter> writer);
     RecordWriter* recordWriter() const { return writer_.get(); }
-    // The link's state in the socket control's numbers; closed without one.
+    // The link's state in the socket control's numbers.
     int socketState() const;
 
     // The operation as the logs show it: the login record's operation is the
@@ -92,7 +154,27 @@ private:
     void take_directory_user();
     void take_handed_password(const QString& command);
 
+    enum class ConnectOutcome { Connected, Failed, TimedOut, Ended };
+    ConnectOutcome connect_round(const QString& host_name, int first_port, bool try_next_port);
+    // Connects to one port and waits for the outcome; false when the time
+    // limit ran out or the program is ending.
+    bool attempt(const QString& host_name, int port);
+    bool pause_connecting(int milliseconds);
+    // Message 17 after the time limit: true to try again.
+    bool ask_to_try_again();
+    void ConnectionLost();
+    void tcpclient_Error(int number, const QString& description);
+
+    // Handlers of the dispatcher.
+    void tipul_continue();
+    void sof_nihul_loop();
+    void open_menu(const QString& OBJ);
+    void close_menu();
+    void login_record();
+
+    SocketLog socket_log_;
     std::unique_ptr<RecordWriter> writer_;
+    wire::RecordFraming framing_;
     // /A found the directory user: /U and /P are not taken.
     bool directory_user_ = false;
     // The entry runs in another instance, which owns its open-entries record.
@@ -100,6 +182,12 @@ private:
     // The password handed over on the standard input, until the command line
     // takes it.
     QString handed_password_;
+    // An OpenConnection waits for the socket, and the time limit ran out
+    // while it waited.
+    bool connecting_ = false;
+    bool connect_timed_out_ = false;
+    bool arr_timers_enabled_ = true;
+    bool unloaded_ = false;
 };
 
 } // namespace veltra

@@ -9,6 +9,7 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "frm_password.h"
+#include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "mdl_arr_window.h"
 #include "mdl_enters_file.h"
@@ -134,18 +135,21 @@ void frm_tikshoret::tipul_open_process(const QString& user) {
 }
 
 void frm_tikshoret::Form_Unload() {
+    if (unloaded_)
+        return;
     const StackScope trace(QStringLiteral("frm_tikshoret_Form_Unload"));
     unlocked_mouse_and_key_board();
     if (!keep_open_entry_)
         del_enter_from_file();
     del_files();
     tcpclient_Close(true, 1);
-}
-
-void frm_tikshoret::OpenConnection(const QString& host_name, const QString& port_text, bool try_next_port) {
-    Q_UNUSED(try_next_port);
-    tcpclient.Close();
-    tcpclient.Connect(host_name, int(vb::Val(port_text)));
+    tmr_stop_process.stop();
+    tmr_no_connect.stop();
+    // Unloaded: records that still arrive go nowhere, and the end of the
+    // program does not unload it again.
+    unloaded_ = true;
+    loadedForms().unload(this);
+    tcpclient.disconnect(this);
 }
 
 } // namespace veltra

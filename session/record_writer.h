@@ -13,6 +13,11 @@ struct ClientRecord {
     QString obj_num;
     QString data;
     QString header;
+    // The client's major version, written over the view mode of "OPEN".
+    QString version;
+    // The login record: its operation is the scrambled password, which no
+    // log shows.
+    bool login = false;
 };
 
 class RecordWriter {

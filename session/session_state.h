@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 
 namespace veltra {
@@ -31,12 +32,31 @@ struct SessionState {
     QString sw_wait_host;
     // A record has been sent and the host has not yet answered CONTINUE.
     bool sw_wait_continue = false;
+    // A row command (or a login naming an entry) has gone to the host and
+    // waits for its CONTINUE.
+    bool sw_before_row_sent = false;
     // The host is sending a data loop.
     bool sw_in_loop = false;
+    // The kind of the host loop being received ("MENU", "PRINT", "SHOW").
+    QString curr_mode;
     // Inside a special print (between SP_PRINT and E_PRINT).
     bool sw_sp_print = false;
     // Hidden mode (HIDE): window records are acknowledged and dropped.
     bool sw_hide = false;
+
+    // The host's version (OBJ of USER), the text of its OPEN (kept reversed
+    // until shown once), and a fresh menu being asked for.
+    QString host_version;
+    QString open_text;
+    bool sw_tipul_open = false;
+    // The database the fast-find web service names for the user.
+    QString g_dbase;
+    // The last record that arrived, its four fields joined, for the fault
+    // report.
+    QString last_data_arrival;
+    // Records handled and bytes received since the start of the run.
+    qint64 arrival_records = 0;
+    qint64 arrival_bytes = 0;
     // The session of a local entry has ended.
     bool sw_nituk_tikshoret = false;
     // A text the host asked to show at the end of the current action.

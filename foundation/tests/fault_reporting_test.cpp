@@ -198,7 +198,7 @@ TEST_F(FaultReportingTest, AFatalErrorFillsTheFaultWindowAndASecondFaultThereEnd
         EXPECT_EQ(main.f_buffer->text(), QStringLiteral("הצגת תקלה"));
         EXPECT_EQ(main.Status_Msg_text->text(), QStringLiteral("תקלה, לתצוגת ההודעה בחר בתפריט הצגת תקלה"));
         // A program error leaves the link usable.
-        EXPECT_FALSE(session->sw_comm_fault);
+        EXPECT_FALSE(session->sw_host_fault);
         EXPECT_FALSE(programEndRequested());
 
         // Closing the application from the window is the second fault.
@@ -217,11 +217,12 @@ TEST_F(FaultReportingTest, AFatalErrorFillsTheFaultWindowAndASecondFaultThereEnd
     EXPECT_FALSE(queriesState().xl_calc_app);
     EXPECT_TRUE(boxes.isEmpty());
 
-    // The session was ended, the link closed after its closing record, the
-    // client started again for the menu, and the program ended.
-    ASSERT_EQ(sent.size(), 2);
+    // The session was ended, the link closed after its two closing records,
+    // the client started again for the menu, and the program ended.
+    ASSERT_EQ(sent.size(), 3);
     EXPECT_EQ(sent[0].op, QStringLiteral("CLOSE_MENU"));
-    EXPECT_EQ(sent[1].op, QStringLiteral("CLOSE_MENUSGIRA"));
+    EXPECT_EQ(sent[1].op, QStringLiteral("CLOSE_MENUSGIRA\r"));
+    EXPECT_EQ(sent[2].op, QStringLiteral("CLOSE_MENUSGIRA"));
     EXPECT_TRUE(linkClosed);
     EXPECT_EQ(started, QList<QString>{QString()});
     EXPECT_TRUE(programEndRequested());
@@ -235,8 +236,9 @@ TEST_F(FaultReportingTest, ASecondFaultFromSendingLeavesTheSessionAndStillEnds) 
         frm_buffer::loaded()->done(0);
     });
     tipul_vb_err(13, QStringLiteral("Type mismatch"), QStringLiteral("a--- b"), true);
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0].op, QStringLiteral("CLOSE_MENUSGIRA"));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].op, QStringLiteral("CLOSE_MENUSGIRA\r"));
+    EXPECT_EQ(sent[1].op, QStringLiteral("CLOSE_MENUSGIRA"));
     EXPECT_TRUE(started.isEmpty()) << "no relaunch without the setting";
     EXPECT_TRUE(programEndRequested());
 }

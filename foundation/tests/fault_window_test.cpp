@@ -39,7 +39,7 @@ TEST_F(FaultWindowTest, WithoutAMainWindowNothingHappens) {
     EXPECT_EQ(frm_buffer::loaded(), nullptr);
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(programEndRequested());
-    EXPECT_FALSE(session.sw_comm_fault);
+    EXPECT_FALSE(session.sw_host_fault);
 }
 
 TEST_F(FaultWindowTest, BeforeTheMainWindowShowsTheFaultGoesToABoxAndTheProgramEnds) {
@@ -69,17 +69,17 @@ TEST_F(FaultWindowTest, TheFirstFaultPreparesTheWindowAndLaterOnesAppend) {
     EXPECT_TRUE(main.f_buffer->isVisible());
     EXPECT_TRUE(main.f_buffer->isEnabled());
     EXPECT_EQ(main.Status_Msg_text->text(), QStringLiteral("תקלה, לתצוגת ההודעה בחר בתפריט הצגת תקלה"));
-    EXPECT_TRUE(session.sw_comm_fault);
+    EXPECT_TRUE(session.sw_host_fault);
 
     // The second fault only appends: the message line is not set again.
     force_del_hodaa();
-    session.sw_comm_fault = false;
+    session.sw_host_fault = false;
     fill(QStringLiteral("second"), "vb_err");
     EXPECT_EQ(frm_buffer::loaded(), window);
     EXPECT_EQ(window->r_buffer->toPlainText(), QStringLiteral("firstsecond"));
     EXPECT_EQ(main.Status_Msg_text->text(), QString());
     EXPECT_TRUE(main.Status_Msg->isHidden());
-    EXPECT_FALSE(session.sw_comm_fault) << "a program error leaves the switch";
+    EXPECT_FALSE(session.sw_host_fault) << "a program error leaves the switch";
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(programEndRequested());
 }

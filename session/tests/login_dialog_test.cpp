@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace veltra;
@@ -12,10 +13,14 @@ namespace {
 class LoginDialog : public SessionStartTest {
 protected:
     frm_password* dialog = nullptr;
+    // The station's host: a login connects to it.
+    QTcpServer host;
 
     void SetUp() override {
         SessionStartTest::SetUp();
-        writeStation(QStringLiteral("clerk7"), {"[UserDefine]", "Host=127.0.0.1", "Port=1", "[Printers]", "Name=Office Laser"});
+        ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+        writeStation(QStringLiteral("clerk7"), {"[UserDefine]", "Host=127.0.0.1", "Port=" + QString::number(host.serverPort()),
+                                                "[Printers]", "Name=Office Laser"});
         dialog = new frm_password;
         dialog->Form_Load(false);
         dialog->show();

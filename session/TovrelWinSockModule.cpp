@@ -1,0 +1,98 @@
+#include "TovrelWinSockModule.h"
+
+#include "StackModule.h"
+#include "VORIREV.h"
+#include "foundation_state.h"
+#include "frm_buffer.h"
+#include "frm_tikshoret.h"
+#include "host_window.h"
+#include "main_commands.h"
+#include "mdl_Maintenance.h"
+#include "mdl_system.h"
+#include "session_state.h"
+#include "status_panel.h"
+
+#include "wire/blanks.h"
+
+#include <QAction>
+
+namespace veltra {
+namespace {
+
+constexpr int kLoopTickMs = 500;
+
+// Window records that hidden mode acknowledges and drops.
+bool droppedWhileHidden(QStringView op) {
+    const QStringView trimmed = wire::trimBlanks(op);
+    return trimmed == u"DEC_TAB" || trimmed == u"OPEN_WIN" || trimmed == u"DISP_FLD" || trimmed == u"CLOSE_WIN" ||
+           trimmed == u"PRESS_KEY";
+}
+
+// A fault has been shown during this run: the menu item that offers the
+// fault window carries its caption.
+bool faultShown(const VORIREV* main) {
+    return main && main->f_buffer->isVisible() &&
+           main->f_buffer->text() == foundationState().g_takalat_menu_caption;
+}
+
+void showCounters(VORIREV* main, const SessionState& s) {
+    if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr)
+        first->setText(QStringLiteral("M: ") + QString::number(s.arrival_records) + QStringLiteral(" B: ") +
+                       QString::number(s.arrival_bytes));
+}
+
+// The active child window's own dispatcher; a window without one, or no
+// active window at all, takes nothing.
+bool activeWindowHandled(host_record& r) {
+    auto* window = dynamic_cast<HostWindow*>(activeChildForm());
+    return window && window->nihul_masach(r.OP, r.OBJ, r.OBJ_NUM, r.DATA);
+}
+
+} // namespace
+
+void DataTreatement(qint64 bytesTotal, host_record& r) {
+    const StackScope trace(QStringLiteral("TovrelWinSockModule.DataTreatement"));
+    frm_tikshoret* form = frm_tikshoret::loaded();
+    if (!form)
+        return;
+    SessionState& s = sessionState();
+    const QString text = QStringLiteral("4GL=====OP=>") + r.OP + QStringLiteral(" OBJ=>") + r.OBJ +
+                         QStringLiteral(" OBJ_NUM=>") + r.OBJ_NUM + QStringLiteral(" DATA=>") + r.DATA;
+    write_to_msg_log(text, true);
+
+    form->tmr_no_connect.stop();
+    form->UpdateStatusToTimerStopProccess(false, -1, QStringLiteral("tcpclient_DataArrival"));
+    if (IsLoaded(QStringLiteral("frm_msg")))
+        frm_msg_unload();
+
+    VORIREV* main = VORIREV::loaded();
+    s.arrival_records += 1;
+    s.arrival_bytes += bytesTotal;
+    showCounters(main, s);
+    s.last_data_arrival = r.OP + r.OBJ + r.OBJ_NUM + r.DATA;
+    if (frm_buffer* faults = frm_buffer::loaded())
+        faults->last_data_arrival = s.last_data_arrival;
+
+    // A loop is announced, not handled: the watchdog ticks every half
+    // second until the loop is closed.
+    if (r.OP == QLatin1String("LOOP")) {
+        form->UpdateStatusToTimerStopProccess(true, kLoopTickMs, QStringLiteral("tcpclient_DataArrival"));
+        s.sw_in_loop = true;
+        return;
+    }
+    if (r.OP == QLatin1String("LOOP_EOF"))
+        closeFrmStopProccess();
+    if (faultShown(main))
+        write_err_doc_line(0, text);
+    if (s.sw_hide && droppedWhileHidden(r.OP))
+        return;
+
+    if (form->nihul_windows(r.OP, r.OBJ, r.OBJ_NUM, r.DATA))
+        return;
+    if (activeWindowHandled(r))
+        return;
+    QString kind;
+    design_frm_buffer_for_takala(text, kind);
+}
+
+} // namespace veltra
