@@ -84,6 +84,11 @@ struct FoundationState {
     // The keys typed next belong to the input screen's key catcher.
     bool sw_txt_max = false;
 
+    // The concern, company and year the status bar shows, trimmed.
+    QString g_status_bar_conc;
+    QString g_status_bar_hevra;
+    QString g_status_bar_shana;
+
     // Main window message line.
     bool sw_status_bar_visible = true;
     bool sw_keep_hodaa = false;

@@ -289,31 +289,6 @@ void update_globals_for_continue(const QString& op, const QString& obj, const QS
     s.g_continue_win = win;
 }
 
-void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name) {
-    Q_UNUSED(w_code);
-    Q_UNUSED(w_name);
-    if (w_mode != 0)
-        return;
-    QString title = GetCaption(QStringLiteral("mdi_caption_0"), QStringLiteral("$1"));
-    title.replace(QLatin1String("$1"), sessionState().login_user);
-    VORIREV::get().setWindowTitle(title);
-}
-
-void set_vorirev_backcolor(const QVariant& w_mode) {
-    QWidget* area = VORIREV::get().centralWidget();
-    if (!area)
-        return;
-    const int mode = w_mode.toInt();
-    if (mode != 0 && mode != 1)
-        return;
-    // Colours as the host's numbers give them: blue in the high byte.
-    const QColor colour = mode == 0 ? QColor(104, 138, 186) : QColor(254, 253, 235);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, colour);
-    area->setPalette(palette);
-    area->setAutoFillBackground(true);
-}
-
 void locked_main_screen(bool enabled) {
     if (VORIREV* main = VORIREV::loaded())
         main->Toolbar_main->setEnabled(enabled);

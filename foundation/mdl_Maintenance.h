@@ -5,6 +5,7 @@
 // conversion, dates, display pictures and value helpers, folder paths and
 // work files.
 
+#include "mdl_Maintenance_caption.h"
 #include "mdl_Maintenance_dates.h"
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_help.h"
@@ -57,12 +58,6 @@ void visible_at_instrument(bool show);
 void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
                                  const QString& header, const QString& win);
 
-// The main window's title for the menu (mode 0: "mdi_caption_0" with the
-// user) or for a running entry (mode 1); other modes do nothing.
-void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name);
-
-// The main window's background colour: mode 0 blue-grey, mode 1 pale.
-void set_vorirev_backcolor(const QVariant& w_mode);
 
 // The main window's tool bar Toolbar_main enabled or disabled as a whole
 // while the client waits for the host.

@@ -1,11 +1,11 @@
 #include "mdl_Maintenance_help.h"
 
 #include "CaptionModule.h"
+#include "Tree.h"
 #include "MsgBoxModule.h"
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "mdl_Maintenance_files.h"
-#include "session_state.h"
 #include "shell_state.h"
 #include "station_settings.h"
 
@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 
 namespace veltra {
 namespace {
@@ -32,10 +33,27 @@ QStringList cacheLines(const QString& path) {
         QByteArray line = file.readLine();
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
+        // A line too short to hold its quotes holds no record.
         const QString text = codepage::decode(line);
-        lines.append(text.size() >= 2 ? text.mid(1, text.size() - 2) : QString());
+        if (text.size() >= 2)
+            lines.append(text.mid(1, text.size() - 2));
     }
     return lines;
+}
+
+// Every line of the cache goes to the menu tree as the host's record would,
+// the tree's grid hidden meanwhile; then the list is ended.
+void replay(const QStringList& lines) {
+    Tree& tree = Tree::load();
+    tree.flex_tree->setVisible(false);
+    const QString caller = QStringLiteral("build_tree_from_file");
+    for (const QString& line : lines) {
+        QString obj = vb::Left(line, 20);
+        QString data = vb::Mid(line, 21);
+        tree.build_tree(obj, data, caller);
+    }
+    tree.flex_tree->setVisible(true);
+    tree.end_build_tree(caller);
 }
 
 bool folderHoldsSomething(const QString& path) {
@@ -67,18 +85,16 @@ void open_help_knisa_file() {
     });
 }
 
-QString menu_tree_cache_path() {
-    return general().get_windows_temporary_path(vb::RTrim(sessionState().login_user) + QStringLiteral("_menu_tree.z2u"));
-}
-
 void GetDetailsFromMenuFile(bool& w_mode, QString& w_value) {
     guarded(QStringLiteral("GetDetailsFromMenuFile--- mdl_Maintenance"), [&] {
-        const QString path = menu_tree_cache_path();
+        const QString path = Tree::menu_cache_path();
         if (!QFileInfo(path).isFile())
             return;
-        const QStringList lines = cacheLines(path);
-        if (!w_mode)
+        if (!w_mode) {
+            replay(cacheLines(path));
             return;
+        }
+        const QStringList lines = cacheLines(path);
         const bool byDesignation = w_value.contains(QLatin1Char('g'), Qt::CaseInsensitive);
         const QString key = vb::Trim(w_value);
         for (const QString& line : lines) {

@@ -14,11 +14,9 @@ namespace veltra {
 // station's HelpPath.
 void open_help_knisa_file();
 
-// The user's menu-tree cache: the temporary folder, the user's name and
-// "_menu_tree.z2u".
-QString menu_tree_cache_path();
-
-// With w_mode false the cache is replayed into the menu tree. With w_mode
+// The user's menu-tree cache (Tree::menu_cache_path). With w_mode false the
+// cache is replayed into the menu tree, line by line as the host's menu
+// records, and the list is ended. With w_mode
 // true w_value is looked up: a node key (columns 6-10 of a line, compared
 // trimmed and without letter case) gives the line from column 70 on (the
 // description's last column and the entry code); a designation holding "g"

@@ -9,7 +9,12 @@
 #include "frm_tikshoret.h"
 #include "input_screen_state.h"
 #include "mdl_Maintenance.h"
+#include "Tree.h"
+#include "form_dimensions.h"
+#include "main_commands.h"
 #include "mdl_arr_doch.h"
+#include "mdl_enters_file.h"
+#include "mdl_knisut_file.h"
 #include "mdl_sheilta.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
@@ -24,6 +29,9 @@
 #include "vb/vb_values.h"
 #include "window_registry_state.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -58,29 +66,44 @@ void unloadQueryItems(CommandRegistry& commands, const char* array, int16_t high
 
 void nituk_tikshoret() {
     const StackScope trace(QStringLiteral("nituk_tikshoret"));
-    unlocked_mouse_and_key_board();
-    SessionState& session = sessionState();
-    static const QStringList kEndingEntries = {QStringLiteral("914"), QStringLiteral("915"), QStringLiteral("916"),
-                                               QStringLiteral("917"), QStringLiteral("919"), QStringLiteral("-2")};
-    if (kEndingEntries.contains(vb::Trim(session.curr_knisa)))
-        session.sw_nituk_tikshoret = true;
-    QWidget* tree = nullptr;
-    if (VORIREV* main = VORIREV::loaded()) {
-        for (QMdiSubWindow* child : main->mdi->subWindowList())
-            if (child->widget() && child->widget()->objectName() == QLatin1String("Tree"))
-                tree = child->widget();
-    }
-    session.curr_knisa = tree ? QStringLiteral("000") : QStringLiteral("-1");
-    unloadForm(loadedForm(QStringLiteral("frm_print_menu")));
-    if (!tree) {
-        end_process(false);
-        end_project();
-        return;
-    }
-    if (!tree->isVisible()) {
-        tree->parentWidget()->showMaximized();
+    guarded(QStringLiteral("nituk_tikshoret--- mdl_Maintenance"), [] {
+        del_enter_from_file();
+        set_mdi_caption(0, QString(), QString());
+        add_caption_conc_hevra();
+        unlocked_mouse_and_key_board();
+        ipus_globals_parms();
+        unloadForm(loadedForm(QStringLiteral("frm_print_menu")));
+
+        SessionState& session = sessionState();
+        // Only the entries the client runs itself keep their code through
+        // the reset.
+        if (isOneOf(session.curr_knisa, {"917", "919"})) {
+            del_enter_from_file();
+            session.sw_nituk_tikshoret = true;
+            write_knisot_to_file();
+        }
+
+        QWidget* tree = loadedForm(QStringLiteral("Tree"));
+        if (!tree) {
+            end_process(false);
+            del_enter_from_file();
+            end_project();
+            return;
+        }
+        if (tree->isVisible())
+            return;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(formFrame(tree)))
+            frame->showMaximized();
+        show_frm_keep_stop_process(tree, false, true, nullptr, false);
+        if (auto* menu = qobject_cast<Tree*>(tree)) {
+            if (const QListWidgetItem* current = menu->flex_tree->currentItem())
+                menu->combo_knisot->setEditText(current->text());
+        }
+        mainMenuItem(QStringLiteral("f_refresh_tree"))->setEnabled(true);
         tree->setEnabled(true);
-    }
+        if (auto* menu = qobject_cast<Tree*>(tree))
+            menu->combo_knisot->setFocus();
+    });
 }
 
 void ipus_globals_parms() {
@@ -151,6 +174,9 @@ void ipus_globals_parms() {
         windows.g_num_tabs = 0;
         windows.arr_tabs = {tab_details{}};
 
+        if (frm_tikshoret* form = frm_tikshoret::loaded())
+            form->ipus_arr_timer();
+
         screen.g_knisa_top_offset = 0;
         session.sw_sp_print = false;
         reports.g_frm_print_closed = 0;
@@ -198,6 +224,8 @@ void end_process(bool fault) {
     if (vb::Trim(session.curr_knisa) == QLatin1String("919")) {
         // Entry 919 does not wait for the host's answer.
         form->Form_Unload();
+        if (fault)
+            write_knisot_to_file();
         end_project();
     }
 }

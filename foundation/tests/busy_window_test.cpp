@@ -1,4 +1,5 @@
 #include "Tik_Animation.h"
+#include "Tree.h"
 #include "frm_animation.h"
 #include "frm_stop_procees.h"
 #include "geometry/twips.h"
@@ -181,8 +182,8 @@ TEST_F(BusyWindowTest, TheExitPictureLeavesTheEntry) {
 
 TEST_F(BusyWindowTest, TheExitPictureReturnsToTheMenuTreeWhenItIsThere) {
     main->show();
-    QWidget* tree = openWindow(QStringLiteral("Tree"), QStringLiteral("תפריט"));
-    tree->parentWidget()->hide();
+    // The menu tree, loaded and hidden while the entry ran.
+    Tree* tree = &Tree::load();
     sessionState().curr_knisa = QStringLiteral("231");
     show_frm_animation();
     busy()->pic_exit_Click();
