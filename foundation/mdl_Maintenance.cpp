@@ -272,23 +272,6 @@ void visible_at_instrument(bool show) {
     });
 }
 
-void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
-                                 const QString& header, const QString& win) {
-    SessionState& s = sessionState();
-    const bool clearing = op.isEmpty() && obj.isEmpty() && data.isEmpty();
-    const bool heldIsProtected = s.g_continue_op == QLatin1String("PRESS_KEY") ||
-                                 s.g_continue_data == QLatin1String("FIND") ||
-                                 s.g_continue_op == QLatin1String("ISHUR_WIN");
-    if (!clearing && heldIsProtected)
-        return;
-    s.g_continue_op = op;
-    s.g_continue_obj = obj;
-    s.g_continue_obj_num = obj_num;
-    s.g_continue_data = data;
-    s.g_continue_header = header;
-    s.g_continue_win = win;
-}
-
 void locked_main_screen(bool enabled) {
     if (VORIREV* main = VORIREV::loaded())
         main->Toolbar_main->setEnabled(enabled);

@@ -9,6 +9,7 @@
 #include "mdl_Maintenance_dates.h"
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_help.h"
+#include "mdl_Maintenance_opening.h"
 #include "mdl_Maintenance_session.h"
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_Maintenance_values.h"
@@ -50,14 +51,6 @@ void enabled_all_files(bool enabled, const QString& kind);
 // The report-preview items of the tools menu shown (and the input-screen
 // items hidden), or the reverse.
 void visible_at_instrument(bool show);
-
-// Offers a user action to the held-action slot carried out at the host's
-// CONTINUE. A held key press, find or window confirmation is kept against
-// every later offer until a clearing offer (operation, object and data all
-// empty) empties the slot.
-void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
-                                 const QString& header, const QString& win);
-
 
 // The main window's tool bar Toolbar_main enabled or disabled as a whole
 // while the client waits for the host.

@@ -134,6 +134,7 @@ QWidget* VORIREV::buildFavouritesBar() {
 
 void VORIREV::MDIForm_Load() {
     guarded(procedure("MDIForm_Load"), [this] {
+        Hook();
         SetToolBarMain(false, true);
         SetToolbarBackground(Toolbar_main, QBrush(Qt::white), 1);
         SetToolbarBackground(StatusBar1, QBrush(Qt::white), 1);
@@ -176,6 +177,7 @@ void VORIREV::MDIForm_Unload(int& cancel) {
             f_exit_Click();
         } else {
             s.sw_end_process = false;
+            Unhook();
         }
     });
 }
