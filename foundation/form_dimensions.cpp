@@ -49,16 +49,17 @@ double getDimension(const QObject* object, const char* name) {
     const Edge edge = edgeOf(name);
     if (!widget || edge == Edge::None)
         throw vb::VbError(vb::ObjectDoesNotSupport);
-    const QRect place = formFrame(const_cast<QWidget*>(widget))->geometry();
+    // A window's place is its frame's, as moving it sets it.
+    const QWidget* frame = formFrame(const_cast<QWidget*>(widget));
     switch (edge) {
     case Edge::Left:
-        return twips::fromPixels(place.x());
+        return twips::fromPixels(frame->pos().x());
     case Edge::Top:
-        return twips::fromPixels(place.y());
+        return twips::fromPixels(frame->pos().y());
     case Edge::Width:
-        return twips::fromPixels(place.width());
+        return twips::fromPixels(frame->width());
     default:
-        return twips::fromPixels(place.height());
+        return twips::fromPixels(frame->height());
     }
 }
 
@@ -74,19 +75,19 @@ void setDimension(QObject* object, const char* name, double value) {
     if (!widget || edge == Edge::None)
         throw vb::VbError(vb::ObjectDoesNotSupport);
     QWidget* frame = formFrame(widget);
-    QRect place = frame->geometry();
+    const QPoint at = frame->pos();
     switch (edge) {
     case Edge::Left:
-        frame->move(pixels(value), place.y());
+        frame->move(pixels(value), at.y());
         break;
     case Edge::Top:
-        frame->move(place.x(), pixels(value));
+        frame->move(at.x(), pixels(value));
         break;
     case Edge::Width:
-        frame->resize(qMax(0, pixels(value)), place.height());
+        frame->resize(qMax(0, pixels(value)), frame->height());
         break;
     default:
-        frame->resize(place.width(), qMax(0, pixels(value)));
+        frame->resize(frame->width(), qMax(0, pixels(value)));
         break;
     }
 }

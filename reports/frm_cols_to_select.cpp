@@ -52,7 +52,10 @@ frm_cols_to_select::~frm_cols_to_select() {
     loadedForms().unload(this);
 }
 
-frm_cols_to_select* frm_cols_to_select::loaded() { return loadedInstance; }
+// Unloaded, it is no longer loaded, even before it is gone.
+frm_cols_to_select* frm_cols_to_select::loaded() {
+    return loadedInstance && loadedForms().indexOf(loadedInstance) >= 0 ? loadedInstance : nullptr;
+}
 
 void frm_cols_to_select::before_print_flex() {
     flex_numeric_fields->setVisible(reportsState().g_cols_to_select_caller == QLatin1String("group_flex"));

@@ -218,6 +218,30 @@ void VORIREV::SetToolBarMain(bool show, bool resize_background) {
         FrmBkrnd::get().SetSize();
 }
 
+void VORIREV::Arrange(int arrangement) {
+    if (arrangement == 0) {
+        mdi->cascadeSubWindows();
+        return;
+    }
+    QList<QMdiSubWindow*> children;
+    for (QMdiSubWindow* child : mdi->subWindowList(QMdiArea::StackingOrder))
+        if (child->isVisible() && !child->isMinimized())
+            children.append(child);
+    if (children.isEmpty())
+        return;
+    const QRect area = mdi->viewport()->rect();
+    const int n = int(children.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* child = children[i];
+        if (child->isMaximized())
+            child->showNormal();
+        if (arrangement == 1)
+            child->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
+        else
+            child->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
+    }
+}
+
 void VORIREV::SetMnuButtonPoz(bool across) {
     TwipsButton* first = MnuButton.first();
     if (!across) {
