@@ -9,6 +9,7 @@
 #include "mdl_Maintenance_dates.h"
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_general_window.h"
+#include "mdl_Maintenance_grid.h"
 #include "mdl_Maintenance_help.h"
 #include "mdl_Maintenance_opening.h"
 #include "mdl_Maintenance_session.h"
