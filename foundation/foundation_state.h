@@ -7,6 +7,7 @@
 #include "client_launch.h"
 #include "z2u_func/c_general.h"
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -105,6 +106,9 @@ struct FoundationState {
 
     // The desktop helper object, created once through the object factory.
     std::unique_ptr<z2u::c_general> g_general;
+    // The formula parser of formula fields, and whether it could be made.
+    std::unique_ptr<QObject> g_math_parser;
+    bool sw_math_parser_ok = false;
 
     // Back to the values of a fresh start (tests).
     void reset();

@@ -4,8 +4,10 @@
 // a form is loaded, the showing of forms beside the stop-process window, the
 // busy window and the end of the program. The criteria check and the small
 // services (export names, document values, base-folder paths, the unlikely
-// year) have headers of their own, included here.
+// year), the optional components and the formula parser have headers of
+// their own, included here.
 
+#include "mdl_system_components.h"
 #include "mdl_system_criteria.h"
 #include "mdl_system_services.h"
 
