@@ -8,6 +8,11 @@ namespace veltra::vb {
 VbError::VbError(int number, const QString& description)
     : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
 
+VbError::VbError(int number, const QString& description, const QString& source)
+    : VbError(number, description) {
+    source_ = source;
+}
+
 VbError::VbError(int number) : VbError(number, errorDescription(number)) {}
 
 QString errorDescription(int number) {
