@@ -44,6 +44,12 @@ StatusPanel* panel(VORIREV& main, int index) {
 
 void set(VORIREV& main, int index, const QString& text) { panel(main, index)->setText(text); }
 
+// A panel text kept as computed for a panel drawn from the left, and what
+// the panel draws: the same text in reading order.
+void setVisual(VORIREV& main, int index, const QString& text, const QString& reading) {
+    panel(main, index)->setText(text, reading);
+}
+
 void dateStyle(VORIREV& main, int index) {
     panel(main, index)->setStyle(StatusPanel::sbrDate);
     panel(main, index)->setAutoSize(StatusPanel::sbrContents);
@@ -72,8 +78,10 @@ void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_nam
             fill(title, 2, codes.hevra);
             fill(title, 3, codes.shana);
             fill(title, 4, vb::Trim(session.login_user));
-            VORIREV::get().setWindowTitle(title + QString(4, QLatin1Char(' ')) + FixTeur_kelet(w_name, true) +
-                                          QStringLiteral("  -  "));
+            // The description as the host sent it, turned into reading order
+            // for the title bar, which draws reading order.
+            VORIREV::get().setWindowTitle(title + QString(4, QLatin1Char(' ')) +
+                                          vb::StrReverse(FixTeur_kelet(w_name, true)) + QStringLiteral("  -  "));
             add_caption_conc_hevra();
         }
     });
@@ -117,33 +125,42 @@ void UpdateStatusBar(const QString& w_conc, const QString& w_hevra, const QStrin
         const QString blank(1, QLatin1Char(' '));
 
         VORIREV& main = VORIREV::get();
+        // The host's title line in visual order: the helper's half turn, and
+        // the whole turn to reading order for what the panel draws.
+        const QString title = vb::Trim(general().FixTeur(w_title));
+        const QString titleRead = vb::Trim(vb::StrReverse(title));
+        const QString concernRead = concernLabel + blank + w_conc;
+        const QString companyRead = companyLabel + blank + w_hevra;
+        const QString yearRead = yearLabel + blank + w_shana;
+        const QString versionRead = versionLabel + blank + version;
         if (!s.sw_rtl) {
             panel(main, 2)->setMinWidth(1440);
-            set(main, 2, concernLabel + blank + w_conc);
+            set(main, 2, concernRead);
             textStyle(main, 3);
-            set(main, 3, companyLabel + blank + w_hevra);
+            set(main, 3, companyRead);
             panel(main, 4)->setMinWidth(3440.12);
-            set(main, 4, vb::Trim(general().FixTeur(w_title)));
+            setVisual(main, 4, title, titleRead);
             panel(main, 5)->setMinWidth(1440);
-            set(main, 5, yearLabel + blank + w_shana);
+            set(main, 5, yearRead);
             dateStyle(main, 6);
             panel(main, 7)->setMinWidth(1800);
-            set(main, 7, versionLabel + blank + version);
+            set(main, 7, versionRead);
             return;
         }
         // The panels are laid from the left: mirrored, each Hebrew label
-        // written for a line drawn left to right.
+        // written for a line drawn left to right; each panel draws the same
+        // reading as in the left-to-right interface.
         panel(main, 2)->setMinWidth(1800);
-        set(main, 2, blank + version + vb::StrReverse(versionLabel) + blank);
+        setVisual(main, 2, blank + version + vb::StrReverse(versionLabel) + blank, versionRead);
         dateStyle(main, 3);
         panel(main, 4)->setMinWidth(1440);
-        set(main, 4, w_shana + vb::StrReverse(yearLabel) + blank);
+        setVisual(main, 4, w_shana + vb::StrReverse(yearLabel) + blank, yearRead);
         panel(main, 5)->setMinWidth(3440.12);
-        set(main, 5, vb::StrReverse(vb::Trim(w_title)));
-        set(main, 6, w_hevra + vb::StrReverse(companyLabel) + blank);
+        setVisual(main, 5, vb::StrReverse(vb::Trim(w_title)), titleRead);
+        setVisual(main, 6, w_hevra + vb::StrReverse(companyLabel) + blank, companyRead);
         panel(main, 7)->setMinWidth(1440);
         textStyle(main, 7);
-        set(main, 7, w_conc + vb::StrReverse(concernLabel) + blank);
+        setVisual(main, 7, w_conc + vb::StrReverse(concernLabel) + blank, concernRead);
     });
 }
 
