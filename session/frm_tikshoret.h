@@ -110,6 +110,9 @@ public:
     // Pauses (false) or restarts (true) the host-requested timers.
     void enable_arr_timer(bool enabled);
     bool arr_timers_enabled() const { return arr_timers_enabled_; }
+    // Resets the host-requested timers for the next entry: none is left
+    // paused.
+    void ipus_arr_timer();
 
     // --- Login and the opening of the menu -------------------------------------
 

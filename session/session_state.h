@@ -3,6 +3,8 @@
 // user's credentials, the entry being run, the log switches of the command
 // line and the fault and relaunch switches.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
@@ -94,6 +96,14 @@ struct SessionState {
     QString g_splash_picture_path;
     // Full path of the running program.
     QString exe_path;
+
+    // The name of the last OPEN_WIN, and the host closing a window itself.
+    QString open_win_name;
+    QString open_win_def;
+    bool sw_close_by_host = false;
+    // The data that arrived, kept to show with a fault: two texts an entry.
+    QList<QPair<QString, QString>> arr_dataarrivel;
+    int32_t g_num_dataarrivel = 0;
 
     void reset();
 };

@@ -136,21 +136,9 @@ void Tree::end_build_tree(const QString& caller) {
 
 void Tree::build_tree_from_file() {
     const StackScope trace(QStringLiteral("Tree_build_tree_from_file"));
-    QFile file(menu_cache_path());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QStringList lines = codepage::decode(file.readAll()).split(QStringLiteral("\r\n"));
-    file.close();
-    for (const QString& line : lines) {
-        if (line.size() < 2)
-            continue;
-        // The line's content between its enclosing quotes.
-        const QString content = line.mid(1, line.size() - 2);
-        QString obj = content.left(kCacheObjWidth);
-        QString data = content.mid(kCacheObjWidth);
-        build_tree(obj, data, QStringLiteral("build_tree_from_file"));
-    }
-    end_build_tree(QStringLiteral("build_tree_from_file"));
+    bool replay = false;
+    QString unused;
+    GetDetailsFromMenuFile(replay, unused);
 }
 
 bool Tree::nihul_masach(QString&, QString&, QString&, QString&) { return false; }

@@ -15,4 +15,8 @@ int32_t get_tab_val(int key_code);
 // strip disabled; any other letter undoes that.
 void tipul_modaly_win(const QString& sw_modal, int16_t num);
 
+// Activates the registered window of that name and marks it active; the
+// busy window goes first.
+void focus_win(const QString& win_name, const QString& prog_name);
+
 } // namespace veltra

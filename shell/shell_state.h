@@ -40,6 +40,17 @@ struct ShellState {
     QString print_mode;
     // The menu caption file (program folder + "menuV2.ini").
     QString g_menu_ini_path;
+    // The window shown before the current one.
+    QString g_prev_win_name;
+    // The window of the action-code command (20 characters).
+    QString g_kod_peula_win = QString(20, QLatin1Char(' '));
+    // The entry whose help page the help commands open ("0": the general
+    // page).
+    QString g_help_kod_knisa = QStringLiteral("0");
+    // The recent-entries box was changed by the user.
+    bool sw_knisot_combo_changed = false;
+    // A window is being drawn.
+    bool sw_draw_frm = false;
 
     // The window last activated and the one left (20 characters each).
     QString g_active_win_name = QString(20, QLatin1Char(' '));

@@ -69,6 +69,11 @@ struct WindowRegistryState {
     int16_t g_num_tabs = 0;
     // A modal input window is the active one.
     bool sw_modaly_win = false;
+    // A window opening or taking the focus waits for the host's records,
+    // and the host changed the window itself.
+    bool sw_open_win_pending = false;
+    bool sw_focus_win_pending = false;
+    bool sw_win_change_by_host = false;
 
     void reset();
 };
