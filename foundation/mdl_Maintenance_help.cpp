@@ -2,10 +2,13 @@
 
 #include "CaptionModule.h"
 #include "Tree.h"
+#include "flex_grid.h"
 #include "MsgBoxModule.h"
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "mdl_Maintenance_files.h"
+#include "menu_cache.h"
+#include "session_state.h"
 #include "shell_state.h"
 #include "station_settings.h"
 
@@ -18,40 +21,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace veltra {
 namespace {
 
-// The cache's lines, each without the quotes around it.
-QStringList cacheLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw vb::VbError(vb::FileNotFound);
-    QStringList lines;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        // A line too short to hold its quotes holds no record.
-        const QString text = codepage::decode(line);
-        if (text.size() >= 2)
-            lines.append(text.mid(1, text.size() - 2));
-    }
-    return lines;
-}
-
 // Every line of the cache goes to the menu tree as the host's record would,
 // the tree's grid hidden meanwhile; then the list is ended.
-void replay(const QStringList& lines) {
+void replay(QList<menu_cache_record>& records) {
     Tree& tree = Tree::load();
     tree.flex_tree->setVisible(false);
     const QString caller = QStringLiteral("build_tree_from_file");
-    for (const QString& line : lines) {
-        QString obj = vb::Left(line, 20);
-        QString data = vb::Mid(line, 21);
-        tree.build_tree(obj, data, caller);
-    }
+    for (menu_cache_record& record : records)
+        tree.build_tree(record.OBJ, record.DATA, caller);
     tree.flex_tree->setVisible(true);
     tree.end_build_tree(caller);
 }
@@ -65,7 +46,7 @@ bool folderHoldsSomething(const QString& path) {
 
 void open_help_knisa_file() {
     guarded(QStringLiteral("open_help_knisa_file--- mdl_Maintenance"), [] {
-        const QString code = shellState().g_help_kod_knisa;
+        const QString code = sessionState().g_help_kod_knisa;
         if (vb::Trim(code).isEmpty())
             return;
         const QString page = QStringLiteral("H") + code + QStringLiteral(".htm");
@@ -90,14 +71,17 @@ void GetDetailsFromMenuFile(bool& w_mode, QString& w_value) {
         const QString path = Tree::menu_cache_path();
         if (!QFileInfo(path).isFile())
             return;
+        QList<menu_cache_record> records;
+        if (!read_menu_cache(path, records))
+            throw vb::VbError(vb::FileNotFound);
         if (!w_mode) {
-            replay(cacheLines(path));
+            replay(records);
             return;
         }
-        const QStringList lines = cacheLines(path);
         const bool byDesignation = w_value.contains(QLatin1Char('g'), Qt::CaseInsensitive);
         const QString key = vb::Trim(w_value);
-        for (const QString& line : lines) {
+        for (const menu_cache_record& record : records) {
+            const QString line = record.OBJ + record.DATA;
             if (byDesignation) {
                 if (line.contains(w_value, Qt::CaseInsensitive)) {
                     w_value = vb::Mid(line, 6, 6);

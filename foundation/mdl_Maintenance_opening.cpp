@@ -71,7 +71,7 @@ void openingEnds() {
             show_frm_keep_stop_process(printMenu(), true, true, nullptr, false);
             for (int i = 0; i < 20; ++i) {
                 const window_details& record = windows.arr_window[i];
-                if (arr_window_in_use(record) && record.sw_active && form_of_arr_window(record))
+                if (record.num != 0 && record.sw_active && formAtSystemNumber(record.sys_num))
                     focus_win(record.name, QString());
             }
         }
@@ -125,7 +125,7 @@ void refresh_kelet_top() {
 void redraw_form(const QVariant& win_name, const QVariant& geometry) {
     guarded(QStringLiteral("redraw_form--- mdl_Maintenance"), [&] {
         const QString name = win_name.toString().leftJustified(20, QLatin1Char(' '), true);
-        const int index = get_index_arr_window(name).toInt();
+        const int index = get_index_arr_window(name);
         if (index == -1) {
             display_takala(QStringLiteral("win_name"), name);
             return;

@@ -23,6 +23,7 @@
 #include "program_end.h"
 #include "queries_state.h"
 #include "reports_state.h"
+#include "flex_grid.h"
 #include "session_state.h"
 #include "shell_state.h"
 #include "tab_strip.h"
@@ -31,7 +32,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -96,8 +96,8 @@ void nituk_tikshoret() {
             frame->showMaximized();
         show_frm_keep_stop_process(tree, false, true, nullptr, false);
         if (auto* menu = qobject_cast<Tree*>(tree)) {
-            if (const QListWidgetItem* current = menu->flex_tree->currentItem())
-                menu->combo_knisot->setEditText(current->text());
+            if (menu->flex_tree->Rows() > 0)
+                menu->combo_knisot->setEditText(menu->flex_tree->Text());
         }
         mainMenuItem(QStringLiteral("f_refresh_tree"))->setEnabled(true);
         tree->setEnabled(true);
@@ -142,7 +142,7 @@ void ipus_globals_parms() {
         foundationState().sw_locked = false;
         windows.sw_open_win_pending = false;
         windows.sw_focus_win_pending = false;
-        shell.sw_knisot_combo_changed = false;
+        windows.sw_knisot_combo_changed = false;
         shell.sw_back_to_original_screen = false;
         windows.sw_modaly_win = false;
         windows.sw_win_change_by_host = false;
@@ -184,7 +184,7 @@ void ipus_globals_parms() {
         reports.g_doch_page_idx = 0;
         reset_arr_doch_printers();
         reports.g_doch_word_mode.clear();
-        shell.g_help_kod_knisa = QStringLiteral("0");
+        sessionState().g_help_kod_knisa = QStringLiteral("0");
 
         if (isOneOf(session.curr_knisa, {"914", "915", "916", "917", "919", "-2"}) && !screen.sw_local_knisa)
             session.sw_nituk_tikshoret = true;

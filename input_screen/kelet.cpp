@@ -10,6 +10,7 @@
 #include "main_commands.h"
 #include "mdl_Maintenance_dates.h"
 #include "mdl_arr_window.h"
+#include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
 #include "vb/vb_format.h"
@@ -72,6 +73,13 @@ QWidget* kelet::ActiveControl() const {
     return focus && isAncestorOf(focus) ? focus : nullptr;
 }
 
+void kelet::back_to_last_sade() {
+    if (QWidget* field = ActiveControl())
+        field->setFocus();
+    else
+        setFocus();
+}
+
 void kelet::after_iturit_win(const QString& w_text) {
     auto* field = qobject_cast<QLineEdit*>(ActiveControl());
     if (!field || field == txtMax)
@@ -106,6 +114,17 @@ void kelet::design_curr_win() {
         disp_comm_bot_zar(win_num, sw_show);
     else if (sw_show == QLatin1String("rahav"))
         disp_comm_bot_rahav();
+}
+
+void kelet::Form_Activate() {
+    WindowRegistryState& registry = windowRegistryState();
+    if (registry.sw_win_closed) {
+        // A modal window was closed: the others get their own state back.
+        registry.sw_win_closed = false;
+        back_from_modal_win();
+    }
+    simun_active_win_arr_win(win_num);
+    design_curr_win();
 }
 
 bool kelet::unsaved_lefted_row() { return false; }

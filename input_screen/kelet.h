@@ -60,6 +60,8 @@ public:
 
     // The control of the screen that has (or last had) the focus.
     QWidget* ActiveControl() const;
+    // The focus goes back to the field that last had it.
+    virtual void back_to_last_sade();
 
     // The on-screen keyboard's text: it goes into the field that has the
     // focus, and Enter is pressed there.
@@ -76,6 +78,10 @@ public:
     virtual void enabled_prev_next_command();
     // The command state of the screen's window and display mode.
     virtual void design_curr_win();
+    // The screen's activation: after a modal window closed the other windows
+    // get their own enabled state back; the screen becomes the window table's
+    // active window and the commands follow its window.
+    virtual void Form_Activate();
     // True when a changed row was left unsaved and the user was taken back.
     virtual bool unsaved_lefted_row();
     // The window and program names, 20 characters each.

@@ -26,7 +26,7 @@
 #include "window_update/window_update.h"
 
 #include <QComboBox>
-#include <QListWidget>
+#include "flex_grid.h"
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 
@@ -184,7 +184,7 @@ void frm_tikshoret::open_menu(const QString& OBJ) {
         frame->showMaximized();
     if (OBJ == yes())
         dell_first_or_last_knisa(QStringLiteral("last"));
-    const bool empty = tree.flex_tree->count() == 0;
+    const bool empty = tree.flex_tree->Rows() == 0;
     if (empty) {
         s.curr_knisa.clear();
         tipul_open(QString());

@@ -19,6 +19,12 @@ struct SessionState {
     QString hidden_password;
     // Code of the entry being run.
     QString curr_knisa;
+    // How deep entries are nested: raised when the host confirms an entry.
+    int16_t g_knisa_level = 0;
+    // The entry the help pages are about: its description as the menu shows
+    // it and its code ("0": the general page).
+    QString g_help_teur;
+    QString g_help_kod_knisa = QStringLiteral("0");
 
     bool sw_log_to_file = false; // socket log (/F)
     bool sw_msg_log = false;     // message log (/Z)

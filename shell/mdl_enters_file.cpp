@@ -11,14 +11,19 @@
 #include "vb/vb_values.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QStringList>
 
 namespace veltra {
 namespace {
 
 constexpr int kRecord = 5;
+// How long a process waits for another one to finish with the file.
+constexpr int kLockWaitMs = 10000;
 
 bool keptHere() { return stationSettings().g_platform == QLatin1String("0"); }
+
+QString blankRecord() { return QString(kRecord, QLatin1Char(' ')); }
 
 // curr_knisa in 5 columns; the menu when it is blank.
 QString entryRecord() {
@@ -27,6 +32,18 @@ QString entryRecord() {
         code = QStringLiteral("000").leftJustified(kRecord);
     return code;
 }
+
+// Holds the lock beside the file for one reading, changing and writing.
+class FileLock {
+public:
+    explicit FileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
+        if (!lock_.tryLock(kLockWaitMs))
+            throw vb::VbError(vb::PermissionDenied);
+    }
+
+private:
+    QLockFile lock_;
+};
 
 // The file's records, record 1 first; a short last record is blank-padded.
 QStringList readRecords(const QString& path) {
@@ -44,7 +61,8 @@ void writeRecords(const QString& path, const QStringList& records) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw vb::VbError(vb::PermissionDenied);
-    file.write(codepage::encode(records.join(QString())));
+    if (file.write(codepage::encode(records.join(QString()))) < 0)
+        throw vb::VbError(vb::PermissionDenied);
 }
 
 int countOf(const QStringList& records) { return records.isEmpty() ? 0 : int(vb::Val(records[0])); }
@@ -59,23 +77,31 @@ qsizetype findEntry(const QStringList& records, const QString& code) {
     return -1;
 }
 
+// The records as one reader sees them: nothing for an empty file or a
+// blank record 1.
+bool listed(const QString& code) {
+    const QString path = sessionState().path_enter_file;
+    const FileLock lock(path);
+    if (!QFile::exists(path)) {
+        QFile created(path);
+        created.open(QIODevice::WriteOnly);
+        return false;
+    }
+    const QStringList records = readRecords(path);
+    if (records.isEmpty() || vb::Trim(records[0]).isEmpty())
+        return false;
+    return findEntry(records, code) >= 0;
+}
+
 } // namespace
 
 bool check_exist_enter() {
     if (!keptHere())
         return true;
-    const QString path = sessionState().path_enter_file;
-    if (!QFile::exists(path)) {
-        QFile created(path);
-        created.open(QIODevice::WriteOnly);
-        return true;
-    }
-    const QStringList records = readRecords(path);
-    if (records.isEmpty() || vb::Trim(records[0]).isEmpty())
-        return true;
     const QString code = entryRecord();
-    if (findEntry(records, code) < 0)
+    if (!listed(code))
         return true;
+    // The question waits for the user without holding the file.
     if (vb::Trim(code) != QLatin1String("000")) {
         int style = msgbox::YesNo | msgbox::Question;
         if (foundationState().sw_rtl)
@@ -89,23 +115,45 @@ bool check_exist_enter() {
     return true;
 }
 
+void add_enter_to_file() {
+    if (!keptHere())
+        return;
+    const QString path = sessionState().path_enter_file;
+    const FileLock lock(path);
+    QStringList records = readRecords(path);
+    int count = 1;
+    if (records.isEmpty()) {
+        records.append(QStringLiteral("1").leftJustified(kRecord));
+    } else {
+        count = countOf(records) + 1;
+        records[0] = (QLatin1Char(' ') + QString::number(count)).leftJustified(kRecord, QLatin1Char(' '), true);
+    }
+    while (records.size() <= count)
+        records.append(blankRecord());
+    records[count] = entryRecord();
+    writeRecords(path, records);
+}
+
 void del_enter_from_file() {
     if (!keptHere())
         return;
     const QString path = sessionState().path_enter_file;
     const QString code = entryRecord();
+    if (vb::Trim(code) == QLatin1String("-1"))
+        return;
+    const FileLock lock(path);
     QStringList records = readRecords(path);
-    if (records.isEmpty() || vb::Trim(code) == QLatin1String("-1"))
+    if (records.isEmpty())
         return;
     const qsizetype at = findEntry(records, code);
     if (at < 0)
         return;
     const int count = countOf(records);
     while (records.size() <= count)
-        records.append(QString(kRecord, QLatin1Char(' ')));
+        records.append(blankRecord());
     for (qsizetype i = at; i < count; ++i)
         records[i] = records[i + 1];
-    records[count] = QString(kRecord, QLatin1Char(' '));
+    records[count] = blankRecord();
     if (count - 1 == 0) {
         QFile::remove(path);
         return;

@@ -38,17 +38,14 @@ struct ShellState {
     QString g_toolbar_win_name;
     // The data of the host's last PRINT_MODE record.
     QString print_mode;
+    // Where the next print goes: "printer", "email", "screen" or empty.
+    QString g_print_target;
     // The menu caption file (program folder + "menuV2.ini").
     QString g_menu_ini_path;
     // The window shown before the current one.
     QString g_prev_win_name;
     // The window of the action-code command (20 characters).
     QString g_kod_peula_win = QString(20, QLatin1Char(' '));
-    // The entry whose help page the help commands open ("0": the general
-    // page).
-    QString g_help_kod_knisa = QStringLiteral("0");
-    // The recent-entries box was changed by the user.
-    bool sw_knisot_combo_changed = false;
     // A window is being drawn.
     bool sw_draw_frm = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The window registry's shared values: the window table of open input
-// screens, the tab list of the host's declared tabs and the window flags.
+// screens, the tab list of the host's declared tabs (and its copy kept while
+// the host hides the windows) and the window flags.
 
 #include <QList>
 #include <QString>
@@ -67,13 +68,28 @@ struct WindowRegistryState {
     // Tab records from position 1 (position 0 is unused).
     QList<tab_details> arr_tabs{tab_details{}};
     int16_t g_num_tabs = 0;
+    // The tab list as it was when the host hid the windows, from position 1.
+    QList<tab_details> arr_last_tabs{tab_details{}};
+    int16_t g_num_last_tabs = 0;
+
     // A modal input window is the active one.
     bool sw_modaly_win = false;
-    // A window opening or taking the focus waits for the host's records,
-    // and the host changed the window itself.
+    // A window opening or taking the focus waits for the host's records.
     bool sw_open_win_pending = false;
     bool sw_focus_win_pending = false;
+    // A modal window was closed: the next activated window gives the others
+    // their own enabled state back.
+    bool sw_win_closed = false;
+    // The focus moves to another window than the active one.
     bool sw_win_change_by_host = false;
+    // The report tab window is being unloaded because every window hides.
+    bool sw_hiding_all_win = false;
+    // The table position of the window that was active when the windows were
+    // last hidden; -1 once it has had the focus back.
+    int16_t g_hide_active_pos = 0;
+    // The recent-entries box is being walked by code: its selections run
+    // nothing.
+    bool sw_knisot_combo_changed = false;
 
     void reset();
 };

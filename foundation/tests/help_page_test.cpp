@@ -1,3 +1,4 @@
+#include "session_state.h"
 #include "foundation_test_support.h"
 #include "mdl_Maintenance.h"
 #include "office/desktop_opener.h"
@@ -37,7 +38,7 @@ protected:
     }
     QString open(const QString& code) {
         opened.clear();
-        shellState().g_help_kod_knisa = code;
+        sessionState().g_help_kod_knisa = code;
         open_help_knisa_file();
         return opened.isEmpty() ? QString() : QDir::cleanPath(opened.first());
     }

@@ -1,4 +1,5 @@
 #include "Tree.h"
+#include "flex_grid.h"
 #include "frm_stop_procees.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
@@ -219,8 +220,9 @@ TEST_F(LeavingAndRestartingTest, AClosedLinkNeverHearsCloseMenu) {
 
 TEST_F(LeavingAndRestartingTest, LeavingAnEntryReturnsToTheMenuTreeOrEndsWithoutOne) {
     Tree& tree = Tree::load();
-    tree.flex_tree->addItem(QStringLiteral("00012     Orders"));
-    tree.flex_tree->setCurrentRow(0);
+    tree.flex_tree->setRows(0);
+    tree.flex_tree->AddItem(QStringLiteral("00012     Orders"));
+    tree.flex_tree->Select(0, 0);
     tree.combo_knisot->addItem(QStringLiteral("12        Orders"), 12);
     const QString recent = folders.path(QStringLiteral("veltra_knisot.Z2U"));
     sessionState().path_knisot_file = recent;
@@ -280,7 +282,7 @@ TEST_F(LeavingAndRestartingTest, TheResetTableGivesEveryValueOfANewEntry) {
     reports.g_preview_mode = 1;
     for (bool* flag : {&reports.sw_email_in_doch, &queries.sw_sheilta_builder, &queries.sw_focus_sheilta_win,
                        &shell.sw_draw_frm, &screen.sw_bracket_nag, &reports.sw_bizua, &foundationState().sw_locked,
-                       &windows.sw_open_win_pending, &windows.sw_focus_win_pending, &shell.sw_knisot_combo_changed,
+                       &windows.sw_open_win_pending, &windows.sw_focus_win_pending, &windows.sw_knisot_combo_changed,
                        &shell.sw_back_to_original_screen, &windows.sw_modaly_win, &windows.sw_win_change_by_host,
                        &reports.sw_doc_started, &s.sw_hide, &screen.sw_kelet_unloaded, &s.sw_close_by_host,
                        &s.sw_wait_continue, &s.sw_sp_print})
@@ -292,7 +294,7 @@ TEST_F(LeavingAndRestartingTest, TheResetTableGivesEveryValueOfANewEntry) {
     s.arr_dataarrivel = {{QStringLiteral("a"), QStringLiteral("b")}};
     windows.arr_tabs.append(tab_details{});
     reports.arr_doch_pages.append(doch_page{});
-    shell.g_help_kod_knisa = QStringLiteral("231");
+    sessionState().g_help_kod_knisa = QStringLiteral("231");
     stationSettings().g_printer_name = QStringLiteral("Office Laser");
     main->tab_win->addTab(QStringLiteral("t1"), QStringLiteral("one"), 0);
     main->Toolbar_win->show();
@@ -320,7 +322,7 @@ TEST_F(LeavingAndRestartingTest, TheResetTableGivesEveryValueOfANewEntry) {
     EXPECT_EQ(reports.g_preview_mode, 5);
     for (bool flag : {reports.sw_email_in_doch, queries.sw_sheilta_builder, queries.sw_focus_sheilta_win,
                       shell.sw_draw_frm, screen.sw_bracket_nag, reports.sw_bizua, foundationState().sw_locked,
-                      windows.sw_open_win_pending, windows.sw_focus_win_pending, shell.sw_knisot_combo_changed,
+                      windows.sw_open_win_pending, windows.sw_focus_win_pending, windows.sw_knisot_combo_changed,
                       shell.sw_back_to_original_screen, windows.sw_modaly_win, windows.sw_win_change_by_host,
                       reports.sw_doc_started, s.sw_hide, screen.sw_kelet_unloaded, s.sw_close_by_host,
                       s.sw_wait_continue, s.sw_sp_print})
@@ -337,7 +339,7 @@ TEST_F(LeavingAndRestartingTest, TheResetTableGivesEveryValueOfANewEntry) {
     ASSERT_EQ(reports.arr_doch_printers.size(), 1);
     EXPECT_EQ(reports.arr_doch_printers[0].from_page, 1);
     EXPECT_EQ(reports.arr_doch_printers[0].printer_name, QStringLiteral("Office Laser"));
-    EXPECT_EQ(shell.g_help_kod_knisa, QStringLiteral("0"));
+    EXPECT_EQ(sessionState().g_help_kod_knisa, QStringLiteral("0"));
     EXPECT_EQ(main->tab_win->count(), 0);
     EXPECT_TRUE(main->Toolbar_win->isHidden());
     EXPECT_TRUE(session.arr_timers_enabled());

@@ -63,9 +63,9 @@ TEST_F(MainWindowAppearanceTest, ALayoutBeforeTheFirstFitSizesItToNothing) {
 
 TEST_F(MainWindowAppearanceTest, ItsUnloadMovesTheRegisteredWindowsForward) {
     auto& table = windowRegistryState().arr_window;
-    table[0].prog_name = QStringLiteral("PROG");
+    table[0].num = 1;
     table[0].sys_num = 5;
-    table[3].prog_name = QStringLiteral("PROG");
+    table[3].num = 2;
     table[3].sys_num = 7;
     table[4].sys_num = 9; // a free record
     const int screenPlace = loadedForms().indexOf(openScreen());

@@ -21,7 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
+#include "flex_grid.h"
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
@@ -110,9 +110,10 @@ TEST_F(SessionLink, TheHostGetsTheLoginRecordThenTheMenuRequestAndTheMenuLoopGet
          kMenuLoop + kClientCloses);
     Tree* tree = Tree::loaded();
     ASSERT_NE(tree, nullptr);
-    ASSERT_EQ(tree->records().size(), 2);
-    EXPECT_EQ(tree->records()[1].OBJ, QStringLiteral("0000100002 d"));
-    EXPECT_EQ(tree->flex_tree->item(1)->text(), QStringLiteral("00002     הזמנות"));
+    // The folder and its entry, which took the folder's placeholder.
+    ASSERT_EQ(tree->flex_tree->Rows(), 2);
+    EXPECT_EQ(tree->flex_tree->TextMatrix(1, 1), QStringLiteral("d"));
+    EXPECT_EQ(tree->flex_tree->TextMatrix(1, 0), QStringLiteral("00002     הזמנות"));
     EXPECT_TRUE(tree->isVisible());
     EXPECT_TRUE(VORIREV::get().isVisible());
     // The live menu became the user's cache, one quoted line a record.
@@ -273,7 +274,8 @@ TEST_F(SessionLink, AMenuCacheYoungerThanSevenDaysIsReplayedInsteadOfAsked) {
         form->Form_Load(QString::fromLatin1(kLogin));
         EXPECT_TRUE(host.waitForFinished(5000)) << host.report().toStdString();
         ASSERT_NE(Tree::loaded(), nullptr);
-        EXPECT_EQ(Tree::loaded()->records().size(), c.asked ? 0 : 1);
+        // The replayed folder and its placeholder.
+        EXPECT_EQ(Tree::loaded()->flex_tree->Rows(), c.asked ? 0 : 2);
         EXPECT_EQ(sessionState().g_continue_op, c.asked ? QStringLiteral("EDIT_MENU") : QString());
         update_globals_for_continue({}, {}, {}, {}, {}, {});
     }
