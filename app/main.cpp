@@ -6,6 +6,7 @@
 #include "VeltraButton.h"
 #include "z2u_func/Veltra_z2u_func.h"
 #include "frm_tikshoret.h"
+#include "math_parser/math_parser.h"
 #include "mdl_main.h"
 #include "program_end.h"
 #include "register_rtfpad.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     veltra::register_Veltra_z2u_func();
     veltra::register_VeltraButton();
     register_RtfPad();
+    veltra::register_MathParser();
 
     veltra::Main(veltra::command_line_of(app.arguments()));
     const int result = veltra::programEndRequested() ? 0 : app.exec();

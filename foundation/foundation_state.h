@@ -4,8 +4,10 @@
 // the station settings are known, the input-lock and type-ahead switches, the
 // message line switches and the desktop helper object kept for the whole run.
 
+#include "client_launch.h"
 #include "z2u_func/c_general.h"
 
+#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -83,12 +85,19 @@ struct FoundationState {
     // The keys typed next belong to the input screen's key catcher.
     bool sw_txt_max = false;
 
+    // The concern, company and year the status bar shows, trimmed.
+    QString g_status_bar_conc;
+    QString g_status_bar_hevra;
+    QString g_status_bar_shana;
+
     // Main window message line.
     bool sw_status_bar_visible = true;
     bool sw_keep_hodaa = false;
 
-    // What starts another client process (entry, extra command-line text).
-    std::function<void(const QString&, const QString&)> client_starter;
+    // What starts another client process in place of the real start.
+    ClientStarter client_starter;
+    // The end of the program has tried to start a fresh client once.
+    bool client_restart_tried = false;
 
     // Someone asked the program to end.
     bool program_end_requested = false;
@@ -97,6 +106,9 @@ struct FoundationState {
 
     // The desktop helper object, created once through the object factory.
     std::unique_ptr<z2u::c_general> g_general;
+    // The formula parser of formula fields, and whether it could be made.
+    std::unique_ptr<QObject> g_math_parser;
+    bool sw_math_parser_ok = false;
 
     // Back to the values of a fresh start (tests).
     void reset();

@@ -215,33 +215,6 @@ void force_del_hodaa() {
     });
 }
 
-void nituk_tikshoret() {
-    const StackScope trace(QStringLiteral("nituk_tikshoret"));
-    unlocked_mouse_and_key_board();
-    SessionState& session = sessionState();
-    static const QStringList kEndingEntries = {QStringLiteral("914"), QStringLiteral("915"), QStringLiteral("916"),
-                                               QStringLiteral("917"), QStringLiteral("919"), QStringLiteral("-2")};
-    if (kEndingEntries.contains(vb::Trim(session.curr_knisa)))
-        session.sw_nituk_tikshoret = true;
-    QWidget* tree = nullptr;
-    if (VORIREV* main = VORIREV::loaded()) {
-        for (QMdiSubWindow* child : main->mdi->subWindowList())
-            if (child->widget() && child->widget()->objectName() == QLatin1String("Tree"))
-                tree = child->widget();
-    }
-    session.curr_knisa = tree ? QStringLiteral("000") : QStringLiteral("-1");
-    unloadForm(loadedForm(QStringLiteral("frm_print_menu")));
-    if (!tree) {
-        end_process(false);
-        end_project();
-        return;
-    }
-    if (!tree->isVisible()) {
-        tree->parentWidget()->showMaximized();
-        tree->setEnabled(true);
-    }
-}
-
 void img_Toolbar_main(const QString& button_key, const QString& image_key, const QString& tool_tip) {
     guarded(QStringLiteral("img_Toolbar_main--- mdl_Maintenance"), [&] {
         ToolbarButton* button = mainToolbarButton(button_key);
@@ -297,82 +270,6 @@ void visible_at_instrument(bool show) {
         for (const char* name : {"f_win_size", "f_unsaved_row", "f_clear_combo_knisot"})
             mainMenuItem(QString::fromLatin1(name))->setVisible(!show);
     });
-}
-
-void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
-                                 const QString& header, const QString& win) {
-    SessionState& s = sessionState();
-    const bool clearing = op.isEmpty() && obj.isEmpty() && data.isEmpty();
-    const bool heldIsProtected = s.g_continue_op == QLatin1String("PRESS_KEY") ||
-                                 s.g_continue_data == QLatin1String("FIND") ||
-                                 s.g_continue_op == QLatin1String("ISHUR_WIN");
-    if (!clearing && heldIsProtected)
-        return;
-    s.g_continue_op = op;
-    s.g_continue_obj = obj;
-    s.g_continue_obj_num = obj_num;
-    s.g_continue_data = data;
-    s.g_continue_header = header;
-    s.g_continue_win = win;
-}
-
-void end_process(bool fault) {
-    const StackScope trace(QStringLiteral("end_process"));
-    EndLog();
-    StopRecoredBuffer();
-    if (IsLoaded(QStringLiteral("frm_print")))
-        word_quit(false);
-    else
-        word_ipus_obj();
-    sessionState().sw_takala = fault;
-
-    frm_tikshoret* session = frm_tikshoret::loaded();
-    if (!session || session->socketState() != RecordWriter::kConnected) {
-        ClearBuffer(true);
-        foundationState().sw_is_buffer = false;
-        if (session)
-            session->tcpclient_Close(true, 1);
-        end_project();
-        return;
-    }
-    session->send_data(QStringLiteral("CLOSE_MENU"), QString(), QString(), QString(), QString(), false);
-    if (sessionState().curr_knisa == QLatin1String("919")) {
-        // Entry 919 does not wait for the host's answer.
-        end_project();
-    }
-}
-
-void open_process_by_shell(const QVariant& entry, const QString& extra) {
-    if (const ClientStarter& start = foundationState().client_starter)
-        start(entry.toString(), extra);
-    sessionState().g_key_list_parms.clear();
-}
-
-void setClientStarter(ClientStarter starter) { foundationState().client_starter = std::move(starter); }
-
-void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name) {
-    Q_UNUSED(w_code);
-    Q_UNUSED(w_name);
-    if (w_mode != 0)
-        return;
-    QString title = GetCaption(QStringLiteral("mdi_caption_0"), QStringLiteral("$1"));
-    title.replace(QLatin1String("$1"), sessionState().login_user);
-    VORIREV::get().setWindowTitle(title);
-}
-
-void set_vorirev_backcolor(const QVariant& w_mode) {
-    QWidget* area = VORIREV::get().centralWidget();
-    if (!area)
-        return;
-    const int mode = w_mode.toInt();
-    if (mode != 0 && mode != 1)
-        return;
-    // Colours as the host's numbers give them: blue in the high byte.
-    const QColor colour = mode == 0 ? QColor(104, 138, 186) : QColor(254, 253, 235);
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window, colour);
-    area->setPalette(palette);
-    area->setAutoFillBackground(true);
 }
 
 void locked_main_screen(bool enabled) {

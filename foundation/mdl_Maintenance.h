@@ -5,8 +5,14 @@
 // conversion, dates, display pictures and value helpers, folder paths and
 // work files.
 
+#include "mdl_Maintenance_caption.h"
 #include "mdl_Maintenance_dates.h"
 #include "mdl_Maintenance_files.h"
+#include "mdl_Maintenance_general_window.h"
+#include "mdl_Maintenance_grid.h"
+#include "mdl_Maintenance_help.h"
+#include "mdl_Maintenance_opening.h"
+#include "mdl_Maintenance_session.h"
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_Maintenance_values.h"
 
@@ -34,10 +40,6 @@ QString fill_hodaa_parms(const QString& message);
 void del_hodaa();
 void force_del_hodaa();
 
-// Leaves the current entry and brings the user back to the menu tree; the
-// program ends when there is none.
-void nituk_tikshoret();
-
 // The main toolbar button's picture by image key, and its tool tip unless
 // the tip is empty; by a permission letter, the button's own picture for
 // the yes letter and its "dis_" picture for any other.
@@ -51,31 +53,6 @@ void enabled_all_files(bool enabled, const QString& kind);
 // The report-preview items of the tools menu shown (and the input-screen
 // items hidden), or the reverse.
 void visible_at_instrument(bool show);
-
-// Offers a user action to the held-action slot carried out at the host's
-// CONTINUE. A held key press, find or window confirmation is kept against
-// every later offer until a clearing offer (operation, object and data all
-// empty) empties the slot.
-void update_globals_for_continue(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
-                                 const QString& header, const QString& win);
-
-// Ends the session (the fault flag goes to sw_takala).
-void end_process(bool fault);
-
-// Starts another client for an entry (empty for the menu).
-void open_process_by_shell(const QVariant& entry, const QString& extra);
-
-// What starts another client process: the entry and the extra text of the
-// command line. Without one, no client is started.
-using ClientStarter = std::function<void(const QString& entry, const QString& extra)>;
-void setClientStarter(ClientStarter starter);
-
-// The main window's title for the menu (mode 0: "mdi_caption_0" with the
-// user) or for a running entry (mode 1); other modes do nothing.
-void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name);
-
-// The main window's background colour: mode 0 blue-grey, mode 1 pale.
-void set_vorirev_backcolor(const QVariant& w_mode);
 
 // The main window's tool bar Toolbar_main enabled or disabled as a whole
 // while the client waits for the host.

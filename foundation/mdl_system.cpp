@@ -311,10 +311,6 @@ void closeFrmStopProccess() {
     unloadForm(loadedForm(QStringLiteral("frm_stop_procees")));
 }
 
-void end_project() { requestProgramEnd(); }
-
-void stop_and_end_project() { end_project(); }
-
 void tcpclient_Open(const QString& host, const QString& port, bool try_next_port) {
     if (frm_tikshoret* form = frm_tikshoret::loaded())
         form->OpenConnection(host, port, try_next_port);

@@ -4,13 +4,16 @@
 // a form is loaded, the showing of forms beside the stop-process window, the
 // busy window and the end of the program. The criteria check and the small
 // services (export names, document values, base-folder paths, the unlikely
-// year) have headers of their own, included here.
+// year), the optional components and the formula parser have headers of
+// their own, included here.
 
+#include "mdl_system_components.h"
 #include "mdl_system_criteria.h"
 #include "mdl_system_services.h"
 
 #include <QString>
 #include <QVariant>
+#include <Qt>
 #include <cstdint>
 
 class QWidget;
@@ -84,11 +87,24 @@ void show_form_modal(QWidget* form);
 // The busy window over the main window while the client waits for the host.
 void show_frm_animation();
 
+// The main window watches the application's activation: leaving it stops
+// type-ahead recording; coming back to an input screen while the client
+// waits for nothing tells the host ACTIVATE. Hook installs the watch (while
+// the input locking mode is 1), Unhook removes it unless type-ahead is on.
+void Hook();
+void Unhook();
+bool isHooked();
+// One change of the application's activation.
+void WindowProc(Qt::ApplicationState state);
+
+// Ends the program; when the session of an entry has ended
+// (sw_nituk_tikshoret), a fresh client is started for the menu first, once.
 void end_project();
 
 // Connects the communication form's link to the host, when the form is
 // loaded; a failed connection may try the next port once.
 void tcpclient_Open(const QString& host, const QString& port, bool try_next_port);
+// Removes the current entry from the open-entries file and ends.
 void stop_and_end_project();
 
 } // namespace veltra

@@ -5,6 +5,7 @@
 
 #include "VORIREV.h"
 #include "event_guard.h"
+#include "form_dimensions.h"
 #include "frm_animation.h"
 
 #include <QDialog>
@@ -68,7 +69,11 @@ void show_frm_keep_stop_process(QWidget* w_form, bool w_load, bool w_show, QWidg
     const QPointer<QWidget> form = w_form;
     if (w_show && form) {
         QWidget* owner = w_owner && w_owner->objectName() == form->objectName() ? nullptr : w_owner;
-        if (form->parentWidget() != owner)
+        // A child window of the main window keeps its place there; it has
+        // no owner of its own.
+        if (QWidget* frame = formFrame(form); frame != form)
+            frame->show();
+        else if (form->parentWidget() != owner)
             form->setParent(owner, form->windowFlags() | Qt::Window);
         if (w_modal)
             show_form_modal(form);

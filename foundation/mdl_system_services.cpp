@@ -1,18 +1,28 @@
 #include "mdl_system_services.h"
 
 #include "CaptionModule.h"
+#include "VORIREV.h"
 #include "MsgBoxModule.h"
 #include "event_guard.h"
 #include "field_types.h"
 #include "folders/folders.h"
 #include "foundation_state.h"
+#include "frm_cols_to_select.h"
+#include "keyboard/keyboard_layout.h"
+#include "main_commands.h"
+#include "mdl_system.h"
 #include "message_box/message_box.h"
 #include "office/desktop_opener.h"
+#include "reports_state.h"
 #include "station_settings.h"
 #include "vb/vb_clock.h"
 #include "vb/vb_values.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QScopeGuard>
 #include <algorithm>
 #include <limits>
 
@@ -101,6 +111,40 @@ int16_t check_reasonable_year(const QVariant& field_type, const QString& format,
         answer = int16_t(MsgBox(question, style));
     });
     return answer;
+}
+
+void open_frm_cols_to_select(const QVariant& caller) {
+    guarded(QStringLiteral("open_frm_cols_to_select--- mdl_system"), [&] {
+        reportsState().g_cols_to_select_caller = caller.toString();
+        VORIREV& main = VORIREV::get();
+        QWidget* screen = main.ActiveForm();
+        auto* chooser = new frm_cols_to_select(&main);
+        const auto release = qScopeGuard([chooser] { unloadForm(chooser); });
+        chooser->before_print_flex();
+        if (!screen || !QMetaObject::invokeMethod(screen, "fill_frm_cols_to_select"))
+            throw vb::VbError(screen ? vb::ObjectDoesNotSupport : vb::ObjectNotSet);
+        show_frm_keep_stop_process(chooser, true, true, &main, true);
+    });
+}
+
+void update_curr_language() {
+    guarded(QStringLiteral("update_curr_language--- mdl_system"), [] {
+        const uint32_t layout = keyboard::activeLayout();
+        const bool english = layout == keyboard::kEnglishLayout;
+        if (!english && layout != keyboard::kHebrewLayout)
+            return;
+        mainMenuItem(QStringLiteral("f_lan_eng"))->setChecked(english);
+        mainMenuItem(QStringLiteral("f_lan_heb"))->setChecked(!english);
+        mainMenuItem(QStringLiteral("f_lan_eng_heb"))
+            ->setText(english ? QStringLiteral("עברית") : QStringLiteral("אנגלית"));
+    });
+}
+
+bool is_window_title_exist(const QString& title) {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == title)
+            return true;
+    return false;
 }
 
 } // namespace veltra

@@ -2,7 +2,8 @@
 // Small services of the system module: a free name for an export file,
 // whether a field value is a document or web address, document paths kept
 // relative to the station's base folder, and the warning on an unlikely
-// year.
+// year; the column chooser's opener, the keyboard language shown in the
+// menu and whether a window of a given title is open.
 
 #include <QString>
 #include <QVariant>
@@ -27,5 +28,17 @@ void tipul_path_shaich_file(QString& path, const QString& mode);
 // year lies a hundred years or more from this one. The answer (6 Yes,
 // 7 No), or 0 when nothing was asked.
 int16_t check_reasonable_year(const QVariant& field_type, const QString& format, const QString& value);
+
+// Opens the column chooser for the active input screen, modally, for the
+// grid command named ("print_flex" or "group_flex"); the screen fills it.
+void open_frm_cols_to_select(const QVariant& caller);
+
+// Shows the keyboard language in force in the main window's language menu:
+// English checks f_lan_eng and offers "עברית" on f_lan_eng_heb, Hebrew the
+// reverse; any other layout changes nothing.
+void update_curr_language();
+
+// True when one of the program's top-level windows has exactly this title.
+bool is_window_title_exist(const QString& title);
 
 } // namespace veltra

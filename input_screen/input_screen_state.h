@@ -2,6 +2,7 @@
 // The input screen's shared values.
 
 #include <QObject>
+#include <cstdint>
 #include <memory>
 
 namespace veltra {
@@ -9,8 +10,17 @@ namespace veltra {
 struct InputScreenState {
     // The kept details of the last row left unsaved.
     std::unique_ptr<QObject> g_obj_unsaved_row;
+    // How many twips lower than their computed place the input screens of
+    // an opening entry are built: 0 when no entry is opening, the screen's
+    // height while the windows wait below the visible area, -1 while an
+    // entry opens in place.
+    int16_t g_knisa_top_offset = 0;
     // The current entry is one the client runs itself.
     bool sw_local_knisa = false;
+    // An input screen of the entry has been unloaded.
+    bool sw_kelet_unloaded = false;
+    // Negative numbers are shown in brackets.
+    bool sw_bracket_nag = false;
 
     void reset();
 };

@@ -3,7 +3,9 @@
 #include "VORIREV.h"
 #include "command_toolbar.h"
 #include "field_types.h"
+#include "frm_cols_to_select.h"
 #include "frm_tikshoret.h"
+#include "grid/flex_grid.h"
 #include "loaded_forms.h"
 #include "main_commands.h"
 #include "mdl_Maintenance_dates.h"
@@ -36,6 +38,9 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     // Out of sight, yet able to hold the focus.
     txtMax->setGeometry(-100, -100, 10, 10);
 
+    flex = new grid::FlexGrid(this);
+    flex->setObjectName(QStringLiteral("flex"));
+
     navigation = new ::navigation(this);
     cmd_ishur_win = new QPushButton(QStringLiteral("אישור חלון"), this);
     cmd_ishur_win->setObjectName(QStringLiteral("cmd_ishur_win"));
@@ -48,7 +53,7 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     buttons->addWidget(cmd_ishur_win);
     buttons->addWidget(cmd_del_win);
     auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
+    layout->addWidget(flex, 1);
     layout->addLayout(buttons);
 }
 
@@ -160,6 +165,28 @@ QString kelet::GetFieldData(const QString& name) {
 void kelet::get_details_to_send(QString& key, QString& mode) const {
     key = fixed(key.trimmed().isEmpty() ? QStringLiteral("1") : key, 8);
     mode = fixed(sw_show, 10);
+}
+
+void kelet::send_op(const QString& op) {
+    frm_tikshoret* session = frm_tikshoret::loaded();
+    if (!session)
+        throw vb::VbError(vb::ObjectNotSet);
+    QString win_name, prog_name, key, mode;
+    get_curr_prog_and_win_name(win_name, prog_name);
+    get_details_to_send(key, mode);
+    session->send_data(op, QString(), QString(), QString(), win_name + prog_name + key + mode, false);
+}
+
+int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }
+
+int16_t kelet::count_records() { return int16_t(flex->Rows() - flex->FixedRows()); }
+
+void kelet::fill_frm_cols_to_select() {
+    frm_cols_to_select* chooser = frm_cols_to_select::loaded();
+    if (!chooser)
+        throw vb::VbError(vb::ObjectNotSet);
+    for (int col = flex->FixedCols(); col < flex->Cols(); ++col)
+        chooser->add_column(flex->FixedRows() > 0 ? flex->TextMatrix(0, col) : QString(), col);
 }
 
 void kelet::tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from) {

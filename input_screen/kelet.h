@@ -19,6 +19,10 @@ class QLineEdit;
 class QPushButton;
 class navigation;
 
+namespace veltra::grid {
+class FlexGrid;
+}
+
 namespace veltra {
 
 class kelet : public QWidget {
@@ -94,6 +98,21 @@ public:
     // around them ignored) give the session's values. A name the screen has
     // no field of gives an empty text.
     virtual QString GetFieldData(const QString& name);
+
+    // Tells the host an operation of the screen with the screen's header
+    // (window and program names, row key, view mode).
+    Q_INVOKABLE virtual void send_op(const QString& op);
+
+    // The grid of the screen's records; column 0 keeps each row's key.
+    grid::FlexGrid* flex;
+    // How many of the fields are the frozen key columns.
+    int16_t t_num_frez_cols = 0;
+    // The grid column of field i (fields from 1).
+    virtual int16_t calc_col(int16_t& i);
+    // The records in the grid.
+    virtual int16_t count_records();
+    // Fills the column chooser for the grid g_cols_to_select_caller names.
+    Q_INVOKABLE virtual void fill_frm_cols_to_select();
 
     // Formats the value in place for the field type and its display format
     // (26 characters, blank-padded; blank means none). Dates (7, 263) are

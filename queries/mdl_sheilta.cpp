@@ -1,8 +1,13 @@
 #include "mdl_sheilta.h"
 
 #include "VORIREV.h"
+#include "event_guard.h"
 #include "frm_tikshoret.h"
 #include "kelet.h"
+#include "queries_state.h"
+#include "vb/vb_values.h"
+
+#include <QAction>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,6 +51,20 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
 
 bool is_parm_sheilta_win(const QString& win_name) {
     return win_name.trimmed() == QStringLiteral("SH פרמטרים לשאילתא");
+}
+
+void ipus_g_num_sheilta_list_last_3() {
+    guarded(QStringLiteral("ipus_g_num_sheilta_list_last_3"), [] {
+        VORIREV* main = VORIREV::loaded();
+        if (!main)
+            throw vb::VbError(vb::ObjectNotSet);
+        CommandRegistry& commands = main->commands();
+        const QString block = QStringLiteral("f_sheilta_last_three");
+        for (int i = queriesState().g_num_sheilta_list_last_3 - 1; i >= 1; --i)
+            commands.removeElement(block, i);
+        commands.elements(block).value(0)->setVisible(false);
+        queriesState().g_num_sheilta_list_last_3 = 0;
+    });
 }
 
 } // namespace veltra

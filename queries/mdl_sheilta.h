@@ -13,6 +13,10 @@ namespace veltra {
 void sheilta_retrieve(const QString& window_name, const QString& number, const QString& name,
                       const QString& owner, const QString& list_flag);
 
+// Clears the block of the last three queries run: its items from the last
+// in use down to item 1 are unloaded, item 0 is hidden.
+void ipus_g_num_sheilta_list_last_3();
+
 // True when the trimmed window name is the query-parameters window's.
 bool is_parm_sheilta_win(const QString& win_name);
 

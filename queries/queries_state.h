@@ -2,6 +2,7 @@
 // The queries subsystem's shared values.
 
 #include <QObject>
+#include <cstdint>
 #include <memory>
 
 namespace veltra {
@@ -11,6 +12,16 @@ struct QueriesState {
     // closing: the application and the object whose first cell evaluates.
     std::unique_ptr<QObject> xl_calc_app;
     std::unique_ptr<QObject> xl_calc_sheet;
+
+    // The query designer is being built, and its window is to get the focus.
+    bool sw_sheilta_builder = false;
+    bool sw_focus_sheilta_win = false;
+    // The run-time items of the query menus (f_sheilta_1_i and f_sheilta_3_i
+    // share the first count, f_sheilta_2_i has the second).
+    int16_t g_sheilta_idx_1 = 0;
+    int16_t g_sheilta_idx_2 = 0;
+    // Items of the last-run block in use (0 to 3).
+    int16_t g_num_sheilta_list_last_3 = 0;
 
     void reset();
 };

@@ -1,12 +1,28 @@
 #pragma once
 // The report subsystem's shared values.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
 
 namespace veltra {
+
+// A numbered report page: where its page-number field stands and on which
+// preview page (0: no field placed).
+struct doch_page {
+    int16_t sw_pages = 0;
+    int16_t num_page = 0;
+    int32_t w_value = 0;
+    int16_t vp_pages = 0;
+};
+
+// The printer that prints a report from a page on.
+struct doch_printer {
+    int16_t from_page = 0;
+    QString printer_name;
+};
 
 struct ReportsState {
     // The word-processor objects (empty when absent): the application, the
@@ -38,6 +54,29 @@ struct ReportsState {
     // The report part files the preview has saved in the temporary folder
     // (Veltra_report1.vp and on).
     int16_t g_doch_file_no = 0;
+
+    // The grid command the column chooser was opened for ("print_flex",
+    // "group_flex").
+    QString g_cols_to_select_caller;
+
+    // Per entry: the e-mail lines of a report and the line being parsed
+    // (300 columns), where a report prints, the word-processor document
+    // written beside the preview, and the report flags.
+    QString g_email_lines;
+    QString g_email_line = QString(300, QLatin1Char(' '));
+    QString g_print_target;
+    QString g_doch_word_mode;
+    bool sw_email_in_doch = false;
+    bool sw_bizua = false;
+    bool sw_doc_started = false;
+    int16_t g_frm_print_closed = 0;
+    int16_t g_print_tab_idx = 0;
+    // The numbered pages (element 0 a placeholder) and the first page record
+    // of the current numbering section.
+    QList<doch_page> arr_doch_pages{doch_page{}};
+    int16_t g_doch_page_idx = 0;
+    // Which printer prints from which page on.
+    QList<doch_printer> arr_doch_printers{doch_printer{}};
 
     void reset();
 };

@@ -155,6 +155,8 @@ void frm_tikshoret::sendData(const QString& op, const QString& obj, const QStrin
 
 void frm_tikshoret::enable_arr_timer(bool enabled) { arr_timers_enabled_ = enabled; }
 
+void frm_tikshoret::ipus_arr_timer() { arr_timers_enabled_ = true; }
+
 void frm_tikshoret::UpdateStatusToTimerStopProccess(bool& enabled, int16_t& interval, const QString& caller) {
     Q_UNUSED(caller);
     const StackScope trace(QStringLiteral("frm_tikshoret_UpdateStatusToTimerStopProccess"));

@@ -110,6 +110,9 @@ public:
     // Pauses (false) or restarts (true) the host-requested timers.
     void enable_arr_timer(bool enabled);
     bool arr_timers_enabled() const { return arr_timers_enabled_; }
+    // Resets the host-requested timers for the next entry: none is left
+    // paused.
+    void ipus_arr_timer();
 
     // --- Login and the opening of the menu -------------------------------------
 
@@ -185,6 +188,8 @@ private:
     // An OpenConnection waits for the socket, and the time limit ran out
     // while it waited.
     bool connecting_ = false;
+    // A close of the link is waiting out its grace.
+    bool closing_ = false;
     bool connect_timed_out_ = false;
     bool arr_timers_enabled_ = true;
     bool unloaded_ = false;

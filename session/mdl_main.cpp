@@ -67,6 +67,7 @@ void Main(const QString& command) {
         if (!helper)
             throw vb::VbError(vb::CannotCreateObject);
         foundation.g_general.reset(helper);
+        CreateMathParser();
 
         z2u::c_general& g = general();
         foundation.path_comm_log = g.get_windows_temporary_path(QStringLiteral("aaaa.z2u"));

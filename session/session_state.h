@@ -3,6 +3,8 @@
 // user's credentials, the entry being run, the log switches of the command
 // line and the fault and relaunch switches.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
@@ -20,9 +22,9 @@ struct SessionState {
     // How deep entries are nested: raised when the host confirms an entry.
     int16_t g_knisa_level = 0;
     // The entry the help pages are about: its description as the menu shows
-    // it and its code.
+    // it and its code ("0": the general page).
     QString g_help_teur;
-    QString g_help_kod_knisa;
+    QString g_help_kod_knisa = QStringLiteral("0");
 
     bool sw_log_to_file = false; // socket log (/F)
     bool sw_msg_log = false;     // message log (/Z)
@@ -100,6 +102,14 @@ struct SessionState {
     QString g_splash_picture_path;
     // Full path of the running program.
     QString exe_path;
+
+    // The name of the last OPEN_WIN, and the host closing a window itself.
+    QString open_win_name;
+    QString open_win_def;
+    bool sw_close_by_host = false;
+    // The data that arrived, kept to show with a fault: two texts an entry.
+    QList<QPair<QString, QString>> arr_dataarrivel;
+    int32_t g_num_dataarrivel = 0;
 
     void reset();
 };

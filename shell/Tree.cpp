@@ -18,6 +18,7 @@
 #include "mdl_Maintenance.h"
 #include "mdl_Maintenance_files.h"
 #include "mdl_arr_window.h"
+#include "mdl_resulation.h"
 #include "mdl_knisut_file.h"
 #include "mdl_screen_event.h"
 #include "mdl_system.h"
@@ -58,6 +59,8 @@ constexpr int kBoxWidth = 2895;
 constexpr int kComboHeight = 375;
 constexpr int kMargin = 100;
 constexpr int kFrameTop = 650;
+// The frame's picture strip; the frame is 250 twips narrower.
+constexpr int kMenuPicWidth = 5250;
 constexpr int kMenuPicHeight = 1500;
 constexpr int kLineBottom = 9000;
 
@@ -103,7 +106,7 @@ QFrame* verticalLine(QWidget* parent, const char* name, int x, const QColor& col
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
-    placeTwips(line, x, 0, twips::kPerPixel, kLineBottom);
+    placeLine(line, x, 0, x, kLineBottom);
     line->hide();
     return line;
 }
@@ -157,9 +160,11 @@ void Tree::createControls() {
     FrmMenu = new QFrame(this);
     FrmMenu->setObjectName(QStringLiteral("FrmMenu"));
     FrmMenu->hide();
+    placeTwips(FrmMenu, 0, 0, kMenuPicWidth - 250, kMenuPicHeight);
+    placeTwips(MenuFrmBkrnd, 0, 0, 6000, kMenuPicHeight);
     MenuPic = new QLabel(FrmMenu);
     MenuPic->setObjectName(QStringLiteral("MenuPic"));
-    placeTwips(MenuPic, 0, 0, kBoxWidth, kMenuPicHeight);
+    placeTwips(MenuPic, 0, 0, kMenuPicWidth, kMenuPicHeight);
     flex_tree = new grid::FlexGrid(FrmMenu);
     flex_tree->setObjectName(QStringLiteral("flex_tree"));
     flex_tree->setPictureSource([](const QString& key) {
@@ -268,10 +273,15 @@ Tree& Tree::load() {
     QMdiSubWindow* frame = main.mdi->addSubWindow(tree);
     frame->setObjectName(tree->objectName());
     frame->hide();
-    connect(main.mdi, &QMdiArea::subWindowActivated, tree, [tree, frame](QMdiSubWindow* now) {
-        if (now == frame)
-            guarded(procedure("Form_Activate"), [tree] { tree->Form_Activate(); });
-    });
+    // The activation is handled once the window's showing is done: it may
+    // close the link, which waits on the event loop.
+    connect(
+        main.mdi, &QMdiArea::subWindowActivated, tree,
+        [tree, frame, &main](QMdiSubWindow* now) {
+            if (now == frame && main.mdi->activeSubWindow() == frame)
+                guarded(procedure("Form_Activate"), [tree] { tree->Form_Activate(); });
+        },
+        Qt::QueuedConnection);
     tree->Form_Load();
     return *tree;
 }
@@ -294,8 +304,12 @@ void Tree::Form_Load() {
             paintBack(this, kLightBack);
             flex_tree->setBackColor(kLightBack);
             paintBack(lbl_msg, kLightBack);
-            for (QFrame* line : {Line1, Line2, Line3})
+            for (QFrame* line : {Line1, Line2, Line3}) {
+                design_rect unused;
+                int16_t band = 0;
+                set_dim_for_res(line, 4, unused, band);
                 line->show();
+            }
         } else {
             for (QFrame* line : {Line1, Line2, Line3, Line4, Line5})
                 line->hide();
@@ -325,7 +339,6 @@ void Tree::Form_Load() {
         setTwips(EntreyFound, "Left",
                  twipsOf(FindEntery, "Left") - (twipsOf(EntreyFound, "Width") - twipsOf(FindEntery, "Width")));
         setTwips(lbl_msg, "Top", twipsOf(FindEntery, "Top"));
-        EntreyFound->raise();
     });
 }
 
@@ -384,7 +397,7 @@ void Tree::init_flex_tree() {
         flex_tree->setCols(2);
         flex_tree->setColHidden(1, true);
         flex_tree->setColAlignment(0, rtl ? grid::AlignRightCenter : grid::AlignLeftCenter);
-        flex_tree->setGeometry(twips::toPixels(rtl ? 50 : 100, kGridTop, 30, 6615));
+        placeTwips(flex_tree, rtl ? 50 : 100, kGridTop, 30, 6615);
         flex_tree->setBackColorBkg(flex_tree->BackColor());
         flex_tree->setRedraw(grid::RedrawBuffered);
         flex_tree->setNodeOpenPicture(QStringLiteral("img_open_folders"));
@@ -393,28 +406,36 @@ void Tree::init_flex_tree() {
         combo_knisot->setEditText(QString());
         setTwips(combo_knisot, "Top", 0);
         setTwips(combo_knisot, "Left", comboLeft());
-        Form_Resize();
     });
 }
 
-// The menu frame below the boxes, its picture strip on top and the grid
-// under the strip, across the window; the background fills the window.
-void Tree::Form_Resize() {
-    const int width = twips::fromPixels(this->width());
-    const int height = twips::fromPixels(this->height());
-    if (!flex_tree->isHidden()) {
+void Tree::lay_out_menu_frame() {
+    design_rect unused;
+    int16_t band = 0;
+    if (foundationState().sw_rtl) {
+        set_dim_for_res(FrmMenu, 7, unused, band);
+    } else {
+        // The resolution service leaves a left-to-right window as designed,
+        // where the grid would keep the sliver init_flex_tree gives it: the
+        // frame goes across the window below the boxes, the grid under the
+        // frame's strip.
+        const int width = twips::fromPixels(this->width());
+        const int height = twips::fromPixels(this->height());
         placeTwips(FrmMenu, kMargin, kFrameTop, std::max(0, width - 2 * kMargin),
                    std::max(twipsOf(MenuPic, "Height"), height - kFrameTop - kMargin));
         placeTwips(MenuFrmBkrnd, twipsOf(FrmMenu, "Left"), twipsOf(FrmMenu, "Top"), twipsOf(FrmMenu, "Width"),
                    twipsOf(FrmMenu, "Height"));
-        setTwips(MenuPic, "Width", twipsOf(FrmMenu, "Width"));
         const int strip = twipsOf(MenuPic, "Height");
         placeTwips(flex_tree, 0, strip, twipsOf(FrmMenu, "Width"), std::max(0, twipsOf(FrmMenu, "Height") - strip));
-        // The grid's first column takes its width; the type letter stays hidden.
-        flex_tree->setColWidth(0, std::max(0, twipsOf(flex_tree, "Width") - 60));
     }
-    placeTwips(BkrnImg, 0, 0, width, height);
-    BkrnImg->lower();
+    // The grid's first column takes its width; the type letter stays hidden.
+    flex_tree->setColWidth(0, std::max(0, twipsOf(flex_tree, "Width") - 60));
+}
+
+void Tree::Form_Resize() {
+    if (!flex_tree->isHidden())
+        lay_out_menu_frame();
+    placeTwips(BkrnImg, 0, 0, twips::fromPixels(width()), twips::fromPixels(height()));
     combo_knisot->setEnabled(true);
 }
 

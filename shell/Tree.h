@@ -228,6 +228,8 @@ private:
     void createControls();
     void connectControls();
     void Form_Resize();
+    // The frame, its strip, the grid and the boxes laid out for the screen.
+    void lay_out_menu_frame();
     void load_background();
     bool load_picture(const QString& file);
     // The border of a label by the pointer's place on it.

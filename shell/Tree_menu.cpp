@@ -4,6 +4,8 @@
 
 #include "Tree.h"
 
+#include "mdl_Maintenance_help.h"
+
 #include "BufferModule.h"
 #include "StackModule.h"
 #include "VORIREV.h"
@@ -149,7 +151,7 @@ void Tree::end_build_tree(const QString& caller) {
         if (arrival || caller == QLatin1String("build_tree_from_file")) {
             combo_knisot->show();
             flex_tree->hide();
-            Form_Resize();
+            lay_out_menu_frame();
             flex_tree->show();
         }
         flex_tree->show();
@@ -180,16 +182,9 @@ void Tree::end_build_tree(const QString& caller) {
 
 void Tree::build_tree_from_file() {
     const StackScope trace(procedure("build_tree_from_file"));
-    guarded(procedure("build_tree_from_file"), [this] {
-        QList<menu_cache_record> records;
-        if (!read_menu_cache(menu_cache_path(), records))
-            return;
-        flex_tree->hide();
-        for (menu_cache_record& record : records)
-            build_tree(record.OBJ, record.DATA, QStringLiteral("build_tree_from_file"));
-        flex_tree->show();
-        end_build_tree(QStringLiteral("build_tree_from_file"));
-    });
+    bool replay = false;
+    QString unused;
+    GetDetailsFromMenuFile(replay, unused);
 }
 
 void Tree::find_and_focus(const QString& key, const QString& caller) {

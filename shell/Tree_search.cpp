@@ -127,7 +127,6 @@ void Tree::FindEntery_Change() {
     }
     setTwips(EntreyFound, "Height", count < kFoundScrollsFrom ? count * kFoundLine : kFoundMost);
     EntreyFound->show();
-    EntreyFound->raise();
 }
 
 void Tree::FindEntery_KeyDown(int& KeyCode, int) {

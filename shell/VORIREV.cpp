@@ -1,5 +1,6 @@
 #include "VORIREV.h"
 
+#include "FrmBkrnd.h"
 #include "event_guard.h"
 #include "frm_buffer.h"
 #include "image_list.h"
@@ -79,6 +80,8 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     // A click anywhere on the message line clears it (a click on a panel
     // reaches the line, as the panels take no clicks of their own).
     Status_Msg->installEventFilter(this);
+    // The background window follows every change of the inner area.
+    mdi->viewport()->installEventFilter(this);
     layout->addWidget(StatusBar1);
     layout->addWidget(Status_Msg);
     setStatusBar(nullptr);
@@ -182,6 +185,10 @@ bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
         guarded(QStringLiteral("Status_Msg_PanelClick"), [] { del_hodaa(); });
     if (watched == PicBarFav && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
         return favouritesBarEvent(event) || QMainWindow::eventFilter(watched, event);
+    if (watched == mdi->viewport() && event->type() == QEvent::Resize) {
+        if (FrmBkrnd* background = FrmBkrnd::loaded())
+            background->SetSize();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -101,6 +101,9 @@ public:
 
     // --- Members other parts of the client call -------------------------------
 
+    // Arranges the child windows: 0 cascaded, 1 horizontally (one above the
+    // other), 2 vertically (side by side); minimised ones stay as they are.
+    void Arrange(int arrangement);
     // Shows or hides the main toolbar.
     void SetToolBarMain(bool show, bool resize_background);
     // Lays the favourites bar out along the top or bottom edge (across) or

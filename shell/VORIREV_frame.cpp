@@ -1,6 +1,8 @@
 #include "VORIREV.h"
 
 #include "BufferModule.h"
+#include "FrmBkrnd.h"
+#include "SetToolBarColor.h"
 #include "CaptionModule.h"
 #include "MsgBoxModule.h"
 #include "command_toolbar.h"
@@ -38,13 +40,6 @@ namespace {
 constexpr int kWindowBarHeight = 390; // twips
 
 QString procedure(const char* name) { return QString::fromLatin1(name); }
-
-void paintWhite(QWidget* widget) {
-    QPalette white = widget->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    widget->setPalette(white);
-    widget->setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -141,9 +136,10 @@ QWidget* VORIREV::buildFavouritesBar() {
 
 void VORIREV::MDIForm_Load() {
     guarded(procedure("MDIForm_Load"), [this] {
+        Hook();
         SetToolBarMain(false, true);
-        paintWhite(Toolbar_main);
-        paintWhite(StatusBar1);
+        SetToolbarBackground(Toolbar_main, QBrush(Qt::white), 1);
+        SetToolbarBackground(StatusBar1, QBrush(Qt::white), 1);
         for (int i = 1; i <= Toolbar_main->ButtonsCount(); ++i) {
             ToolbarButton* button = Toolbar_main->Buttons(i);
             if (!button->Key().isEmpty())
@@ -183,6 +179,7 @@ void VORIREV::MDIForm_Unload(int& cancel) {
             f_exit_Click();
         } else {
             s.sw_end_process = false;
+            Unhook();
         }
     });
 }
@@ -218,10 +215,33 @@ void VORIREV::SysInfo1_DisplayChanged(int work_left, int work_top, int work_widt
 }
 
 void VORIREV::SetToolBarMain(bool show, bool resize_background) {
-    // The child area paints its own background across its whole size, so a
-    // background never needs fitting to it.
-    Q_UNUSED(resize_background);
     Toolbar_main->setVisible(show);
+    if (resize_background)
+        FrmBkrnd::get().SetSize();
+}
+
+void VORIREV::Arrange(int arrangement) {
+    if (arrangement == 0) {
+        mdi->cascadeSubWindows();
+        return;
+    }
+    QList<QMdiSubWindow*> children;
+    for (QMdiSubWindow* child : mdi->subWindowList(QMdiArea::StackingOrder))
+        if (child->isVisible() && !child->isMinimized())
+            children.append(child);
+    if (children.isEmpty())
+        return;
+    const QRect area = mdi->viewport()->rect();
+    const int n = int(children.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* child = children[i];
+        if (child->isMaximized())
+            child->showNormal();
+        if (arrangement == 1)
+            child->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
+        else
+            child->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
+    }
 }
 
 void VORIREV::SetMnuButtonPoz(bool across) {

@@ -65,12 +65,7 @@ void VORIREV::before_print_doch(const QString& target) {
             shellState().g_print_target = target == QLatin1String("printer")        ? QStringLiteral("printer")
                                           : target == QLatin1String("email_or_fax") ? QStringLiteral("email")
                                                                                     : QStringLiteral("text");
-        QString key;
-        QString mode;
-        screen->get_details_to_send(key, mode);
-        if (frm_tikshoret* session = frm_tikshoret::loaded())
-            session->send_data(QStringLiteral("CALL_PRINT"), QString(), QString(), QString(),
-                               win_name + program + key + mode, false);
+        screen->send_op(QStringLiteral("CALL_PRINT"));
         return;
     }
     prepare_for_preview(target == QLatin1String("printer")        ? QStringLiteral("direct_print")

@@ -4,14 +4,12 @@
 
 #include "VORIREV.h"
 
-#include "BufferModule.h"
 #include "Tree.h"
 #include "event_guard.h"
 #include "foundation_state.h"
-#include "frm_tikshoret.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
-#include "mdl_system.h"
+#include "mdl_Maintenance_session.h"
 #include "session_state.h"
 #include "station_settings.h"
 #include "twips_place.h"
@@ -39,11 +37,7 @@ void VORIREV::RefreshTree(bool flag) {
         }
         // The link opens again; the host's version and the login follow as
         // at the start, and the host sends the menu.
-        StopRecoredBuffer();
-        if (frm_tikshoret* session = frm_tikshoret::loaded()) {
-            session->tcpclient_Close(false, 15);
-            tcpclient_Open(session->host, QString::number(session->port), true);
-        }
+        start_edit_menu();
     });
 }
 

@@ -34,6 +34,13 @@ void CommandRegistry::addElement(const QString& array, QAction* element) {
     list.append(element);
 }
 
+void CommandRegistry::removeElement(const QString& array, int index) {
+    QList<QAction*>& list = arrays_[array];
+    if (index < 1 || index >= list.size())
+        throw vb::VbError(vb::ControlNotFound);
+    delete list.takeAt(index);
+}
+
 void CommandRegistry::addToolbar(CommandToolbar* toolbar) { toolbars_.append(toolbar); }
 
 QAction* CommandRegistry::item(const QString& name) const { return items_.value(name); }

@@ -36,6 +36,9 @@ public:
     void addItem(const QString& name, QAction* action);
     // An element of an item array; element 0 is the template.
     void addElement(const QString& array, QAction* element);
+    // Unloads an element added at run time (never the template, element 0):
+    // it leaves its menu and the array.
+    void removeElement(const QString& array, int index);
     void addToolbar(CommandToolbar* toolbar);
 
     // The menu item of a name, or nullptr.

@@ -7,6 +7,7 @@
 #include "loaded_forms.h"
 #include "main_commands.h"
 #include "mdl_system.h"
+#include "queries_state.h"
 #include "shell_state.h"
 
 #include "vb/vb_values.h"
@@ -274,9 +275,9 @@ void focus_win(const QString& win_name, const QString& unused) {
             QWidget* designer = loadedForm(QStringLiteral("frm_formula_editor"));
             if (!designer)
                 return;
-            if (registry.sw_focus_sheilta_win) {
+            if (queriesState().sw_focus_sheilta_win) {
                 designer->show();
-                registry.sw_focus_sheilta_win = false;
+                queriesState().sw_focus_sheilta_win = false;
             }
             if (designer->isVisible() && designer->isEnabled())
                 designer->setFocus();

@@ -42,6 +42,12 @@ struct ShellState {
     QString g_print_target;
     // The menu caption file (program folder + "menuV2.ini").
     QString g_menu_ini_path;
+    // The window shown before the current one.
+    QString g_prev_win_name;
+    // The window of the action-code command (20 characters).
+    QString g_kod_peula_win = QString(20, QLatin1Char(' '));
+    // A window is being drawn.
+    bool sw_draw_frm = false;
 
     // The window last activated and the one left (20 characters each).
     QString g_active_win_name = QString(20, QLatin1Char(' '));

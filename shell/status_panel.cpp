@@ -17,8 +17,11 @@ StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(in
     applySize();
 }
 
-void StatusPanel::setText(const QString& text) {
-    QLabel::setText(text);
+void StatusPanel::setText(const QString& text) { setText(text, text); }
+
+void StatusPanel::setText(const QString& text, const QString& shown) {
+    text_ = text;
+    QLabel::setText(shown);
     applySize();
 }
 
@@ -59,7 +62,10 @@ void StatusPanel::setBevel(int bevel) {
     setFrameShadow(bevel == 2 ? QFrame::Raised : QFrame::Sunken);
 }
 
-void StatusPanel::showDate() { QLabel::setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))); }
+void StatusPanel::showDate() {
+    text_ = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QLabel::setText(text_);
+}
 
 void StatusPanel::applySize() {
     const int least = twips::toPixels(int(std::lround(minWidth_)));

@@ -20,8 +20,11 @@ public:
     StatusPanel(int index, QWidget* parent);
 
     int Index() const { return index_; }
-    QString Text() const { return text(); }
+    QString Text() const { return text_; }
     void setText(const QString& text);
+    // A text the logic keeps in visual order (written for a panel drawn
+    // from the left) while the panel draws its reading order.
+    void setText(const QString& text, const QString& shown);
     double MinWidth() const { return minWidth_; }
     void setMinWidth(double twipsWidth);
     double Width() const { return width_; }
@@ -38,6 +41,7 @@ private:
     void showDate();
 
     int index_;
+    QString text_;
     double minWidth_ = 150;
     double width_ = 1440;
     int style_ = sbrText;

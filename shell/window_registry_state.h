@@ -74,13 +74,14 @@ struct WindowRegistryState {
 
     // A modal input window is the active one.
     bool sw_modaly_win = false;
+    // A window opening or taking the focus waits for the host's records.
+    bool sw_open_win_pending = false;
+    bool sw_focus_win_pending = false;
     // A modal window was closed: the next activated window gives the others
     // their own enabled state back.
     bool sw_win_closed = false;
     // The focus moves to another window than the active one.
     bool sw_win_change_by_host = false;
-    // A query window is being opened: the focus shows it first.
-    bool sw_focus_sheilta_win = false;
     // The report tab window is being unloaded because every window hides.
     bool sw_hiding_all_win = false;
     // The table position of the window that was active when the windows were

@@ -1,4 +1,5 @@
 #include "Tik_Animation.h"
+#include "Tree.h"
 #include "frm_animation.h"
 #include "frm_stop_procees.h"
 #include "geometry/twips.h"
@@ -162,18 +163,27 @@ TEST_F(BusyWindowTest, UnloadingStopsTheAnimationAndTheWatchdog) {
 
 TEST_F(BusyWindowTest, TheExitPictureLeavesTheEntry) {
     sessionState().curr_knisa = QStringLiteral("231");
+    sessionState().exe_path = testing::launchRecorderProgram();
+    QStringList restarted;
+    setClientStarter([&](const ClientLaunch& launch) {
+        restarted = launch.arguments;
+        return true;
+    });
     show_frm_animation();
     QTest::mouseClick(busy()->pic_exit, Qt::LeftButton);
+    setClientStarter({});
     EXPECT_TRUE(sessionState().sw_nituk_tikshoret) << "left with the entry code -2";
-    // Without the menu tree the session ends: the host is told, the program ends.
+    // Without the menu tree the session ends: the host is told, a fresh
+    // client is started for the menu, the program ends.
     EXPECT_EQ(sentOps(), QStringList{"CLOSE_MENU"});
+    EXPECT_EQ(restarted.mid(0, 2), (QStringList{"/E", ""}));
     EXPECT_TRUE(programEndRequested());
 }
 
 TEST_F(BusyWindowTest, TheExitPictureReturnsToTheMenuTreeWhenItIsThere) {
     main->show();
-    QWidget* tree = openWindow(QStringLiteral("Tree"), QStringLiteral("תפריט"));
-    tree->parentWidget()->hide();
+    // The menu tree, loaded and hidden while the entry ran.
+    Tree* tree = &Tree::load();
     sessionState().curr_knisa = QStringLiteral("231");
     show_frm_animation();
     busy()->pic_exit_Click();

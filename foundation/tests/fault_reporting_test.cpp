@@ -32,7 +32,13 @@ protected:
         sessionState().curr_knisa = QStringLiteral("123");
         session = std::make_unique<frm_tikshoret>();
         session->setRecordWriter(std::make_unique<testing::RecordingWriter>(&sent, &linkClosed));
-        setClientStarter([this](const QString& entry, const QString& extra) { started.append(entry + extra); });
+        sessionState().exe_path = testing::launchRecorderProgram();
+        // Each start's entry (the value of /E).
+        setClientStarter([this](const ClientLaunch& launch) {
+            EXPECT_EQ(launch.arguments.value(0), QStringLiteral("/E"));
+            started.append(launch.arguments.value(1));
+            return true;
+        });
         resetProgramEnd();
     }
 

@@ -2,9 +2,11 @@
 
 #include "folders/folders.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <stdexcept>
 
 namespace veltra::testing {
@@ -51,5 +53,24 @@ ScratchFolders::~ScratchFolders() {
 QString ScratchFolders::temp() const { return folders::privateTempFolder(); }
 QString ScratchFolders::program() const { return folders::programFolder(); }
 QString ScratchFolders::path(const QString& relative) const { return temp() + relative; }
+
+QString launchRecorderProgram() { return QStringLiteral(VELTRA_LAUNCH_RECORDER); }
+
+std::optional<LaunchRecord> waitForLaunchRecord(const QString& recordPath, int timeoutMs) {
+    const QString args = recordPath + QStringLiteral(".args");
+    QDeadlineTimer deadline(timeoutMs);
+    while (!QFile::exists(args)) {
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QThread::msleep(10);
+    }
+    LaunchRecord record;
+    QString text = QString::fromLocal8Bit(readFileBytes(args));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    record.arguments = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    record.input = readFileBytes(recordPath + QStringLiteral(".stdin"));
+    return record;
+}
 
 } // namespace veltra::testing

@@ -3,8 +3,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace veltra::testing {
@@ -31,6 +33,19 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
+
+// A program that records how it was started: with the environment variable
+// VELTRA_LAUNCH_RECORD set to a path, it reads its standard input to the end
+// and leaves its arguments and that input beside the path.
+QString launchRecorderProgram();
+
+struct LaunchRecord {
+    QStringList arguments;
+    QByteArray input;
+};
+// What the recorder started with that record path left, once it has; none
+// when it has not within the time-out.
+std::optional<LaunchRecord> waitForLaunchRecord(const QString& recordPath, int timeoutMs = 5000);
 
 // A code-page 1255 byte string from a text written with \xNN escapes in C++
 // (for tables of cases given as bytes).

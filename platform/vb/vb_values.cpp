@@ -8,6 +8,11 @@ namespace veltra::vb {
 VbError::VbError(int number, const QString& description)
     : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
 
+VbError::VbError(int number, const QString& description, const QString& source)
+    : VbError(number, description) {
+    source_ = source;
+}
+
 VbError::VbError(int number) : VbError(number, errorDescription(number)) {}
 
 QString errorDescription(int number) {
@@ -23,6 +28,7 @@ QString errorDescription(int number) {
     case PermissionDenied: return QStringLiteral("Permission denied");
     case PathNotFound: return QStringLiteral("Path not found");
     case ObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
+    case ObjectRequired: return QStringLiteral("Object required");
     case CannotCreateObject: return QStringLiteral("ActiveX component can't create object");
     case ObjectDoesNotSupport: return QStringLiteral("Object doesn't support this property or method");
     case ControlNotFound: return QStringLiteral("Control not found");

@@ -30,6 +30,7 @@ enum ErrorNumber : int {
     PermissionDenied = 70,
     PathNotFound = 76,
     ObjectNotSet = 91,
+    ObjectRequired = 424,
     CannotCreateObject = 429,
     ObjectDoesNotSupport = 438,
     ControlNotFound = 730,
@@ -40,13 +41,17 @@ enum ErrorNumber : int {
 class VbError : public std::runtime_error {
 public:
     VbError(int number, const QString& description);
+    // An error a component raises, with the name of where it was raised.
+    VbError(int number, const QString& description, const QString& source);
     explicit VbError(int number); // with the standard description of the number
     int number() const { return number_; }
     QString description() const { return description_; }
+    QString source() const { return source_; }
 
 private:
     int number_;
     QString description_;
+    QString source_;
 };
 
 // The standard description of an error number ("Type mismatch").

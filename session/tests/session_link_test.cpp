@@ -64,7 +64,12 @@ protected:
 
     void SetUp() override {
         SessionStartTest::SetUp();
-        setClientStarter([this](const QString& entry, const QString&) { started.append(entry); });
+        // Each start's entry (the value of /E).
+        setClientStarter([this](const ClientLaunch& launch) {
+            EXPECT_EQ(launch.arguments.value(0), QStringLiteral("/E"));
+            started.append(launch.arguments.value(1));
+            return true;
+        });
     }
     void TearDown() override {
         setClientStarter({});

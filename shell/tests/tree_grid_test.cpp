@@ -128,9 +128,10 @@ TEST_F(TreeGrid, ARightClickOnAnEntryKeepsItForTheHelpAndOpensTheMenuAFolderGets
         QTest::mouseClick(atCell(row, local), Qt::RightButton, {}, local);
         QApplication::processEvents();
     };
+    const QString before = sessionState().g_help_kod_knisa;
     rightClick(0);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(sessionState().g_help_kod_knisa, QString());
+    EXPECT_EQ(sessionState().g_help_kod_knisa, before);
 
     rightClick(4);
     EXPECT_TRUE(popup->isVisible());

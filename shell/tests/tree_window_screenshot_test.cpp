@@ -36,12 +36,13 @@ TEST_F(TreeWindowScreenshot, AHebrewMenuReadsFromTheRight) {
     const QImage shot(path);
     EXPECT_EQ(shot.size(), main->size() * main->devicePixelRatio());
 
-    // The rows are drawn from the right edge of the grid, and the find box
-    // stands left of the recent-entries box.
+    // The rows are drawn from the right edge of the grid; the find box
+    // stands under the recent-entries box, its list under it.
     EXPECT_EQ(tree->layoutDirection(), Qt::RightToLeft);
     EXPECT_TRUE(grid().RightToLeft());
     EXPECT_EQ(grid().ColAlignment(0), grid::AlignRightCenter);
-    EXPECT_LT(tree->FindEntery->geometry().right(), tree->combo_knisot->geometry().left());
+    EXPECT_GT(tree->FindEntery->geometry().top(), tree->combo_knisot->geometry().bottom());
+    EXPECT_EQ(tree->EntreyFound->geometry().top(), tree->FindEntery->geometry().bottom() + 1);
     EXPECT_FALSE(tree->EntreyFound->isHidden());
     EXPECT_EQ(tree->EntreyFound->count(), 5);
     EXPECT_TRUE(tree->isVisible());

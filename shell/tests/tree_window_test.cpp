@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QTcpServer>
 #include <QTest>
 
 namespace veltra::testing {
@@ -153,7 +154,7 @@ TEST_F(TreeWindow, AMissingBackgroundFileIsRecordedOnceAndTheHomePictureTakesIts
     EXPECT_EQ(tree->flex_tree->Rows(), 10) << "the menu still builds";
 }
 
-TEST_F(TreeWindow, TheBoxesStandWhereTheirDirectionPutsThem) {
+TEST_F(TreeWindow, TheLoadingPutsTheBoxesWhereTheirDirectionSays) {
     const struct {
         bool rtl;
         int combo, find, hint;
@@ -162,7 +163,8 @@ TEST_F(TreeWindow, TheBoxesStandWhereTheirDirectionPutsThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtl ? "right to left" : "left to right");
         foundationState().sw_rtl = c.rtl;
-        loadTree();
+        // As the loading leaves them, before the frame is laid out.
+        tree = &Tree::load();
         EXPECT_EQ(twipsOf(tree->combo_knisot, "Left"), c.combo);
         EXPECT_EQ(twipsOf(tree->combo_knisot, "Top"), 0);
         EXPECT_EQ(twipsOf(tree->FindEntery, "Left"), c.find);
@@ -235,8 +237,12 @@ TEST_F(TreeWindow, AfterEntry919TheExitIsAskedInsteadOfAFreshMenu) {
 }
 
 TEST_F(TreeWindow, AfterAnEntrysSessionTheCaptionNamesTheUserAndTheMenuIsAskedAgain) {
+    // The host the fresh menu is asked of.
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+    session->host = QStringLiteral("127.0.0.1");
+    session->port = host.serverPort();
     loadTree();
-    withoutHostLink();
     sessionState().sw_nituk_tikshoret = true;
     sessionState().sw_tipul_open = true;
     sessionState().curr_knisa = QStringLiteral("120");
@@ -247,6 +253,11 @@ TEST_F(TreeWindow, AfterAnEntrysSessionTheCaptionNamesTheUserAndTheMenuIsAskedAg
     EXPECT_FALSE(sessionState().sw_nituk_tikshoret);
     EXPECT_FALSE(sessionState().sw_tipul_open) << "the refresh is asked with false";
     EXPECT_EQ(grid().Rows(), 0) << "the grid waits for the fresh menu";
+    EXPECT_EQ(twipsOf(tree->flex_tree, "Width"), 0);
+    // The client connected while it waited for the link.
+    EXPECT_TRUE(host.hasPendingConnections() || host.waitForNewConnection(3000))
+        << "the link is opened again for the menu";
+    EXPECT_EQ(session->tcpclient.State(), HostSocket::sckConnected);
 }
 
 TEST_F(TreeWindow, ClosingIsRefusedWhileAModalEntryWindowIsOpenAndOtherwiseAsksToExit) {
