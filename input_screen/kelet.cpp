@@ -13,6 +13,7 @@
 #include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
+#include "session_state.h"
 #include "vb/vb_format.h"
 #include "vb/vb_values.h"
 
@@ -143,6 +144,23 @@ QString kelet::get_active_win_name() {
 }
 
 QString kelet::get_curr_sade_name() { return QString(); }
+
+QString kelet::GetFieldData(const QString& name) {
+    const QString session = name.trimmed().toUpper();
+    const frm_tikshoret* link = frm_tikshoret::loaded();
+    if (session == QLatin1String("USER"))
+        return sessionState().login_user;
+    if (session == QLatin1String("PROGNAME"))
+        return sessionState().run_program_parm;
+    if (session == QLatin1String("CONC"))
+        return link ? link->conc : QString();
+    if (session == QLatin1String("HEVRA"))
+        return link ? link->hevra : QString();
+    if (session == QLatin1String("SHANA"))
+        return link ? link->shana : QString();
+    // The screen's fields arrive with its field definitions.
+    return QString();
+}
 
 void kelet::get_details_to_send(QString& key, QString& mode) const {
     key = fixed(key.trimmed().isEmpty() ? QStringLiteral("1") : key, 8);

@@ -93,6 +93,12 @@ public:
     // (10) for the host header.
     virtual void get_details_to_send(QString& key, QString& mode) const;
 
+    // The value of the named field on the current record; the session's
+    // names HEVRA, CONC, SHANA, USER and PROGNAME (in any letter case, blanks
+    // around them ignored) give the session's values. A name the screen has
+    // no field of gives an empty text.
+    virtual QString GetFieldData(const QString& name);
+
     // Tells the host an operation of the screen with the screen's header
     // (window and program names, row key, view mode).
     Q_INVOKABLE virtual void send_op(const QString& op);

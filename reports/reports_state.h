@@ -33,6 +33,12 @@ struct ReportsState {
 
     // Output of the current report: "bizua" for a report shown in the preview.
     QString g_doch_output;
+    // The output the report asked of the host goes to ("direct_print",
+    // "direct_email", "direct_text").
+    QString g_next_doch_output;
+    // The report is to be mailed, and how many reports were mailed since.
+    bool sw_email_doch = false;
+    int16_t g_email_doch_count = 0;
     // Pages of the report being built.
     int16_t g_doch_max_pages = 0;
     // Files beside the program: the printer of each report, the preview's

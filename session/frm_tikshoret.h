@@ -188,6 +188,8 @@ private:
     // An OpenConnection waits for the socket, and the time limit ran out
     // while it waited.
     bool connecting_ = false;
+    // A close of the link is waiting out its grace.
+    bool closing_ = false;
     bool connect_timed_out_ = false;
     bool arr_timers_enabled_ = true;
     bool unloaded_ = false;

@@ -14,6 +14,7 @@
 #include "foundation_state.h"
 #include "mdl_Maintenance.h"
 #include "main_commands.h"
+#include "mdl_batch_sets.h"
 #include "mdl_knisut_file.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
@@ -147,6 +148,10 @@ void frm_tikshoret::tipul_continue() {
     // The held action is taken out of the store; the windows that carry one
     // out replay it.
     update_globals_for_continue(QString(), QString(), QString(), QString(), QString(), QString());
+
+    // A batch run plays its next step once nothing waits for the host.
+    if (s.sw_wait_host == QLatin1String("False"))
+        play_batch_step();
 }
 
 void frm_tikshoret::sof_nihul_loop() {

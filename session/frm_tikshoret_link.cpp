@@ -206,7 +206,14 @@ void frm_tikshoret::tcpclient_Close(bool& write_recent, int16_t& grace) {
     resetScreenPointer();
     // With the link gone nothing waits for the host any more.
     sessionState().sw_wait_continue = false;
-    if (loaded() == this) {
+    // A close asked for while another one waits out its grace (the wait
+    // runs the event loop) is that same close: the host is told once.
+    if (loaded() == this && !closing_) {
+        closing_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{closing_};
         tmr_no_connect.stop();
         closeFrmStopProccess();
         sendData(QStringLiteral("CLOSE_MENUSGIRA") + QChar(13), {}, {}, {}, {}, {}, false);

@@ -1,31 +1,52 @@
-// The menu tree window itself: its controls, its loading and sizing, and
-// the setting up of its grid.
+// The menu tree window itself: its controls, its loading, activation, sizing
+// and closing, the fold toggle of the menu frame and the collapse label.
 
 #include "Tree.h"
 
+#include "CaptionModule.h"
 #include "GetGlobalsModule.h"
 #include "VORIREV.h"
 #include "event_guard.h"
 #include "foundation_state.h"
+#include "frm_buffer.h"
+#include "frm_tikshoret.h"
 #include "image_list.h"
+#include "input_screen_state.h"
 #include "loaded_forms.h"
+#include "command_toolbar.h"
+#include "main_commands.h"
+#include "mdl_Maintenance.h"
+#include "mdl_Maintenance_files.h"
+#include "mdl_arr_window.h"
+#include "mdl_resulation.h"
 #include "mdl_knisut_file.h"
+#include "mdl_screen_event.h"
+#include "mdl_system.h"
 #include "menu_cache.h"
 #include "session_state.h"
+#include "station_settings.h"
 #include "toolbar_pictures.h"
+#include "twips_place.h"
+#include "window_registry_state.h"
 
 #include "flex_grid.h"
+#include "folders/folders.h"
 #include "geometry/twips.h"
-#include "keyboard/virtual_keys.h"
 #include "vb/vb_values.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
 
 namespace veltra {
 namespace {
@@ -34,9 +55,23 @@ Tree* loadedInstance = nullptr;
 
 // Twips of the window's design.
 constexpr int kGridTop = 480;
-constexpr int kComboWidth = 2895;
+constexpr int kBoxWidth = 2895;
 constexpr int kComboHeight = 375;
 constexpr int kMargin = 100;
+constexpr int kFrameTop = 650;
+// The frame's picture strip; the frame is 250 twips narrower.
+constexpr int kMenuPicWidth = 5250;
+constexpr int kMenuPicHeight = 1500;
+constexpr int kLineBottom = 9000;
+
+// The light look of the station setting Background = 1: RGB(254, 253, 235).
+const QColor kLightBack(254, 253, 235);
+// The orange of the frame's labels.
+const QColor kLabelOrange(255, 128, 0);
+
+const QString kHomePicture = QStringLiteral("1_home.jpg");
+// The language's "Invalid picture": a file that is there but is no picture.
+constexpr int kInvalidPicture = 481;
 
 QString procedure(const char* name) { return QStringLiteral("Tree_") + QString::fromLatin1(name); }
 
@@ -47,33 +82,53 @@ const ImageList& treePictures() {
     return *pictures;
 }
 
+QLabel* frameLabel(QWidget* parent, const char* name, const char* tip, int left) {
+    auto* label = new QLabel(QStringLiteral("-"), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(18);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kLabelOrange);
+    label->setPalette(palette);
+    label->setToolTip(QString::fromLatin1(tip));
+    label->setMouseTracking(true);
+    placeTwips(label, left, 840, 375, 615);
+    return label;
+}
+
+QFrame* verticalLine(QWidget* parent, const char* name, int x, const QColor& colour) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    placeLine(line, x, 0, x, kLineBottom);
+    line->hide();
+    return line;
+}
+
+void paintBack(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The window's alignment of a text box or label, by the reading direction.
+void alignText(QLineEdit* box, bool right) { box->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter); }
+void alignText(QLabel* label, bool right) { label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter); }
+
 } // namespace
 
 Tree::Tree(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Tree"));
     setWindowTitle(QStringLiteral("Tree"));
-    BkrnImg = new QLabel(this);
-    BkrnImg->setObjectName(QStringLiteral("BkrnImg"));
-    BkrnImg->setScaledContents(true);
-    FrmMenu = new QFrame(this);
-    FrmMenu->setObjectName(QStringLiteral("FrmMenu"));
-    FrmMenu->hide();
-    combo_knisot = new QComboBox(FrmMenu);
-    combo_knisot->setObjectName(QStringLiteral("combo_knisot"));
-    combo_knisot->setEditable(true);
-    combo_knisot->setInsertPolicy(QComboBox::NoInsert);
-    combo_knisot->resize(twips::toPixels(kComboWidth), twips::toPixels(kComboHeight));
-    // The box has the focus and hands its keys to its edit line directly,
-    // past any filter of the line: its keys are watched on the box.
-    combo_knisot->installEventFilter(this);
-    flex_tree = new grid::FlexGrid(FrmMenu);
-    flex_tree->setObjectName(QStringLiteral("flex_tree"));
-    flex_tree->setPictureSource([](const QString& key) {
-        return treePictures().contains(key) ? treePictures().picture(key) : QPixmap();
-    });
-    connect(flex_tree, &grid::FlexGrid::Click, this, [this] {
-        guarded(procedure("flex_tree_Click"), [this] { flex_tree_Click(); });
-    });
+    createControls();
+    connectControls();
     loadedForms().load(this);
     loadedInstance = this;
 }
@@ -81,6 +136,131 @@ Tree::Tree(QWidget* parent) : QWidget(parent) {
 Tree::~Tree() {
     if (loadedInstance == this)
         loadedInstance = nullptr;
+}
+
+void Tree::createControls() {
+    BkrnImg = new QLabel(this);
+    BkrnImg->setObjectName(QStringLiteral("BkrnImg"));
+    BkrnImg->setScaledContents(true);
+    BkrnImg->setAcceptDrops(true);
+    MenuFrmBkrnd = new QLabel(this);
+    MenuFrmBkrnd->setObjectName(QStringLiteral("MenuFrmBkrnd"));
+    MenuFrmBkrnd->setScaledContents(true);
+
+    Line1 = verticalLine(this, "Line1", 0, QColor(192, 64, 0));
+    Line2 = verticalLine(this, "Line2", 230, QColor(255, 192, 128));
+    Line3 = verticalLine(this, "Line3", 690, QColor(255, 224, 192));
+    Line4 = verticalLine(this, "Line4", 750, QColor(255, 224, 192));
+    Line5 = verticalLine(this, "Line5", 810, QColor(255, 224, 192));
+    line_sep = new QFrame(this);
+    line_sep->setObjectName(QStringLiteral("line_sep"));
+    line_sep->setFrameShape(QFrame::HLine);
+    line_sep->hide();
+
+    FrmMenu = new QFrame(this);
+    FrmMenu->setObjectName(QStringLiteral("FrmMenu"));
+    FrmMenu->hide();
+    placeTwips(FrmMenu, 0, 0, kMenuPicWidth - 250, kMenuPicHeight);
+    placeTwips(MenuFrmBkrnd, 0, 0, 6000, kMenuPicHeight);
+    MenuPic = new QLabel(FrmMenu);
+    MenuPic->setObjectName(QStringLiteral("MenuPic"));
+    placeTwips(MenuPic, 0, 0, kMenuPicWidth, kMenuPicHeight);
+    flex_tree = new grid::FlexGrid(FrmMenu);
+    flex_tree->setObjectName(QStringLiteral("flex_tree"));
+    flex_tree->setPictureSource([](const QString& key) {
+        return treePictures().contains(key) ? treePictures().picture(key) : QPixmap();
+    });
+    HideShowMenu = frameLabel(FrmMenu, "HideShowMenu", "Show/Hide Menu", 0);
+    LblMinMenu = frameLabel(FrmMenu, "LblMinMenu", " Minimize Menu", 4550);
+    LblMinMenu->hide();
+
+    combo_knisot = new QComboBox(this);
+    combo_knisot->setObjectName(QStringLiteral("combo_knisot"));
+    combo_knisot->setEditable(true);
+    combo_knisot->setInsertPolicy(QComboBox::NoInsert);
+    QFont comboFont(QStringLiteral("Arial"));
+    comboFont.setPointSizeF(11.25);
+    combo_knisot->setFont(comboFont);
+    combo_knisot->setLayoutDirection(Qt::RightToLeft);
+    placeTwips(combo_knisot, comboLeft(), 0, kBoxWidth, kComboHeight);
+    txt_knisot = new QLineEdit(this);
+    txt_knisot->setObjectName(QStringLiteral("txt_knisot"));
+    txt_knisot->hide();
+    combo_knisot1 = new QComboBox(this);
+    combo_knisot1->setObjectName(QStringLiteral("combo_knisot1"));
+    combo_knisot1->hide();
+
+    FindEntery = new QLineEdit(this);
+    FindEntery->setObjectName(QStringLiteral("FindEntery"));
+    FindEntery->setLayoutDirection(Qt::RightToLeft);
+    alignText(FindEntery, true);
+    FindEntery->setText(QStringLiteral("אתר כניסה עפ\"י תאור"));
+    placeTwips(FindEntery, 0, 0, kBoxWidth, kComboHeight);
+    EntreyFound = new QListWidget(this);
+    EntreyFound->setObjectName(QStringLiteral("EntreyFound"));
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPointSize(12);
+    listFont.setBold(true);
+    EntreyFound->setFont(listFont);
+    placeTwips(EntreyFound, 0, kComboHeight, kBoxWidth, 270);
+    EntreyFound->hide();
+
+    lbl_msg = new QLabel(this);
+    lbl_msg->setObjectName(QStringLiteral("lbl_msg"));
+    lbl_msg->hide();
+
+    ExitPic = new QLabel(this);
+    ExitPic->setObjectName(QStringLiteral("ExitPic"));
+    ExitPic->setPixmap(treePictures().picture(QStringLiteral("MenuImg")));
+    placeTwips(ExitPic, kMargin, 0, 375, kComboHeight);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setIcon(treePictures().picture(QStringLiteral("img_close_folders")));
+    placeTwips(Command1, 600, 0, 375, kComboHeight);
+}
+
+void Tree::connectControls() {
+    for (QObject* watched : {static_cast<QObject*>(HideShowMenu), static_cast<QObject*>(LblMinMenu),
+                             static_cast<QObject*>(ExitPic), static_cast<QObject*>(BkrnImg),
+                             static_cast<QObject*>(FindEntery), static_cast<QObject*>(EntreyFound)})
+        watched->installEventFilter(this);
+    // The box has the focus and hands its keys to its edit line directly,
+    // past any filter of the line: its keys are watched on the box, and on
+    // its list while the list is open.
+    combo_knisot->installEventFilter(this);
+    combo_knisot->view()->installEventFilter(this);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded(procedure("Command1_Click"), [this] { Command1_Click(); }); });
+    connect(combo_knisot, &QComboBox::activated, this,
+            [this] { guarded(procedure("combo_knisot_Click"), [this] { combo_knisot_Click(); }); });
+    connect(FindEntery, &QLineEdit::textChanged, this,
+            [this] { guarded(procedure("FindEntery_Change"), [this] { FindEntery_Change(); }); });
+    connect(EntreyFound, &QListWidget::itemDoubleClicked, this,
+            [this] { guarded(procedure("EntreyFound_DblClick"), [this] { EntreyFound_DblClick(); }); });
+
+    connect(flex_tree, &grid::FlexGrid::GotFocus, this,
+            [this] { guarded(procedure("flex_tree_GotFocus"), [this] { flex_tree_GotFocus(); }); });
+    connect(flex_tree, &grid::FlexGrid::Click, this,
+            [this] { guarded(procedure("flex_tree_Click"), [this] { flex_tree_Click(); }); });
+    connect(flex_tree, &grid::FlexGrid::DblClick, this,
+            [this] { guarded(procedure("flex_tree_DblClick"), [this] { flex_tree_DblClick(); }); });
+    connect(flex_tree, &grid::FlexGrid::KeyDown, this, [this](int& key, int shift) {
+        guarded(procedure("flex_tree_KeyDown"), [&] { flex_tree_KeyDown(key, shift); });
+    });
+    connect(flex_tree, &grid::FlexGrid::MouseMove, this, [this](int button, int shift, int x, int y) {
+        guarded(procedure("flex_tree_MouseMove"), [&] { flex_tree_MouseMove(button, shift, x, y); });
+    });
+    connect(flex_tree, &grid::FlexGrid::MouseDown, this, [this](int button, int shift, int x, int y) {
+        guarded(procedure("flex_tree_MouseDown"), [&] { flex_tree_MouseDown(button, shift, x, y); });
+    });
+    connect(flex_tree, &grid::FlexGrid::BeforeRowColChange, this,
+            [this](int oldRow, int oldCol, int newRow, int newCol, bool& cancel) {
+                guarded(procedure("flex_tree_BeforeRowColChange"),
+                        [&] { flex_tree_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
+            });
+    connect(flex_tree, &grid::FlexGrid::BeforeCollapse, this, [this](int row, int state, bool& cancel) {
+        guarded(procedure("flex_tree_BeforeCollapse"), [&] { flex_tree_BeforeCollapse(row, state, cancel); });
+    });
 }
 
 Tree* Tree::loaded() { return loadedInstance; }
@@ -93,6 +273,15 @@ Tree& Tree::load() {
     QMdiSubWindow* frame = main.mdi->addSubWindow(tree);
     frame->setObjectName(tree->objectName());
     frame->hide();
+    // The activation is handled once the window's showing is done: it may
+    // close the link, which waits on the event loop.
+    connect(
+        main.mdi, &QMdiArea::subWindowActivated, tree,
+        [tree, frame, &main](QMdiSubWindow* now) {
+            if (now == frame && main.mdi->activeSubWindow() == frame)
+                guarded(procedure("Form_Activate"), [tree] { tree->Form_Activate(); });
+        },
+        Qt::QueuedConnection);
     tree->Form_Load();
     return *tree;
 }
@@ -102,12 +291,87 @@ QString Tree::menu_cache_path() { return menu_cache_path_of(sessionState().login
 void Tree::Form_Load() {
     guarded(procedure("Form_Load"), [this] {
         const bool rtl = foundationState().sw_rtl;
-        setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        const Qt::LayoutDirection direction = rtl ? Qt::RightToLeft : Qt::LeftToRight;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            const QSize inner = frame->mdiArea() ? frame->mdiArea()->viewport()->size() : frame->size();
+            frame->setGeometry(0, 0, inner.width(), inner.height());
+        }
+        setWindowTitle(GetCaption(QStringLiteral("tree_caption"), QString()));
+        setLayoutDirection(direction);
         flex_tree->setRightToLeft(rtl);
-        combo_knisot->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+
+        if (vb::Val(stationSettings().g_background) == 1) {
+            paintBack(this, kLightBack);
+            flex_tree->setBackColor(kLightBack);
+            paintBack(lbl_msg, kLightBack);
+            for (QFrame* line : {Line1, Line2, Line3}) {
+                design_rect unused;
+                int16_t band = 0;
+                set_dim_for_res(line, 4, unused, band);
+                line->show();
+            }
+        } else {
+            for (QFrame* line : {Line1, Line2, Line3, Line4, Line5})
+                line->hide();
+        }
+        load_background();
+
+        setTwips(lbl_msg, "Left", rtl ? 1000 : 6480);
+        setTwips(combo_knisot, "Left", comboLeft());
+        lbl_msg->setLayoutDirection(direction);
+        combo_knisot->setLayoutDirection(direction);
+
         init_flex_tree();
         read_from_file_knisot();
+
+        lbl_msg->setText(GetCaption(QStringLiteral("tree_lbl_msg"),
+                                    QStringLiteral("הקש כניסה רצויה , בחר מתפריט או הקש F8 לאיתורית...    ")));
+
+        FindEntery->setLayoutDirection(direction);
+        alignText(FindEntery, rtl);
+        alignText(lbl_msg, rtl);
+        EntreyFound->setLayoutDirection(direction);
+        setTwips(FindEntery, "Left", twipsOf(combo_knisot, "Left") + (rtl ? -4000 : 5500));
+
+        setTwips(FindEntery, "Top", twipsOf(combo_knisot, "Top"));
+        setTwips(FindEntery, "Height", twipsOf(combo_knisot, "Height"));
+        setTwips(EntreyFound, "Top", twipsOf(FindEntery, "Top") + twipsOf(FindEntery, "Height"));
+        setTwips(EntreyFound, "Left",
+                 twipsOf(FindEntery, "Left") - (twipsOf(EntreyFound, "Width") - twipsOf(FindEntery, "Width")));
+        setTwips(lbl_msg, "Top", twipsOf(FindEntery, "Top"));
     });
+}
+
+void Tree::load_background() {
+    const QString pictures = GetCurrentPath(QStringLiteral("veltra_pictures"));
+    const QString chosen = stationSettings().g_menu_bkrnd;
+    if (!chosen.isEmpty()) {
+        if (load_picture(folders::toNativePath(chosen)))
+            return;
+        const int number = QFileInfo::exists(folders::toNativePath(chosen)) ? kInvalidPicture : int(vb::FileNotFound);
+        write_err_doc_line(number, chosen + QStringLiteral(" Can not find  picture & ") +
+                                       QStringLiteral(" -->at  tree:Form_load"));
+        // A second failure leaves the window without a background picture.
+        load_picture(pictures + kHomePicture);
+        return;
+    }
+    if (foundationState().sw_rtl)
+        load_picture(pictures + kHomePicture);
+    else
+        load_picture(pictures + (foundationState().g_screen_width == 800 ? QStringLiteral("p_tree_r_eng.jpg")
+                                                                          : QStringLiteral("p_tree_b_eng.jpg")));
+}
+
+bool Tree::load_picture(const QString& file) {
+    QPixmap picture;
+    if (!picture.load(file)) {
+        BkrnImg->setPixmap(QPixmap());
+        bkrn_picture_file_.clear();
+        return false;
+    }
+    BkrnImg->setPixmap(picture);
+    bkrn_picture_file_ = file;
+    return true;
 }
 
 void Tree::init_flex_tree() {
@@ -133,28 +397,46 @@ void Tree::init_flex_tree() {
         flex_tree->setCols(2);
         flex_tree->setColHidden(1, true);
         flex_tree->setColAlignment(0, rtl ? grid::AlignRightCenter : grid::AlignLeftCenter);
-        flex_tree->setGeometry(twips::toPixels(rtl ? 50 : 100, kGridTop, 30, 6615));
+        placeTwips(flex_tree, rtl ? 50 : 100, kGridTop, 30, 6615);
         flex_tree->setBackColorBkg(flex_tree->BackColor());
         flex_tree->setRedraw(grid::RedrawBuffered);
         flex_tree->setNodeOpenPicture(QStringLiteral("img_open_folders"));
         flex_tree->setNodeClosedPicture(QStringLiteral("img_close_folders"));
 
         combo_knisot->setEditText(QString());
-        combo_knisot->move(twips::toPixels(comboLeft()), 0);
-        Form_Resize();
+        setTwips(combo_knisot, "Top", 0);
+        setTwips(combo_knisot, "Left", comboLeft());
     });
 }
 
-void Tree::Form_Resize() {
-    BkrnImg->setGeometry(rect());
-    FrmMenu->setGeometry(rect());
-    const int margin = twips::toPixels(kMargin);
-    const int top = twips::toPixels(kGridTop);
-    flex_tree->setGeometry(margin, top, std::max(0, width() - 2 * margin), std::max(0, height() - top - margin));
+void Tree::lay_out_menu_frame() {
+    design_rect unused;
+    int16_t band = 0;
+    if (foundationState().sw_rtl) {
+        set_dim_for_res(FrmMenu, 7, unused, band);
+    } else {
+        // The resolution service leaves a left-to-right window as designed,
+        // where the grid would keep the sliver init_flex_tree gives it: the
+        // frame goes across the window below the boxes, the grid under the
+        // frame's strip.
+        const int width = twips::fromPixels(this->width());
+        const int height = twips::fromPixels(this->height());
+        placeTwips(FrmMenu, kMargin, kFrameTop, std::max(0, width - 2 * kMargin),
+                   std::max(twipsOf(MenuPic, "Height"), height - kFrameTop - kMargin));
+        placeTwips(MenuFrmBkrnd, twipsOf(FrmMenu, "Left"), twipsOf(FrmMenu, "Top"), twipsOf(FrmMenu, "Width"),
+                   twipsOf(FrmMenu, "Height"));
+        const int strip = twipsOf(MenuPic, "Height");
+        placeTwips(flex_tree, 0, strip, twipsOf(FrmMenu, "Width"), std::max(0, twipsOf(FrmMenu, "Height") - strip));
+    }
     // The grid's first column takes its width; the type letter stays hidden.
-    flex_tree->setColWidth(0, twips::fromPixels(std::max(0, flex_tree->width() - 4)));
-    const int comboX = std::min(twips::toPixels(comboLeft()), std::max(0, width() - combo_knisot->width() - margin));
-    combo_knisot->move(comboX, 0);
+    flex_tree->setColWidth(0, std::max(0, twipsOf(flex_tree, "Width") - 60));
+}
+
+void Tree::Form_Resize() {
+    if (!flex_tree->isHidden())
+        lay_out_menu_frame();
+    placeTwips(BkrnImg, 0, 0, twips::fromPixels(width()), twips::fromPixels(height()));
+    combo_knisot->setEnabled(true);
 }
 
 void Tree::resizeEvent(QResizeEvent* event) {
@@ -165,12 +447,148 @@ void Tree::resizeEvent(QResizeEvent* event) {
     });
 }
 
+void Tree::Form_Activate() {
+    VORIREV& main = VORIREV::get();
+    SessionState& s = sessionState();
+    main.SetToolBarMain(false, false);
+    ipus_active_deactive_parms();
+    enabled_all_files(false, QStringLiteral("Tree"));
+    set_exit_pic(QStringLiteral("tree"));
+    screen_event(QStringLiteral("enabled"), main.tab_win, true);
+    screen_event(QStringLiteral("enabled"), mainToolbarButton(QStringLiteral("t_exit")), true);
+
+    frm_tikshoret* session = frm_tikshoret::loaded();
+    if (!s.sw_tipul_open && !s.sw_nituk_tikshoret && !s.sw_keep_connection && session)
+        session->tcpclient_Close(false, 1);
+
+    if (s.sw_nituk_tikshoret) {
+        if ((s.curr_knisa == QLatin1String("917") || s.curr_knisa == QLatin1String("919")) &&
+            !inputScreenState().sw_local_knisa) {
+            main.f_exit_Click();
+        } else {
+            if (session)
+                session->conc.clear();
+            QString caption = GetCaption(QStringLiteral("mdi_caption_0"),
+                                         QStringLiteral("ולטרה פלוס      משתמש:  $1"));
+            main.setWindowTitle(caption.replace(QStringLiteral("$1"), s.login_user, Qt::CaseInsensitive));
+            main.RefreshTree(false);
+            s.sw_nituk_tikshoret = false;
+        }
+    }
+    combo_knisot->setEnabled(true);
+    combo_knisot->setFocus();
+}
+
+void Tree::closeEvent(QCloseEvent* event) {
+    int cancel = 0;
+    guarded(procedure("Form_Unload"), [&] { Form_Unload(cancel); });
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Tree::Form_Unload(int& cancel) {
+    if (windowRegistryState().sw_modaly_win) {
+        cancel = 1;
+        return;
+    }
+    FoundationState& f = foundationState();
+    if (f.sw_end_process)
+        return;
+    cancel = 1;
+    VORIREV& main = VORIREV::get();
+    if (main.f_buffer->text() != f.g_takalat_menu_caption) {
+        main.f_exit_Click();
+        return;
+    }
+    // A host fault is being shown: it is reported again instead.
+    frm_buffer* fault = frm_buffer::loaded();
+    tipul_vb_err(0, fault ? fault->r_buffer->toPlainText() : QString(), QStringLiteral("Takalat_4gl"), true);
+}
+
+void Tree::HideShowMenu_Click() {
+    if (!isEnabled() || !menu_toggle_armed) {
+        menu_toggle_armed = true;
+        return;
+    }
+    if (!flex_tree->isHidden()) {
+        menu_frame_height = int16_t(twipsOf(FrmMenu, "Height"));
+        setTwips(FrmMenu, "Height", twipsOf(MenuPic, "Height"));
+        flex_tree->hide();
+        HideShowMenu->setText(QStringLiteral("+"));
+        LblMinMenu->hide();
+    } else {
+        setTwips(FrmMenu, "Height", menu_frame_height);
+        flex_tree->show();
+        HideShowMenu->setText(QStringLiteral("-"));
+        LblMinMenu->setFrameShape(QFrame::NoFrame);
+        LblMinMenu->show();
+    }
+}
+
+void Tree::LblMinMenu_Click() {
+    end_build_tree(QStringLiteral("img_lapsed_Click"));
+    LblMinMenu->hide();
+}
+
+void Tree::hover_border(QLabel* label, int x, int y) {
+    const int w = twipsOf(label, "Width");
+    const int h = twipsOf(label, "Height");
+    const bool inside = x > 100 && x < w - 100 && y > 100 && y < h - 300;
+    label->setFrameShape(inside ? QFrame::Box : QFrame::NoFrame);
+    label->setLineWidth(1);
+}
+
+void Tree::HideShowMenu_MouseMove(int, int, int x, int y) { hover_border(HideShowMenu, x, y); }
+void Tree::LblMinMenu_MouseMove(int, int, int x, int y) { hover_border(LblMinMenu, x, y); }
+
+void Tree::ExitPic_Click() { VORIREV::get().f_exit_Click(); }
+void Tree::Command1_Click() { VORIREV::get().f_exit_Click(); }
+
 bool Tree::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == combo_knisot && event->type() == QEvent::KeyRelease) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        int code = keyboard::virtualKeyOf(*key);
-        guarded(procedure("combo_knisot_KeyUp"),
-                [&] { combo_knisot_KeyUp(code, keyboard::shiftStateOf(key->modifiers())); });
+    const auto type = event->type();
+    if (watched == combo_knisot || watched == combo_knisot->view())
+        return comboEvent(event) || QWidget::eventFilter(watched, event);
+    if (watched == FindEntery)
+        return findBoxEvent(event) || QWidget::eventFilter(watched, event);
+    if (watched == EntreyFound)
+        return foundListEvent(event) || QWidget::eventFilter(watched, event);
+    if (watched == BkrnImg && (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        auto* source = qobject_cast<QWidget*>(drop->source());
+        if (type != QEvent::Drop) {
+            if (source)
+                drop->acceptProposedAction();
+            return true;
+        }
+        const QPoint at = drop->position().toPoint();
+        guarded(procedure("BkrnImg_DragDrop"),
+                [&] { BkrnImg_DragDrop(source, twips::fromPixels(at.x()), twips::fromPixels(at.y())); });
+        drop->acceptProposedAction();
+        return true;
+    }
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label && (type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const int x = twips::fromPixels(at.x());
+        const int y = twips::fromPixels(at.y());
+        const bool click = type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
+                           label->rect().contains(at);
+        if (label == HideShowMenu) {
+            if (click)
+                guarded(procedure("HideShowMenu_Click"), [this] { HideShowMenu_Click(); });
+            else if (type == QEvent::MouseMove)
+                guarded(procedure("HideShowMenu_MouseMove"), [&] { HideShowMenu_MouseMove(0, 0, x, y); });
+        } else if (label == LblMinMenu) {
+            if (click)
+                guarded(procedure("LblMinMenu_Click"), [this] { LblMinMenu_Click(); });
+            else if (type == QEvent::MouseMove)
+                guarded(procedure("LblMinMenu_MouseMove"), [&] { LblMinMenu_MouseMove(0, 0, x, y); });
+        } else if (label == ExitPic && click) {
+            guarded(procedure("ExitPic_Click"), [this] { ExitPic_Click(); });
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,11 @@
 // next login within seven days replays instead of asking the host. Running
 // an entry hides the window, puts the entry at the top of the recent
 // entries and connects to the host again with a login that names it.
+//
+// Above the menu frame stand the recent-entries box and the find box, whose
+// list shows every row holding the typed text. The frame folds down to its
+// picture strip and back with its toggle label. The window is created once
+// a run and stays loaded; closing it asks to end the program.
 
 #include "host_window.h"
 
@@ -18,6 +23,9 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace veltra {
 
@@ -40,21 +48,78 @@ public:
     // The user's menu cache file in the private temporary folder.
     static QString menu_cache_path();
 
+    // --- Controls -------------------------------------------------------------
+
     // The outline grid of the menu: column 0 the node's key, five blanks and
     // its description; column 1 (hidden) its type letter; an entry's run
     // parameter as the data of its column-0 cell.
     grid::FlexGrid* flex_tree;
     // The recent-entries box; locked while the host works.
     QComboBox* combo_knisot;
-    // The menu frame that holds the grid, and the window's background.
+    // Kept hidden; they take no part.
+    QLineEdit* txt_knisot;
+    QComboBox* combo_knisot1;
+    // The find box and the list of the rows found below it.
+    QLineEdit* FindEntery;
+    QListWidget* EntreyFound;
+    // The menu frame that holds the grid, folded down to its picture strip
+    // MenuPic; the frame's own background picture.
     QFrame* FrmMenu;
+    QLabel* MenuPic;
+    QLabel* MenuFrmBkrnd;
+    // The fold toggle ("-" unfolded, "+" folded) and the collapse label.
+    QLabel* HideShowMenu;
+    QLabel* LblMinMenu;
+    // Both run the exit command.
+    QLabel* ExitPic;
+    QPushButton* Command1;
+    // The window's background picture; the favourites bar is dropped here.
     QLabel* BkrnImg;
+    // The hint label: given its caption, colour and place, never shown.
+    QLabel* lbl_msg;
+    // Decorative lines, shown in the light look only (Line1 to Line3).
+    QFrame* Line1;
+    QFrame* Line2;
+    QFrame* Line3;
+    QFrame* Line4;
+    QFrame* Line5;
+    QFrame* line_sep;
+
+    // The picture file the background shows; empty when none could be
+    // loaded.
+    QString bkrn_picture_file() const { return bkrn_picture_file_; }
 
     // The deepest outline level given to a row since the window loaded.
     int16_t t_max_level = 0;
+    // The frame's height kept while it is folded.
+    int16_t menu_frame_height = 0;
+    // False until the first click on the fold toggle.
+    bool menu_toggle_armed = false;
 
-    // The window's loading: the grid set up and the recent entries read.
+    // --- The window -------------------------------------------------------------
+
+    // The window's loading: its place, the light look, the background
+    // picture, the places of the boxes, the grid set up and the recent
+    // entries read.
     void Form_Load();
+    // The window became the active child: the main window's commands for a
+    // menu tree; the link closed unless it is kept; after an entry's session
+    // the exit (entries 917 and 919) or a fresh menu.
+    void Form_Activate();
+    // Closing the window: refused while a modal entry window is open;
+    // otherwise, unless the program is ending, the exit command (or the
+    // host fault shown) takes its place.
+    void Form_Unload(int& cancel);
+    // Folds the menu frame down to its picture strip, or unfolds it; the
+    // first click after the window is created only arms it.
+    void HideShowMenu_Click();
+    // Every folder closes (the end of a list with the label's caller).
+    void LblMinMenu_Click();
+    // The labels show a thin border while the pointer is well inside them.
+    void HideShowMenu_MouseMove(int button, int shift, int x, int y);
+    void LblMinMenu_MouseMove(int button, int shift, int x, int y);
+    void ExitPic_Click();
+    void Command1_Click();
 
     // --- The menu and its cache ---------------------------------------------
 
@@ -96,25 +161,87 @@ public:
     // the recent-entries box.
     void tipul_focus(const QString& a1, const QString& a2, const QString& a3, const QString& a4,
                      const QString& a5, const QString& a6);
+    // A favourite of the main window, run as if its code were typed into
+    // the recent-entries box and Enter pressed.
+    Q_INVOKABLE void EnterFromFavorites(const QString& code);
+    // The tree to a spreadsheet file (replaced when it exists): a line a
+    // grid row, placeholders and rows of closed folders included, the
+    // description and the key with its blanks, each in double quotes.
+    void write_excel_tree_enter(const QString& file_name);
 
-    // --- The user ---------------------------------------------------------------
+    // --- The recent-entries box -------------------------------------------------
 
-    // A key released in the recent-entries box: Enter runs the entry whose
-    // code begins the box's text.
+    // Keys that move through the box's list keep its choice from running.
+    void combo_knisot_KeyDown(int& KeyCode, int Shift);
+    // Esc runs the exit command.
+    void combo_knisot_KeyPress(int& KeyAscii);
+    // Enter runs the entry whose code begins the box's text, F8 goes to the
+    // find box with its hint, F2 selects the box's text.
     void combo_knisot_KeyUp(int& KeyCode, int Shift);
-    // A click on the grid: a folder opens or closes, an entry runs.
+    // A choice in the box runs it, unless the keys moved there.
+    void combo_knisot_Click();
+    void combo_knisot_DblClick();
+    void combo_knisot_init_gotfocus();
+
+    // --- The find box and its list --------------------------------------------------
+
+    void FindEntery_GotFocus();
+    // Lists every grid row holding the box's text, closed folders included.
+    void FindEntery_Change();
+    void FindEntery_KeyDown(int& KeyCode, int Shift);
+    void EntreyFound_GotFocus();
+    void EntreyFound_KeyDown(int& KeyCode, int Shift);
+    // Enter takes the chosen row's key into the recent-entries box and runs
+    // it (a folder is only selected, with the folders above it opened).
+    void EntreyFound_KeyUp(int& KeyCode, int Shift);
+    void EntreyFound_DblClick();
+    void EntreyFound_LostFocus();
+
+    // --- The grid -------------------------------------------------------------------
+
+    // The link is closed when the grid takes the focus, unless it is kept.
+    void flex_tree_GotFocus();
+    // A click is Enter: a folder opens, an entry runs.
     void flex_tree_Click();
+    void flex_tree_DblClick();
+    // Right arrow closes the current node, Left opens it, Enter opens a
+    // folder or runs an entry, F8 goes to the find box, F9 to the box.
+    void flex_tree_KeyDown(int& KeyCode, int Shift);
+    // The current cell (and its colour) follows the pointer, with the run
+    // parameter as the tool tip where the station asks for it.
+    void flex_tree_MouseMove(int Button, int Shift, int X, int Y);
+    // A right click on an entry keeps it for the help and favourites
+    // commands and opens the main window's menu of the menu tree.
+    void flex_tree_MouseDown(int Button, int Shift, int X, int Y);
+    void flex_tree_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    void flex_tree_BeforeCollapse(int Row, int State, bool& Cancel);
+    // The favourites bar dropped on the window docks on the side near the
+    // drop (x, y in twips); any other control dropped is ignored.
+    void BkrnImg_DragDrop(QWidget* source, int x, int y);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createControls();
+    void connectControls();
     void Form_Resize();
+    // The frame, its strip, the grid and the boxes laid out for the screen.
+    void lay_out_menu_frame();
+    void load_background();
+    bool load_picture(const QString& file);
+    // The border of a label by the pointer's place on it.
+    static void hover_border(QLabel* label, int x, int y);
+    bool comboEvent(QEvent* event);
+    bool findBoxEvent(QEvent* event);
+    bool foundListEvent(QEvent* event);
     // The row a record goes to, or -1 when it is not added.
     int placeRow(const QString& parent);
     void addRow(int at, const QString& shown, const QString& type, const QString& run_parameter, bool root);
 
+    QString bkrn_picture_file_;
     // Kept from one record to the next.
     QString last_parent_key_;
     int16_t sons_count_ = 0;

@@ -16,7 +16,6 @@
 #include "session_state.h"
 
 #include "flex_grid.h"
-#include "keyboard/virtual_keys.h"
 #include "vb/vb_values.h"
 
 #include <QComboBox>
@@ -25,7 +24,6 @@
 namespace veltra {
 namespace {
 
-constexpr int kEnter = 13;
 constexpr qsizetype kKeyAndBlanks = 5;
 
 QString procedure(const char* name) { return QStringLiteral("Tree_") + QString::fromLatin1(name); }
@@ -120,29 +118,6 @@ void Tree::tipul_focus(const QString&, const QString&, const QString&, const QSt
             frame->showMaximized();
         combo_knisot->setFocus();
     });
-}
-
-void Tree::combo_knisot_KeyUp(int& KeyCode, int Shift) {
-    Q_UNUSED(Shift);
-    if (KeyCode == kEnter)
-        open_program_from_combo_knisot();
-}
-
-void Tree::flex_tree_Click() {
-    const int row = flex_tree->Row();
-    if (row < 0)
-        return;
-    if (flex_tree->TextMatrix(row, 1) == QLatin1String("m")) {
-        if (flex_tree->IsSubtotal(row))
-            flex_tree->setIsCollapsed(row, flex_tree->IsCollapsed(row) == grid::OutlineCollapsed
-                                               ? grid::OutlineExpanded
-                                               : grid::OutlineCollapsed);
-        return;
-    }
-    if (!is_menu_entry_type(flex_tree->TextMatrix(row, 1)))
-        return;
-    QString code = flex_tree->TextMatrix(row, 0).left(5);
-    open_program(code);
 }
 
 } // namespace veltra

@@ -151,7 +151,7 @@ void Tree::end_build_tree(const QString& caller) {
         if (arrival || caller == QLatin1String("build_tree_from_file")) {
             combo_knisot->show();
             flex_tree->hide();
-            Form_Resize();
+            lay_out_menu_frame();
             flex_tree->show();
         }
         flex_tree->show();

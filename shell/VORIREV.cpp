@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -85,12 +86,16 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(Status_Msg);
     setStatusBar(nullptr);
     auto* central = new QWidget(this);
-    auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(buildFavouritesBar());
-    outer->addWidget(mdi, 1);
-    outer->addWidget(bottom);
+    // The favourites bar takes a side of the child area: above it at first.
+    centralGrid_ = new QGridLayout(central);
+    centralGrid_->setContentsMargins(0, 0, 0, 0);
+    centralGrid_->setSpacing(0);
+    favouritesHolder_ = buildFavouritesBar();
+    centralGrid_->addWidget(favouritesHolder_, 0, 1);
+    centralGrid_->addWidget(mdi, 1, 1);
+    centralGrid_->setRowStretch(1, 1);
+    centralGrid_->setColumnStretch(1, 1);
+    centralGrid_->addWidget(bottom, 3, 0, 1, 3);
     setCentralWidget(central);
 
     // The status bar lays its panels out from the left in both reading
@@ -178,6 +183,8 @@ void VORIREV::changeEvent(QEvent* event) {
 bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Status_Msg && event->type() == QEvent::MouseButtonPress)
         guarded(QStringLiteral("Status_Msg_PanelClick"), [] { del_hodaa(); });
+    if (watched == PicBarFav && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove))
+        return favouritesBarEvent(event) || QMainWindow::eventFilter(watched, event);
     if (watched == mdi->viewport() && event->type() == QEvent::Resize) {
         if (FrmBkrnd* background = FrmBkrnd::loaded())
             background->SetSize();

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QAction;
+class QGridLayout;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -124,6 +125,27 @@ public:
     void f_exit_Click();
     // The favourites pop-up offers adding or removing an entry.
     void SetFavoritesMenu(QString& code, QString& description);
+    // The side of the child area the favourites bar stands on.
+    enum BarAlign { AlignTop = 1, AlignBottom = 2, AlignLeft = 3, AlignRight = 4 };
+    int PicBarFav_Align() const { return picBarFavAlign_; }
+    void setPicBarFavAlign(int align);
+    // The menu tree emptied and a fresh menu asked of the host: the link is
+    // opened again and the login follows. The flag marks the menu as asked
+    // for (sw_tipul_open).
+    void RefreshTree(bool flag);
+    // The spreadsheet command; on the menu tree it writes the tree's entries
+    // to veltra_tree_enter.csv in the export folder (the temporary folder
+    // when none is set).
+    void f_excel_Click();
+    // The report commands as a command in progress runs them (no printer
+    // dialog): the report of the active window printed or mailed.
+    void f_print_doch_Click();
+    void f_email_doch_Click();
+    // The report of the active window to its output: "printer",
+    // "email_or_fax" or "text".
+    void before_print_doch(const QString& target);
+    // Asks the host for the report of the active input screen's window.
+    void prepare_for_preview(const QString& output_mode, const QString& data);
     // The reading direction of the window and everything on it.
     void setRightToLeft(bool right_to_left);
 
@@ -157,6 +179,12 @@ private:
     void sw_call_tab_win_MouseUp(int tab_number);
     void tipul_tab_win(tab_details& tab, const QString& win_name, const QString& prog_name);
     void open_favorite_entry(const QString& code);
+    bool favouritesBarEvent(QEvent* event);
+
+    QWidget* favouritesHolder_ = nullptr;
+    QGridLayout* centralGrid_ = nullptr;
+    int picBarFavAlign_ = AlignTop;
+    QPoint favouritesDragStart_;
 
     CommandRegistry commands_;
     MainMenu menu_;

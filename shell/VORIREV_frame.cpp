@@ -93,6 +93,7 @@ void VORIREV::buildFrame() {
 
     connect(commands_.item(QStringLiteral("f_status_bar")), &QAction::triggered, this, &VORIREV::f_status_bar_Click);
     connect(commands_.item(QStringLiteral("f_exit")), &QAction::triggered, this, &VORIREV::f_exit_Click);
+    connect(commands_.item(QStringLiteral("f_excel")), &QAction::triggered, this, &VORIREV::f_excel_Click);
     connect(commands_.item(QStringLiteral("tmpf")), &QAction::triggered, this, [this] { tmpf_Click(0); });
     if (QMenu* windows = commands_.item(QStringLiteral("f_window"))->menu())
         connect(windows, &QMenu::aboutToShow, this, &VORIREV::listChildWindows);
@@ -113,6 +114,7 @@ QWidget* VORIREV::buildFavouritesBar() {
     PicBarFav = new QFrame(holder);
     PicBarFav->setObjectName(QStringLiteral("PicBarFav"));
     PicBarFav->setFixedHeight(twips::toPixels(255));
+    PicBarFav->installEventFilter(this);
     auto* first = new TwipsButton(PicBarFav);
     first->setObjectName(QStringLiteral("MnuButton"));
     first->setText(QStringLiteral("b1"));

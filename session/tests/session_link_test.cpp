@@ -12,6 +12,7 @@
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
 #include "program_info.h"
+#include "reports_state.h"
 
 #include "host_sim.h"
 
@@ -446,6 +447,43 @@ TEST_F(SessionLink, TheLogsHoldTheTrafficButNeverThePasswordAlsoWhenTheFastFindP
         EXPECT_FALSE(log.contains(QStringLiteral("abc123")));
         EXPECT_FALSE(log.contains(kScrambled));
     }
+}
+
+// The batch run of a stored set: the entry opens, and each CONTINUE of the
+// host plays the next step: the set's user name and number typed into the
+// sets window (its header in the window, program, row key and mode
+// columns), then its report printed (or mailed), then the exit.
+class BatchRun : public SessionLink {
+protected:
+    void playBatch(const char* value) {
+        answer = [](const msgbox::Request&) { return int(msgbox::No); };
+        const QString header = QStringLiteral("|סטים|gcg05|1|rahav");
+        play(QStringLiteral("record USER|1.0.0\nsend\nexpect ") + kScrambled + QStringLiteral("|clerk7|*|*\n") +
+                 QStringLiteral("record OPEN\nsend\nexpect-raw OPEN~6~120~876~%1\n").arg(programVersion().major) +
+                 QStringLiteral("record CONTINUE\nsend\nexpect AFTER|user_name|1|120") + header +
+                 QStringLiteral("\nrecord CONTINUE\nsend\nexpect AFTER|set_no|5|7") + header +
+                 QStringLiteral("\nrecord CONTINUE\nsend\nexpect RETRIEVE\n"
+                                "record CONTINUE\nsend\nquiet 300\n"),
+             QStringLiteral("/E 120 /B ") + QString::fromLatin1(value) + QLatin1Char(' ') + QString::fromLatin1(kLogin));
+        EXPECT_EQ(sessionState().g_batch_step, 4);
+        // The last step is the exit command, which asks.
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("האם לצאת מהיישום ?"));
+    }
+};
+
+TEST_F(BatchRun, TheThirdContinuePrintsTheReport) {
+    playBatch("120,7");
+    EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_print"));
+    EXPECT_FALSE(reportsState().sw_email_doch);
+    EXPECT_EQ(sessionState().g_curr_menu_cmd, QStringLiteral("t_print_doch"));
+}
+
+TEST_F(BatchRun, WithEmailAfterTheSecondCommaTheThirdContinueMailsIt) {
+    playBatch("120,7,Email");
+    EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_email"));
+    EXPECT_TRUE(reportsState().sw_email_doch);
+    EXPECT_EQ(sessionState().g_curr_menu_cmd, QStringLiteral("t_email_doch"));
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "process/process_wait.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace veltra::process {
+
+WaitOutcome waitForProcessEnd(qint64 pid, int timeoutMs) {
+    if (pid <= 0)
+        return WaitOutcome::NotOpened;
+    // A process descriptor becomes readable when its process ends.
+    const int fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (fd < 0)
+        return WaitOutcome::NotOpened;
+    pollfd watch{fd, POLLIN, 0};
+    int ready = 0;
+    do
+        ready = ::poll(&watch, 1, timeoutMs < 0 ? -1 : timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    ::close(fd);
+    return ready > 0 ? WaitOutcome::Ended : WaitOutcome::TimedOut;
+}
+
+} // namespace veltra::process

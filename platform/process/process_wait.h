@@ -1,0 +1,23 @@
+#pragma once
+// Waiting for a process the client started, by its process id, without
+// spinning: the process is opened for waiting (a process descriptor) and
+// the wait blocks until it ends or the time runs out. The process need not
+// be a child of the client (a detached start belongs to no one); it is left
+// running when the time runs out.
+
+#include <QtGlobal>
+
+namespace veltra::process {
+
+enum class WaitOutcome {
+    // The process could not be opened for waiting (it has ended already, or
+    // the id names none).
+    NotOpened,
+    Ended,
+    TimedOut,
+};
+
+// A negative time waits until the process ends.
+WaitOutcome waitForProcessEnd(qint64 pid, int timeoutMs);
+
+} // namespace veltra::process

@@ -1,0 +1,193 @@
+// Reaching an entry without opening its folders: the find box lists every
+// grid row holding the typed text, and a chosen line runs its entry or
+// selects its folder; the recent-entries box runs a typed or chosen code,
+// but not while its list is browsed with the keys.
+
+#include "tree_test_support.h"
+
+#include "twips_place.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+namespace veltra::testing {
+namespace {
+
+class EntrySearch : public TreeTest {
+protected:
+    QStringList found() const {
+        QStringList items;
+        for (int i = 0; i < tree->EntreyFound->count(); ++i)
+            items << tree->EntreyFound->item(i)->text();
+        return items;
+    }
+    void type(const QString& text) { tree->FindEntery->setText(text); }
+    void keyUp(void (Tree::*handler)(int&, int), int key) { (tree->*handler)(key, 0); }
+};
+
+TEST_F(EntrySearch, TwelveListsEveryRowHoldingItInGridOrderClosedFoldersIncluded) {
+    loadTree();
+    ASSERT_EQ(rowText(8), QStringLiteral("21        Price 12b"));
+    ASSERT_EQ(rowText(4), QStringLiteral("13        מחירון 2012"));
+    ASSERT_TRUE(grid().RowHidden(2)) << "the rows of closed folders are hidden";
+    type(QStringLiteral("12"));
+    // In the keys 12, 121 and 122, in the descriptions 2012 and 12b.
+    EXPECT_EQ(found(), (QStringList{rowText(1), rowText(2), rowText(3), rowText(4), rowText(8)}));
+    EXPECT_FALSE(tree->EntreyFound->isHidden());
+    EXPECT_EQ(twipsOf(tree->EntreyFound, "Height"), 5 * 270);
+
+    // Latin letters match in either case.
+    type(QStringLiteral("pRICE"));
+    EXPECT_EQ(found(), QStringList{rowText(8)});
+    type(QStringLiteral("nothing like it"));
+    EXPECT_TRUE(found().isEmpty());
+    EXPECT_TRUE(tree->EntreyFound->isHidden());
+    type(QStringLiteral("12"));
+    type(QString());
+    EXPECT_TRUE(tree->EntreyFound->isHidden()) << "an empty find hides the list";
+}
+
+TEST_F(EntrySearch, TheListGrowsALineAMatchUpToNineteenThenStaysAtFiveThousandTwips) {
+    const struct {
+        int matches, height;
+    } cases[] = {{1, 270}, {19, 5130}, {20, 5000}, {35, 5000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.matches);
+        QList<QPair<QString, QString>> menu = {{"NULL 1     m", "ראשי"}};
+        for (int i = 0; i < c.matches; ++i)
+            menu.append({QStringLiteral("1    %1 d").arg(100 + i, -5), menuEntry(QStringLiteral("כרטיס"), "00h")});
+        loadTree(menu);
+        type(QStringLiteral("כרטיס"));
+        EXPECT_EQ(tree->EntreyFound->count(), c.matches);
+        EXPECT_EQ(twipsOf(tree->EntreyFound, "Height"), c.height);
+        delete tree->parentWidget();
+    }
+}
+
+TEST_F(EntrySearch, TypingWhileTheMenuIsFoldedUnfoldsItOnceTheToggleIsArmed) {
+    loadTree();
+    tree->menu_toggle_armed = true;
+    tree->HideShowMenu_Click();
+    ASSERT_TRUE(tree->flex_tree->isHidden());
+    type(QStringLiteral("ריק"));
+    EXPECT_FALSE(tree->flex_tree->isHidden());
+    EXPECT_EQ(found(), QStringList{rowText(5)});
+}
+
+TEST_F(EntrySearch, EnterOnAFolderLineSelectsItWithTheFoldersAboveOpenAndRunsNothing) {
+    loadTree();
+    withoutHostLink();
+    type(QStringLiteral("הזמנות"));
+    ASSERT_EQ(found(), QStringList{rowText(1)});
+    tree->EntreyFound_GotFocus();
+    keyUp(&Tree::EntreyFound_KeyUp, 13);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(grid().IsCollapsed(0), grid::OutlineExpanded);
+    EXPECT_EQ(grid().IsCollapsed(1), grid::OutlineCollapsed);
+    EXPECT_TRUE(tree->isEnabled()) << "no entry ran";
+    EXPECT_EQ(sessionState().curr_knisa, QString());
+    EXPECT_TRUE(tree->EntreyFound->isHidden());
+    EXPECT_TRUE(tree->FindEntery->text().isEmpty());
+    EXPECT_EQ(tree->combo_knisot->currentText(), QStringLiteral("12      ")) << "the key and three blanks";
+}
+
+TEST_F(EntrySearch, EnterOnAnEntryLineRunsTheEntryFromItsRow) {
+    loadTree();
+    withoutHostLink();
+    type(QStringLiteral("חדשה"));
+    ASSERT_EQ(found(), QStringList{rowText(2)});
+    tree->EntreyFound->setCurrentRow(0);
+    tree->EntreyFound_DblClick();
+    EXPECT_EQ(sessionState().curr_knisa, QStringLiteral("121"));
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_FALSE(tree->isEnabled());
+    EXPECT_EQ(sessionState().run_program_parm, QStringLiteral("00h"));
+    EXPECT_EQ(sessionState().g_help_kod_knisa, QStringLiteral("121"));
+}
+
+TEST_F(EntrySearch, DownEntersTheListOnItsFirstLineAndUpThereGoesBack) {
+    loadTree();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    // The box empties when it takes the focus; the find follows.
+    tree->FindEntery->setText(QStringLiteral("left over"));
+    tree->FindEntery->setFocus();
+    EXPECT_TRUE(tree->FindEntery->text().isEmpty());
+    type(QStringLiteral("12"));
+    QTest::keyClick(tree->FindEntery, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), tree->EntreyFound);
+    EXPECT_EQ(tree->EntreyFound->currentRow(), 0);
+    EXPECT_EQ(tree->FindEntery->text(), QStringLiteral("12")) << "the find stays";
+
+    QTest::keyClick(tree->EntreyFound, Qt::Key_Down);
+    EXPECT_EQ(tree->EntreyFound->currentRow(), 1);
+    QTest::keyClick(tree->EntreyFound, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), tree->EntreyFound) << "Up below the first line stays in the list";
+    QTest::keyClick(tree->EntreyFound, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), tree->FindEntery);
+    EXPECT_TRUE(tree->EntreyFound->isHidden()) << "the list hides when it loses the focus";
+}
+
+TEST_F(EntrySearch, BrowsingTheRecentEntriesWithTheKeysRunsNothingTheEnterAfterRunsTheChoice) {
+    loadTree();
+    withoutHostLink();
+    tree->combo_knisot->addItem(QStringLiteral("121            הזמנה חדשה"), 121);
+    tree->combo_knisot->addItem(QStringLiteral("13             מחירון"), 13);
+    for (int key : {40, 38, 34, 33}) {
+        SCOPED_TRACE(key);
+        tree->combo_knisot_KeyDown(key, 0);
+        tree->combo_knisot->setCurrentIndex(1);
+        tree->combo_knisot_Click();
+        EXPECT_TRUE(tree->isEnabled()) << "the keys' choice runs nothing";
+        int released = key;
+        tree->combo_knisot_KeyUp(released, 0);
+        EXPECT_FALSE(windowRegistryState().sw_knisot_combo_changed);
+    }
+    int enter = 13;
+    tree->combo_knisot_KeyUp(enter, 0);
+    EXPECT_EQ(sessionState().curr_knisa, QStringLiteral("13"));
+    EXPECT_FALSE(tree->isEnabled());
+}
+
+TEST_F(EntrySearch, AChoiceWithTheMouseRunsAtOnce) {
+    loadTree();
+    withoutHostLink();
+    tree->combo_knisot->addItem(QStringLiteral("122            דוח"), 122);
+    tree->combo_knisot->setCurrentIndex(0);
+    emit tree->combo_knisot->activated(0);
+    EXPECT_EQ(sessionState().curr_knisa, QStringLiteral("122"));
+}
+
+TEST_F(EntrySearch, EscInTheBoxAsksToExitAndF8GoesToTheFindBoxWithItsHint) {
+    loadTree();
+    answer = [](const msgbox::Request&) { return int(msgbox::No); };
+    int esc = 27;
+    tree->combo_knisot_KeyPress(esc);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("האם לצאת מהיישום ?"));
+
+    // The hint is the find: nothing holds it.
+    int f8 = 119;
+    tree->combo_knisot_KeyUp(f8, 0);
+    EXPECT_EQ(tree->FindEntery->text(), QStringLiteral("הקש חלק מתאור הכניסה.."));
+    EXPECT_TRUE(tree->EntreyFound->isHidden());
+    // So does F8 in the grid.
+    tree->FindEntery->clear();
+    f8 = 119;
+    tree->flex_tree_KeyDown(f8, 0);
+    EXPECT_EQ(tree->FindEntery->text(), QStringLiteral("הקש חלק מתאור הכניסה.."));
+}
+
+TEST_F(EntrySearch, RealKeysInTheBoxRunTheTypedCode) {
+    loadTree();
+    withoutHostLink();
+    tree->combo_knisot->setEditText(QStringLiteral("21"));
+    QTest::keyClick(tree->combo_knisot, Qt::Key_Return);
+    EXPECT_EQ(sessionState().curr_knisa, QStringLiteral("21"));
+    EXPECT_EQ(grid().Row(), 8);
+    EXPECT_EQ(grid().IsCollapsed(7), grid::OutlineExpanded) << "the folder on the way opened";
+}
+
+} // namespace
+} // namespace veltra::testing

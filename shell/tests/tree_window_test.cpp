@@ -1,0 +1,296 @@
+// The menu tree window itself: the fold toggle of the menu frame, the light
+// look and the background picture chosen at load, the places of the boxes
+// in both reading directions, the label borders, what activation does with
+// the host link and after an entry's session, and the refused close.
+
+#include "tree_test_support.h"
+
+#include "twips_place.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTcpServer>
+#include <QTest>
+
+namespace veltra::testing {
+namespace {
+
+const QColor kLight(254, 253, 235);
+
+class TreeWindow : public TreeTest {
+protected:
+    void click(QLabel* label) {
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        QApplication::processEvents();
+    }
+
+    // A real picture file of the pictures folder (or anywhere).
+    QString picture(const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(path, "JPG")) << path.toStdString();
+        return path;
+    }
+    QString picturesFolder() const { return folders.program() + QStringLiteral("veltra_pictures/"); }
+};
+
+TEST_F(TreeWindow, TheFirstClickArmsTheToggleTheSecondFoldsTheThirdGivesTheHeightBack) {
+    loadTree();
+    tree->parentWidget()->resize(900, 600);
+    QApplication::processEvents();
+    const int unfolded = twipsOf(tree->FrmMenu, "Height");
+    ASSERT_GT(unfolded, twipsOf(tree->MenuPic, "Height"));
+
+    click(tree->HideShowMenu);
+    EXPECT_TRUE(tree->menu_toggle_armed);
+    EXPECT_FALSE(tree->flex_tree->isHidden()) << "the first click only arms the toggle";
+    EXPECT_EQ(tree->HideShowMenu->text(), QStringLiteral("-"));
+
+    click(tree->HideShowMenu);
+    EXPECT_TRUE(tree->flex_tree->isHidden());
+    EXPECT_EQ(tree->HideShowMenu->text(), QStringLiteral("+"));
+    EXPECT_EQ(twipsOf(tree->FrmMenu, "Height"), twipsOf(tree->MenuPic, "Height"));
+    EXPECT_TRUE(tree->LblMinMenu->isHidden());
+
+    // The window changes size while folded: the fold stays, and unfolding
+    // gives back the height the frame had.
+    tree->parentWidget()->resize(700, 450);
+    QApplication::processEvents();
+    EXPECT_EQ(twipsOf(tree->FrmMenu, "Height"), twipsOf(tree->MenuPic, "Height"));
+    click(tree->HideShowMenu);
+    EXPECT_FALSE(tree->flex_tree->isHidden());
+    EXPECT_EQ(tree->HideShowMenu->text(), QStringLiteral("-"));
+    EXPECT_EQ(twipsOf(tree->FrmMenu, "Height"), unfolded);
+    EXPECT_FALSE(tree->LblMinMenu->isHidden());
+    EXPECT_EQ(tree->LblMinMenu->frameShape(), QFrame::NoFrame);
+}
+
+TEST_F(TreeWindow, WhileTheWindowIsDisabledTheToggleFoldsNothing) {
+    loadTree();
+    tree->menu_toggle_armed = true;
+    tree->setEnabled(false);
+    const int height = twipsOf(tree->FrmMenu, "Height");
+    tree->HideShowMenu_Click();
+    tree->HideShowMenu_Click();
+    EXPECT_FALSE(tree->flex_tree->isHidden());
+    EXPECT_EQ(twipsOf(tree->FrmMenu, "Height"), height);
+    EXPECT_EQ(tree->HideShowMenu->text(), QStringLiteral("-"));
+}
+
+TEST_F(TreeWindow, BackgroundOneInAnyNumericSpellingGivesTheLightLookAndTheLines) {
+    const struct {
+        const char* setting;
+        bool light;
+    } cases[] = {{"1", true}, {"1.0", true}, {"2", false}, {"", false}, {"0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        stationSettings().g_background = QString::fromLatin1(c.setting);
+        loadTree();
+        EXPECT_EQ(tree->palette().color(QPalette::Window) == kLight && tree->autoFillBackground(), c.light);
+        EXPECT_EQ(tree->flex_tree->BackColor() == kLight, c.light);
+        EXPECT_EQ(tree->lbl_msg->palette().color(QPalette::Window) == kLight, c.light);
+        for (QFrame* line : {tree->Line1, tree->Line2, tree->Line3})
+            EXPECT_EQ(!line->isHidden(), c.light) << line->objectName().toStdString();
+        EXPECT_TRUE(tree->Line4->isHidden());
+        EXPECT_TRUE(tree->Line5->isHidden());
+        EXPECT_TRUE(tree->lbl_msg->isHidden()) << "the hint label is never shown";
+        delete tree->parentWidget();
+    }
+}
+
+TEST_F(TreeWindow, TheBackgroundPictureFollowsTheSettingTheDirectionAndTheScreenWidth) {
+    for (const char* name : {"1_home.jpg", "p_tree_r_eng.jpg", "p_tree_b_eng.jpg"})
+        picture(picturesFolder() + QString::fromLatin1(name));
+    const QString own = picture(folders.program() + QStringLiteral("own_back.jpg"));
+    const struct {
+        bool rtl;
+        int width;
+        QString setting;
+        QString shown;
+    } cases[] = {
+        {true, 800, QString(), picturesFolder() + "1_home.jpg"},
+        {true, 1024, QString(), picturesFolder() + "1_home.jpg"},
+        {false, 800, QString(), picturesFolder() + "p_tree_r_eng.jpg"},
+        {false, 1024, QString(), picturesFolder() + "p_tree_b_eng.jpg"},
+        {false, 1024, own, own},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString() + (c.rtl ? " rtl " : " ltr ") + std::to_string(c.width));
+        foundationState().sw_rtl = c.rtl;
+        foundationState().g_screen_width = int16_t(c.width);
+        stationSettings().g_menu_bkrnd = c.setting;
+        loadTree();
+        EXPECT_EQ(QDir::cleanPath(tree->bkrn_picture_file()), QDir::cleanPath(c.shown));
+        EXPECT_FALSE(tree->BkrnImg->pixmap().isNull());
+        delete tree->parentWidget();
+    }
+    EXPECT_TRUE(errorRecords().isEmpty());
+}
+
+TEST_F(TreeWindow, AMissingBackgroundFileIsRecordedOnceAndTheHomePictureTakesItsPlace) {
+    picture(picturesFolder() + QStringLiteral("1_home.jpg"));
+    stationSettings().g_menu_bkrnd = folders.program() + QStringLiteral("gone.jpg");
+    loadTree();
+    EXPECT_TRUE(tree->bkrn_picture_file().endsWith(QStringLiteral("veltra_pictures/1_home.jpg")));
+    const QStringList records = errorRecords();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(records[0].contains(QStringLiteral("gone.jpg Can not find  picture &  -->at  tree:Form_load")))
+        << records[0].toStdString();
+    EXPECT_TRUE(records[0].contains(QStringLiteral("53")));
+
+    // Without the home picture either the window loads without a picture.
+    QFile::remove(picturesFolder() + QStringLiteral("1_home.jpg"));
+    delete tree->parentWidget();
+    loadTree();
+    EXPECT_TRUE(tree->bkrn_picture_file().isEmpty());
+    EXPECT_TRUE(tree->BkrnImg->pixmap().isNull());
+    EXPECT_EQ(tree->flex_tree->Rows(), 10) << "the menu still builds";
+}
+
+TEST_F(TreeWindow, TheLoadingPutsTheBoxesWhereTheirDirectionSays) {
+    const struct {
+        bool rtl;
+        int combo, find, hint;
+        Qt::Alignment findAlign;
+    } cases[] = {{true, 5400, 1400, 1000, Qt::AlignRight}, {false, 3360, 8860, 6480, Qt::AlignLeft}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtl ? "right to left" : "left to right");
+        foundationState().sw_rtl = c.rtl;
+        // As the loading leaves them, before the frame is laid out.
+        tree = &Tree::load();
+        EXPECT_EQ(twipsOf(tree->combo_knisot, "Left"), c.combo);
+        EXPECT_EQ(twipsOf(tree->combo_knisot, "Top"), 0);
+        EXPECT_EQ(twipsOf(tree->FindEntery, "Left"), c.find);
+        EXPECT_EQ(twipsOf(tree->FindEntery, "Top"), 0);
+        EXPECT_EQ(twipsOf(tree->FindEntery, "Height"), 375);
+        // The list hangs below the find box, right edges together.
+        EXPECT_EQ(twipsOf(tree->EntreyFound, "Top"), 375);
+        EXPECT_EQ(twipsOf(tree->EntreyFound, "Left") + twipsOf(tree->EntreyFound, "Width"),
+                  twipsOf(tree->FindEntery, "Left") + twipsOf(tree->FindEntery, "Width"));
+        EXPECT_EQ(twipsOf(tree->lbl_msg, "Left"), c.hint);
+        EXPECT_EQ(twipsOf(tree->lbl_msg, "Top"), 0);
+        EXPECT_EQ(tree->FindEntery->alignment() & Qt::AlignHorizontal_Mask, c.findAlign);
+        EXPECT_EQ(tree->FindEntery->layoutDirection(), c.rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(tree->flex_tree->RightToLeft(), c.rtl);
+        delete tree->parentWidget();
+    }
+}
+
+TEST_F(TreeWindow, ALabelShowsItsBorderOnlyWellInsideItsEdges) {
+    loadTree();
+    // The labels are 375 by 615 twips: the border shows for 100 < x < 275
+    // and 100 < y < 315.
+    const struct {
+        int x, y;
+        bool border;
+    } cases[] = {{150, 200, true}, {100, 200, false}, {101, 200, true}, {275, 200, false}, {150, 100, false},
+                 {150, 315, false}, {150, 314, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        tree->HideShowMenu_MouseMove(0, 0, c.x, c.y);
+        EXPECT_EQ(tree->HideShowMenu->frameShape() == QFrame::Box, c.border);
+        tree->LblMinMenu_MouseMove(0, 0, c.x, c.y);
+        EXPECT_EQ(tree->LblMinMenu->frameShape() == QFrame::Box, c.border);
+    }
+}
+
+TEST_F(TreeWindow, ActivationClosesTheLinkUnlessItIsKeptOrAMenuIsAskedFor) {
+    const struct {
+        bool keep, asked, closed;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    loadTree();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.keep) + std::to_string(c.asked));
+        linkClosed = false;
+        session->setRecordWriter(std::make_unique<RecordingWriter>(&sent, &linkClosed));
+        sessionState().sw_keep_connection = c.keep;
+        sessionState().sw_tipul_open = c.asked;
+        tree->combo_knisot->setEnabled(false);
+        tree->Form_Activate();
+        EXPECT_EQ(linkClosed, c.closed);
+        EXPECT_TRUE(tree->combo_knisot->isEnabled());
+        EXPECT_TRUE(main->Toolbar_main->isHidden());
+        EXPECT_TRUE(main->tab_win->isEnabled());
+    }
+}
+
+TEST_F(TreeWindow, AfterEntry919TheExitIsAskedInsteadOfAFreshMenu) {
+    loadTree();
+    answer = [](const msgbox::Request&) { return int(msgbox::No); };
+    for (const char* code : {"919", "917"}) {
+        SCOPED_TRACE(code);
+        boxes.clear();
+        sessionState().sw_nituk_tikshoret = true;
+        sessionState().curr_knisa = QString::fromLatin1(code);
+        tree->Form_Activate();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("האם לצאת מהיישום ?"));
+        EXPECT_EQ(grid().Rows(), 10) << "the menu is not asked again";
+    }
+}
+
+TEST_F(TreeWindow, AfterAnEntrysSessionTheCaptionNamesTheUserAndTheMenuIsAskedAgain) {
+    // The host the fresh menu is asked of.
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+    session->host = QStringLiteral("127.0.0.1");
+    session->port = host.serverPort();
+    loadTree();
+    sessionState().sw_nituk_tikshoret = true;
+    sessionState().sw_tipul_open = true;
+    sessionState().curr_knisa = QStringLiteral("120");
+    tree->Form_Activate();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(main->windowTitle().contains(sessionState().login_user)) << main->windowTitle().toStdString();
+    EXPECT_FALSE(main->windowTitle().contains(QStringLiteral("$1")));
+    EXPECT_FALSE(sessionState().sw_nituk_tikshoret);
+    EXPECT_FALSE(sessionState().sw_tipul_open) << "the refresh is asked with false";
+    EXPECT_EQ(grid().Rows(), 0) << "the grid waits for the fresh menu";
+    EXPECT_EQ(twipsOf(tree->flex_tree, "Width"), 0);
+    // The client connected while it waited for the link.
+    EXPECT_TRUE(host.hasPendingConnections() || host.waitForNewConnection(3000))
+        << "the link is opened again for the menu";
+    EXPECT_EQ(session->tcpclient.State(), HostSocket::sckConnected);
+}
+
+TEST_F(TreeWindow, ClosingIsRefusedWhileAModalEntryWindowIsOpenAndOtherwiseAsksToExit) {
+    loadTree();
+    answer = [](const msgbox::Request&) { return int(msgbox::No); };
+    windowRegistryState().sw_modaly_win = true;
+    EXPECT_FALSE(tree->close());
+    EXPECT_TRUE(boxes.isEmpty());
+
+    windowRegistryState().sw_modaly_win = false;
+    EXPECT_FALSE(tree->close());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("האם לצאת מהיישום ?"));
+    EXPECT_EQ(Tree::loaded(), tree) << "the window stays loaded";
+
+    boxes.clear();
+    foundationState().sw_end_process = true;
+    int cancel = 0;
+    tree->Form_Unload(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(boxes.isEmpty());
+    foundationState().sw_end_process = false;
+}
+
+TEST_F(TreeWindow, TheCollapseLabelClosesEveryFolderAndHidesItself) {
+    loadTree();
+    grid().setIsCollapsed(0, grid::OutlineExpanded);
+    EXPECT_FALSE(tree->LblMinMenu->isHidden()) << "opening a folder shows the label";
+    tree->LblMinMenu_Click();
+    EXPECT_EQ(grid().IsCollapsed(0), grid::OutlineCollapsed);
+    EXPECT_TRUE(grid().RowHidden(1));
+    EXPECT_TRUE(tree->LblMinMenu->isHidden());
+}
+
+} // namespace
+} // namespace veltra::testing
