@@ -2,6 +2,7 @@
 // and closing, the fold toggle of the menu frame and the collapse label.
 
 #include "Tree.h"
+#include "tree_procedure.h"
 
 #include "CaptionModule.h"
 #include "GetGlobalsModule.h"
@@ -72,8 +73,6 @@ const QColor kLabelOrange(255, 128, 0);
 const QString kHomePicture = QStringLiteral("1_home.jpg");
 // The language's "Invalid picture": a file that is there but is no picture.
 constexpr int kInvalidPicture = 481;
-
-QString procedure(const char* name) { return QStringLiteral("Tree_") + QString::fromLatin1(name); }
 
 int comboLeft() { return foundationState().sw_rtl ? 5400 : 3360; }
 
@@ -230,36 +229,36 @@ void Tree::connectControls() {
     combo_knisot->installEventFilter(this);
     combo_knisot->view()->installEventFilter(this);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded(procedure("Command1_Click"), [this] { Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded(treeProcedure("Command1_Click"), [this] { Command1_Click(); }); });
     connect(combo_knisot, &QComboBox::activated, this,
-            [this] { guarded(procedure("combo_knisot_Click"), [this] { combo_knisot_Click(); }); });
+            [this] { guarded(treeProcedure("combo_knisot_Click"), [this] { combo_knisot_Click(); }); });
     connect(FindEntery, &QLineEdit::textChanged, this,
-            [this] { guarded(procedure("FindEntery_Change"), [this] { FindEntery_Change(); }); });
+            [this] { guarded(treeProcedure("FindEntery_Change"), [this] { FindEntery_Change(); }); });
     connect(EntreyFound, &QListWidget::itemDoubleClicked, this,
-            [this] { guarded(procedure("EntreyFound_DblClick"), [this] { EntreyFound_DblClick(); }); });
+            [this] { guarded(treeProcedure("EntreyFound_DblClick"), [this] { EntreyFound_DblClick(); }); });
 
     connect(flex_tree, &grid::FlexGrid::GotFocus, this,
-            [this] { guarded(procedure("flex_tree_GotFocus"), [this] { flex_tree_GotFocus(); }); });
+            [this] { guarded(treeProcedure("flex_tree_GotFocus"), [this] { flex_tree_GotFocus(); }); });
     connect(flex_tree, &grid::FlexGrid::Click, this,
-            [this] { guarded(procedure("flex_tree_Click"), [this] { flex_tree_Click(); }); });
+            [this] { guarded(treeProcedure("flex_tree_Click"), [this] { flex_tree_Click(); }); });
     connect(flex_tree, &grid::FlexGrid::DblClick, this,
-            [this] { guarded(procedure("flex_tree_DblClick"), [this] { flex_tree_DblClick(); }); });
+            [this] { guarded(treeProcedure("flex_tree_DblClick"), [this] { flex_tree_DblClick(); }); });
     connect(flex_tree, &grid::FlexGrid::KeyDown, this, [this](int& key, int shift) {
-        guarded(procedure("flex_tree_KeyDown"), [&] { flex_tree_KeyDown(key, shift); });
+        guarded(treeProcedure("flex_tree_KeyDown"), [&] { flex_tree_KeyDown(key, shift); });
     });
     connect(flex_tree, &grid::FlexGrid::MouseMove, this, [this](int button, int shift, int x, int y) {
-        guarded(procedure("flex_tree_MouseMove"), [&] { flex_tree_MouseMove(button, shift, x, y); });
+        guarded(treeProcedure("flex_tree_MouseMove"), [&] { flex_tree_MouseMove(button, shift, x, y); });
     });
     connect(flex_tree, &grid::FlexGrid::MouseDown, this, [this](int button, int shift, int x, int y) {
-        guarded(procedure("flex_tree_MouseDown"), [&] { flex_tree_MouseDown(button, shift, x, y); });
+        guarded(treeProcedure("flex_tree_MouseDown"), [&] { flex_tree_MouseDown(button, shift, x, y); });
     });
     connect(flex_tree, &grid::FlexGrid::BeforeRowColChange, this,
             [this](int oldRow, int oldCol, int newRow, int newCol, bool& cancel) {
-                guarded(procedure("flex_tree_BeforeRowColChange"),
+                guarded(treeProcedure("flex_tree_BeforeRowColChange"),
                         [&] { flex_tree_BeforeRowColChange(oldRow, oldCol, newRow, newCol, cancel); });
             });
     connect(flex_tree, &grid::FlexGrid::BeforeCollapse, this, [this](int row, int state, bool& cancel) {
-        guarded(procedure("flex_tree_BeforeCollapse"), [&] { flex_tree_BeforeCollapse(row, state, cancel); });
+        guarded(treeProcedure("flex_tree_BeforeCollapse"), [&] { flex_tree_BeforeCollapse(row, state, cancel); });
     });
 }
 
@@ -279,7 +278,7 @@ Tree& Tree::load() {
         main.mdi, &QMdiArea::subWindowActivated, tree,
         [tree, frame, &main](QMdiSubWindow* now) {
             if (now == frame && main.mdi->activeSubWindow() == frame)
-                guarded(procedure("Form_Activate"), [tree] { tree->Form_Activate(); });
+                guarded(treeProcedure("Form_Activate"), [tree] { tree->Form_Activate(); });
         },
         Qt::QueuedConnection);
     tree->Form_Load();
@@ -289,7 +288,7 @@ Tree& Tree::load() {
 QString Tree::menu_cache_path() { return menu_cache_path_of(sessionState().login_user); }
 
 void Tree::Form_Load() {
-    guarded(procedure("Form_Load"), [this] {
+    guarded(treeProcedure("Form_Load"), [this] {
         const bool rtl = foundationState().sw_rtl;
         const Qt::LayoutDirection direction = rtl ? Qt::RightToLeft : Qt::LeftToRight;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -375,7 +374,7 @@ bool Tree::load_picture(const QString& file) {
 }
 
 void Tree::init_flex_tree() {
-    guarded(procedure("init_flex_tree"), [this] {
+    guarded(treeProcedure("init_flex_tree"), [this] {
         const bool rtl = foundationState().sw_rtl;
         const QString station = station_settings_path(sessionState().login_user);
         auto setting = [&](const char* key, const char* fallback) {
@@ -441,7 +440,7 @@ void Tree::Form_Resize() {
 
 void Tree::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    guarded(procedure("Form_Resize"), [this] {
+    guarded(treeProcedure("Form_Resize"), [this] {
         if (isEnabled())
             Form_Resize();
     });
@@ -481,7 +480,7 @@ void Tree::Form_Activate() {
 
 void Tree::closeEvent(QCloseEvent* event) {
     int cancel = 0;
-    guarded(procedure("Form_Unload"), [&] { Form_Unload(cancel); });
+    guarded(treeProcedure("Form_Unload"), [&] { Form_Unload(cancel); });
     if (cancel)
         event->ignore();
     else
@@ -563,7 +562,7 @@ bool Tree::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         const QPoint at = drop->position().toPoint();
-        guarded(procedure("BkrnImg_DragDrop"),
+        guarded(treeProcedure("BkrnImg_DragDrop"),
                 [&] { BkrnImg_DragDrop(source, twips::fromPixels(at.x()), twips::fromPixels(at.y())); });
         drop->acceptProposedAction();
         return true;
@@ -578,16 +577,16 @@ bool Tree::eventFilter(QObject* watched, QEvent* event) {
                            label->rect().contains(at);
         if (label == HideShowMenu) {
             if (click)
-                guarded(procedure("HideShowMenu_Click"), [this] { HideShowMenu_Click(); });
+                guarded(treeProcedure("HideShowMenu_Click"), [this] { HideShowMenu_Click(); });
             else if (type == QEvent::MouseMove)
-                guarded(procedure("HideShowMenu_MouseMove"), [&] { HideShowMenu_MouseMove(0, 0, x, y); });
+                guarded(treeProcedure("HideShowMenu_MouseMove"), [&] { HideShowMenu_MouseMove(0, 0, x, y); });
         } else if (label == LblMinMenu) {
             if (click)
-                guarded(procedure("LblMinMenu_Click"), [this] { LblMinMenu_Click(); });
+                guarded(treeProcedure("LblMinMenu_Click"), [this] { LblMinMenu_Click(); });
             else if (type == QEvent::MouseMove)
-                guarded(procedure("LblMinMenu_MouseMove"), [&] { LblMinMenu_MouseMove(0, 0, x, y); });
+                guarded(treeProcedure("LblMinMenu_MouseMove"), [&] { LblMinMenu_MouseMove(0, 0, x, y); });
         } else if (label == ExitPic && click) {
-            guarded(procedure("ExitPic_Click"), [this] { ExitPic_Click(); });
+            guarded(treeProcedure("ExitPic_Click"), [this] { ExitPic_Click(); });
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 // ask of the menu tree while it is the active window.
 
 #include "Tree.h"
+#include "tree_procedure.h"
 
 #include "BufferModule.h"
 #include "event_guard.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr qsizetype kKeyAndBlanks = 5;
 
-QString procedure(const char* name) { return QStringLiteral("Tree_") + QString::fromLatin1(name); }
-
 // The entries the client runs itself.
 bool isLocalEntry(const QString& code) {
     for (const char* local : {"914", "915", "916", "917", "919"})
@@ -49,7 +48,7 @@ void removeMenuRecord() {
 } // namespace
 
 void Tree::open_program(QString& code) {
-    guarded(procedure("open_program"), [&] {
+    guarded(treeProcedure("open_program"), [&] {
         SessionState& s = sessionState();
         code = vb::Trim(code);
         const QString previous = s.curr_knisa;
@@ -93,7 +92,7 @@ bool Tree::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DA
     Q_UNUSED(OBJ_NUM);
     if (OP != QLatin1String("DISP_FLD"))
         return false;
-    guarded(procedure("nihul_masach"), [&] {
+    guarded(treeProcedure("nihul_masach"), [&] {
         combo_knisot->setEditText(DATA);
         if (frm_tikshoret* session = frm_tikshoret::loaded())
             session->send_data(QStringLiteral("OK"), QString(), QString(), QString(), QString(), false);
@@ -104,7 +103,7 @@ bool Tree::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DA
 void Tree::press_key(QString& OBJ, QString& OBJ_NUM, QString& DATA) {
     Q_UNUSED(OBJ);
     Q_UNUSED(OBJ_NUM);
-    guarded(procedure("press_key"), [&] {
+    guarded(treeProcedure("press_key"), [&] {
         int key = general().convert_constants(vb::Trim(DATA.left(10)));
         const int shift = general().convert_constants(vb::Trim(DATA.mid(10, 10)));
         combo_knisot_KeyUp(key, shift);
@@ -113,7 +112,7 @@ void Tree::press_key(QString& OBJ, QString& OBJ_NUM, QString& DATA) {
 
 void Tree::tipul_focus(const QString&, const QString&, const QString&, const QString&, const QString&,
                        const QString&) {
-    guarded(procedure("tipul_focus"), [this] {
+    guarded(treeProcedure("tipul_focus"), [this] {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->showMaximized();
         combo_knisot->setFocus();

@@ -4,6 +4,7 @@
 // favourites bar docked by a drop on the window.
 
 #include "Tree.h"
+#include "tree_procedure.h"
 
 #include "VORIREV.h"
 #include "event_guard.h"
@@ -31,16 +32,12 @@ namespace veltra {
 namespace {
 
 namespace vk = keyboard::vk;
-constexpr int kF8 = 119;
-constexpr int kF9 = 120;
 constexpr int kRightButton = 2;
 // The node key and its five blanks begin every row's text.
 constexpr qsizetype kKeyAndBlanks = 10;
 constexpr qsizetype kKeyWidth = 5;
 
 const QString kFolder = QStringLiteral("m");
-
-QString procedure(const char* name) { return QStringLiteral("Tree_") + QString::fromLatin1(name); }
 
 QColor colourWord(const char* word) {
     return vb::colorFromNumber(general().convert_constants(QString::fromLatin1(word)));
@@ -56,7 +53,7 @@ QString quoted(QString field) {
 } // namespace
 
 void Tree::EnterFromFavorites(const QString& code) {
-    guarded(procedure("EnterFromFavorites"), [&] {
+    guarded(treeProcedure("EnterFromFavorites"), [&] {
         combo_knisot->setEditText(code);
         int enter = vk::Return;
         combo_knisot_KeyUp(enter, 0);
@@ -64,7 +61,7 @@ void Tree::EnterFromFavorites(const QString& code) {
 }
 
 void Tree::write_excel_tree_enter(const QString& file_name) {
-    guarded(procedure("write_excel_tree_enter"), [&] {
+    guarded(treeProcedure("write_excel_tree_enter"), [&] {
         QString text;
         for (int row = 0; row < flex_tree->Rows(); ++row) {
             const QString line = flex_tree->TextMatrix(row, 0);
@@ -99,7 +96,7 @@ void Tree::flex_tree_DblClick() {
 
 void Tree::flex_tree_KeyDown(int& KeyCode, int Shift) {
     const int row = flex_tree->Row();
-    if (row < 0 && KeyCode != vk::Escape && KeyCode != kF8 && KeyCode != kF9)
+    if (row < 0 && KeyCode != vk::Escape && KeyCode != vk::F8 && KeyCode != vk::F9)
         return;
     switch (KeyCode) {
     case vk::Right:
@@ -122,12 +119,12 @@ void Tree::flex_tree_KeyDown(int& KeyCode, int Shift) {
         }
         break;
     }
-    case kF8: {
-        int f8 = kF8;
+    case vk::F8: {
+        int f8 = vk::F8;
         combo_knisot_KeyUp(f8, Shift);
         break;
     }
-    case kF9: combo_knisot->setFocus(); break;
+    case vk::F9: combo_knisot->setFocus(); break;
     default: break;
     }
 }

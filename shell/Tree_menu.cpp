@@ -3,6 +3,7 @@
 // of the cache and the search of a node by its key.
 
 #include "Tree.h"
+#include "tree_procedure.h"
 
 #include "mdl_Maintenance_help.h"
 
@@ -37,8 +38,6 @@ constexpr qsizetype kKeyWidth = 5;
 const QString kFolder = QStringLiteral("m");
 const QString kNull = QStringLiteral("NULL");
 
-QString procedure(const char* name) { return QStringLiteral("Tree_") + QString::fromLatin1(name); }
-
 // The picture of an entry by the third character of its run parameter; a
 // character not named keeps the row's plain picture.
 QString entryPicture(const QString& run_parameter) {
@@ -59,7 +58,7 @@ QString rowKey(const grid::FlexGrid& grid, int row) { return vb::Trim(grid.TextM
 } // namespace
 
 void Tree::build_tree(QString& OBJ, QString& DATA, const QString& caller) {
-    guarded(procedure("build_tree"), [&] {
+    guarded(treeProcedure("build_tree"), [&] {
         QString work = DATA.left(kWorkWidth).leftJustified(kWorkWidth);
         const QString run_parameter = work.mid(kDescriptionWidth, kRunParameterWidth);
         DATA = work.left(kDescriptionWidth).leftJustified(kWorkWidth);
@@ -140,8 +139,8 @@ void Tree::addRow(int at, const QString& shown, const QString& type, const QStri
 }
 
 void Tree::end_build_tree(const QString& caller) {
-    const StackScope trace(procedure("end_build_tree"));
-    guarded(procedure("end_build_tree"), [&] {
+    const StackScope trace(treeProcedure("end_build_tree"));
+    guarded(treeProcedure("end_build_tree"), [&] {
         for (int level = t_max_level; level >= 0; --level)
             flex_tree->Outline(level);
         flex_tree->setRedraw(grid::RedrawBuffered);
@@ -181,14 +180,14 @@ void Tree::end_build_tree(const QString& caller) {
 }
 
 void Tree::build_tree_from_file() {
-    const StackScope trace(procedure("build_tree_from_file"));
+    const StackScope trace(treeProcedure("build_tree_from_file"));
     bool replay = false;
     QString unused;
     GetDetailsFromMenuFile(replay, unused);
 }
 
 void Tree::find_and_focus(const QString& key, const QString& caller) {
-    guarded(procedure("find_and_focus"), [&] {
+    guarded(treeProcedure("find_and_focus"), [&] {
         const QString sought = vb::Trim(key);
         const bool fromBox = caller == QLatin1String("combo_knisot");
         int found = -1;

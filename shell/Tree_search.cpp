@@ -3,6 +3,7 @@
 // whose list shows every row holding the text typed there.
 
 #include "Tree.h"
+#include "tree_procedure.h"
 
 #include "BufferModule.h"
 #include "CaptionModule.h"
@@ -27,16 +28,12 @@ namespace veltra {
 namespace {
 
 namespace vk = keyboard::vk;
-constexpr int kF2 = 113;
-constexpr int kF8 = 119;
 // Twips a line of the found list takes, and the list's greatest height.
 constexpr int kFoundLine = 270;
 constexpr int kFoundMost = 5000;
 constexpr int kFoundScrollsFrom = 20;
 // A found line's node key and three of its blanks.
 constexpr qsizetype kFoundCode = 8;
-
-QString procedure(const char* name) { return QStringLiteral("Tree_") + QString::fromLatin1(name); }
 
 bool& comboChanged() { return windowRegistryState().sw_knisot_combo_changed; }
 
@@ -73,11 +70,11 @@ void Tree::combo_knisot_KeyUp(int& KeyCode, int Shift) {
         flex_tree_KeyDown(left, 0);
         break;
     }
-    case kF8:
+    case vk::F8:
         FindEntery->setFocus();
         FindEntery->setText(GetCaption(QStringLiteral("FindEntryText"), QStringLiteral("הקש חלק מתאור הכניסה..")));
         break;
-    case kF2: combo_knisot_init_gotfocus(); break;
+    case vk::F2: combo_knisot_init_gotfocus(); break;
     default: break;
     }
     Q_UNUSED(Shift);
@@ -174,28 +171,28 @@ bool Tree::comboEvent(QEvent* event) {
     int code = keyboard::virtualKeyOf(*key);
     const int shift = keyboard::shiftStateOf(key->modifiers());
     if (type == QEvent::KeyPress) {
-        guarded(procedure("combo_knisot_KeyDown"), [&] { combo_knisot_KeyDown(code, shift); });
+        guarded(treeProcedure("combo_knisot_KeyDown"), [&] { combo_knisot_KeyDown(code, shift); });
         // Enter on the open list only closes it with its choice; the key's
         // release then runs the entry.
         if (code == vk::Return && combo_knisot->view()->isVisible())
             comboChanged() = true;
         int ascii = asciiOf(*key);
         if (ascii != 0)
-            guarded(procedure("combo_knisot_KeyPress"), [&] { combo_knisot_KeyPress(ascii); });
+            guarded(treeProcedure("combo_knisot_KeyPress"), [&] { combo_knisot_KeyPress(ascii); });
         return false;
     }
     if (!key->isAutoRepeat())
-        guarded(procedure("combo_knisot_KeyUp"), [&] { combo_knisot_KeyUp(code, shift); });
+        guarded(treeProcedure("combo_knisot_KeyUp"), [&] { combo_knisot_KeyUp(code, shift); });
     return false;
 }
 
 bool Tree::findBoxEvent(QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        guarded(procedure("FindEntery_GotFocus"), [this] { FindEntery_GotFocus(); });
+        guarded(treeProcedure("FindEntery_GotFocus"), [this] { FindEntery_GotFocus(); });
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = keyboard::virtualKeyOf(*key);
-        guarded(procedure("FindEntery_KeyDown"),
+        guarded(treeProcedure("FindEntery_KeyDown"),
                 [&] { FindEntery_KeyDown(code, keyboard::shiftStateOf(key->modifiers())); });
         return code == vk::Down;
     }
@@ -204,8 +201,8 @@ bool Tree::findBoxEvent(QEvent* event) {
 
 bool Tree::foundListEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::FocusIn: guarded(procedure("EntreyFound_GotFocus"), [this] { EntreyFound_GotFocus(); }); break;
-    case QEvent::FocusOut: guarded(procedure("EntreyFound_LostFocus"), [this] { EntreyFound_LostFocus(); }); break;
+    case QEvent::FocusIn: guarded(treeProcedure("EntreyFound_GotFocus"), [this] { EntreyFound_GotFocus(); }); break;
+    case QEvent::FocusOut: guarded(treeProcedure("EntreyFound_LostFocus"), [this] { EntreyFound_LostFocus(); }); break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -213,11 +210,11 @@ bool Tree::foundListEvent(QEvent* event) {
         const int shift = keyboard::shiftStateOf(key->modifiers());
         if (event->type() == QEvent::KeyPress) {
             const bool first = EntreyFound->currentRow() == 0;
-            guarded(procedure("EntreyFound_KeyDown"), [&] { EntreyFound_KeyDown(code, shift); });
+            guarded(treeProcedure("EntreyFound_KeyDown"), [&] { EntreyFound_KeyDown(code, shift); });
             return code == vk::Up && first;
         }
         if (!key->isAutoRepeat())
-            guarded(procedure("EntreyFound_KeyUp"), [&] { EntreyFound_KeyUp(code, shift); });
+            guarded(treeProcedure("EntreyFound_KeyUp"), [&] { EntreyFound_KeyUp(code, shift); });
         break;
     }
     default: break;
