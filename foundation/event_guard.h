@@ -7,10 +7,18 @@
 #include "vb/vb_values.h"
 
 #include <QString>
+#include <QStringView>
 #include <exception>
 #include <new>
 
 namespace veltra {
+
+// The text a fault is reported under: the procedure's name and its module's
+// name joined by three hyphens and a blank, as "get_top_arr_window---
+// mdl_arr_window".
+inline QString procedureText(QStringView procedure, QStringView module) {
+    return procedure.toString() + QStringLiteral("--- ") + module.toString();
+}
 
 // The number a C++ failure is reported under: out of memory as the
 // language's error 7, anything else as its internal error 51.

@@ -1,4 +1,5 @@
 #include "mdl_stop_key_board.h"
+#include "event_guard.h"
 
 #include "BufferModule.h"
 #include "CaptionModule.h"
@@ -18,7 +19,7 @@ constexpr int32_t kRightAligned = 524288;
 constexpr int32_t kRightToLeftReading = 1048576;
 
 QString procText(const char* procedure) {
-    return QLatin1String(procedure) + QStringLiteral("--- mdl_stop_key_board");
+    return procedureText(QString::fromLatin1(procedure), u"mdl_stop_key_board");
 }
 
 // The prompt of a coded host message; a TAKALA of a rejected login blanks

@@ -13,6 +13,7 @@
 #include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
+#include "RowPickerWs.h"
 #include "session_state.h"
 #include "vb/vb_format.h"
 #include "vb/vb_values.h"
@@ -24,12 +25,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+// Construction and the members the main window and the modules call on the
+// active screen.
+
 namespace veltra {
-namespace {
-
-QString fixed(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
-
-} // namespace
 
 kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     setObjectName(QStringLiteral("kelet"));
@@ -47,14 +46,25 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     cmd_del_win = new QPushButton(QStringLiteral("ביטול חלון"), this);
     cmd_del_win->setObjectName(QStringLiteral("cmd_del_win"));
 
+    ListWs = new RowPickerWs(this);
+    ListWs->setObjectName(QStringLiteral("ListWs"));
+    ListWs->hide();
+
+    // The grid is placed by the screen's geometry (flex_size); the buttons
+    // stand below it.
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(navigation);
     buttons->addStretch(1);
     buttons->addWidget(cmd_ishur_win);
     buttons->addWidget(cmd_del_win);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(flex, 1);
+    layout->addStretch(1);
     layout->addLayout(buttons);
+    flex->setGeometry(0, 0, 600, 300);
+    flex->setRows(2);
+    flex->setCols(1);
+    flex->setFixedRows(1);
+    flex->setFixedCols(1);
 }
 
 kelet::~kelet() { loadedForms().unload(this); }
@@ -96,10 +106,10 @@ void kelet::visible_navigation(const QString& letter) { navigation->setVisible(l
 
 void kelet::dell_simun_more_rows(const QString& letter) {
     if (letter == QStringLiteral("ל")) {
-        if (mainToolbarButton(QStringLiteral("t_sql_st"))->Enabled() && sw_show != QLatin1String("IDKUN"))
+        if (mainToolbarButton(QStringLiteral("t_sql_st"))->Enabled() && state.sw_show != QLatin1String("IDKUN"))
             more_rows_mark = true;
     } else if (letter == QStringLiteral("כ")) {
-        if (sw_show != QLatin1String("criteria") && sw_show != QLatin1String("IDKUN"))
+        if (state.sw_show != QLatin1String("criteria") && state.sw_show != QLatin1String("IDKUN"))
             more_rows_mark = false;
     }
 }
@@ -110,10 +120,10 @@ void kelet::design_curr_win() {
     window_details record;
     get_win_details(win_num, record);
     enable_icons(record, win_num);
-    sw_enable_more_rows_4gl(show_state);
-    if (sw_show == QLatin1String("zar"))
-        disp_comm_bot_zar(win_num, sw_show);
-    else if (sw_show == QLatin1String("rahav"))
+    sw_enable_more_rows_4gl(paging.show_request_state);
+    if (state.sw_show == QLatin1String("zar"))
+        disp_comm_bot_zar(win_num, state.sw_show);
+    else if (state.sw_show == QLatin1String("rahav"))
         disp_comm_bot_rahav();
 }
 
@@ -133,8 +143,8 @@ bool kelet::unsaved_lefted_row() { return false; }
 void kelet::get_curr_prog_and_win_name(QString& win_name, QString& prog_name) {
     window_details record;
     get_win_details(win_num, record);
-    win_name = fixed(record.name, 20);
-    prog_name = fixed(record.prog_name, 20);
+    win_name = vb::Fixed(record.name, 20);
+    prog_name = vb::Fixed(record.prog_name, 20);
 }
 
 QString kelet::get_active_win_name() {
@@ -142,8 +152,6 @@ QString kelet::get_active_win_name() {
     get_curr_prog_and_win_name(win_name, prog_name);
     return win_name;
 }
-
-QString kelet::get_curr_sade_name() { return QString(); }
 
 QString kelet::GetFieldData(const QString& name) {
     const QString session = name.trimmed().toUpper();
@@ -163,8 +171,8 @@ QString kelet::GetFieldData(const QString& name) {
 }
 
 void kelet::get_details_to_send(QString& key, QString& mode) const {
-    key = fixed(key.trimmed().isEmpty() ? QStringLiteral("1") : key, 8);
-    mode = fixed(sw_show, 10);
+    key = vb::Fixed(key.trimmed().isEmpty() ? QStringLiteral("1") : key, 8);
+    mode = vb::Fixed(state.sw_show, 10);
 }
 
 void kelet::send_op(const QString& op) {

@@ -15,7 +15,7 @@
 namespace veltra {
 namespace {
 
-QString column(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+QString column(const QString& text, int width) { return vb::Fixed(text, width); }
 
 // Each open input screen, in the order the screens were loaded: its host
 // window name (20) and its row key (8).
@@ -51,6 +51,23 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
 
 bool is_parm_sheilta_win(const QString& win_name) {
     return win_name.trimmed() == QStringLiteral("SH פרמטרים לשאילתא");
+}
+
+bool is_sheilta(const QString& win_name) {
+    const QString name = column(win_name, 20);
+    return name.startsWith(QStringLiteral("SH")) && !is_parm_sheilta_win(name);
+}
+
+QString get_clean_teur_sade(const QString& teur, const QString& function_word, bool force, QString& marker) {
+    Q_UNUSED(function_word);
+    QString caption = column(teur, 50);
+    const QString last = caption.right(2);
+    static const QString letters = QStringLiteral("PCRSAN");
+    if (force && last.at(0) == QChar(0x00BB) && letters.contains(last.at(1))) {
+        marker = last;
+        caption.replace(48, 2, QStringLiteral("  "));
+    }
+    return caption;
 }
 
 void ipus_g_num_sheilta_list_last_3() {

@@ -20,4 +20,15 @@ void ipus_g_num_sheilta_list_last_3();
 // True when the trimmed window name is the query-parameters window's.
 bool is_parm_sheilta_win(const QString& win_name);
 
+// True for a query window: the name (20 characters) begins with "SH" and is
+// not the query-parameters window.
+bool is_sheilta(const QString& win_name);
+
+// A query field's caption (50 characters) without the function code that
+// its last two columns may hold ("»" and one of P, C, R, S, A, N); the code
+// goes to marker (left as it was when there is none). Only the forced form
+// (force true), which recognises every code, is given so far: without force
+// the caption comes back as it is.
+QString get_clean_teur_sade(const QString& teur, const QString& function_word, bool force, QString& marker);
+
 } // namespace veltra

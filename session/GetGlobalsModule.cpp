@@ -86,6 +86,7 @@ void readDesign(const StationFile& f, StationSettings& s) {
     s.sw_to_print_color_table =
         (lower == QLatin1String("false") || lower == QLatin1String("true")) && asBoolean(colorTable);
     s.g_design_mode = vb::Val(Trim(faxStyle)) == 1 ? QStringLiteral("DESIGN") : QStringLiteral("REGULAR");
+    s.g_special_font_name = Trim(f.read(design, "SpecialFont", "DejaVu Sans"));
 }
 
 void readFastFind(const StationFile& f, StationSettings& s, const QString& host) {

@@ -24,6 +24,10 @@ struct StationSettings {
     bool g_active_cell_type = false;
     int16_t g_display_negative_format = 0;
     bool sw_to_print_color_table = false;
+    // The font of the input screens' cells of format "Z2U" (and of negative
+    // numbers shown in that look); a font the machine lacks leaves the
+    // grid's own font.
+    QString g_special_font_name = QStringLiteral("DejaVu Sans");
 
     // General
     bool sw_display_menu_tooltip = false;

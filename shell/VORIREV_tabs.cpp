@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kEnter = 13;
 
-QString fixed(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+QString fixed(const QString& text, int width) { return vb::Fixed(text, width); }
 
 void send(const QString& op, const QString& obj, const QString& data, const QString& header) {
     if (frm_tikshoret* session = frm_tikshoret::loaded())

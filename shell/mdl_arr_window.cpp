@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kNameWidth = 20;
 
-QString procedure(const char* name) { return QString::fromLatin1(name) + QStringLiteral("--- mdl_arr_window"); }
+QString procedure(const char* name) { return procedureText(QString::fromLatin1(name), u"mdl_arr_window"); }
 
-QString padded(const QString& name) { return name.leftJustified(kNameWidth, QLatin1Char(' '), true); }
+QString padded(const QString& name) { return vb::Fixed(name, kNameWidth); }
 
 std::array<window_details, 21>& table() { return windowRegistryState().arr_window; }
 

@@ -32,9 +32,9 @@ constexpr qsizetype kRecordWidth = kCodeWidth + kDescriptionWidth;
 constexpr qsizetype kItemDescriptionStart = 15;
 constexpr int kMostItems = 20;
 
-QString procedure(const char* name) { return QString::fromLatin1(name) + QStringLiteral("--- mdl_knisut_file"); }
+QString procedure(const char* name) { return procedureText(QString::fromLatin1(name), u"mdl_knisut_file"); }
 
-QString fixed(const QString& text, qsizetype width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+QString fixed(const QString& text, qsizetype width) { return vb::Fixed(text, width); }
 
 QComboBox* box() {
     Tree* tree = Tree::loaded();

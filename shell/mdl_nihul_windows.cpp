@@ -28,7 +28,7 @@ namespace {
 const QString kYes = QStringLiteral("כ");
 const QString kNo = QStringLiteral("ל");
 
-QString procedure(const char* name) { return QString::fromLatin1(name) + QStringLiteral("--- mdl_nihul_windows"); }
+QString procedure(const char* name) { return procedureText(QString::fromLatin1(name), u"mdl_nihul_windows"); }
 
 VORIREV& mainWindow() {
     VORIREV* main = VORIREV::loaded();

@@ -21,7 +21,7 @@ namespace {
 
 constexpr qsizetype kTextWidth = 20;
 
-QString procedure(const char* name) { return QString::fromLatin1(name) + QStringLiteral("--- mdl_tabs"); }
+QString procedure(const char* name) { return procedureText(QString::fromLatin1(name), u"mdl_tabs"); }
 
 QString tabName(int n) { return QStringLiteral("t_win_") + QString::number(n); }
 

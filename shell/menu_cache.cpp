@@ -15,7 +15,7 @@ constexpr qsizetype kObjWidth = 20;
 constexpr qsizetype kDescriptionWidth = 50;
 constexpr qsizetype kRunParameterWidth = 10;
 
-QString fixed(const QString& text, qsizetype width) { return text.leftJustified(width, QLatin1Char(' '), true); }
+QString fixed(const QString& text, qsizetype width) { return vb::Fixed(text, width); }
 
 } // namespace
 

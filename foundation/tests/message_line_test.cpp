@@ -116,18 +116,18 @@ TEST_F(MessageLineTest, TheKeepFlagSurvivesExactlyOneClearing) {
 TEST_F(MessageLineTest, AMessageAboutALockedRowStaysWhileTheRowIsLocked) {
     main->show();
     kelet* screen = openScreen();
-    screen->sw_locked_row = true;
+    screen->state.sw_locked_row = true;
     tipul_hodaa(kYes, QStringLiteral("הרשומה נעולה"), kNo);
     del_hodaa();
     del_hodaa();
     EXPECT_TRUE(lineShown());
-    screen->sw_locked_row = false;
+    screen->state.sw_locked_row = false;
     del_hodaa();
     EXPECT_FALSE(lineShown());
 
     // Another kind of active window holds no row.
     openWindow(QStringLiteral("Tree"), QStringLiteral("תפריט"));
-    screen->sw_locked_row = true;
+    screen->state.sw_locked_row = true;
     tipul_hodaa(kNo, QStringLiteral("הודעה"), kNo);
     del_hodaa();
     EXPECT_FALSE(lineShown());

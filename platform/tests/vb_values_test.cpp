@@ -167,4 +167,17 @@ TEST(VbValues, StrReverseTurnsTheCharactersRound) {
     EXPECT_EQ(vb::StrReverse(QString("x")), "x");
 }
 
+TEST(VbValues, FixedTextsArePaddedOrCut) {
+    const struct {
+        const char* text;
+        int width;
+        const char* fixed;
+    } cases[] = {
+        {"ab", 5, "ab   "}, {"abcdef", 3, "abc"}, {"abc", 3, "abc"}, {"", 2, "  "}, {"  a", 2, "  "}, {"abc", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::Fixed(QString::fromUtf8(c.text), c.width), QString::fromUtf8(c.fixed)) << c.text << c.width;
+    EXPECT_EQ(vb::Fixed(QString::fromUtf8("שלום"), 6), QString::fromUtf8("שלום  "));
+}
+
 } // namespace

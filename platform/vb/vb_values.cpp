@@ -260,6 +260,12 @@ QString StrReverse(QStringView text) {
     return r;
 }
 
+QString Fixed(QStringView text, qsizetype width) {
+    if (width <= 0)
+        return QString();
+    return text.toString().leftJustified(width, QLatin1Char(' '), true);
+}
+
 QDate DateSerial(int year, int month, int day) {
     if (year >= 0 && year <= 29)
         year += 2000;

@@ -91,6 +91,10 @@ QString Right(QStringView text, qsizetype length);
 QString Mid(QStringView text, qsizetype start, qsizetype length = -1);
 // StrReverse: the characters in reverse order.
 QString StrReverse(QStringView text);
+// A fixed-length text of the language (String * width): the text cut to the
+// width or padded with blanks on the right. Every fixed-column record the
+// system writes is built of these.
+QString Fixed(QStringView text, qsizetype width);
 
 // The years a date of the language can have.
 constexpr int kFirstYear = 100;

@@ -118,7 +118,7 @@ TEST_F(CommandStateTest, ViewSwitchFollowsStyleAndDisplayMode) {
     kelet* screen = openScreen(blankRecord(1));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        screen->sw_show = QString::fromLatin1(c.mode);
+        screen->state.sw_show = QString::fromLatin1(c.mode);
         QString style = QString::fromLatin1(c.style);
         zar_rahav_enabled(style);
         EXPECT_EQ(style, QString::fromLatin1(c.style).trimmed()) << "trimmed in place";
@@ -130,7 +130,7 @@ TEST_F(CommandStateTest, ViewSwitchFollowsStyleAndDisplayMode) {
     }
 
     // A mode the switch does not know leaves picture and caption alone.
-    screen->sw_show = QStringLiteral("other");
+    screen->state.sw_show = QStringLiteral("other");
     QString style = QStringLiteral("both");
     zar_rahav_enabled(style);
     EXPECT_FALSE(state("t_window").enabled);

@@ -24,7 +24,7 @@ protected:
         kelet* screen = openScreen(record);
         main->SetToolBarMain(true, false);
         screen->design_curr_win();
-        screen->sw_show = QStringLiteral("criteria");
+        screen->state.sw_show = QStringLiteral("criteria");
         enable_more_rows_4gl(int16_t(vb::False));
         disp_comm_bot_criteria(record.num);
         return screen;
@@ -135,7 +135,7 @@ TEST_F(ScreenModeTest, BulkUpdateSetLeavesWhatItDoesNotName) {
     kelet* screen = openScreen(record);
     screen->design_curr_win();
     ASSERT_TRUE(state("t_ascend").enabled);
-    screen->sw_show = QStringLiteral("IDKUN");
+    screen->state.sw_show = QStringLiteral("IDKUN");
     disp_comm_bot_idkun_orech();
 
     for (const char* name : {"t_original_screen", "t_after_idkun_orech"})
@@ -164,7 +164,7 @@ TEST_F(ScreenModeTest, BackToTheRegularSetSelectsTheWindowsTab) {
     main->tab_win->addTab(QStringLiteral("t_win_1"), QStringLiteral("menu"), 0);
     main->tab_win->addTab(QStringLiteral("t_win_2"), QStringLiteral("orders"), 1);
 
-    screen->sw_show = QStringLiteral("zar");
+    screen->state.sw_show = QStringLiteral("zar");
     disp_comm_bot_regular();
     EXPECT_TRUE(state("t_update").enabled);
     EXPECT_TRUE(state("f_open_menu").enabled);

@@ -85,7 +85,7 @@ protected:
         windowRegistryState().arr_window[record.num - 1] = record;
         auto* screen = new Screen;
         screen->win_num = record.num;
-        screen->sw_show = displayMode;
+        screen->state.sw_show = displayMode;
         screen->WindowCaptionFrom4gl = record.name.trimmed();
         main->showChildForm(screen);
         return screen;

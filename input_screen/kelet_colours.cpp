@@ -1,0 +1,227 @@
+// The colours that tell the user what a field is (a key, closed to entry, a
+// column the user locked, a criteria entry, a plain field), the host's own
+// colours of single cells kept in the grid, and their return after a column
+// is repainted by state.
+//
+// Each record cell's data value keeps the host colours last applied to it:
+// the background's number in characters 1-10 and the text colour's in
+// 11-20, a part blank when the host gave none; the header cell's data value
+// counts the column's host colour commands.
+
+#include "kelet.h"
+
+#include "kelet_fault.h"
+#include "foundation_state.h"
+#include "grid/flex_grid.h"
+#include "kelet_grid_layout.h"
+#include "mdl_system.h"
+#include "station_settings.h"
+#include "vb/vb_color.h"
+#include "vb/vb_values.h"
+
+#include <QLineEdit>
+#include <optional>
+
+namespace veltra {
+namespace {
+
+const QString kYes = QStringLiteral("כ");
+
+bool notEnterable(const sade_details& r) { return closed_by_letters(r); }
+bool isKey(const sade_details& r) { return r.key == kYes; }
+bool lockedColumn(const sade_details& r) { return r.sw_locked_col == kYes; }
+bool yesNo(const sade_details& r) { return r.type == QLatin1String("502") || r.type == QLatin1String("504"); }
+
+QColor colorOf(int32_t number) { return vb::colorFromNumber(qint64(number)); }
+
+// A part of the kept colour data: a colour number, or none. A negative
+// number (the editing look's "-1") is no colour.
+std::optional<QColor> keptColour(const QString& part) {
+    if (vb::Trim(part).isEmpty())
+        return std::nullopt;
+    const double number = vb::Val(part);
+    if (number < 0)
+        return std::nullopt;
+    return vb::colorFromNumber(qint64(number));
+}
+
+void setBackColor(QWidget* control, const QColor& color) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Button, color);
+    p.setColor(QPalette::Window, color);
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget* control, const QColor& color) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::WindowText, color);
+    control->setPalette(p);
+}
+
+QLineEdit* formField(const QList<QLineEdit*>& sadot, int index) {
+    if (index < 0 || index >= sadot.size() || !sadot[index])
+        throw vb::VbError(vb::ControlNotFound);
+    return sadot[index];
+}
+
+} // namespace
+
+int32_t kelet::colour(const char* word) {
+    const auto& general = foundationState().g_general;
+    return general ? general->convert_constants(QString::fromLatin1(word)) : 0;
+}
+
+void kelet::flex_set_original_color_2_col_or_cell(int16_t n, int16_t r) {
+    reported("flex_set_original_color_2_col_or_cell", [&] {
+        if (n < 1 || n - 1 > arr_sade.upperBound()) {
+            write_err_doc_line(0, QStringLiteral("kelet:flex_set_original_color_2_col_or_cell, color_col = ") +
+                                      QString::number(n) + QStringLiteral(", w_row = ") + QString::number(r));
+            return;
+        }
+        const sade_details& rec = arr_sade[n - 1];
+        const int c = kelet_grid::fieldColumn(n);
+        const int first = r == -1 ? kelet_grid::kFirstRecordRow : r;
+        const int last = r == -1 ? flex->Rows() - 1 : r;
+        if (last < first)
+            return;
+        auto paint = [&](const char* word) {
+            flex->setCell(grid::cell::BackColor, first, c, qint64(colour(word)), last, c);
+        };
+        if (r >= 1 && lockedColumn(rec))
+            paint("locked_col");
+        else if (notEnterable(rec))
+            paint("enabled_col");
+        else if (isKey(rec))
+            paint("key_col");
+        else if (yesNo(rec)) {
+            const QColor special = colorOf(colour("special_chk"));
+            const QColor regular = colorOf(colour("regular_col"));
+            for (int row = first; row <= last; ++row)
+                flex->setCellBackColor(row, c,
+                                       vb::Trim(flex->TextMatrix(row, c)) == QStringLiteral("ס") ? special : regular);
+        } else
+            paint("regular_col");
+    });
+}
+
+void kelet::flex_paint_col_to_regular_color() {
+    reported("flex_paint_col_to_regular_color", [&] {
+        for (int c = 1; c < flex->Cols(); ++c)
+            flex_set_original_color_2_col_or_cell(int16_t(c), -1);
+    });
+}
+
+void kelet::flex_set_color_key_or_enabled(int16_t i) {
+    reported("flex_set_color_key_or_enabled", [&] {
+        const int c = kelet_grid::fieldColumn(i + 1);
+        const sade_details& rec = arr_sade[i];
+        const int last = flex->Rows() - 1;
+        set_color_num_neg_zar(last, c, flex->TextMatrix(last, c));
+        const char* word = notEnterable(rec) ? "enabled_col"
+                           : isKey(rec)      ? "key_col"
+                           : lockedColumn(rec) ? "locked_col"
+                                               : "regular_col";
+        flex->setCell(grid::cell::BackColor, kelet_grid::kCaptionRow, c, qint64(colour(word)), last, c);
+        set_special_col_color(c);
+        const bool gray = vb::Val(stationSettings().g_background) == 1;
+        flex->setCellBackColor(kelet_grid::kCaptionRow, c, colorOf(colour(gray ? "vbgray" : "kot_color")));
+        if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_Z") && last >= kelet_grid::kFirstRecordRow)
+            flex->setCellBackColor(kelet_grid::kFirstRecordRow, c, colorOf(colour("criteria_color")));
+    });
+}
+
+void kelet::set_special_col_color(int c) {
+    reported("set_special_col_color", [&] {
+        if (vb::Val(flex->CellData(kelet_grid::kCaptionRow, c).toString()) <= 0)
+            return;
+        for (int r = kelet_grid::kFirstRecordRow; r < flex->Rows(); ++r)
+            set_special_cell_color(int16_t(r), -1, c);
+    });
+}
+
+void kelet::set_special_cell_color(int16_t r, int16_t current_row, int c) {
+    reported("set_special_cell_color", [&] {
+        const QString data = flex->CellData(r, c).toString();
+        if (vb::Trim(data).isEmpty())
+            return;
+        const std::optional<QColor> back = keptColour(vb::Mid(data, 1, 10));
+        const std::optional<QColor> fore = keptColour(vb::Mid(data, 11, 10));
+        if (state.sw_show == QLatin1String("rahav") && r == current_row) {
+            QLineEdit* field = formField(sadot, c);
+            if (back)
+                setBackColor(field, *back);
+            if (fore)
+                setForeColor(field, *fore);
+        }
+        if (back)
+            flex->setCellBackColor(r, c, *back);
+        if (fore)
+            flex->setCellForeColor(r, c, *fore);
+    });
+}
+
+void kelet::keep_host_cell_colors(int row, int col, int32_t back, int32_t fore) {
+    reported("keep_host_cell_colors", [&] {
+        auto part = [](int32_t number) {
+            return number >= 0 ? vb::Fixed(QString::number(number), 10) : QString(10, QLatin1Char(' '));
+        };
+        const QString data = part(back) + part(fore);
+        if (vb::Trim(data).isEmpty()) {
+            flex->setCellData(row, col, QString());
+            return;
+        }
+        flex->setCellData(row, col, data);
+        const int count = int(vb::Val(flex->CellData(kelet_grid::kCaptionRow, col).toString()));
+        flex->setCellData(kelet_grid::kCaptionRow, col, QString::number(count + 1));
+        set_special_cell_color(int16_t(row), int16_t(paging.currentRow()), col);
+    });
+}
+
+void kelet::set_sade_color(const sade_details& record, int i) {
+    reported("set_sade_color", [&] {
+        const QString& mode = state.sw_show;
+        if (mode == QLatin1String("criteria"))
+            setBackColor(formField(sadot, i), colorOf(colour("criteria_color")));
+        else if (mode == QLatin1String("zar") || mode == QLatin1String("rahav") || mode == QLatin1String("IDKUN"))
+            set_color_key_or_enabled(record, int16_t(i));
+    });
+}
+
+void kelet::set_color_key_or_enabled(const sade_details& record, int16_t i) {
+    reported("set_color_key_or_enabled", [&] {
+        QLineEdit* field = formField(sadot, i);
+        if (notEnterable(record)) {
+            setBackColor(field, colorOf(colour("enabled_col")));
+            setSadotPictureProperty(i, false);
+        } else if (isKey(record)) {
+            setBackColor(field, colorOf(colour("key_col")));
+        } else if (!lockedColumn(record)) {
+            setBackColor(field, colorOf(colour("regular_col")));
+            setSadotPictureProperty(i, true);
+        } else {
+            setBackColor(field, colorOf(colour("locked_col")));
+            setSadotPictureProperty(i, false);
+        }
+        if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_R"))
+            setBackColor(field, colorOf(colour("criteria_color")));
+        const int16_t current = int16_t(paging.currentRow());
+        set_special_cell_color(current, current, i);
+    });
+}
+
+void kelet::set_obj_color(QList<QWidget*> controls, int i, int j) {
+    reported("set_obj_color", [&] {
+        if (j < 0 || j >= controls.size() || !controls[j])
+            throw vb::VbError(vb::ControlNotFound);
+        const QColor back = formField(sadot, i)->palette().color(QPalette::Base);
+        setBackColor(controls[j], back);
+        const QColor closed1 = colorOf(colour("locked_row"));
+        const QColor closed2 = colorOf(colour("enabled_col"));
+        controls[j]->setEnabled(back != closed1 && back != closed2);
+    });
+}
+
+} // namespace veltra

@@ -1,0 +1,161 @@
+// The grid columns of the fields: caption, colours, alignment, data type,
+// format, drop-down list, the special font, the find picture and the frozen
+// key columns; the start of the rows view and the sizing of the columns.
+
+#include "kelet.h"
+
+#include "kelet_fault.h"
+#include "foundation_state.h"
+#include "grid/flex_grid.h"
+#include "kelet_grid_layout.h"
+#include "mdl_Maintenance_values.h"
+#include "mdl_arr_window.h"
+#include "session_state.h"
+#include "station_settings.h"
+#include "vb/vb_values.h"
+
+#include <QFontDatabase>
+#include <QLineEdit>
+
+namespace veltra {
+namespace {
+
+const QString kYes = QStringLiteral("כ");
+
+bool isOneOf(const QString& type, std::initializer_list<const char*> types) {
+    for (const char* t : types)
+        if (type == QLatin1String(t))
+            return true;
+    return false;
+}
+
+bool isNumberType(const QString& type) { return isOneOf(type, {"1", "5", "261"}); }
+
+} // namespace
+
+QString kelet::special_font_name() {
+    const QString name = vb::Trim(stationSettings().g_special_font_name);
+    if (name.isEmpty())
+        return QString();
+    for (const QString& family : QFontDatabase::families())
+        if (family.compare(name, Qt::CaseInsensitive) == 0)
+            return family;
+    return QString();
+}
+
+void kelet::flex_set_col_properties(int index, const QString& came_from) {
+    reported("flex_set_col_properties", [&] {
+        const int col = kelet_grid::fieldColumn(index + 1);
+        const sade_details& r = arr_sade[index];
+        const bool building = came_from == QLatin1String("tipul_sade");
+        flex->setTextMatrix(kelet_grid::kCaptionRow, col, vb::StrReverse(r.teur));
+        flex_set_color_key_or_enabled(int16_t(index));
+        flex_alignment_col(index);
+        flex_format_col(index);
+        if (building)
+            flex->setColWidth(col, r.len_min_zar);
+
+        const QString format = vb::Trim(r.format);
+        const bool specialLook = format.toUpper() == QLatin1String("Z2U") ||
+                                 (stationSettings().g_display_negative_format == 1 && isNumberType(r.type));
+        if (specialLook) {
+            // A font the machine lacks leaves the grid's own font.
+            const QString font = special_font_name();
+            if (!font.isEmpty())
+                flex->setCellFontName(kelet_grid::kFirstRecordRow, col, font);
+        }
+        if (r.type == QLatin1String("501"))
+            flex_set_obj_501();
+        if (r.iturit == kYes)
+            flex->setCellPicture(kelet_grid::kCaptionRow, col,
+                                 r.fast_find_sql.isEmpty() ? QStringLiteral("RegularFindPic") : QStringLiteral("FastFindPic"));
+        if (building && r.key == kYes)
+            flex->setFrozenCols(index + 1);
+    });
+}
+
+void kelet::flex_format_col(int index) {
+    reported("flex_format_col", [&] {
+        const int col = kelet_grid::fieldColumn(index + 1);
+        const sade_details& r = arr_sade[index];
+        const bool rtl = foundationState().sw_rtl;
+        flex->setColComboList(col, QString());
+        if (isNumberType(r.type)) {
+            flex->setColDataType(col, grid::DataTypeDecimal);
+            QString format = convert_to_vb_format(r.format);
+            if (stationSettings().g_display_negative_format == 2)
+                format = QLatin1Char('(') + format + QLatin1Char(')');
+            flex->setColFormat(col, format);
+        } else if (isOneOf(r.type, {"7", "266"})) {
+            flex->setColDataType(col, grid::DataTypeDate);
+        } else if (r.type == QLatin1String("502")) {
+            flex->setColComboList(col, rtl ? QStringLiteral("|כ|ל|") : QStringLiteral("|y|n"));
+        } else if (r.type == QLatin1String("504")) {
+            flex->setColComboList(col, rtl ? QStringLiteral("|כ|ל| ") : QStringLiteral("|y|n| "));
+        } else if (isOneOf(r.type, {"0", "256", "128", "350", "141", "384", "14", "999", "13", "12", "998", "555"})) {
+            flex->setColDataType(col, grid::DataTypeString);
+            flex->setColFormat(col, QString());
+        }
+    });
+}
+
+void kelet::flex_alignment_col(int index) {
+    reported("flex_alignment_col", [&] {
+        const int col = kelet_grid::fieldColumn(index + 1);
+        const QString word = get_alignment(arr_sade[index].type);
+        if (word == QLatin1String("LEFT_ALIGN"))
+            flex->setColAlignment(col, grid::AlignLeftBottom);
+        else if (word == QLatin1String("RIGHT_ALIGN"))
+            flex->setColAlignment(col, grid::AlignRightBottom);
+        flex->setCellAlignment(kelet_grid::kCaptionRow, col, grid::AlignCenterCenter);
+    });
+}
+
+void kelet::tipul_alignment_sade(int index, const QString& type) {
+    SessionState& session = sessionState();
+    const bool waiting = session.sw_wait_continue;
+    // The control's events are ignored meanwhile.
+    session.sw_wait_continue = true;
+    reported("tipul_alignment_sade", [&] {
+        if (index < 0 || index >= sadot.size() || !sadot[index])
+            throw vb::VbError(vb::ControlNotFound);
+        QLineEdit* field = sadot[index];
+        const QString word = get_alignment(type);
+        field->setEnabled(false);
+        if (word == QLatin1String("LEFT_ALIGN"))
+            field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        else if (word == QLatin1String("RIGHT_ALIGN"))
+            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field->setEnabled(true);
+    });
+    session.sw_wait_continue = waiting;
+}
+
+void kelet::flex_set_obj_501() {
+    reported("flex_set_obj_501", [&] {
+        for (int row = kelet_grid::kFirstRecordRow; row < flex->Rows(); ++row)
+            set_opt_on_sade(row);
+    });
+}
+
+void kelet::flex_start_and_initialize() {
+    reported("flex_start_and_initialize", [&] {
+        if (state.sw_show != QLatin1String("zar"))
+            return;
+        if (get_order_arr_window(win_num) == kYes)
+            flex->setSort(grid::SortUseColSort);
+        nihul_navigation(state.flex_top + state.flex_height + 20, 300, state.flex_left);
+        flex->setVisible(true);
+        flex_curr_screen_event(QStringLiteral("set_focus"), kelet_grid::kFirstRecordRow, kelet_grid::kMarkerColumn,
+                               QString());
+    });
+}
+
+void kelet::auto_size_cols() {
+    reported("auto_size_cols", [&] {
+        if (state.sw_show == QLatin1String("zar") || state.sw_show == QLatin1String("criteria"))
+            flex->AutoSize(1, flex->Cols() - 1);
+    });
+}
+
+} // namespace veltra

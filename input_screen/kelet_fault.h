@@ -1,0 +1,16 @@
+#pragma once
+// How the input screen's procedures report a fault: under their own names,
+// through the client's one reporter, and the screen goes on.
+
+#include "event_guard.h"
+
+#include <utility>
+
+namespace veltra {
+
+template <class Handler>
+void reported(const char* procedure, Handler&& handler) {
+    guarded(QString::fromLatin1(procedure), std::forward<Handler>(handler), false);
+}
+
+} // namespace veltra
