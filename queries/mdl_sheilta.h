@@ -3,6 +3,7 @@
 // window is the query-parameters window.
 
 #include <QString>
+#include <cstdint>
 
 namespace veltra {
 
@@ -19,5 +20,13 @@ void ipus_g_num_sheilta_list_last_3();
 
 // True when the trimmed window name is the query-parameters window's.
 bool is_parm_sheilta_win(const QString& win_name);
+
+// A query record of the host (sub-operation, data, object number) while
+// no query designer lists queries.
+void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num);
+
+// Rebuilds the main window's last-three-queries menu from the last-run
+// list.
+void get_last_three_run_sh();
 
 } // namespace veltra
