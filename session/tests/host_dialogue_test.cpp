@@ -26,6 +26,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace veltra;
 using veltra::testing::RecordingWriter;
@@ -55,6 +56,13 @@ public:
     void bizua_delays_actions(const QString& op) override { calls << QStringLiteral("delayed ") + op; }
     void send_ishur_win() override { calls << QStringLiteral("confirm window"); }
     QString get_sw_show() const override { return mode; }
+    // Whether the screen was told, as it went, that the host closes it.
+    std::optional<bool>* closedByHost = nullptr;
+    void hideEvent(QHideEvent* event) override {
+        if (closedByHost)
+            *closedByHost = sessionState().sw_close_by_host;
+        kelet::hideEvent(event);
+    }
     void get_curr_prog_and_win_name(QString& win_name, QString& prog_name) override {
         win_name = QStringLiteral("CUST_WIN").leftJustified(20);
         prog_name = QStringLiteral("prg1").leftJustified(20);
@@ -101,6 +109,7 @@ protected:
 
     void SetUp() override {
         SessionStartTest::SetUp();
+        windowRegistryState().reset();
         auto owned = std::make_unique<TestClock>();
         clock = owned.get();
         form->setTimerClock(std::move(owned));
@@ -348,6 +357,20 @@ TEST_F(HostDialogue, HideWithoutAPrintTargetOnlyHidesAndContinueGivesControlBack
     EXPECT_FALSE(sessionState().sw_hide);
     ASSERT_FALSE(sentOf(QStringLiteral("RETRIEVE")).isEmpty());
     EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_text"));
+}
+
+TEST_F(HostDialogue, AHostCloseTellsTheScreenAndLeavesTheFlagClearedForTheUsersNextClose) {
+    link();
+    VORIREV::get().show();
+    NotingScreen& s = screen();
+    std::optional<bool> closedByHost;
+    s.closedByHost = &closedByHost;
+    arrive(QStringLiteral("CLOSE_WIN"), QStringLiteral("NO_SUCH"));
+    EXPECT_FALSE(closedByHost.has_value()) << "an unknown window closes nothing";
+    arrive(QStringLiteral("CLOSE_WIN"), QStringLiteral("CUST_WIN"));
+    EXPECT_EQ(closedByHost, std::optional<bool>(true)) << "the screen sends no CLOSE_WIN of its own";
+    EXPECT_EQ(get_index_arr_window(QStringLiteral("CUST_WIN")), -1);
+    EXPECT_FALSE(sessionState().sw_close_by_host);
 }
 
 TEST_F(HostDialogue, ABatchRunPlaysItsStepsAndTheFifthContinueDoesNothing) {
