@@ -56,8 +56,17 @@ void design_frm_buffer_for_takala(const QVariant& text, QString& kind) {
     if (!main)
         return;
     if (!main->isVisible()) {
+        // One box ends the program; faults that arrive while it is up go to
+        // the error document instead of boxes of their own.
+        static bool boxShown = false;
+        if (boxShown) {
+            write_err_doc_line(0, text);
+            return;
+        }
+        boxShown = true;
         unlocked_mouse_and_key_board();
         MsgBox(text, msgbox::Critical | msgbox::RightToLeft, QStringLiteral("תקלת SERVER "));
+        boxShown = false;
         stop_and_end_project();
         return;
     }

@@ -214,4 +214,39 @@ void kelet::tipul_format(const QString& w_type, const QString& w_format, QString
     value = vb::RTrim(vb::Format(QStringView(value), QStringView(format)));
 }
 
+// --- What the session's host dialogue calls on the screen -------------------
+
+void kelet::set_t_focus_no_before(bool) {}
+
+void kelet::tipul_focus(const QString&, const QString&, const QString&, const QString&, const QString&,
+                        const QString&) {
+    back_to_last_sade();
+}
+
+void kelet::press_key(const QString&, const QString&, const QString&) {}
+
+void kelet::bizua_delays_actions(const QString&) {}
+
+void kelet::send_ishur_win() {}
+
+void kelet::call_print(const QString&) {}
+
+void kelet::open_pivote_table(const QString&) {}
+
+void kelet::open_data_operation(const QString&) {}
+
+void kelet::ipus_flag_back_to_empty_row() { flag_back_to_empty_row = false; }
+
+void kelet::tipul_key_list_parms() {}
+
+bool kelet::check_unsaved_lefted_row(bool) { return false; }
+
+bool kelet::get_sw_blank_line() { return false; }
+
+void kelet::set_parm_sh_operation_value() {}
+
+void kelet::focuse_fictive(int32_t, int32_t) {}
+
+QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4gl; }
+
 } // namespace veltra

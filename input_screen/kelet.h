@@ -290,9 +290,6 @@ public:
     // --- Members whose own Parts come later: their least behaviour --------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
 
-    // The focus engine: does nothing yet.
-    virtual void tipul_focus(const QString& w_obj, const QString& w_obj_num, const QString& w_sug_tipul,
-                             const QString& w_kivun);
     // The end of the row: does nothing yet.
     virtual void sof_shura(const QString& w_how);
     // The form field's and the grid cell's field actions: "set_focus" puts
@@ -320,6 +317,46 @@ public:
     void setSadotPictureProperty(int16_t index, bool show);
     // The record navigation control below the grid.
     void nihul_navigation(int top, int height, int left);
+
+    // --- What the session's host dialogue calls on the screen ---------------
+    // The least the screen does for the session's held actions, focus moves
+    // and fault report until its editing and dialogue are built; each is
+    // virtual so the screen's own behaviour takes its place.
+
+    // The window's extra details from its OPEN_WIN (data columns 500-549).
+    QString WindowExtraDetails;
+    // Set by the session before a host-driven focus move.
+    bool flag_force_before_row = false;
+    bool flag_back_to_empty_row = false;
+    // While false, a held focus opens the analysis the window mode names.
+    bool t_flag_next_show = false;
+
+    // The next focus move sends no BEFORE for the field.
+    virtual void set_t_focus_no_before(bool value);
+    // The focus engine: field (or "NEXT_FLD"), object number, data, kind of
+    // move ("ONEWAY"…), direction and the row (a header or row text).
+    virtual void tipul_focus(const QString& w_obj, const QString& w_obj_num, const QString& w_data,
+                             const QString& w_sug_tipul, const QString& w_kivun, const QString& w_row);
+    // A key the host asked for, replayed at its CONTINUE.
+    virtual void press_key(const QString& obj, const QString& obj_num, const QString& data);
+    // Puts the focus back after a row command that waited for the host.
+    virtual void bizua_delays_actions(const QString& op);
+    virtual void send_ishur_win();
+    virtual void call_print(const QString& obj);
+    virtual void open_pivote_table(const QString& obj);
+    virtual void open_data_operation(const QString& obj);
+    virtual void ipus_flag_back_to_empty_row();
+    virtual void tipul_key_list_parms();
+    // True when the row being left is changed, unsaved and kept.
+    virtual bool check_unsaved_lefted_row(bool ask);
+    // The current row is the screen's blank new row.
+    virtual bool get_sw_blank_line();
+    // The query-parameters window's values for the pre-operation command.
+    virtual void set_parm_sh_operation_value();
+    // A focus move without events.
+    virtual void focuse_fictive(int32_t row, int32_t col);
+    // The text of the window and its current record, for the fault report.
+    virtual QString get_curr_record_data_to_err_window();
 
 protected:
     // The window's colour of a colour word.

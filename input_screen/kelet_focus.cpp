@@ -116,7 +116,7 @@ void kelet::next_sade() {
             if (col < flex->Cols() - 1 || col >= 2) {
                 if (GetActiveControlName() != QLatin1String("flex"))
                     flex->setFocus();
-                tipul_focus(QStringLiteral("NEXT_FLD"), QString::number(col), kOneWay, kLeft);
+                tipul_focus(QStringLiteral("NEXT_FLD"), QString::number(col), QString(), kOneWay, kLeft, QString());
             }
         }
     });
@@ -131,18 +131,18 @@ void kelet::prev_sade() {
             if (col < state.num_sadot || col > 1) {
                 if (GetActiveControlName() != QLatin1String("flex"))
                     flex->setFocus();
-                tipul_focus(QStringLiteral("NEXT_FLD"), QString::number(col), kOneWay, kRight);
+                tipul_focus(QStringLiteral("NEXT_FLD"), QString::number(col), QString(), kOneWay, kRight, QString());
             }
         }
     });
 }
 
 void kelet::left_sadot_rahav() {
-    tipul_focus(QStringLiteral("NEXT_FLD"), get_idx_arr_sade().toString(), kOneWay, kLeft);
+    tipul_focus(QStringLiteral("NEXT_FLD"), get_idx_arr_sade().toString(), QString(), kOneWay, kLeft, QString());
 }
 
 void kelet::right_sadot_rahav() {
-    tipul_focus(QStringLiteral("NEXT_FLD"), get_idx_arr_sade().toString(), kOneWay, kRight);
+    tipul_focus(QStringLiteral("NEXT_FLD"), get_idx_arr_sade().toString(), QString(), kOneWay, kRight, QString());
 }
 
 void kelet::home_sadot() {
@@ -151,7 +151,7 @@ void kelet::home_sadot() {
             paging.curr_col_sade = 1;
         else if (state.sw_show == QLatin1String("IDKUN"))
             paging.curr_col_sade = int16_t(flex->FixedCols() + 1);
-        tipul_focus(QString(), QStringLiteral("1"), kOneWay, kLeft);
+        tipul_focus(QString(), QStringLiteral("1"), QString(), kOneWay, kLeft, QString());
     });
 }
 

@@ -13,8 +13,6 @@
 
 namespace veltra {
 
-void kelet::tipul_focus(const QString&, const QString&, const QString&, const QString&) {}
-
 void kelet::sof_shura(const QString&) {}
 
 void kelet::curr_screen_event(const QString& op, QWidget* control, int16_t, bool, const QString&) {

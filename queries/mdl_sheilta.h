@@ -3,6 +3,7 @@
 // window is the query-parameters window.
 
 #include <QString>
+#include <cstdint>
 
 namespace veltra {
 
@@ -30,5 +31,13 @@ bool is_sheilta(const QString& win_name);
 // (force true), which recognises every code, is given so far: without force
 // the caption comes back as it is.
 QString get_clean_teur_sade(const QString& teur, const QString& function_word, bool force, QString& marker);
+
+// A query record of the host (sub-operation, data, object number) while
+// no query designer lists queries.
+void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num);
+
+// Rebuilds the main window's last-three-queries menu from the last-run
+// list.
+void get_last_three_run_sh();
 
 } // namespace veltra

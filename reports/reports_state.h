@@ -78,6 +78,15 @@ struct ReportsState {
     // Which printer prints from which page on.
     QList<doch_printer> arr_doch_printers{doch_printer{}};
 
+    // A report stream from the host is open; the e-mail mode of the report
+    // being built; the PDF page ranges and e-mail PDFs asked for; the text
+    // report's current line.
+    bool sw_doch_in_stream = false;
+    QString g_doch_email_mode;
+    int16_t num_save_pdf = 0;
+    int16_t g_num_email_pdf = 0;
+    QString g_text_line;
+
     void reset();
 };
 

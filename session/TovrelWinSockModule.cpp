@@ -48,6 +48,19 @@ bool activeWindowHandled(host_record& r) {
     return window && window->nihul_masach(r.OP, r.OBJ, r.OBJ_NUM, r.DATA);
 }
 
+// After a shown fault every record goes to the error document, up to a
+// bound: a host that goes on streaming cannot fill the disk.
+void log_record_after_fault(SessionState& s, const QString& text) {
+    if (s.g_fault_records_logged > kFaultRecordsLogged)
+        return;
+    if (s.g_fault_records_logged == kFaultRecordsLogged)
+        write_err_doc_line(0, QStringLiteral("more than ") + QString::number(kFaultRecordsLogged) +
+                                  QStringLiteral(" records arrived after the fault; the rest are not written"));
+    else
+        write_err_doc_line(0, text);
+    ++s.g_fault_records_logged;
+}
+
 } // namespace
 
 void DataTreatement(qint64 bytesTotal, host_record& r) {
@@ -83,7 +96,7 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     if (r.OP == QLatin1String("LOOP_EOF"))
         closeFrmStopProccess();
     if (faultShown(main))
-        write_err_doc_line(0, text);
+        log_record_after_fault(s, text);
     if (s.sw_hide && droppedWhileHidden(r.OP))
         return;
 

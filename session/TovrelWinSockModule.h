@@ -9,6 +9,9 @@
 
 namespace veltra {
 
+// The most records written to the error document after a shown fault.
+constexpr int kFaultRecordsLogged = 2000;
+
 // One complete record; bytesTotal is the arrival's byte count for its first
 // record and 0 for the others.
 void DataTreatement(qint64 bytesTotal, host_record& record);

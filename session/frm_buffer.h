@@ -34,6 +34,23 @@ public:
     QString last_data_arrival;
 
     void cmd_end_Click();
+    // The fault printed on the printer the user chooses, after the report
+    // header; the window's own text stays as it was.
+    void cmd_print_Click();
+    // The fault with the report header written to takala_by_email.txt in
+    // the temporary folder and mailed to the support mailbox with the logs.
+    void cmd_send_email_Click();
+
+    // The report header: user, time, entry, session values, version, the
+    // last record from the host and the active input screen's record; nine
+    // lines, each ended by CR LF.
+    QString get_r_bffer_text() const;
+    // What is printed and mailed: the header, "The Erorr: " and the faults.
+    QString reportDocument() const;
+
+    // The support mailbox: an installation setting (section "Support", key
+    // "Mailbox" of installation.ini), none built in.
+    static QString supportMailbox();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -8,6 +8,7 @@
 #include "input_screen_state.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
+#include "mdl_arr_window.h"
 #include "mdl_system.h"
 #include "session_state.h"
 #include "station_settings.h"
@@ -44,6 +45,8 @@ frm_general_window::frm_general_window(QWidget* parent) : QDialog(parent) {
         auto* button = new QPushButton(this);
         button->setObjectName(QStringLiteral("cmd_op"));
         button->setProperty("Index", i);
+        // Enter in the code box confirms once, through its own handler.
+        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] {
             guarded(QStringLiteral("cmd_op_Click--- frm_general_window"), [&] { cmd_op_Click(i); });
         });
@@ -73,6 +76,9 @@ frm_general_window::frm_general_window(QWidget* parent) : QDialog(parent) {
     lbl_color_nag->setObjectName(QStringLiteral("lbl_color_nag"));
     txt_op = new QLineEdit(this);
     txt_op->setObjectName(QStringLiteral("txt_op"));
+    connect(txt_op, &QLineEdit::returnPressed, this, [this] {
+        guarded(QStringLiteral("txt_op_KeyDown--- frm_general_window"), [&] { cmd_op_Click(0); });
+    });
 
     // The design: the frame beside the confirm and cancel buttons; the
     // controls of the other modes hidden.
@@ -105,6 +111,15 @@ frm_general_window::~frm_general_window() {
 // Unloaded, it is no longer loaded, even before it is gone.
 frm_general_window* frm_general_window::loaded() {
     return loadedInstance && loadedForms().indexOf(loadedInstance) >= 0 ? loadedInstance : nullptr;
+}
+
+void frm_general_window::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    guarded(QStringLiteral("Form_Activate--- frm_general_window"), [&] {
+        ipus_active_deactive_parms();
+        if (windowTitle() == foundationState().g_frm_general_window_caption3)
+            txt_op->setFocus();
+    });
 }
 
 int frm_general_window::chk_bracket_nag_Value() const {

@@ -46,6 +46,11 @@ public:
 
     // The value of the check box: 0 clear, 1 checked, 2 greyed.
     int chk_bracket_nag_Value() const;
+
+protected:
+    // The window's activation: the current-window values are blanked; in
+    // the action-code mode the code box takes the focus.
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace veltra

@@ -56,10 +56,11 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
 
     framing_.setObserver(&socket_log_);
     framing_.setAcknowledge([this] { sendData(QStringLiteral("OK"), {}, {}, {}, {}, {}, false); });
-    framing_.setRecordHandler([](host_record& record, qint64 bytesTotal) {
-        guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"),
-                [&] { DataTreatement(bytesTotal, record); });
-    });
+    // The framing acknowledges each record as it is framed and queues it;
+    // handing the queue on is the arrival's next step.
+    framing_.setRecordHandler(
+        [this](host_record& record, qint64 bytesTotal) { arrived_.emplace_back(std::move(record), bytesTotal); });
+    timer_clock_ = std::make_unique<QtHostTimerClock>([this](int index) { arr_timer_Timer(index); });
     connect(&tcpclient, &HostSocket::DataArrival, this, [this](qint64 bytesTotal) {
         guarded(QStringLiteral("TovrelWinSockModule.PerukStrData"), [&] { tcpclient_DataArrival(bytesTotal); });
     });
@@ -152,10 +153,6 @@ void frm_tikshoret::sendData(const QString& op, const QString& obj, const QStrin
                      QStringLiteral("TovrelWinSockModule.sendData"), true);
     }
 }
-
-void frm_tikshoret::enable_arr_timer(bool enabled) { arr_timers_enabled_ = enabled; }
-
-void frm_tikshoret::ipus_arr_timer() { arr_timers_enabled_ = true; }
 
 void frm_tikshoret::UpdateStatusToTimerStopProccess(bool& enabled, int16_t& interval, const QString& caller) {
     Q_UNUSED(caller);

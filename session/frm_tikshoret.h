@@ -5,6 +5,7 @@
 // one routine through which the client tells the host something, and the
 // login: version check, login record and the opening of the menu.
 
+#include "host_timers.h"
 #include "input_lock/input_lock.h"
 #include "record_writer.h"
 #include "socket_log.h"
@@ -17,8 +18,11 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace veltra {
 
@@ -107,12 +111,38 @@ public:
     // The session-level dispatcher of host records; false when the record is
     // none of its operations.
     bool nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA);
+    // The records that arrived and wait to be handled, in order. Every
+    // record is acknowledged as soon as it is framed; handling goes on in
+    // arrival order also while an earlier record's handler shows a modal
+    // window, so no acknowledgement waits for the user.
+    void handle_arrived_records();
+
+    // --- Host timers ------------------------------------------------------------
+
+    // The host's TIMER: timer number (from 1), "1" starts or restarts it
+    // with the period in seconds, "0" stops it; the object number is kept.
+    void tipul_refresh(int16_t timer_number, const QString& obj_num, const QString& data);
     // Pauses (false) or restarts (true) the host-requested timers.
     void enable_arr_timer(bool enabled);
     bool arr_timers_enabled() const { return arr_timers_enabled_; }
     // Resets the host-requested timers for the next entry: none is left
     // paused.
     void ipus_arr_timer();
+    // One tick of a timer (index = host number - 1): at the end of its
+    // period the active input screen's window is named to the host.
+    void arr_timer_Timer(int index);
+    const std::vector<timer_details>& arr_timer_details() const { return arr_timer_details_; }
+    // The clock that ticks the timers (a QTimer per timer unless replaced).
+    void setTimerClock(std::unique_ptr<HostTimerClock> clock);
+
+    // --- Window-level host operations -------------------------------------
+
+    void tipul_open_win(const QString& obj, const QString& data);
+    void tipul_close_window(const QString& obj);
+    void tipul_focus_win(const QString& obj, const QString& data);
+    void tipul_enable_window(const QString& obj, const QString& data);
+    void tipul_hide(const QString& obj);
+    void tipul_init(const QString& obj, const QString& data);
 
     // --- Login and the opening of the menu -------------------------------------
 
@@ -170,7 +200,15 @@ private:
 
     // Handlers of the dispatcher.
     void tipul_continue();
+    void replay_held_action(const QString& form, bool designer);
+    void restore_focus_after_window_switch();
+    void type_ahead_focus(const QString& form, bool designer);
+    void end_hidden_mode();
     void sof_nihul_loop();
+    void end_report();
+    void teur_knisa(const QString& OBJ, const QString& DATA);
+    void open_host_site(const QString& address);
+    void nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA, const std::function<void()>& logOk);
     void open_menu(const QString& OBJ);
     void close_menu();
     void login_record();
@@ -193,6 +231,13 @@ private:
     bool connect_timed_out_ = false;
     bool arr_timers_enabled_ = true;
     bool unloaded_ = false;
+    // Framed and acknowledged records not yet handled, with their arrival's
+    // byte count.
+    std::deque<std::pair<host_record, qint64>> arrived_;
+    // A later handing on is posted for the records behind the one handled.
+    bool drain_posted_ = false;
+    std::vector<timer_details> arr_timer_details_ = std::vector<timer_details>(1);
+    std::unique_ptr<HostTimerClock> timer_clock_;
 };
 
 } // namespace veltra

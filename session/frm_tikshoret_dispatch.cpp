@@ -8,9 +8,19 @@
 #include "BufferModule.h"
 #include "CaptionModule.h"
 #include "StackModule.h"
+#include "TovrelWinSockModule.h"
 #include "Tree.h"
 #include "VORIREV.h"
 #include "event_guard.h"
+#include "kelet.h"
+#include "mdl_Maintenance_caption.h"
+#include "mdl_Maintenance_opening.h"
+#include "mdl_Maintenance_session.h"
+#include "mdl_enters_file.h"
+#include "mdl_screen_event.h"
+#include "mdl_sheilta.h"
+#include "mdl_tabs.h"
+#include "shell_state.h"
 #include "foundation_state.h"
 #include "mdl_Maintenance.h"
 #include "main_commands.h"
@@ -24,12 +34,15 @@
 #include "session_state.h"
 
 #include "vb/vb_values.h"
+#include "office/desktop_opener.h"
 #include "window_update/window_update.h"
 
 #include <QComboBox>
 #include "flex_grid.h"
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
 
 namespace veltra {
 namespace {
@@ -41,16 +54,33 @@ constexpr qsizetype kHostLayoutLength = 87;
 QString yes() { return QStringLiteral("כ"); }
 QString no() { return QStringLiteral("ל"); }
 
-QString activeFormName() {
-    const QWidget* form = activeChildForm();
-    return form ? form->objectName() : QString();
-}
+kelet* activeScreen() { return qobject_cast<kelet*>(activeChildForm()); }
 
 } // namespace
 
 void frm_tikshoret::tcpclient_DataArrival(qint64 bytesTotal) {
-    const StackScope trace(QStringLiteral("TovrelWinSockModule.PerukStrData"));
-    framing_.arrival(tcpclient.GetData(), bytesTotal);
+    {
+        const StackScope trace(QStringLiteral("TovrelWinSockModule.PerukStrData"));
+        framing_.arrival(tcpclient.GetData(), bytesTotal);
+    }
+    handle_arrived_records();
+}
+
+void frm_tikshoret::handle_arrived_records() {
+    while (!arrived_.empty()) {
+        auto [record, bytesTotal] = std::move(arrived_.front());
+        arrived_.pop_front();
+        // Should this record's handler wait in a modal window, the records
+        // behind it are handled from inside that wait, in order.
+        if (!arrived_.empty() && !drain_posted_) {
+            drain_posted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                drain_posted_ = false;
+                handle_arrived_records();
+            });
+        }
+        guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"), [&] { DataTreatement(bytesTotal, record); });
+    }
 }
 
 bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
@@ -65,6 +95,56 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
     guarded(QStringLiteral("frm_tikshoret_nihul_windows"), [&] {
         if (OP == QLatin1String("CONTINUE")) {
             tipul_continue();
+            between_teur_knisa_and_continue(2);
+        } else if (OP == QLatin1String("PRESS_KEY") || OP == QLatin1String("FOCUS_FLD") ||
+                   OP == QLatin1String("FOCUS_NB")) {
+            kelet* screen = activeScreen();
+            if (OP == QLatin1String("FOCUS_NB")) {
+                if (screen)
+                    screen->set_t_focus_no_before(true);
+                OP = QStringLiteral("FOCUS_FLD");
+            }
+            QString win;
+            if (screen)
+                win = screen->WindowCaptionFrom4gl;
+            else if (QWidget* child = activeChildForm())
+                win = child->windowTitle();
+            update_globals_for_continue(OP, OBJ, OBJ_NUM, DATA, QString(), win);
+            logOk();
+        } else if (OP == QLatin1String("OPEN_WIN")) {
+            if (VORIREV* main = VORIREV::loaded())
+                window_update::lock(main);
+            tipul_open_win(OBJ, DATA);
+            sw_enabled_pre_operation(is_parm_sheilta_win(OBJ) && vb::Val(shellState().g_win_mode) == 2);
+            logOk();
+        } else if (OP == QLatin1String("CLOSE_WIN")) {
+            if (vb::Trim(s.g_continue_op) == QLatin1String("ISHUR_WIN") &&
+                vb::Trim(s.g_continue_win) == vb::Trim(OBJ))
+                update_globals_for_continue(QString(), QString(), QString(), QString(), QString(), QString());
+            if (is_parm_sheilta_win(OBJ)) {
+                sw_enabled_pre_operation(false);
+                if (kelet* screen = activeScreen())
+                    screen->set_parm_sh_operation_value();
+            }
+            tipul_close_window(OBJ);
+            logOk();
+        } else if (OP == QLatin1String("FOCUS_WIN")) {
+            closeFrmStopProccess();
+            tipul_focus_win(OBJ, DATA);
+            logOk();
+        } else if (OP == QLatin1String("ENABLE_WIN")) {
+            tipul_enable_window(OBJ, DATA);
+            logOk();
+        } else if (OP == QLatin1String("REDRAW")) {
+            redraw_form(OBJ, DATA);
+            logOk();
+        } else if (OP == QLatin1String("DEC_TAB") || OP == QLatin1String("DEC_ICON")) {
+            if (OP == QLatin1String("DEC_ICON"))
+                OBJ = DATA.mid(2);
+            add_tab(OP, OBJ, DATA);
+            logOk();
+        } else if (OP == QLatin1String("TEUR_TAB")) {
+            logOk();
         } else if (OP == QLatin1String("TAKALA")) {
             const QString text = vb::Trim(DATA).size() >= kHostLayoutLength ? DATA : FixTeur_kelet(DATA, true);
             msg_locked(OP, text);
@@ -79,6 +159,12 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 unloadForm(loadedForm(QStringLiteral("frm_animation")));
                 logOk();
             }
+        } else if (OP == QLatin1String("INIT")) {
+            const bool noConcern = vb::Trim(conc).isEmpty();
+            tipul_init(OBJ, DATA.left(50));
+            if (noConcern)
+                add_caption_conc_hevra();
+            logOk();
         } else if (OP == QLatin1String("OPEN")) {
             s.open_text = vb::StrReverse(DATA);
             tipul_open(OBJ);
@@ -87,6 +173,19 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
             Tree::load().build_tree(OBJ, DATA, QStringLiteral("nihul_windows"));
         } else if (OP == QLatin1String("USER")) {
             tipul_num_girsa(OBJ);
+        } else if (OP == QLatin1String("HIDE")) {
+            tipul_hide(OBJ);
+            logOk();
+        } else if (OP == QLatin1String("NON2PR")) {
+            DATA = GetMessage(QStringLiteral("83"), QStringLiteral(" אין נתונים להדפסה"));
+            tipul_hodaa(no(), DATA, foundationState().sw_rtl ? yes() : no());
+            if (!shellState().g_print_target.isEmpty())
+                update_globals_for_continue(QStringLiteral("CLOSE_PROG"), QString(), QString(), QString(), QString(),
+                                            QString());
+            logOk();
+        } else if (OP == QLatin1String("REPSITE")) {
+            open_host_site(DATA);
+            logOk();
         } else if (OP == QLatin1String("HODAA")) {
             if (vb::Trim(DATA).isEmpty() && !vb::Trim(s.g_hodaa_sof_bizua).isEmpty()) {
                 tipul_hodaa(no(), vb::StrReverse(s.g_hodaa_sof_bizua), no());
@@ -101,10 +200,39 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 send_data(yes(), QString(), QString(), QString(), QString(), true);
             else
                 tipul_msg(yes(), OBJ, DATA);
+        } else if (OP == QLatin1String("ACTION")) {
+            open_process_by_shell(OBJ, QString());
+            logOk();
+        } else if (OP == QLatin1String("TEUR_KNISA")) {
+            teur_knisa(OBJ, DATA);
+            logOk();
         } else if (OP == QLatin1String("OPEN_MENU")) {
             open_menu(OBJ);
         } else if (OP == QLatin1String("CLOSE_MENU")) {
             close_menu();
+        } else if (OP == QLatin1String("SP_PRINT")) {
+            s.sw_sp_print = true;
+            logOk();
+        } else if (OP == QLatin1String("E_PRINT")) {
+            s.sw_sp_print = false;
+            sof_nihul_loop();
+            closeFrmStopProccess();
+            // The one record whose acknowledgement the dispatcher sends.
+            sendData(QStringLiteral("OK"), QString(), QString(), QString(), QString(), QString(), false);
+            logOk();
+        } else if (OP == QLatin1String("TIMER")) {
+            tipul_refresh(int16_t(vb::Val(OBJ)), OBJ_NUM, DATA);
+            logOk();
+        } else if (OP == QLatin1String("CALL_PRINT")) {
+            update_globals_for_continue(OP, OBJ, QString(), QString(), QString(), QString());
+            logOk();
+        } else if (OP == QLatin1String("PRINT_MODE")) {
+            shellState().print_mode = DATA;
+            idkun_print_icons(DATA);
+            logOk();
+        } else if (OP == QLatin1String("request id")) {
+        } else if (OP == QLatin1String("SHEILTA")) {
+            nihul_sheilta(OBJ, OBJ_NUM, DATA, logOk);
         } else {
             handled = nihul_dochot(OP, OBJ, OBJ_NUM, DATA);
         }
@@ -112,55 +240,50 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
     return handled;
 }
 
-void frm_tikshoret::tipul_continue() {
-    const StackScope trace(QStringLiteral("frm_tikshoret_tipul_continue"));
-    SessionState& s = sessionState();
-    FoundationState& f = foundationState();
-    s.sw_wait_host = QStringLiteral("False");
-    s.sw_before_row_sent = false;
-    const QString form = activeFormName();
-    s.sw_in_loop = false;
-    enable_arr_timer(true);
-
-    if (s.g_continue_op == QLatin1String("CLOSE_PROG")) {
-        const QString header = QStringLiteral("                סטים") + QStringLiteral("gcg05               1      rahav");
-        update_globals_for_continue(QString(), QString(), QString(), QString(), QString(), QString());
-        send_data(QStringLiteral("CLOSE_PROG"), QString(), QString(), QString(), header, false);
+void frm_tikshoret::nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA,
+                                  const std::function<void()>& logOk) {
+    // The query designer window is not among this client's windows yet, so
+    // every query record goes to the query module; the end of a catalogue
+    // refreshes the last queries run.
+    const bool catalogueEnd = DATA == QLatin1String("EOF") && OBJ == QLatin1String("ACCEPT");
+    if (!catalogueEnd) {
+        tipul_sheilta(OBJ, DATA, int16_t(vb::Val(OBJ_NUM)));
+        if (OBJ == QLatin1String("READ_KLALI"))
+            logOk();
         return;
     }
-
-    s.sw_wait_continue = false;
-    // The lock goes with the windows that take input back here; for any
-    // other window only the window-update lock is released.
-    if (!f.sw_locked || form == QLatin1String("Tree") || form == QLatin1String("frm_print") ||
-        form == QLatin1String("kelet"))
-        unlocked_mouse_and_key_board();
-    else
-        window_update::unlock();
-    f.sw_is_buffer = f.sw_is_buffer_setting;
-    if (form == QLatin1String("Tree")) {
-        if (Tree* tree = Tree::loaded(); tree && tree->flex_tree->isVisible())
-            tree->combo_knisot->setEnabled(true);
-    }
-    locked_main_screen(true);
-    resetScreenPointer();
-
-    // The held action is taken out of the store; the windows that carry one
-    // out replay it.
-    update_globals_for_continue(QString(), QString(), QString(), QString(), QString(), QString());
-
-    // A batch run plays its next step once nothing waits for the host.
-    if (s.sw_wait_host == QLatin1String("False"))
-        play_batch_step();
+    get_last_three_run_sh();
+    logOk();
 }
 
-void frm_tikshoret::sof_nihul_loop() {
-    const StackScope trace(QStringLiteral("frm_tikshoret_sof_nihul_loop"));
+void frm_tikshoret::teur_knisa(const QString& OBJ, const QString& DATA) {
     SessionState& s = sessionState();
-    if (s.curr_mode == QLatin1String("MENU"))
-        Tree::load().end_build_tree(QStringLiteral("nihul_big_arrival"));
-    if (!s.sw_sp_print)
-        s.curr_mode.clear();
+    if (OBJ == QLatin1String("919")) {
+        s.curr_knisa = QStringLiteral("919");
+    } else if (!s.curr_knisa.isEmpty() && s.curr_knisa.at(0) > QLatin1Char('9') && s.curr_knisa != OBJ) {
+        s.run_program_parm = s.curr_knisa;
+        s.curr_knisa = OBJ;
+    }
+    add_enter_to_file();
+    if (!DATA.isEmpty())
+        set_mdi_caption(1, OBJ, DATA);
+    if (Tree::loaded())
+        add_item_to_combo(DATA, OBJ);
+    between_teur_knisa_and_continue(1);
+}
+
+void frm_tikshoret::open_host_site(const QString& address) {
+    // The host may open a web page for the user, nothing else: a file, a
+    // program or another kind of address could start anything on the
+    // desktop.
+    const QUrl url(vb::Trim(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        write_err_doc_line(0, QStringLiteral("REPSITE refused an address that is not a web page: ") + address);
+        return;
+    }
+    desktop::openDocument(url.toString());
 }
 
 void frm_tikshoret::open_menu(const QString& OBJ) {

@@ -111,6 +111,13 @@ struct SessionState {
     QList<QPair<QString, QString>> arr_dataarrivel;
     int32_t g_num_dataarrivel = 0;
 
+    // A focus move of the screen waits for the host's CONTINUE; the find
+    // window is open.
+    bool sw_set_focus_pending = false;
+    bool sw_frm_find_loaded = false;
+    // Records appended to the error document after a shown fault.
+    int32_t g_fault_records_logged = 0;
+
     void reset();
 };
 

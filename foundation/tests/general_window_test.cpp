@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QApplication>
 
 namespace veltra {
 namespace {
@@ -187,6 +189,31 @@ TEST_F(GeneralWindowTest, OpenProgramModeStartsTheTypedEntryOrRefusesTheRunningO
     open(QStringLiteral("open_program"), [](frm_general_window& w) { w.cmd_op[2]->click(); });
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts[0].arguments.value(1), QString());
+}
+
+TEST_F(GeneralWindowTest, EnterOnAnotherCodeStartsAChildWithThePasswordOnItsInputOnly) {
+    SessionState& s = sessionState();
+    s.login_user = QStringLiteral("dana").leftJustified(20);
+    s.login_password = QStringLiteral("s3cret").leftJustified(10);
+    const QString record = folders.path(QStringLiteral("launch"));
+    qputenv("VELTRA_LAUNCH_RECORD", record.toLocal8Bit());
+    setClientStarter({});
+    // The menu cache knows the entry typed.
+    const QString obj = QStringLiteral("NULL 00012 d").leftJustified(20);
+    veltra::testing::writeFileBytes(folders.temp() + QStringLiteral("dana_menu_tree.z2u"),
+                                    codepage::encode(QLatin1Char('"') + obj + QStringLiteral("Orders").leftJustified(50) +
+                                                     QStringLiteral("123\"\r\n")));
+    open(QStringLiteral("open_program"), [&](frm_general_window& w) {
+        EXPECT_EQ(w.focusWidget(), w.txt_op) << "the code box takes the focus";
+        w.txt_op->setText(QStringLiteral(" 00012 "));
+        QTest::keyClick(w.txt_op, Qt::Key_Return);
+    });
+    const auto child = veltra::testing::waitForLaunchRecord(record, 5000);
+    qunsetenv("VELTRA_LAUNCH_RECORD");
+    ASSERT_TRUE(child.has_value()) << "a real child was started";
+    EXPECT_EQ(child->arguments.mid(0, 2), (QStringList{"/E", "00012"}));
+    EXPECT_EQ(child->input, QByteArray("s3cret\r\n")) << "the password on its input, once";
+    EXPECT_FALSE(child->arguments.join(QLatin1Char(' ')).contains(QStringLiteral("s3cret")));
 }
 
 TEST_F(GeneralWindowTest, AnotherModeOnlySetsTheCommonPart) {

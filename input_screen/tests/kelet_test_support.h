@@ -75,8 +75,8 @@ struct FieldDef {
 class WatchedScreen : public kelet {
 public:
     QStringList calls;
-    void tipul_focus(const QString& w_obj, const QString& w_obj_num, const QString& w_sug_tipul,
-                     const QString& w_kivun) override {
+    void tipul_focus(const QString& w_obj, const QString& w_obj_num, const QString&, const QString& w_sug_tipul,
+                     const QString& w_kivun, const QString&) override {
         calls << QStringLiteral("tipul_focus %1 %2 %3 %4").arg(w_obj, w_obj_num, w_sug_tipul, w_kivun);
     }
     void sof_shura(const QString& how) override { calls << QStringLiteral("sof_shura ") + how; }

@@ -482,7 +482,8 @@ TEST_F(BatchRun, TheThirdContinuePrintsTheReport) {
 TEST_F(BatchRun, WithEmailAfterTheSecondCommaTheThirdContinueMailsIt) {
     playBatch("120,7,Email");
     EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_email"));
-    EXPECT_TRUE(reportsState().sw_email_doch);
+    EXPECT_FALSE(reportsState().sw_email_doch) << "the CONTINUE after the mailing ends it";
+    EXPECT_EQ(reportsState().g_email_doch_count, 0);
     EXPECT_EQ(sessionState().g_curr_menu_cmd, QStringLiteral("t_email_doch"));
 }
 

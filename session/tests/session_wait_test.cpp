@@ -175,7 +175,8 @@ TEST_F(SessionWait, ArrivedRecordsAreCountedALoopOnlyArmsTheWatchdogAndHiddenMod
     EXPECT_EQ(VORIREV::get().StatusBar1_Panels(1)->Text(), QStringLiteral("M: 3 B: 52"));
 
     sessionState().sw_hide = false;
-    DataTreatement(0, window);
+    host_record unknown{QStringLiteral("MAKE_FLD"), QStringLiteral("w1"), {}, QStringLiteral("x")};
+    DataTreatement(0, unknown);
     ASSERT_NE(frm_buffer::loaded(), nullptr) << "no window takes it: the fault window does";
     EXPECT_TRUE(form->sw_host_fault);
 }

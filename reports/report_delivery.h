@@ -1,0 +1,43 @@
+#pragma once
+// The delivery steps at the end of a host report that the session's loop
+// end calls: the text file of a text report, the joining of saved report
+// parts, the PDF files and e-mails of a previewed report, the page numbers,
+// the paused stream's continue button, and the mailing of a fault report.
+// What the report subsystem has not built yet does the least: nothing is
+// produced, and a mailing tells the user that no mail was sent.
+
+#include <QString>
+#include <functional>
+
+namespace veltra {
+
+class frm_print;
+
+// Writes the text report's current line ("כ" or "ל": a page break before it).
+void file_text_new_line(const QString& letter);
+void file_text_create_file();
+void file_text_clear_variable();
+void report_build_whole_report();
+void enable_pause_loop(bool enabled);
+void ConvertSavePdfRequests(frm_print& preview);
+void SendPdfEmails(frm_print& preview);
+void set_page_n_of_m(frm_print& preview, int width);
+void ipus_parm_email();
+
+// Mails a fault report to the support mailbox: with from_menu the client's
+// error document, otherwise the given file, the raw socket log and the
+// error document, each when it exists.
+void SendErrorReportMail(bool from_menu, const QString& path);
+
+// The e-mailed reports of a distribution wait before they are sent: with
+// the distribution option 1, the second report and every pages-th one after
+// it. A page count of 0 or less means no pause at all.
+bool distribution_pause_due(int distribution_option, int mailed_count, int pages_to_distribute);
+
+// Waits the seconds without handling window events; replaceable so that a
+// run is not held up where the wait is only observed.
+using SecondsWaiter = std::function<void(double seconds)>;
+void WaitSeconds(double seconds);
+void setSecondsWaiter(SecondsWaiter waiter);
+
+} // namespace veltra
