@@ -325,11 +325,6 @@ public:
 
     // The window's extra details from its OPEN_WIN (data columns 500-549).
     QString WindowExtraDetails;
-    // Set by the session before a host-driven focus move.
-    bool flag_force_before_row = false;
-    bool flag_back_to_empty_row = false;
-    // While false, a held focus opens the analysis the window mode names.
-    bool t_flag_next_show = false;
 
     // The next focus move sends no BEFORE for the field.
     virtual void set_t_focus_no_before(bool value);

@@ -34,7 +34,7 @@ namespace {
 QString windowDefinition(const QString& title) { return QString(78, ' ') + title; }
 
 // A record of an operation no part of the client takes.
-QString unknownRecord(int n) { return QStringLiteral("record MAKE_FLD|F%1|%1|def %1\n").arg(n); }
+QString unknownRecord(int n) { return QStringLiteral("record NO_SUCH_OP|F%1|%1|def %1\n").arg(n); }
 
 class FaultWindow : public SessionStartTest {
 protected:
@@ -74,14 +74,14 @@ TEST_F(FaultWindow, OneWindowGathersEveryFaultAndTheAcknowledgementsGoOn) {
     EXPECT_EQ(VORIREV::get().findChildren<frm_buffer*>().size(), 1) << "one fault window for the run";
     const QString text = faults->r_buffer->toPlainText();
     for (int n = 1; n <= 6; ++n)
-        EXPECT_TRUE(text.contains(QStringLiteral("OP=>MAKE_FLD OBJ=>F%1 ").arg(n))) << n;
+        EXPECT_TRUE(text.contains(QStringLiteral("OP=>NO_SUCH_OP OBJ=>F%1 ").arg(n))) << n;
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
     EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("נשמר")) << "handled, not only acknowledged";
 
     // The records after the first fault are in the error document.
     const QString errors = errorDocument();
     for (int n = 2; n <= 6; ++n)
-        EXPECT_TRUE(errors.contains(QStringLiteral("OP=>MAKE_FLD OBJ=>F%1 ").arg(n))) << n;
+        EXPECT_TRUE(errors.contains(QStringLiteral("OP=>NO_SUCH_OP OBJ=>F%1 ").arg(n))) << n;
     EXPECT_TRUE(errors.contains(QStringLiteral("OP=>HODAA")));
 
     // End, on the window the menu item shows, ends the program in order.
@@ -98,7 +98,7 @@ TEST_F(FaultWindow, RecordsBehindAModalBoxAreAcknowledgedAndHandledWhileItIsUp) 
     bool handledWhileUp = false;
     answer = [&](const msgbox::Request&) {
         acknowledgedWhileUp = QTest::qWaitFor([&] { return sim.received().size() >= 1; }, 3000);
-        handledWhileUp = errorDocument().contains(QStringLiteral("OP=>MAKE_FLD OBJ=>F2 "));
+        handledWhileUp = errorDocument().contains(QStringLiteral("OP=>NO_SUCH_OP OBJ=>F2 "));
         return int(msgbox::Ok);
     };
     connectTo(QStringLiteral("timeout 5000\n") + unknownRecord(1) + unknownRecord(2) +
@@ -113,7 +113,7 @@ TEST_F(FaultWindow, RecordsBehindAModalBoxAreAcknowledgedAndHandledWhileItIsUp) 
 
 TEST_F(FaultWindow, TheErrorDocumentTakesTheRecordsAfterAFaultUpToItsBound) {
     VORIREV::get().show();
-    host_record unknown{QStringLiteral("MAKE_FLD"), QStringLiteral("F0"), QString(), QString()};
+    host_record unknown{QStringLiteral("NO_SUCH_OP"), QStringLiteral("F0"), QString(), QString()};
     DataTreatement(0, unknown);
     ASSERT_TRUE(VORIREV::get().f_buffer->isVisible());
     for (int n = 1; n <= kFaultRecordsLogged + 50; ++n) {
@@ -133,7 +133,7 @@ TEST_F(FaultWindow, ItsReportBeginsWithTheNineLabelledLinesAndItsOwnTextStaysAsI
     form->conc = QStringLiteral("01 ");
     form->hevra = QStringLiteral("02");
     form->init_title = QStringLiteral("מלאי");
-    host_record unknown{QStringLiteral("MAKE_FLD"), QStringLiteral("F1"), QStringLiteral("1"), QStringLiteral("x")};
+    host_record unknown{QStringLiteral("NO_SUCH_OP"), QStringLiteral("F1"), QStringLiteral("1"), QStringLiteral("x")};
     DataTreatement(0, unknown);
     frm_buffer* faults = frm_buffer::loaded();
     ASSERT_NE(faults, nullptr);
@@ -149,7 +149,7 @@ TEST_F(FaultWindow, ItsReportBeginsWithTheNineLabelledLinesAndItsOwnTextStaysAsI
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("מלאי    ; 01 ;    02 ;    ")));
     EXPECT_EQ(lines[5], QStringLiteral("D.B:Conc:Hevra:      מלאי   01   02"));
     EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Version Number:      Version ")));
-    EXPECT_EQ(lines[7], QStringLiteral("Last DataArrival:    MAKE_FLDF11x"));
+    EXPECT_EQ(lines[7], QStringLiteral("Last DataArrival:    NO_SUCH_OPF11x"));
     EXPECT_EQ(lines[8], QString()) << "no input screen active";
 
     // The mail file is written anew each time.
@@ -215,7 +215,7 @@ TEST_F(FaultWindow, MailIsOfferedOnlyWithTheStationsGatewayAndSender) {
 
 TEST_F(FaultWindow, ClosingTheWindowEndsTheApplication) {
     VORIREV::get().show();
-    host_record unknown{QStringLiteral("MAKE_FLD"), QStringLiteral("F1"), QString(), QString()};
+    host_record unknown{QStringLiteral("NO_SUCH_OP"), QStringLiteral("F1"), QString(), QString()};
     DataTreatement(0, unknown);
     frm_buffer* faults = frm_buffer::loaded();
     ASSERT_NE(faults, nullptr);
