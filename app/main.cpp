@@ -3,13 +3,11 @@
 // the communication form and starts the session, and the event loop runs
 // until the program ends.
 
-#include "VeltraButton.h"
-#include "z2u_func/Veltra_z2u_func.h"
+#include "component_libraries.h"
 #include "frm_tikshoret.h"
-#include "math_parser/math_parser.h"
 #include "mdl_main.h"
 #include "program_end.h"
-#include "register_rtfpad.h"
+#include "program_icon.h"
 
 #include <QApplication>
 
@@ -17,11 +15,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The communication form owns the run; hidden windows do not end it.
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(veltra::programIcon());
 
-    veltra::register_Veltra_z2u_func();
-    veltra::register_VeltraButton();
-    register_RtfPad();
-    veltra::register_MathParser();
+    veltra::register_component_libraries();
 
     veltra::Main(veltra::command_line_of(app.arguments()));
     const int result = veltra::programEndRequested() ? 0 : app.exec();

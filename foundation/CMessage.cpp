@@ -57,6 +57,25 @@ void sendHelpKey(QWidget* fallback) {
 
 } // namespace
 
+namespace {
+
+// The window a box belongs to: the active window only while it is shown.
+// Just after a window closes (the splash, the login dialog) the toolkit may
+// still call it active; a box tied to a window that is no longer shown is
+// never mapped by the window system, and the client would wait on it for
+// good. Then the main window, when shown, or none.
+QWidget* ownerOfBox() {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible())
+        return active;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("VORIREV") && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+} // namespace
+
 CMessage::CMessage(QObject* parent) : QObject(parent) {}
 
 CMessage::~CMessage() {
@@ -66,7 +85,7 @@ CMessage::~CMessage() {
 
 int32_t CMessage::MsgBox(const QString& Prompt, int32_t Buttons, const QString& Title, const QString& HelpFile,
                          int32_t Context) {
-    m_frmMessage = new FMessage(QApplication::activeWindow());
+    m_frmMessage = new FMessage(ownerOfBox());
     connect(m_frmMessage, &FMessage::ButtonClicked, this, &CMessage::m_frmMessage_ButtonClicked);
     prompt_ = Prompt;
 
@@ -123,7 +142,7 @@ int32_t CMessage::MsgBox(const QString& Prompt, int32_t Buttons, const QString& 
 }
 
 void CMessage::DisplayError(const QString& Prompt, bool ShowHelp, int32_t Context) {
-    m_frmError = new FMessage(QApplication::activeWindow());
+    m_frmError = new FMessage(ownerOfBox());
     connect(m_frmError, &FMessage::ButtonClicked, this, &CMessage::m_frmError_ButtonClicked);
     prompt_ = Prompt;
 

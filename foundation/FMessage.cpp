@@ -171,6 +171,7 @@ void FMessage::ButtonDefault(int16_t index) {
 }
 
 void FMessage::setPromptRightToLeft(bool rightToLeft) {
+    rightToLeft_ = rightToLeft;
     const Qt::LayoutDirection direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
     setLayoutDirection(direction);
     lblMessage_->setLayoutDirection(direction);
@@ -204,6 +205,9 @@ void FMessage::ShowMessage(QString& prompt) {
 
 void FMessage::layOut(QString& prompt) {
     const int n = int(captions_.size());
+    // A prompt that reads right to left is laid out so, asked or not.
+    if (!rightToLeft_ && prompt.isRightToLeft())
+        setPromptRightToLeft(true);
 
     // Width: the prompt's widest line, or the button row beside an icon,
     // within fixed limits.
@@ -318,16 +322,46 @@ void FMessage::applyTabOrder() {
 }
 
 void FMessage::applyGeometry() {
-    const int clientWidth = twips::toPixels(int(roundEven(width_ - kNonClientWidth)));
-    const int clientHeight = twips::toPixels(int(roundEven(height_ - kNonClientHeight)));
+    // The layout above counts in the design's font and outer width; the
+    // window drawn here fits what it shows: the prompt's widest line in the
+    // label's own font, a margin on both sides of the label, and the title.
+    const int designWidth = twips::toPixels(int(roundEven(width_ - kNonClientWidth)));
+    const int margin = twips::toPixels(120);
+    const int labelLeft = twips::toPixels(int(labelLeft_));
+    const QFontMetrics labelFont(lblMessage_->font());
+    int widest = 0;
+    for (const QString& line : lblMessage_->text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+        widest = std::max(widest, labelFont.horizontalAdvance(line));
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(windowTitle()) + 96;
+    const int widestAllowed = twips::toPixels(int(kMaxWidth * kWidthFactor - kNonClientWidth));
+    const int clientWidth =
+        std::max(designWidth, std::min(widestAllowed, std::max(labelLeft + widest + margin + 1, titleWidth)));
+    const int labelWidth = clientWidth - labelLeft - margin;
+    const int labelHeight = std::max(twips::toPixels(int(roundEven(labelHeight_))),
+                                     labelFont.boundingRect(QRect(0, 0, labelWidth, 1 << 20), Qt::TextWordWrap,
+                                                            lblMessage_->text())
+                                         .height());
+    const int clientHeight = twips::toPixels(int(roundEven(height_ - kNonClientHeight))) +
+                             std::max(0, labelHeight - twips::toPixels(int(roundEven(labelHeight_))));
     setFixedSize(clientWidth, clientHeight);
-    lblMessage_->setGeometry(twips::toPixels(int(labelLeft_), int(kLabelTop), int(roundEven(labelWidth_)),
-                                             int(roundEven(labelHeight_))));
+
+    // Read right to left, the window is the mirror image.
+    auto place = [&](QWidget* w, QRect r) {
+        if (rightToLeft_)
+            r.moveLeft(clientWidth - r.left() - r.width());
+        w->setGeometry(r);
+    };
+    place(lblMessage_, QRect(labelLeft, twips::toPixels(int(kLabelTop)), labelWidth, labelHeight));
+    place(picIcon_, twips::toPixels(int(kIconLeft), int(kIconTop), int(kIconWidth), int(kIconHeight)));
     const int stripHeight = twips::toPixels(int(kStripHeight));
     picButtons_->setGeometry(0, clientHeight - stripHeight, clientWidth, stripHeight);
-    for (int i = 0; i < captions_.size(); ++i)
-        cmdButton_[i]->setGeometry(
-            twips::toPixels(int(roundEven(buttonLeft_[i])), 0, kButtonWidth[i], kButtonHeight));
+    // The buttons stay centred in a window made wider.
+    const int shift = (clientWidth - designWidth) / 2;
+    for (int i = 0; i < captions_.size(); ++i) {
+        QRect r = twips::toPixels(int(roundEven(buttonLeft_[i])), 0, kButtonWidth[i], kButtonHeight);
+        r.translate(shift, 0);
+        place(cmdButton_[i], r);
+    }
 }
 
 double FMessage::textWidth(const QString& prompt) const {

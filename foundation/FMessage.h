@@ -107,6 +107,8 @@ private:
     double labelWidth_;
     double labelHeight_;
     std::array<double, kButtons> buttonLeft_{};
+    // Read right to left: the icon, the prompt and the buttons mirrored.
+    bool rightToLeft_ = false;
 };
 
 } // namespace veltra

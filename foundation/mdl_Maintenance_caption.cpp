@@ -72,18 +72,24 @@ void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_nam
             fill(title, 1, session.login_user.leftJustified(20, QLatin1Char(' '), true));
             VORIREV::get().setWindowTitle(title);
         } else if (w_mode == 1) {
-            const SessionCodes codes = sessionCodes();
-            QString title = GetCaption(QStringLiteral("mdi_caption_plus"), QStringLiteral("$1,$2,$3,$4"));
-            fill(title, 1, w_code);
-            fill(title, 2, codes.hevra);
-            fill(title, 3, codes.shana);
-            fill(title, 4, vb::Trim(session.login_user));
             // The description as the host sent it, turned into reading order
             // for the title bar, which draws reading order.
-            VORIREV::get().setWindowTitle(title + QString(4, QLatin1Char(' ')) +
-                                          vb::StrReverse(FixTeur_kelet(w_name, true)) + QStringLiteral("  -  "));
-            add_caption_conc_hevra();
+            set_entry_caption(w_code, vb::StrReverse(FixTeur_kelet(w_name, true)));
         }
+    });
+}
+
+void set_entry_caption(const QString& w_code, const QString& description) {
+    guarded(QStringLiteral("set_mdi_caption--- mdl_Maintenance"), [&] {
+        const SessionCodes codes = sessionCodes();
+        QString title = GetCaption(QStringLiteral("mdi_caption_plus"), QStringLiteral("$1,$2,$3,$4"));
+        fill(title, 1, w_code);
+        fill(title, 2, codes.hevra);
+        fill(title, 3, codes.shana);
+        fill(title, 4, vb::Trim(sessionState().login_user));
+        VORIREV::get().setWindowTitle(title + QString(4, QLatin1Char(' ')) + vb::Trim(description) +
+                                      QStringLiteral("  -  "));
+        add_caption_conc_hevra();
     });
 }
 

@@ -15,6 +15,9 @@ namespace veltra {
 // host sent it, in reading order), followed by the concern, company and
 // year. Other modes do nothing.
 void set_mdi_caption(int16_t w_mode, const QString& w_code, const QString& w_name);
+// Mode 1 for a description already in reading order (the menu tree's row
+// as it shows it): the same title, the description taken as it is.
+void set_entry_caption(const QString& w_code, const QString& description);
 // Appends the session's concern, company and year to the title and brings
 // the status bar up to date.
 void add_caption_conc_hevra();

@@ -64,6 +64,7 @@ const CodedMessage kCodedMessages[] = {
     {"no_iturit_hakama", " אין איתורית / הקמה לשדה זה ", false},
     {"no_more_rows", "קצה תחום התצוגה, אין עוד נתונים להצגה", false},
     {"no_app", "התוכנה לא מותקנת, הפעולה הופסקה - $1", true},
+    {"no_knisa", "הכניסה $1 אינה בתפריט", true},
 };
 
 // The key of a question that begins with a bracketed code: the characters

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace veltra {
@@ -50,11 +51,18 @@ frm_buffer::frm_buffer(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_buffer"));
     loadedForms().load(this);
     setWindowTitle(QStringLiteral("VeltraPlus-Error"));
-    setLayoutDirection(Qt::RightToLeft);
+    const Qt::LayoutDirection direction = foundationState().sw_rtl ? Qt::RightToLeft : Qt::LeftToRight;
+    setLayoutDirection(direction);
 
     r_buffer = new QTextEdit(this);
     r_buffer->setObjectName(QStringLiteral("r_buffer"));
     r_buffer->setAcceptRichText(false);
+    // Every line reads in the interface's direction, also one that begins
+    // with a Latin word (the first two of a program fault do).
+    QTextOption lines = r_buffer->document()->defaultTextOption();
+    lines.setTextDirection(direction);
+    lines.setAlignment(Qt::AlignLeading);
+    r_buffer->document()->setDefaultTextOption(lines);
     cmd_end = button(this, "cmd_end", QStringLiteral("סגירת היישום"), QStringLiteral("יציאה מהיישום"));
     cmd_print = button(this, "cmd_print", QStringLiteral("הדפס תוכן תקלה"), QStringLiteral("הדפס תוכן תקלה"));
     cmd_send_email = button(this, "cmd_send_email", QStringLiteral("שלח  תקלה ב  Email"),

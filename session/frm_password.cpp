@@ -8,11 +8,14 @@
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
+#include "image_list.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "program_end.h"
+#include "program_icon.h"
 #include "program_info.h"
 #include "session_state.h"
+#include "toolbar_pictures.h"
 
 #include "message_box/message_box.h"
 #include "vb/vb_values.h"
@@ -24,17 +27,27 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <memory>
+
 namespace veltra {
 namespace {
 
 frm_password* g_loaded = nullptr;
 const QString kModule = QStringLiteral("--- frm_password");
 
+void pictureOnly(VeltraButton* button, const QString& picture) {
+    static const std::unique_ptr<ImageList> pictures = makeMainToolbarImages();
+    button->setCaption(QString());
+    button->setIcon(pictures->picture(picture));
+    button->setIconSize(pictures->imageSize());
+}
+
 } // namespace
 
 frm_password::frm_password(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_password"));
     setWindowTitle(programTitle());
+    setWindowIcon(programIcon());
     resize(420, 260);
 
     BkrndImg = new QLabel(this);
@@ -62,6 +75,8 @@ frm_password::frm_password(QWidget* parent) : QDialog(parent) {
     CmdLogin->setObjectName(QStringLiteral("CmdLogin"));
     CmdLogin->setGeometry(150, 145, 30, 30);
     CmdLogin->setAutoDefault(false);
+    // The flat buttons show their pictures; their labels stand beside them.
+    pictureOnly(CmdLogin, QStringLiteral("t_ishur"));
     LoginLbl = new QLabel(QStringLiteral("Login"), this);
     LoginLbl->setObjectName(QStringLiteral("LoginLbl"));
     LoginLbl->setGeometry(185, 150, 60, 20);
@@ -69,6 +84,7 @@ frm_password::frm_password(QWidget* parent) : QDialog(parent) {
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setGeometry(260, 145, 30, 30);
     cmdExit->setAutoDefault(false);
+    pictureOnly(cmdExit, QStringLiteral("t_exit"));
     CancelLbl = new QLabel(QStringLiteral("Close"), this);
     CancelLbl->setObjectName(QStringLiteral("CancelLbl"));
     CancelLbl->setGeometry(295, 150, 60, 20);

@@ -89,14 +89,33 @@ void frm_tikshoret::OpenConnection(const QString& host_name, const QString& port
         bool& flag;
         ~Waiting() { flag = false; }
     } waiting{connecting_};
+    // While the client connects the busy window shows; it goes before the
+    // question and when the connecting ends.
+    struct Busy {
+        bool shown = false;
+        void show() {
+            if (!IsLoaded(QStringLiteral("frm_animation"))) {
+                show_frm_animation();
+                shown = true;
+            }
+        }
+        void hide() {
+            if (shown)
+                unloadForm(loadedForm(QStringLiteral("frm_animation")));
+            shown = false;
+        }
+        ~Busy() { hide(); }
+    } busy;
     QString target = host_name;
     int first = int(vb::Val(port_text));
     bool next = try_next_port;
     for (;;) {
         connecting_ = true;
         connect_timed_out_ = false;
+        busy.show();
         const ConnectOutcome outcome = connect_round(target, first, next);
         connecting_ = false;
+        busy.hide();
         if (outcome != ConnectOutcome::TimedOut)
             return;
         if (!ask_to_try_again())

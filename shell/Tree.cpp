@@ -26,7 +26,7 @@
 #include "menu_cache.h"
 #include "session_state.h"
 #include "station_settings.h"
-#include "toolbar_pictures.h"
+#include "menu_tree_pictures.h"
 #include "twips_place.h"
 #include "window_registry_state.h"
 
@@ -35,6 +35,7 @@
 #include "geometry/twips.h"
 #include "vb/vb_values.h"
 
+#include <QFontMetrics>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,6 +49,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <map>
 
 namespace veltra {
 namespace {
@@ -74,10 +77,29 @@ const QString kHomePicture = QStringLiteral("1_home.jpg");
 // The language's "Invalid picture": a file that is there but is no picture.
 constexpr int kInvalidPicture = 481;
 
-int comboLeft() { return foundationState().sw_rtl ? 5400 : 3360; }
+// The design's places along the top, from the left edge of a left-to-right
+// window; a right-to-left window is its mirror image.
+constexpr int kComboLeft = 3360;
+constexpr int kFindFromCombo = 5500;
+constexpr int kHintLeft = 6480;
+constexpr int kCommandLeft = 600;
+constexpr int kHideShowLeft = 0;
+constexpr int kMinMenuLeft = 4550;
 
-const ImageList& treePictures() {
-    static const std::unique_ptr<ImageList> pictures = makeMenuTreeImages();
+// Puts a control at its left-to-right design place, mirrored inside its
+// parent in the right-to-left interface.
+void placeMirrored(QWidget* control, int left, int top, int width, int height) {
+    if (foundationState().sw_rtl && control->parentWidget())
+        left = twips::fromPixels(control->parentWidget()->width()) - left - width;
+    placeTwips(control, left, top, width, height);
+}
+
+// The tree's pictures at a side, each size drawn once.
+const ImageList& treePictures(int side = 16) {
+    static std::map<int, std::unique_ptr<ImageList>> bySide;
+    std::unique_ptr<ImageList>& pictures = bySide[side];
+    if (!pictures)
+        pictures = makeMenuTreeImages(side);
     return *pictures;
 }
 
@@ -118,14 +140,16 @@ void paintBack(QWidget* widget, const QColor& colour) {
 }
 
 // The window's alignment of a text box or label, by the reading direction.
-void alignText(QLineEdit* box, bool right) { box->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter); }
-void alignText(QLabel* label, bool right) { label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter); }
+// The side is absolute: a plain right alignment in a right-to-left widget
+// would be turned to the left.
+Qt::Alignment side(bool right) { return (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter; }
+void alignText(QLineEdit* box, bool right) { box->setAlignment(side(right)); }
+void alignText(QLabel* label, bool right) { label->setAlignment(side(right)); }
 
 } // namespace
 
 Tree::Tree(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Tree"));
-    setWindowTitle(QStringLiteral("Tree"));
     createControls();
     connectControls();
     loadedForms().load(this);
@@ -166,11 +190,13 @@ void Tree::createControls() {
     placeTwips(MenuPic, 0, 0, kMenuPicWidth, kMenuPicHeight);
     flex_tree = new grid::FlexGrid(FrmMenu);
     flex_tree->setObjectName(QStringLiteral("flex_tree"));
-    flex_tree->setPictureSource([](const QString& key) {
-        return treePictures().contains(key) ? treePictures().picture(key) : QPixmap();
+    flex_tree->setPictureSource([this](const QString& key) {
+        // As tall as the text of the grid's rows.
+        const ImageList& pictures = treePictures(QFontMetrics(flex_tree->font()).height());
+        return pictures.contains(key) ? pictures.picture(key) : QPixmap();
     });
     HideShowMenu = frameLabel(FrmMenu, "HideShowMenu", "Show/Hide Menu", 0);
-    LblMinMenu = frameLabel(FrmMenu, "LblMinMenu", " Minimize Menu", 4550);
+    LblMinMenu = frameLabel(FrmMenu, "LblMinMenu", " Minimize Menu", kMinMenuLeft);
     LblMinMenu->hide();
 
     combo_knisot = new QComboBox(this);
@@ -181,7 +207,7 @@ void Tree::createControls() {
     comboFont.setPointSizeF(11.25);
     combo_knisot->setFont(comboFont);
     combo_knisot->setLayoutDirection(Qt::RightToLeft);
-    placeTwips(combo_knisot, comboLeft(), 0, kBoxWidth, kComboHeight);
+    placeTwips(combo_knisot, kComboLeft, 0, kBoxWidth, kComboHeight);
     txt_knisot = new QLineEdit(this);
     txt_knisot->setObjectName(QStringLiteral("txt_knisot"));
     txt_knisot->hide();
@@ -215,7 +241,7 @@ void Tree::createControls() {
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIcon(treePictures().picture(QStringLiteral("img_close_folders")));
-    placeTwips(Command1, 600, 0, 375, kComboHeight);
+    placeTwips(Command1, kCommandLeft, 0, 375, kComboHeight);
 }
 
 void Tree::connectControls() {
@@ -315,10 +341,11 @@ void Tree::Form_Load() {
         }
         load_background();
 
-        setTwips(lbl_msg, "Left", rtl ? 1000 : 6480);
-        setTwips(combo_knisot, "Left", comboLeft());
         lbl_msg->setLayoutDirection(direction);
         combo_knisot->setLayoutDirection(direction);
+        // The typed code starts at the reading side of the box.
+        if (combo_knisot->lineEdit())
+            alignText(combo_knisot->lineEdit(), rtl);
 
         init_flex_tree();
         read_from_file_knisot();
@@ -330,15 +357,21 @@ void Tree::Form_Load() {
         alignText(FindEntery, rtl);
         alignText(lbl_msg, rtl);
         EntreyFound->setLayoutDirection(direction);
-        setTwips(FindEntery, "Left", twipsOf(combo_knisot, "Left") + (rtl ? -4000 : 5500));
-
-        setTwips(FindEntery, "Top", twipsOf(combo_knisot, "Top"));
-        setTwips(FindEntery, "Height", twipsOf(combo_knisot, "Height"));
-        setTwips(EntreyFound, "Top", twipsOf(FindEntery, "Top") + twipsOf(FindEntery, "Height"));
-        setTwips(EntreyFound, "Left",
-                 twipsOf(FindEntery, "Left") - (twipsOf(EntreyFound, "Width") - twipsOf(FindEntery, "Width")));
-        setTwips(lbl_msg, "Top", twipsOf(FindEntery, "Top"));
+        place_top_row();
     });
+}
+
+void Tree::place_top_row() {
+    placeMirrored(combo_knisot, kComboLeft, 0, kBoxWidth, kComboHeight);
+    const int find = kComboLeft + kFindFromCombo;
+    placeMirrored(FindEntery, find, 0, kBoxWidth, kComboHeight);
+    // The list hangs below the find box, their outer edges together.
+    const int listWidth = twipsOf(EntreyFound, "Width");
+    placeMirrored(EntreyFound, find - (listWidth - kBoxWidth), kComboHeight, listWidth,
+                  twipsOf(EntreyFound, "Height"));
+    placeMirrored(lbl_msg, kHintLeft, 0, twipsOf(lbl_msg, "Width"), twipsOf(lbl_msg, "Height"));
+    placeMirrored(ExitPic, kMargin, 0, 375, kComboHeight);
+    placeMirrored(Command1, kCommandLeft, 0, 375, kComboHeight);
 }
 
 void Tree::load_background() {
@@ -403,30 +436,26 @@ void Tree::init_flex_tree() {
         flex_tree->setNodeClosedPicture(QStringLiteral("img_close_folders"));
 
         combo_knisot->setEditText(QString());
-        setTwips(combo_knisot, "Top", 0);
-        setTwips(combo_knisot, "Left", comboLeft());
+        place_top_row();
     });
 }
 
 void Tree::lay_out_menu_frame() {
-    design_rect unused;
-    int16_t band = 0;
-    if (foundationState().sw_rtl) {
-        set_dim_for_res(FrmMenu, 7, unused, band);
-    } else {
-        // The resolution service leaves a left-to-right window as designed,
-        // where the grid would keep the sliver init_flex_tree gives it: the
-        // frame goes across the window below the boxes, the grid under the
-        // frame's strip.
-        const int width = twips::fromPixels(this->width());
-        const int height = twips::fromPixels(this->height());
-        placeTwips(FrmMenu, kMargin, kFrameTop, std::max(0, width - 2 * kMargin),
-                   std::max(twipsOf(MenuPic, "Height"), height - kFrameTop - kMargin));
-        placeTwips(MenuFrmBkrnd, twipsOf(FrmMenu, "Left"), twipsOf(FrmMenu, "Top"), twipsOf(FrmMenu, "Width"),
-                   twipsOf(FrmMenu, "Height"));
-        const int strip = twipsOf(MenuPic, "Height");
-        placeTwips(flex_tree, 0, strip, twipsOf(FrmMenu, "Width"), std::max(0, twipsOf(FrmMenu, "Height") - strip));
-    }
+    // The resolution service leaves the window as designed, where the grid
+    // would keep the sliver init_flex_tree gives it: the frame goes across
+    // the window below the boxes, the grid under the frame's strip, in
+    // either direction (the right-to-left window is the mirror image).
+    const int width = twips::fromPixels(this->width());
+    const int height = twips::fromPixels(this->height());
+    placeTwips(FrmMenu, kMargin, kFrameTop, std::max(0, width - 2 * kMargin),
+               std::max(twipsOf(MenuPic, "Height"), height - kFrameTop - kMargin));
+    placeTwips(MenuFrmBkrnd, twipsOf(FrmMenu, "Left"), twipsOf(FrmMenu, "Top"), twipsOf(FrmMenu, "Width"),
+               twipsOf(FrmMenu, "Height"));
+    const int strip = twipsOf(MenuPic, "Height");
+    placeTwips(flex_tree, 0, strip, twipsOf(FrmMenu, "Width"), std::max(0, twipsOf(FrmMenu, "Height") - strip));
+    placeMirrored(MenuPic, 0, 0, kMenuPicWidth, kMenuPicHeight);
+    placeMirrored(HideShowMenu, kHideShowLeft, 840, 375, 615);
+    placeMirrored(LblMinMenu, kMinMenuLeft, 840, 375, 615);
     // The grid's first column takes its width; the type letter stays hidden.
     flex_tree->setColWidth(0, std::max(0, twipsOf(flex_tree, "Width") - 60));
 }
@@ -434,6 +463,7 @@ void Tree::lay_out_menu_frame() {
 void Tree::Form_Resize() {
     if (!flex_tree->isHidden())
         lay_out_menu_frame();
+    place_top_row();
     placeTwips(BkrnImg, 0, 0, twips::fromPixels(width()), twips::fromPixels(height()));
     combo_knisot->setEnabled(true);
 }

@@ -230,6 +230,9 @@ private:
     void Form_Resize();
     // The frame, its strip, the grid and the boxes laid out for the screen.
     void lay_out_menu_frame();
+    // The boxes, the hint and the exit pictures along the top, as designed
+    // for a left-to-right window and mirrored in a right-to-left one.
+    void place_top_row();
     void load_background();
     bool load_picture(const QString& file);
     // The border of a label by the pointer's place on it.

@@ -67,7 +67,8 @@ void Tree::open_program(QString& code) {
         s.g_help_teur = description;
         s.g_help_kod_knisa = s.curr_knisa;
         add_item_to_combo(description, s.curr_knisa);
-        set_mdi_caption(1, s.curr_knisa, description);
+        // The row shows its description in reading order already.
+        set_entry_caption(s.curr_knisa, description);
         s.run_program_parm = row >= 0 ? vb::Trim(flex_tree->CellData(row, 0).toString().left(10)) : QString();
 
         if (frm_tikshoret* session = frm_tikshoret::loaded())

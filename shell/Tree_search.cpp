@@ -17,6 +17,7 @@
 #include "window_registry_state.h"
 
 #include "flex_grid.h"
+#include "geometry/twips.h"
 #include "keyboard/virtual_keys.h"
 
 #include <QComboBox>
@@ -28,8 +29,7 @@ namespace veltra {
 namespace {
 
 namespace vk = keyboard::vk;
-// Twips a line of the found list takes, and the list's greatest height.
-constexpr int kFoundLine = 270;
+// The found list's greatest height, in twips.
 constexpr int kFoundMost = 5000;
 constexpr int kFoundScrollsFrom = 20;
 // A found line's node key and three of its blanks.
@@ -122,7 +122,11 @@ void Tree::FindEntery_Change() {
         EntreyFound->hide();
         return;
     }
-    setTwips(EntreyFound, "Height", count < kFoundScrollsFrom ? count * kFoundLine : kFoundMost);
+    // A line takes the list's own row height (its font is large and bold),
+    // so that the matches show without a scroll bar.
+    const int line = twips::fromPixels(EntreyFound->sizeHintForRow(0));
+    const int frame = twips::fromPixels(2 * EntreyFound->frameWidth());
+    setTwips(EntreyFound, "Height", count < kFoundScrollsFrom ? count * line + frame : kFoundMost);
     EntreyFound->show();
 }
 

@@ -1,6 +1,7 @@
 #include "VORIREV.h"
 
 #include "FrmBkrnd.h"
+#include "program_icon.h"
 #include "event_guard.h"
 #include "frm_buffer.h"
 #include "image_list.h"
@@ -41,6 +42,7 @@ constexpr int kIconStepCount = int(std::size(kIconSteps));
 VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("VORIREV"));
     setWindowTitle(QStringLiteral("Veltra Plus"));
+    setWindowIcon(programIcon());
     loadedForms().load(this);
     buildFrame();
 
@@ -99,7 +101,12 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
 
     // The status bar lays its panels out from the left in both reading
-    // directions; whoever fills them orders them for the direction.
+    // directions; whoever fills them orders them for the direction. Right to
+    // left, a spring before them keeps them against the right edge, where a
+    // right-to-left reader starts.
+    auto* spring = new QWidget(StatusBar1);
+    spring->setObjectName(QStringLiteral("StatusBar1_spring"));
+    StatusBar1->addWidget(spring, 1);
     statusPanels_ = addStatusPanels(StatusBar1, 7);
     StatusBar1->setSizeGripEnabled(false);
     // Nothing can be dropped on the status bars.
@@ -192,8 +199,9 @@ bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The favourites menu is made of the entries of the favourites file; the
-// window keeps no favourites items of its own to clear or add.
+// Not built yet: the favourites menu's items and the favourites bar's
+// buttons made from the favourites file. Until they are, the reader of the
+// station settings calls these and nothing is added or removed.
 void VORIREV::DelFavoritesMenu() {}
 void VORIREV::BuildFavoritesMenu() {}
 

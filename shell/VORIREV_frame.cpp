@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -335,11 +336,15 @@ void VORIREV::open_favorite_entry(const QString& code) {
 void VORIREV::setRightToLeft(bool right_to_left) {
     const Qt::LayoutDirection direction = right_to_left ? Qt::RightToLeft : Qt::LeftToRight;
     setLayoutDirection(direction);
-    // Menus and drop-downs are windows of their own and do not follow by
-    // themselves.
+    // Menus, drop-downs and pop-ups are windows of their own: they take the
+    // application's direction (also those made later), and the menus made
+    // already follow at once.
+    QApplication::setLayoutDirection(direction);
     for (QMenu* menu : findChildren<QMenu*>())
         menu->setLayoutDirection(direction);
     StatusBar1->setLayoutDirection(Qt::LeftToRight);
+    if (QWidget* spring = StatusBar1->findChild<QWidget*>(QStringLiteral("StatusBar1_spring")))
+        spring->setVisible(right_to_left);
 }
 
 void VORIREV::f_exit_Click() {

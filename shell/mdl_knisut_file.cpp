@@ -7,11 +7,13 @@
 #include "foundation_state.h"
 #include "mdl_Maintenance.h"
 #include "mdl_general.h"
+#include "mdl_system.h"
 #include "session_state.h"
 #include "window_registry_state.h"
 
 #include "codepage/codepage.h"
 #include "message_box/message_box.h"
+#include "flex_grid.h"
 #include "vb/vb_values.h"
 
 #include <QComboBox>
@@ -31,6 +33,8 @@ constexpr qsizetype kRecordWidth = kCodeWidth + kDescriptionWidth;
 // An item's description starts after its code and five blanks.
 constexpr qsizetype kItemDescriptionStart = 15;
 constexpr int kMostItems = 20;
+// A menu row begins with its node's key.
+constexpr qsizetype kNodeKeyWidth = 5;
 
 QString procedure(const char* name) { return procedureText(QString::fromLatin1(name), u"mdl_knisut_file"); }
 
@@ -157,12 +161,14 @@ void write_knisot_to_file() {
         DeleteAFile(path);
         QByteArray records;
         for (int i = 0; i < combo->count(); ++i) {
-            const QString code = fixed(QString::number(combo->itemData(i).toInt()), kCodeWidth);
             QString shown;
             walkingTheBox([&] {
                 combo->setCurrentIndex(i);
                 shown = combo->currentText();
             });
+            // The code as the item shows it: a number would lose the
+            // leading zeros that name the entry's node in the menu.
+            const QString code = fixed(vb::Trim(shown.left(kCodeWidth)), kCodeWidth);
             records += codepage::encode(code + fixed(shown.mid(kItemDescriptionStart), kDescriptionWidth));
         }
         QFile file(path);
@@ -185,7 +191,13 @@ void open_program_from_combo_knisot() {
         Tree* tree = Tree::loaded();
         if (!combo || vb::Trim(combo->currentText()).isEmpty())
             return;
-        tree->find_and_focus(vb::Trim(combo->currentText().left(kCodeWidth)), QStringLiteral("combo_knisot"));
+        const QString code = vb::Trim(combo->currentText().left(kCodeWidth));
+        tree->find_and_focus(code, QStringLiteral("combo_knisot"));
+        // A code that names no node of the menu runs nothing: the message
+        // line says so instead of leaving the user waiting.
+        const int row = tree->flex_tree->Row();
+        if (row < 0 || vb::Trim(tree->flex_tree->TextMatrix(row, 0).left(kNodeKeyWidth)) != code)
+            display_hodaa(QStringLiteral("no_knisa"), code);
         if (combo->lineEdit())
             combo->lineEdit()->selectAll();
     });

@@ -75,12 +75,6 @@ constexpr Picture kApplicationPictures[] = {
     {"t_dial", "☎", kGreen},
 };
 
-constexpr Picture kMenuTreePictures[] = {
-    {"MenuImg", "•", kNavy},       {"MenuWheel", "⚙", kBrown},    {"MenuHammer", "⚒", kBrown},
-    {"MenuPrint", "⎙", kNavy},     {"MenuGlass", "⌕", kTeal},     {"MenuPaper", "🗎", kBlue},
-    {"img_open_folders", "▾", kOrange}, {"img_close_folders", "▸", kOrange},
-};
-
 enum class Look { Normal, Second, Disabled };
 
 // The glyph centred on a square, in the font's largest size that fits; a
@@ -137,14 +131,6 @@ std::unique_ptr<ImageList> makeApplicationImages() {
     constexpr int kSide = 32;
     auto list = std::make_unique<ImageList>(QSize(kSide, kSide));
     for (const Picture& p : kApplicationPictures)
-        list->add(QString::fromLatin1(p.key), draw(kSide, p, Look::Normal));
-    return list;
-}
-
-std::unique_ptr<ImageList> makeMenuTreeImages() {
-    constexpr int kSide = 16;
-    auto list = std::make_unique<ImageList>(QSize(kSide, kSide));
-    for (const Picture& p : kMenuTreePictures)
         list->add(QString::fromLatin1(p.key), draw(kSide, p, Look::Normal));
     return list;
 }

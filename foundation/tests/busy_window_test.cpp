@@ -1,4 +1,5 @@
 #include "Tik_Animation.h"
+#include "component_libraries.h"
 #include "Tree.h"
 #include "frm_animation.h"
 #include "frm_stop_procees.h"
@@ -197,7 +198,7 @@ TEST_F(BusyWindowTest, TheExitPictureReturnsToTheMenuTreeWhenItIsThere) {
 TEST_F(BusyWindowTest, AControlThatCannotBeMadeIsAProgramError) {
     ObjectFactory::unregisterClass(QStringLiteral("BusyTicker.Tik_Animation"));
     auto window = std::make_unique<frm_animation>();
-    register_BusyTicker();
+    register_component_libraries();
     EXPECT_EQ(window->Tik_Animation1(), nullptr);
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Form_Load--- frm_animation")));

@@ -5,6 +5,7 @@
 #include "keyboard/keyboard_layout.h"
 #include "object_factory/object_factory.h"
 #include "office/desktop_opener.h"
+#include "vb/vb_clock.h"
 #include "vb/vb_values.h"
 #include "z2u_func/Veltra_z2u_func.h"
 #include "z2u_func/c_mouse.h"
@@ -259,12 +260,17 @@ TEST_F(InputMembers, DelaySleepsWithoutRunningOtherHandlers) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(ran);
 
-    clock.restart();
+    // How long each Delay asks the system to sleep.
+    QList<int> slept;
+    vb::setSleeper([&](int ms) { slept.append(ms); });
     general.Delay(-1.0f); // no endless wait
     general.Delay(0.0004f);
-    EXPECT_LT(clock.elapsed(), 50);
+    general.Delay(0.25f);
+    EXPECT_EQ(slept, QList<int>{250}) << "no sleep for a negative or a rounded-away wait";
     EXPECT_TRUE(boxes.isEmpty());
     general.Delay(3e6f); // beyond a 32-bit count of milliseconds
+    vb::setSleeper({});
+    EXPECT_EQ(slept, QList<int>{250});
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.contains("Delay"));
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Shared by the foundation's tests: every test starts from the state of a
 // fresh start, with its own program and temporary folders, the catalogue and
-// log paths set as start-up sets them, the helper object created, and every
-// message box recorded and answered.
+// log paths set as start-up sets them, the component libraries registered as
+// the program registers them, the helper object created, and every message
+// box recorded and answered.
 
 #include "codepage/codepage.h"
+#include "component_libraries.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
 #include "input_lock/input_lock.h"
@@ -19,6 +21,7 @@
 #include "station_settings.h"
 #include "testing/test_support.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -52,6 +55,7 @@ protected:
 
     void SetUp() override {
         resetAll();
+        register_component_libraries();
         FoundationState& s = foundationState();
         s.g_general = std::make_unique<z2u::c_general>();
         s.g_lock_input_mode = 1;
@@ -75,6 +79,8 @@ protected:
         input_lock::unlock(input_lock::Kind::Keyboard);
         input_lock::unlock(input_lock::Kind::Mouse);
         keyboard::activateLayout(keyboard::kEnglishLayout);
+        // The main window sets the application's direction for its menus.
+        QApplication::setLayoutDirection(Qt::LeftToRight);
         stationSettings().reset();
         foundationState().reset();
         sessionState().reset();

@@ -1,4 +1,5 @@
 #include "LanguageModule.h"
+#include "component_libraries.h"
 #include "foundation_test_support.h"
 #include "keyboard/input_language_helper.h"
 #include "keyboard/keyboard_layout.h"
@@ -20,6 +21,11 @@ constexpr uint32_t kEnglish = keyboard::kEnglishLayout;
 
 class KeyboardLanguage : public FoundationTest {
 protected:
+    // The language component is installed only where a test says so.
+    void SetUp() override {
+        FoundationTest::SetUp();
+        ObjectFactory::unregisterClass(QString::fromLatin1(keyboard::kInputLanguageHelperId));
+    }
     void TearDown() override {
         ObjectFactory::unregisterClass(QString::fromLatin1(keyboard::kInputLanguageHelperId));
         FoundationTest::TearDown();
@@ -65,7 +71,7 @@ TEST_F(KeyboardLanguage, TheHebrewLayoutIsTypedInAHebrewFieldAndAnEnglishFieldIs
 
 TEST_F(KeyboardLanguage, FieldTypesChooseTheLanguageOnBothPaths) {
     foundationState().sw_rtl = true;
-    keyboard::register_KeyboardTongue();
+    register_component_libraries();
     const struct {
         int32_t type;
         uint32_t layout;

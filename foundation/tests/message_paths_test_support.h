@@ -1,17 +1,16 @@
 #pragma once
 // Shared by the tests of the message line, the host's questions and the
 // small windows: a fresh start with the communication form on a recorded
-// host link, the main window loaded, the three control libraries registered,
+// host link, the main window loaded, the component libraries registered as
+// the program registers them,
 // message sounds heard by the test, and input screens opened as the main
 // window's children.
 
 #include "VORIREV.h"
+#include "component_libraries.h"
 #include "foundation_test_support.h"
 #include "kelet.h"
 #include "message_box/message_beep.h"
-#include "register_busyticker.h"
-#include "register_noticepane.h"
-#include "register_pagerpane.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -32,9 +31,7 @@ protected:
     void SetUp() override {
         FoundationTest::SetUp();
         resetProgramEnd();
-        register_NoticePane();
-        register_BusyTicker();
-        register_PagerPane();
+        register_component_libraries();
         session.setRecordWriter(std::make_unique<RecordingWriter>(&sent, &closed));
         msgbox::setBeepListener([this](int type) { beeps.append(type); });
         main = std::make_unique<VORIREV>();

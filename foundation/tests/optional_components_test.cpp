@@ -1,3 +1,4 @@
+#include "component_libraries.h"
 #include "frm_cols_to_select.h"
 #include "grid/flex_grid.h"
 #include "keyboard/keyboard_layout.h"
@@ -36,6 +37,9 @@ class OptionalComponentsTest : public MessagePathsTest {
 protected:
     void SetUp() override {
         MessagePathsTest::SetUp();
+        // The formula parser is left out of the components here, as on a
+        // station without it.
+        ObjectFactory::unregisterClass(QStringLiteral("MathParser.clsMathParser"));
         ProbeComponent::made = ProbeComponent::gone = 0;
         ProbeComponent::quits.clear();
     }
@@ -108,7 +112,7 @@ TEST_F(OptionalComponentsTest, TheFormulaParserIsMadeInDegreesOrLeftOutSilently)
     EXPECT_FALSE(foundationState().g_math_parser);
     EXPECT_TRUE(boxes.isEmpty());
 
-    register_MathParser();
+    register_component_libraries();
     CreateMathParser();
     ASSERT_TRUE(foundationState().sw_math_parser_ok);
     QObject* parser = foundationState().g_math_parser.get();

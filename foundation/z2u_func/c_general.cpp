@@ -7,6 +7,7 @@
 #include "codepage/codepage.h"
 #include "office/desktop_opener.h"
 #include "profile/profile_file.h"
+#include "vb/vb_clock.h"
 #include "vb/vb_values.h"
 #include "z2u_func/Module1.h"
 #include "z2u_func/criteria_sql.h"
@@ -17,7 +18,6 @@
 #include "z2u_func/record_compaction.h"
 
 #include <QDir>
-#include <QThread>
 
 #include <algorithm>
 
@@ -140,7 +140,7 @@ void c_general::Delay(float Seconds) {
         const int32_t ms = vb::CLng(double(Seconds) * 1000.0);
         // A negative wait would be an endless one to the system's sleep.
         if (ms > 0)
-            QThread::msleep(ulong(ms));
+            vb::Sleep(ms);
     });
 }
 

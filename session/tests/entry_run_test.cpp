@@ -9,9 +9,10 @@
 
 #include "Tree.h"
 #include "program_info.h"
-#include "register_busyticker.h"
+#include "component_libraries.h"
 
 #include "flex_grid.h"
+#include "mdl_knisut_file.h"
 #include "mdl_system.h"
 #include "host_sim.h"
 
@@ -58,7 +59,7 @@ protected:
     // Running an ordinary entry shows the busy animation.
     void SetUp() override {
         SessionStartTest::SetUp();
-        register_BusyTicker();
+        register_component_libraries();
     }
 
     // Loads the script, writes the station (its host on the host's port,
@@ -70,6 +71,18 @@ protected:
         writeStation(QStringLiteral("clerk7"), {"[UserDefine]", "Host=127.0.0.1", "Port=" + QString::number(sim->port()),
                                                 "Platform=0", "[Printers]", "Name=Office Laser"});
         form->Form_Load(command);
+    }
+
+    // The menu, its link closed, and the host waiting for the new
+    // connection whose login names entry 00002.
+    void startForANewConnection() {
+        start(loginSteps() + kMenu + QStringLiteral("expect CLOSE_MENU\nexpect CLOSE_MENU\nexpect-close\naccept\n") +
+                  loginSteps(QStringLiteral("RUN_PROGRAM 00002 x1h ____")) + QStringLiteral("record OPEN\nsend\n") +
+                  openEntry(),
+              QString::fromLatin1(kLogin));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return menuShown() && form->socketState() == RecordWriter::kClosed; }, 5000))
+            << sim->report().toStdString();
     }
 
     // The menu is shown: the folder and its two entries.
@@ -90,12 +103,7 @@ protected:
 };
 
 TEST_F(EntryRun, TheNewConnectionsLoginNamesTheEntryAndTheHostsOpenIsAnswered) {
-    start(loginSteps() + kMenu + QStringLiteral("expect CLOSE_MENU\nexpect CLOSE_MENU\nexpect-close\naccept\n") +
-              loginSteps(QStringLiteral("RUN_PROGRAM 00002 x1h ____")) + QStringLiteral("record OPEN\nsend\n") +
-              openEntry(),
-          QString::fromLatin1(kLogin));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return menuShown() && form->socketState() == RecordWriter::kClosed; }, 5000))
-        << sim->report().toStdString();
+    startForANewConnection();
     Tree& tree = *Tree::loaded();
 
     // The station runs the entry already: No leaves everything as it was.
@@ -125,6 +133,26 @@ TEST_F(EntryRun, TheNewConnectionsLoginNamesTheEntryAndTheHostsOpenIsAnswered) {
     EXPECT_FALSE(tree.isEnabled());
     ASSERT_GE(tree.combo_knisot->count(), 1);
     EXPECT_EQ(tree.combo_knisot->itemData(0).toInt(), 2) << "the entry heads the recent entries";
+}
+
+// An entry whose code has leading zeros, kept in the recent-entries file by
+// an earlier run, is chosen from the box after a restart: its node is found
+// and the new connection's login names it.
+TEST_F(EntryRun, ARecentEntryWithLeadingZerosRunsAfterARestart) {
+    startForANewConnection();
+    QComboBox* box = Tree::loaded()->combo_knisot;
+    // The earlier run's box, written at its end and read at this start.
+    add_item_to_combo(QStringLiteral("הזמנות"), QStringLiteral("00002"));
+    write_knisot_to_file();
+    box->clear();
+    read_from_file_knisot();
+    ASSERT_EQ(box->count(), 1);
+
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    EXPECT_TRUE(sim->waitForFinished(8000)) << sim->report().toStdString() << "\nboxes: "
+                                            << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(sessionState().curr_knisa, QStringLiteral("00002"));
 }
 
 // How an entry is run over the kept link: by the user's Enter in the box or

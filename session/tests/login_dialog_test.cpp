@@ -1,5 +1,8 @@
 #include "session_start_test_support.h"
 
+#include "VeltraButton.h"
+#include "program_icon.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTcpServer>
@@ -110,6 +113,19 @@ TEST_F(LoginDialog, CannotBeClosedBeforeALoginButCloseEndsTheProgram) {
     QTest::mouseClick(dialog->CancelLbl, Qt::LeftButton);
     EXPECT_TRUE(programEndRequested());
     EXPECT_EQ(form->host, QString());
+}
+
+// The two flat buttons show their pictures and no caption of their own
+// (their labels stand beside them); the dialog carries the program's icon.
+TEST_F(LoginDialog, TheFlatButtonsShowTheirPicturesAndTheDialogTheProgramsIcon) {
+    for (VeltraButton* button : {dialog->CmdLogin, dialog->cmdExit}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->Caption(), QString());
+        EXPECT_EQ(button->text(), QString());
+        EXPECT_FALSE(button->icon().isNull());
+    }
+    EXPECT_NE(dialog->CmdLogin->icon().pixmap(24).toImage(), dialog->cmdExit->icon().pixmap(24).toImage());
+    EXPECT_EQ(dialog->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
 }
 
 TEST_F(LoginDialog, ShowsTheUserOfTheCommandLineAndTheVersion) {

@@ -11,13 +11,17 @@
 #include "frm_buffer.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
+#include "mdl_system.h"
 #include "program_info.h"
 #include "reports_state.h"
 
 #include "host_sim.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,6 +82,18 @@ protected:
 
     // The station's settings: its host on the port, the further keys of
     // [UserDefine] and further sections.
+    // A station whose host is down (nothing listens on its port), and a
+    // short connect time limit; the port is returned.
+    quint16 hostDown() {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
+        const quint16 nowhere = probe.serverPort();
+        probe.close();
+        station(nowhere);
+        form->tmr_no_connect.setInterval(700);
+        return nowhere;
+    }
+
     void station(int port, const QStringList& more = {}, const QStringList& userDefine = {}) {
         writeStation(QStringLiteral("clerk7"), QStringList{"[UserDefine]", "Host=127.0.0.1", "Port=" + QString::number(port)} +
                                                    userDefine + QStringList{"[Printers]", "Name=Office Laser"} + more);
@@ -382,12 +398,7 @@ TEST_F(SessionLink, ARefusedPortIsFollowedByTheNextOne) {
 }
 
 TEST_F(SessionLink, NoHostWithinTheTimeLimitAsksToTryAgainAndNoEnds) {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-    const quint16 nowhere = probe.serverPort();
-    probe.close();
-    station(nowhere);
-    form->tmr_no_connect.setInterval(700);
+    const quint16 nowhere = hostDown();
     int questions = 0;
     answer = [&](const msgbox::Request& r) {
         ++questions;
@@ -403,6 +414,46 @@ TEST_F(SessionLink, NoHostWithinTheTimeLimitAsksToTryAgainAndNoEnds) {
     EXPECT_GE(clock.elapsed(), 1300);
     EXPECT_TRUE(programEndRequested());
     EXPECT_EQ(form->socketState(), RecordWriter::kClosed);
+}
+
+// With the host down the busy window shows while the client connects; the
+// question comes after it has gone, in a box that belongs to a window that
+// is shown: a window that has just closed (the splash, here) may still be
+// called the active one, and a box of a hidden window is never mapped.
+TEST_F(SessionLink, WhileConnectingTheBusyWindowShowsAndTheQuestionBelongsToAShownWindow) {
+    hostDown();
+
+    QDialog splash;
+    splash.show();
+    QApplication::setActiveWindow(&splash);
+    ASSERT_EQ(QApplication::activeWindow(), &splash);
+    splash.hide();
+
+    bool busySeen = false;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* busy = loadedForm(QStringLiteral("frm_animation"));
+        busySeen = busySeen || (busy && busy->isVisible());
+    });
+    watch.start();
+    int questions = 0;
+    answer = [&](const msgbox::Request&) {
+        ++questions;
+        EXPECT_FALSE(IsLoaded(QStringLiteral("frm_animation"))) << "the busy window went before the question";
+        QWidget* box = loadedForm(QStringLiteral("FMessage"));
+        EXPECT_NE(box, nullptr);
+        if (box) {
+            EXPECT_NE(box->parentWidget(), &splash);
+            EXPECT_TRUE(!box->parentWidget() || box->parentWidget()->isVisible());
+        }
+        return int(msgbox::No);
+    };
+    form->Form_Load(QString::fromLatin1(kLogin));
+    watch.stop();
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(busySeen) << "the busy window showed while the client connected";
+    EXPECT_TRUE(programEndRequested());
 }
 
 TEST_F(SessionLink, TheHostClosingWhileTheClientWaitsIsALostLinkThatEndsInOrder) {

@@ -12,7 +12,6 @@
 #include "status_panel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
@@ -135,18 +134,21 @@ TEST_F(SessionWait, TheWatchdogTickJudgesTheLinkByItsStateAndTheStopSetting) {
 }
 
 TEST_F(SessionWait, ClosingALinkThatIsNotConnectedSendsNothingAndDoesNotWait) {
+    // A wait runs the event loop: the timer due at once would fire inside.
+    bool ranInside = false;
+    QTimer::singleShot(0, [&] { ranInside = true; });
     link(RecordWriter::kClosed);
-    QElapsedTimer clock;
-    clock.start();
     form->tcpclient_Close(false, 15);
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_FALSE(ranInside) << "nothing waited";
     EXPECT_TRUE(sent.isEmpty());
 
     link(HostSocket::sckClosing);
     form->tcpclient_Close(false, 15);
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_TRUE(closed) << "a link in any other state is closed at once";
-    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_FALSE(ranInside) << "nothing waited";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ranInside);
 }
 
 TEST_F(SessionWait, ArrivedRecordsAreCountedALoopOnlyArmsTheWatchdogAndHiddenModeDropsWindowRecords) {

@@ -218,5 +218,32 @@ TEST_F(RecentEntries, TheNewestOrOldestOrAnyPositionIsRemoved) {
     EXPECT_EQ(check_exist_knisa(QStringLiteral("2")), -1);
 }
 
+// The file keeps each code as its item shows it, so a code with leading
+// zeros still names its node after a restart; other codes keep the bytes
+// they always had.
+TEST_F(RecentEntries, ACodeIsKeptAsShownLeadingZerosIncluded) {
+    const struct {
+        const char* code;
+        const char* record;
+        int data;
+    } cases[] = {
+        {"00131", "00131     ", 131},
+        {"131", "131       ", 131},
+        {"0000000007", "0000000007", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        box->clear();
+        add_item_to_combo(QStringLiteral("דוח"), QString::fromLatin1(c.code));
+        write_knisot_to_file();
+        EXPECT_EQ(readFileBytes(path()), codepage::encode(QString::fromLatin1(c.record) + QStringLiteral("דוח").leftJustified(20)));
+        box->clear();
+        read_from_file_knisot();
+        ASSERT_EQ(box->count(), 1);
+        EXPECT_EQ(box->itemText(0).left(10), QString::fromLatin1(c.record)) << "read back as it was shown";
+        EXPECT_EQ(box->itemData(0).toInt(), c.data);
+    }
+}
+
 } // namespace
 } // namespace veltra::testing

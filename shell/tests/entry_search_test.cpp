@@ -7,8 +7,10 @@
 
 #include "twips_place.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 namespace veltra::testing {
@@ -35,7 +37,9 @@ TEST_F(EntrySearch, TwelveListsEveryRowHoldingItInGridOrderClosedFoldersIncluded
     // In the keys 12, 121 and 122, in the descriptions 2012 and 12b.
     EXPECT_EQ(found(), (QStringList{rowText(1), rowText(2), rowText(3), rowText(4), rowText(8)}));
     EXPECT_FALSE(tree->EntreyFound->isHidden());
-    EXPECT_EQ(twipsOf(tree->EntreyFound, "Height"), 5 * 270);
+    // Five of the list's own rows and its frame.
+    EXPECT_EQ(twipsOf(tree->EntreyFound, "Height"),
+              twips::fromPixels(5 * tree->EntreyFound->sizeHintForRow(0) + 2 * tree->EntreyFound->frameWidth()));
 
     // Latin letters match in either case.
     type(QStringLiteral("pRICE"));
@@ -50,8 +54,9 @@ TEST_F(EntrySearch, TwelveListsEveryRowHoldingItInGridOrderClosedFoldersIncluded
 
 TEST_F(EntrySearch, TheListGrowsALineAMatchUpToNineteenThenStaysAtFiveThousandTwips) {
     const struct {
-        int matches, height;
-    } cases[] = {{1, 270}, {19, 5130}, {20, 5000}, {35, 5000}};
+        int matches;
+        bool fits; // every match shows without a scroll bar
+    } cases[] = {{1, true}, {2, true}, {19, true}, {20, false}, {35, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.matches);
         QList<QPair<QString, QString>> menu = {{"NULL 1     m", "ראשי"}};
@@ -60,7 +65,14 @@ TEST_F(EntrySearch, TheListGrowsALineAMatchUpToNineteenThenStaysAtFiveThousandTw
         loadTree(menu);
         type(QStringLiteral("כרטיס"));
         EXPECT_EQ(tree->EntreyFound->count(), c.matches);
-        EXPECT_EQ(twipsOf(tree->EntreyFound, "Height"), c.height);
+        QListWidget& list = *tree->EntreyFound;
+        const int line = twips::fromPixels(list.sizeHintForRow(0));
+        const int frame = twips::fromPixels(2 * list.frameWidth());
+        EXPECT_EQ(twipsOf(&list, "Height"), c.fits ? c.matches * line + frame : 5000);
+        QApplication::processEvents();
+        if (c.fits) {
+            EXPECT_EQ(list.verticalScrollBar()->maximum(), 0) << "no match is out of sight";
+        }
         delete tree->parentWidget();
     }
 }
@@ -187,6 +199,38 @@ TEST_F(EntrySearch, RealKeysInTheBoxRunTheTypedCode) {
     EXPECT_EQ(sessionState().curr_knisa, QStringLiteral("21"));
     EXPECT_EQ(grid().Row(), 8);
     EXPECT_EQ(grid().IsCollapsed(7), grid::OutlineExpanded) << "the folder on the way opened";
+}
+
+// A code that names no node, typed or chosen from the recent entries, runs
+// nothing and says so on the message line; a folder's code opens it quietly.
+TEST_F(EntrySearch, ACodeThatNamesNoNodeSaysSoOnTheMessageLine) {
+    loadTree();
+    withoutHostLink();
+    const struct {
+        const char* text;
+        bool chosen;
+        const char* message;
+    } cases[] = {
+        {"999", false, "הכניסה 999 אינה בתפריט"},
+        {"131            דוח שנמחק", true, "הכניסה 131 אינה בתפריט"},
+        {"12", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        main->Status_Msg_text->clear();
+        tree->combo_knisot->clear();
+        if (c.chosen) {
+            tree->combo_knisot->addItem(QString::fromUtf8(c.text), 131);
+            tree->combo_knisot->setCurrentIndex(0);
+            emit tree->combo_knisot->activated(0);
+        } else {
+            tree->combo_knisot->setEditText(QString::fromUtf8(c.text));
+            QTest::keyClick(tree->combo_knisot, Qt::Key_Return);
+        }
+        EXPECT_TRUE(tree->isEnabled()) << "nothing runs";
+        EXPECT_EQ(sessionState().curr_knisa, QString());
+        EXPECT_EQ(main->Status_Msg_text->text(), QString::fromUtf8(c.message));
+    }
 }
 
 } // namespace

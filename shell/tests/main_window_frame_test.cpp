@@ -1,3 +1,4 @@
+#include "program_icon.h"
 #include "shell_test_support.h"
 
 #include "image_list.h"
@@ -31,6 +32,12 @@ protected:
         return names;
     }
 };
+
+// The main window shows the program's own icon, not the toolkit's.
+TEST_F(MainWindowFrameTest, TheWindowShowsTheProgramsIcon) {
+    ASSERT_FALSE(main->windowIcon().isNull());
+    EXPECT_EQ(main->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
+}
 
 TEST_F(MainWindowFrameTest, MenuBarHoldsEveryMenuAndItemInItsPlace) {
     struct Menu {

@@ -70,6 +70,39 @@ TEST_F(TreeGrid, AClickOnAnEntryRunsItAtOnceAPlainLineOrPlaceholderRunsNothing) 
     EXPECT_EQ(sessionState().run_program_parm, QStringLiteral("00s"));
 }
 
+// The running entry's title shows the description as its row reads, once:
+// Hebrew, Latin (sent in visual order) and a mixed one.
+TEST_F(TreeGrid, TheRunningEntrysTitleShowsTheDescriptionAsTheRowReadsIt) {
+    const struct {
+        const char* sent;
+        const char* reads;
+    } cases[] = {
+        {"הזמנות לקוח", "הזמנות לקוח"},
+        {"sredro remotsuC", "Customer orders"},
+        {"דוח 4202 sredrO", "דוח Orders 2024"},
+    };
+    QList<QPair<QString, QString>> menu = {{"NULL 1     m", "ראשי"}};
+    int key = 11;
+    for (const auto& c : cases)
+        menu.append({QStringLiteral("1    %1    d").arg(key++), menuEntry(QString::fromUtf8(c.sent), "00s")});
+    loadTree(menu);
+    withoutHostLink();
+    grid().setIsCollapsed(0, grid::OutlineExpanded);
+    int row = 1;
+    for (const auto& c : cases) {
+        const QString reads = QString::fromUtf8(c.reads);
+        SCOPED_TRACE(c.reads);
+        EXPECT_EQ(vb::Trim(rowText(row).mid(5)), reads) << "the row reads as the user reads it";
+        tree->setEnabled(true);
+        grid().Select(row, 0);
+        tree->flex_tree_Click();
+        EXPECT_FALSE(tree->isEnabled()) << "the entry runs";
+        EXPECT_TRUE(main->windowTitle().contains(QStringLiteral("    ") + reads + QStringLiteral("  -  ")))
+            << main->windowTitle().toStdString();
+        ++row;
+    }
+}
+
 TEST_F(TreeGrid, WithoutACurrentRowOnlyF8AndF9Act) {
     loadTree();
     grid().setRows(0);

@@ -6,7 +6,7 @@
 #include "shell_test_support.h"
 
 #include "Tree.h"
-#include "register_busyticker.h"
+#include "component_libraries.h"
 
 #include "flex_grid.h"
 #include "geometry/twips.h"
@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         // Running an entry shows the busy window.
-        register_BusyTicker();
+        register_component_libraries();
         sessionState().path_knisot_file = folders.program() + QStringLiteral("veltra_knisot.Z2U");
         sessionState().path_enter_file = folders.program() + QStringLiteral("veltra_enter.Z2U");
     }

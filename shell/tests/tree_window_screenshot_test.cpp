@@ -37,11 +37,12 @@ TEST_F(TreeWindowScreenshot, AHebrewMenuReadsFromTheRight) {
     EXPECT_EQ(shot.size(), main->size() * main->devicePixelRatio());
 
     // The rows are drawn from the right edge of the grid; the find box
-    // stands under the recent-entries box, its list under it.
+    // stands beside the recent-entries box, to its left, its list under it.
     EXPECT_EQ(tree->layoutDirection(), Qt::RightToLeft);
     EXPECT_TRUE(grid().RightToLeft());
     EXPECT_EQ(grid().ColAlignment(0), grid::AlignRightCenter);
-    EXPECT_GT(tree->FindEntery->geometry().top(), tree->combo_knisot->geometry().bottom());
+    EXPECT_EQ(tree->FindEntery->geometry().top(), tree->combo_knisot->geometry().top());
+    EXPECT_LT(tree->FindEntery->geometry().right(), tree->combo_knisot->geometry().left());
     EXPECT_EQ(tree->EntreyFound->geometry().top(), tree->FindEntery->geometry().bottom() + 1);
     EXPECT_FALSE(tree->EntreyFound->isHidden());
     EXPECT_EQ(tree->EntreyFound->count(), 5);

@@ -9,12 +9,16 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
 #include <QTcpServer>
 #include <QTest>
 
@@ -157,28 +161,99 @@ TEST_F(TreeWindow, AMissingBackgroundFileIsRecordedOnceAndTheHomePictureTakesIts
 TEST_F(TreeWindow, TheLoadingPutsTheBoxesWhereTheirDirectionSays) {
     const struct {
         bool rtl;
-        int combo, find, hint;
-        Qt::Alignment findAlign;
-    } cases[] = {{true, 5400, 1400, 1000, Qt::AlignRight}, {false, 3360, 8860, 6480, Qt::AlignLeft}};
+        Qt::Alignment drawn; // where the texts sit, as the user sees them
+    } cases[] = {{true, Qt::AlignRight}, {false, Qt::AlignLeft}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rtl ? "right to left" : "left to right");
         foundationState().sw_rtl = c.rtl;
-        // As the loading leaves them, before the frame is laid out.
         tree = &Tree::load();
-        EXPECT_EQ(twipsOf(tree->combo_knisot, "Left"), c.combo);
+        const int width = twips::fromPixels(tree->width());
+        // The left-to-right design's places, mirrored in a right-to-left window.
+        auto left = [&](int designed, int w) { return c.rtl ? width - designed - w : designed; };
+        EXPECT_EQ(twipsOf(tree->combo_knisot, "Left"), left(3360, 2895));
         EXPECT_EQ(twipsOf(tree->combo_knisot, "Top"), 0);
-        EXPECT_EQ(twipsOf(tree->FindEntery, "Left"), c.find);
+        EXPECT_EQ(twipsOf(tree->FindEntery, "Left"), left(8860, 2895));
         EXPECT_EQ(twipsOf(tree->FindEntery, "Top"), 0);
         EXPECT_EQ(twipsOf(tree->FindEntery, "Height"), 375);
-        // The list hangs below the find box, right edges together.
+        // The list hangs below the find box, their edges together.
         EXPECT_EQ(twipsOf(tree->EntreyFound, "Top"), 375);
-        EXPECT_EQ(twipsOf(tree->EntreyFound, "Left") + twipsOf(tree->EntreyFound, "Width"),
-                  twipsOf(tree->FindEntery, "Left") + twipsOf(tree->FindEntery, "Width"));
-        EXPECT_EQ(twipsOf(tree->lbl_msg, "Left"), c.hint);
+        EXPECT_EQ(twipsOf(tree->EntreyFound, "Left"), twipsOf(tree->FindEntery, "Left"));
+        EXPECT_EQ(twipsOf(tree->lbl_msg, "Left"), left(6480, twipsOf(tree->lbl_msg, "Width")));
         EXPECT_EQ(twipsOf(tree->lbl_msg, "Top"), 0);
-        EXPECT_EQ(tree->FindEntery->alignment() & Qt::AlignHorizontal_Mask, c.findAlign);
+        EXPECT_EQ(QStyle::visualAlignment(tree->FindEntery->layoutDirection(), tree->FindEntery->alignment()) &
+                      (Qt::AlignLeft | Qt::AlignRight),
+                  c.drawn);
+        QLineEdit* digits = tree->combo_knisot->lineEdit();
+        EXPECT_EQ(QStyle::visualAlignment(digits->layoutDirection(), digits->alignment()) & (Qt::AlignLeft | Qt::AlignRight),
+                  c.drawn);
         EXPECT_EQ(tree->FindEntery->layoutDirection(), c.rtl ? Qt::RightToLeft : Qt::LeftToRight);
         EXPECT_EQ(tree->flex_tree->RightToLeft(), c.rtl);
+        delete tree->parentWidget();
+    }
+}
+
+// The Hebrew window uses the whole width as the English one does: the
+// menu frame, its strip and labels and the boxes are the English places
+// mirrored.
+// The window has no title of its own for the main window to show, and the
+// tree's pictures are drawn at the size of its rows: each picture fills
+// its square clearly (not a dot or a letter) and no two are alike.
+TEST_F(TreeWindow, TheWindowShowsNoInternalNameAndItsPicturesFitTheRows) {
+    main->show();
+    loadTree();
+    tree->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    EXPECT_FALSE(main->windowTitle().contains(QStringLiteral("Tree"))) << main->windowTitle().toStdString();
+    EXPECT_FALSE(tree->parentWidget()->windowTitle().contains(QStringLiteral("Tree")));
+
+    QFont big = grid().font();
+    big.setPointSize(20);
+    grid().setFont(big);
+    const int side = QFontMetrics(big).height();
+    QList<QImage> seen;
+    for (const char* key : {"MenuImg", "MenuWheel", "MenuHammer", "MenuPrint", "MenuGlass", "MenuPaper",
+                            "img_open_folders", "img_close_folders"}) {
+        SCOPED_TRACE(key);
+        const QImage picture = grid().pictureFor(QString::fromLatin1(key)).toImage();
+        ASSERT_EQ(picture.size(), QSize(side, side));
+        int inked = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                inked += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GT(inked, side * side / 5) << "the picture fills its square";
+        EXPECT_FALSE(seen.contains(picture)) << "each picture is its own";
+        seen.append(picture);
+    }
+}
+
+TEST_F(TreeWindow, TheRightToLeftWindowIsTheLeftToRightOneMirrored) {
+    main->resize(1000, 700);
+    main->show();
+    QMap<QString, QRect> ltr;
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        foundationState().sw_rtl = rtl;
+        loadTree();
+        QApplication::processEvents();
+        const QList<QWidget*> placed = {tree->combo_knisot, tree->FindEntery,   tree->FrmMenu,
+                                        tree->flex_tree,    tree->MenuPic,      tree->HideShowMenu,
+                                        tree->LblMinMenu,   tree->Command1};
+        for (QWidget* w : placed)
+            ASSERT_NE(w, nullptr);
+        EXPECT_GT(tree->FrmMenu->width(), tree->width() * 9 / 10) << "the menu takes the window's width";
+        for (QWidget* w : placed) {
+            const QRect r = w->geometry();
+            if (!rtl) {
+                ltr[w->objectName()] = r;
+                continue;
+            }
+            const QRect l = ltr.value(w->objectName());
+            const int parentWidth = w->parentWidget()->width();
+            EXPECT_EQ(r.top(), l.top()) << w->objectName().toStdString();
+            EXPECT_EQ(r.size(), l.size()) << w->objectName().toStdString();
+            // Twips round to whole pixels on either side.
+            EXPECT_NEAR(r.left(), parentWidth - l.left() - l.width(), 1) << w->objectName().toStdString();
+        }
         delete tree->parentWidget();
     }
 }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using veltra::HostSocket;
@@ -173,13 +174,17 @@ TEST(WinSockCtl, CloseConnectionSaysGoodbyeAndClosesAfterItsWait) {
         EXPECT_EQ(c.ctl.State(), HostSocket::sckClosed);
         EXPECT_TRUE(sim.passed()) << sim.report();
     }
-    // Closed already: nothing is sent and nothing waits.
+    // Closed already: nothing is sent and nothing waits (a wait would run
+    // the event loop, and the timer due at once would fire inside it).
     Control idle;
-    QElapsedTimer t;
-    t.start();
+    bool ranInside = false;
+    QTimer::singleShot(0, [&] { ranInside = true; });
     idle.ctl.CloseConnection();
-    EXPECT_LT(t.elapsed(), 50);
+    EXPECT_FALSE(ranInside);
+    EXPECT_EQ(idle.ctl.State(), HostSocket::sckClosed);
     EXPECT_TRUE(idle.errors.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ranInside);
 }
 
 TEST(WinSockCtl, EveryByteTravelsBothWays) {
