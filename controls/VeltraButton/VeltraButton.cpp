@@ -72,6 +72,8 @@ VeltraButton::VeltraButton(QWidget* parent)
     ReadProperties(veltra::controls::PropertyBag());
 }
 
+VeltraButton::~VeltraButton() { caption_box_->detach(); }
+
 QLineEdit* VeltraButton::lblCaption() const { return caption_box_; }
 
 // ---- properties --------------------------------------------------------------

@@ -49,6 +49,7 @@ public:
     enum b2kClickReason { b2kReasonMouse = 0, b2kReasonAccessKey = 1, b2kReasonKeyboard = 2 };
 
     explicit VeltraButton(QWidget* parent = nullptr);
+    ~VeltraButton() override;
 
     // Writable only while the container is in design mode: error 383 at run
     // time, the value unchanged.

@@ -26,14 +26,16 @@ CaptionBox::CaptionBox(VeltraButton* button) : QLineEdit(button), button_(button
 void CaptionBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     setReadOnly(true);
-    button_->captionFocusIn();
+    if (button_)
+        button_->captionFocusIn();
 }
 
 void CaptionBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     setReadOnly(false);
     enterDown_ = false;
-    button_->captionFocusOut();
+    if (button_)
+        button_->captionFocusOut();
 }
 
 void CaptionBox::keyPressEvent(QKeyEvent* event) {
@@ -62,32 +64,37 @@ void CaptionBox::keyReleaseEvent(QKeyEvent* event) {
     } else {
         QLineEdit::keyReleaseEvent(event);
     }
-    button_->captionKeyReleased(key);
+    if (button_)
+        button_->captionKeyReleased(key);
 }
 
 void CaptionBox::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     mouseDown_ = true;
-    button_->pressedLook();
+    if (button_)
+        button_->pressedLook();
 }
 
 void CaptionBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     const bool wasDown = std::exchange(mouseDown_, false);
     // The pointer is over the caption box, not the face.
-    button_->releasedLook(false);
-    if (wasDown && rect().contains(event->position().toPoint()))
+    if (button_)
+        button_->releasedLook(false);
+    if (button_ && wasDown && rect().contains(event->position().toPoint()))
         button_->captionKeyReleased(vk::Return);
 }
 
 void CaptionBox::enterEvent(QEnterEvent* event) {
     QLineEdit::enterEvent(event);
-    button_->watchPointer();
+    if (button_)
+        button_->watchPointer();
 }
 
 void CaptionBox::leaveEvent(QEvent* event) {
     QLineEdit::leaveEvent(event);
-    button_->watchPointer();
+    if (button_)
+        button_->watchPointer();
 }
 
 } // namespace veltra::veltra_button

@@ -17,6 +17,9 @@ public:
 
     // Moves the focus along the window's focus chain, as Tab and Shift+Tab do.
     void moveFocus(bool next) { focusNextPrevChild(next); }
+    // The button is going: what the box still hears (the focus leaving it
+    // as it goes too) is no longer the button's.
+    void detach() { button_ = nullptr; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
