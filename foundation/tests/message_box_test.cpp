@@ -47,9 +47,10 @@ protected:
                     seen->captions.append(form->cmdButton(i)->Caption());
                     seen->lefts.append(form->buttonLeft(i));
                 }
+                // A button's focus is in its caption box.
                 QWidget* focus = form->focusWidget();
                 for (int i = 0; i < form->shownButtons(); ++i)
-                    if (focus == form->cmdButton(i))
+                    if (focus && form->cmdButton(i)->isAncestorOf(focus))
                         seen->firstFocus = i;
                 seen->iconShown = form->iconShown();
                 seen->alignment = form->lblMessage()->alignment();

@@ -30,6 +30,8 @@ enum ErrorNumber : int {
     PermissionDenied = 70,
     PathNotFound = 76,
     ObjectNotSet = 91,
+    InvalidPropertyValue = 380,
+    PropertyReadOnly = 383,
     ObjectRequired = 424,
     CannotCreateObject = 429,
     ObjectDoesNotSupport = 438,
