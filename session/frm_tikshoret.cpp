@@ -60,6 +60,9 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
         guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"),
                 [&] { DataTreatement(bytesTotal, record); });
     });
+    framing_.setFaultHandler([this](const wire::RecordFraming::Fault& fault) {
+        guarded(QStringLiteral("TovrelWinSockModule.PerukStrData"), [&] { tcpclient_StreamFault(fault); });
+    });
     connect(&tcpclient, &HostSocket::DataArrival, this, [this](qint64 bytesTotal) {
         guarded(QStringLiteral("TovrelWinSockModule.PerukStrData"), [&] { tcpclient_DataArrival(bytesTotal); });
     });

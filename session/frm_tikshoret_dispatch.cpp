@@ -50,7 +50,9 @@ QString activeFormName() {
 
 void frm_tikshoret::tcpclient_DataArrival(qint64 bytesTotal) {
     const StackScope trace(QStringLiteral("TovrelWinSockModule.PerukStrData"));
-    framing_.arrival(tcpclient.GetData(), bytesTotal);
+    QByteArray bytes;
+    tcpclient.GetData(bytes);
+    framing_.arrival(bytes, bytesTotal);
 }
 
 bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
