@@ -1,7 +1,13 @@
-// The receive path of host records must stay linear and fast: framing,
-// blank-run expansion and the field cut of a screen of SHOW rows, as the
-// socket hands them over in 64 KB arrivals. 1,000 rows are about 1 MB and
-// 10,000 rows about 10 MB; the figure to reach is 200 MB/s at either size.
+// The receive path of host records: framing, blank-run expansion, decoding
+// through the code page and the field cut of screens of SHOW rows (mixed
+// Hebrew, compacted blank runs, host loops of packets, a keep-alive now and
+// then), as the socket hands the bytes over in 64 KB arrivals. 1,000 rows are
+// about 1 MB, 100,000 rows about 100 MB; throughput is in wire bytes.
+//
+// Figures to reach: at least 1 GB/s at 100 MB, and the framing within 3x of
+// the code-page decode of the same bytes alone (the counter "x_decode").
+// BM_DecodeOnly is that baseline, BM_ScanSeparators a memchr scan of the same
+// bytes for the record separator (the floor of any framing).
 
 #include "codepage/codepage.h"
 #include "wire/record_framing.h"
@@ -10,9 +16,23 @@
 #include <QMap>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 using namespace veltra;
+
+// Processor time of this thread: the machine may be shared while it runs.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+constexpr qsizetype kArrival = 64 << 10;
 
 // One SHOW row of 52 columns, 24 characters wide each, as the host writes
 // it: fixed columns, blank runs compacted; about 1 KB on the wire.
@@ -26,48 +46,104 @@ QByteArray showRow(int row) {
         data += (w + QString::number(row * 52 + col)).leftJustified(24);
     }
     const QString record = QString("SHOW").leftJustified(10) + QString("flex").leftJustified(20) +
-                     QString::number(row % 1000).rightJustified(3, u'0') + data;
+                           QString::number(row % 1000).rightJustified(3, u'0') + data;
     return codepage::encode(z2u::compactBlankRuns(record));
 }
 
-// A host loop of rows, a packet end every 100 rows.
+// Host loops of rows, a packet end every 100 rows and a keep-alive between
+// every tenth pair of packets.
 QByteArray screenOfRows(int rows) {
-    QByteArray stream = "LOOP\xC6";
+    QByteArray stream;
     for (int r = 0; r < rows; ++r) {
+        if (r % 1000 == 0)
+            stream += "LOOP\xC6";
         stream += showRow(r);
-        stream += (r % 100 == 99) ? '\xC3' : '\xC6';
+        const bool packetEnd = r % 100 == 99 || r + 1 == rows;
+        stream += packetEnd ? '\xC3' : '\xC6';
+        if (r % 1000 == 999)
+            stream += "LOOP_EOF\xC3";
+        if (r % 1000 == 499)
+            stream += "R_U_S_T";
     }
-    stream += "LOOP_EOF\xC3";
     return stream;
 }
 
-void BM_ReceiveShowRows(benchmark::State& state) {
+const QByteArray& streamOf(int rows) {
     static QMap<int, QByteArray> streams; // built once per size, outside the timing
-    const int rows = int(state.range(0));
     if (!streams.contains(rows))
         streams.insert(rows, screenOfRows(rows));
-    const QByteArray stream = streams.value(rows);
-    constexpr qsizetype kArrival = 64 << 10;
+    return *streams.find(rows);
+}
+
+template <class Take>
+void inArrivals(const QByteArray& stream, Take take) {
+    for (qsizetype at = 0; at < stream.size(); at += kArrival)
+        take(QByteArrayView(stream).sliced(at, std::min(kArrival, stream.size() - at)));
+}
+
+// The decode alone, in the same arrivals, into one reused buffer; the best
+// of a few passes.
+double decodeSeconds(const QByteArray& stream) {
+    std::vector<char16_t> out(static_cast<size_t>(kArrival));
+    double best = 1e9;
+    for (int pass = 0; pass < 5; ++pass) {
+        const double start = cpuSeconds();
+        inArrivals(stream, [&](QByteArrayView arrival) { codepage::decodeInto(arrival, out.data()); });
+        benchmark::DoNotOptimize(out.data());
+        best = std::min(best, cpuSeconds() - start);
+    }
+    return best;
+}
+
+void BM_ReceiveShowRows(benchmark::State& state) {
+    const QByteArray& stream = streamOf(int(state.range(0)));
     qint64 records = 0;
     qint64 dataChars = 0;
+    const double start = cpuSeconds();
     for (auto _ : state) {
         wire::RecordFraming framing;
         framing.setRecordHandler([&](host_record& r, qint64) {
             ++records;
             dataChars += r.DATA.size();
         });
-        for (qsizetype at = 0; at < stream.size(); at += kArrival) {
-            const QByteArrayView arrival = QByteArrayView(stream).sliced(at, std::min(kArrival, stream.size() - at));
-            framing.arrival(codepage::decode(arrival), arrival.size());
-        }
+        inArrivals(stream, [&](QByteArrayView arrival) { framing.arrival(arrival, arrival.size()); });
     }
+    const double perPass = (cpuSeconds() - start) / double(state.iterations());
     benchmark::DoNotOptimize(dataChars);
     state.SetBytesProcessed(state.iterations() * stream.size());
-    state.counters["rows"] = double(records) / double(state.iterations());
-    state.counters["MB"] = double(stream.size()) / (1 << 20);
+    state.counters["records"] = double(records) / double(state.iterations());
+    state.counters["MB"] = double(stream.size()) / 1e6;
+    state.counters["x_decode"] = perPass / decodeSeconds(stream);
+}
+
+void BM_DecodeOnly(benchmark::State& state) {
+    const QByteArray& stream = streamOf(int(state.range(0)));
+    std::vector<char16_t> out(static_cast<size_t>(kArrival));
+    for (auto _ : state) {
+        inArrivals(stream, [&](QByteArrayView arrival) { codepage::decodeInto(arrival, out.data()); });
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * stream.size());
+}
+
+void BM_ScanSeparators(benchmark::State& state) {
+    const QByteArray& stream = streamOf(int(state.range(0)));
+    qint64 found = 0;
+    for (auto _ : state) {
+        const char* p = stream.constData();
+        const char* end = p + stream.size();
+        while ((p = static_cast<const char*>(std::memchr(p, '\xC6', size_t(end - p)))) != nullptr) {
+            ++found;
+            ++p;
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetBytesProcessed(state.iterations() * stream.size());
 }
 
 } // namespace
 
-BENCHMARK(BM_ReceiveShowRows)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiveShowRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanSeparators)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

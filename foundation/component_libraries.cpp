@@ -2,6 +2,7 @@
 
 #include "TovrelWinSock.h"
 #include "VeltraButton.h"
+#include "VlpTextBox.h"
 #include "keyboard/input_language_helper.h"
 #include "math_parser/math_parser.h"
 #include "navigation.h"
@@ -16,6 +17,7 @@ namespace veltra {
 void register_component_libraries() {
     register_Veltra_z2u_func();
     register_VeltraButton();
+    register_VlpTextBoxProject();
     ::register_RtfPad();
     ::register_BusyTicker();
     ::register_NoticePane();

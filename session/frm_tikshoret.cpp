@@ -60,6 +60,9 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
     // handing the queue on is the arrival's next step.
     framing_.setRecordHandler(
         [this](host_record& record, qint64 bytesTotal) { arrived_.emplace_back(std::move(record), bytesTotal); });
+    framing_.setFaultHandler([this](const wire::RecordFraming::Fault& fault) {
+        guarded(QStringLiteral("TovrelWinSockModule.PerukStrData"), [&] { tcpclient_StreamFault(fault); });
+    });
     timer_clock_ = std::make_unique<QtHostTimerClock>([this](int index) { arr_timer_Timer(index); });
     connect(&tcpclient, &HostSocket::DataArrival, this, [this](qint64 bytesTotal) {
         guarded(QStringLiteral("TovrelWinSockModule.PerukStrData"), [&] { tcpclient_DataArrival(bytesTotal); });

@@ -197,6 +197,9 @@ private:
     bool ask_to_try_again();
     void ConnectionLost();
     void tcpclient_Error(int number, const QString& description);
+    // What the host sent that no real host sends: a record too long to be
+    // one, or a record that never ends.
+    void tcpclient_StreamFault(const wire::RecordFraming::Fault& fault);
 
     // Handlers of the dispatcher.
     void tipul_continue();

@@ -61,7 +61,9 @@ kelet* activeScreen() { return qobject_cast<kelet*>(activeChildForm()); }
 void frm_tikshoret::tcpclient_DataArrival(qint64 bytesTotal) {
     {
         const StackScope trace(QStringLiteral("TovrelWinSockModule.PerukStrData"));
-        framing_.arrival(tcpclient.GetData(), bytesTotal);
+        QByteArray bytes;
+        tcpclient.GetData(bytes);
+        framing_.arrival(bytes, bytesTotal);
     }
     handle_arrived_records();
 }

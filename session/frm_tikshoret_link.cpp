@@ -298,6 +298,28 @@ void frm_tikshoret::ConnectionLost() {
     stop_and_end_project();
 }
 
+void frm_tikshoret::tcpclient_StreamFault(const wire::RecordFraming::Fault& fault) {
+    const StackScope trace(QStringLiteral("TovrelWinSockModule.PerukStrData"));
+    using Fault = wire::RecordFraming::Fault;
+    if (fault.kind == Fault::RecordTooLong) {
+        // The record is refused like any malformed one: written down, and
+        // the records after it are handled as usual.
+        write_to_err_doc(0, QStringLiteral("host record %1 of %2 characters refused (at most %3) at "
+                                           "TovrelWinSockModule.PerukStrData")
+                                .arg(fault.op)
+                                .arg(fault.length)
+                                .arg(wire::RecordFraming::kMaxRecordLength));
+        return;
+    }
+    // A record without end is a broken host: the link goes as a lost one.
+    write_to_err_doc(0, QStringLiteral("host sent %1 bytes without a record end, the link is closed at "
+                                       "TovrelWinSockModule.PerukStrData")
+                            .arg(fault.length));
+    if (writer_)
+        writer_->close();
+    ConnectionLost();
+}
+
 void frm_tikshoret::tcpclient_Error(int number, const QString& description) {
     tipul_vb_err(number, QStringLiteral(" ---תקלת תקשורת עם השרת !!! ") + QChar(13) + description,
                  QStringLiteral("tcpclient_Error"), true);

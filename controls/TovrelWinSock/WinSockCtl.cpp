@@ -31,6 +31,7 @@ WinSockCtl::WinSockCtl(QWidget* parent)
     sender_.setObserver(&trace_);
     framing_.setAcknowledge([this] { sendData(QStringLiteral("OK")); });
     framing_.setRecordHandler([this](host_record& r, qint64 bytes) { raiseMessage(r, bytes); });
+    framing_.setFaultHandler([this](const wire::RecordFraming::Fault& fault) { streamFault(fault); });
     connect(tcpclient_, &HostSocket::DataArrival, this, &WinSockCtl::tcpclient_DataArrival);
     connect(tcpclient_, &HostSocket::Connected, this, [this] { framing_.resetConnection(); });
     connect(tcpclient_, &HostSocket::Error, this, [this](int number, const QString& description) {
@@ -90,10 +91,32 @@ void WinSockCtl::sendData(const QString& strOp, const QString& stObj, const QStr
 
 void WinSockCtl::tcpclient_DataArrival(qint64 bytesTotal) {
     try {
-        framing_.arrival(tcpclient_->GetData(), bytesTotal);
+        QByteArray bytes;
+        tcpclient_->GetData(bytes);
+        framing_.arrival(bytes, bytesTotal);
     } catch (const std::exception& e) {
         raiseError(e);
     }
+}
+
+void WinSockCtl::streamFault(const wire::RecordFraming::Fault& fault) {
+    using Fault = wire::RecordFraming::Fault;
+    if (fault.kind == Fault::RecordTooLong) {
+        // Refused, and the messages after it are raised as usual.
+        raiseError(kInternalError,
+                   QStringLiteral("message %1 of %2 characters refused (at most %3)")
+                       .arg(fault.op)
+                       .arg(fault.length)
+                       .arg(wire::RecordFraming::kMaxRecordLength),
+                   0, kSource);
+        return;
+    }
+    // A message without end: the host is broken and the connection goes.
+    closeSocket();
+    raiseError(HostSocket::sckConnectAborted,
+               QStringLiteral("the host sent %1 bytes without a message end; the connection was closed")
+                   .arg(fault.length),
+               0, kSource);
 }
 
 void WinSockCtl::raiseMessage(host_record& record, qint64 bytesTotal) {

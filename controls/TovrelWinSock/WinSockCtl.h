@@ -8,6 +8,8 @@
 //
 // The held piece of a split message and the loop flag belong to this
 // control's connection alone; they are reset when it connects and closes.
+// A message too long to be one is refused with the Error event; one that
+// never ends closes the connection, with the Error event.
 // Connecting tries the given port, then the next one, each attempt bounded,
 // and waits in the event loop, never by spinning.
 
@@ -90,6 +92,7 @@ protected:
 private:
     void tcpclient_DataArrival(qint64 bytesTotal);
     void raiseMessage(host_record& record, qint64 bytesTotal);
+    void streamFault(const wire::RecordFraming::Fault& fault);
     void raiseError(qint32 number, const QString& description, qint32 scode, const QString& source);
     void raiseError(const std::exception& error);
     bool waitWhileConnecting();

@@ -2,7 +2,8 @@
 // The blank-run codec of host records: every maximal run of three or more
 // blanks is written as "~", the run's length and "~". The helper object, the
 // session's send and receive paths and the socket control all use this one
-// codec. Both directions are linear in the text.
+// codec (the receive path reads the codes from the wire's bytes through the
+// same walk, z2u_func/blank_run_codes.h). Both directions are linear.
 
 #include <QString>
 #include <QStringView>
@@ -15,10 +16,8 @@ QString compactBlankRuns(QStringView text);
 // blanks; anything else stays as written. A text that begins with a code
 // ("~3~abc") keeps it unexpanded: records never begin with blanks.
 // Runs longer than kMaxExpandedRun are not codes the compactor can have
-// written into a record and stay literal, so a malformed record cannot make
-// the client allocate without bound.
+// written into a record and stay literal; the receive path also bounds the
+// whole record.
 QString expandBlankRuns(QStringView text);
-
-constexpr int kMaxExpandedRun = 65535;
 
 } // namespace veltra::z2u

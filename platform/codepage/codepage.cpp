@@ -29,18 +29,23 @@ constexpr std::array<char16_t, 128> kHigh = {
 // Undefined bytes map into the private use area, one character each.
 constexpr char16_t kPrivateBase = 0xF800;
 
+constexpr std::array<char16_t, 256> kDecodeTable = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        char16_t u = b < 0x80 ? char16_t(b) : kHigh[b - 0x80];
+        if (b >= 0x80 && u == 0)
+            u = char16_t(kPrivateBase + b);
+        t[b] = u;
+    }
+    return t;
+}();
+
 struct Tables {
-    std::array<char16_t, 256> toUnicode{};
     std::array<int16_t, 0x10000> toByte{};
     Tables() {
         toByte.fill(-1);
-        for (int b = 0; b < 256; ++b) {
-            char16_t u = b < 0x80 ? char16_t(b) : kHigh[b - 0x80];
-            if (b >= 0x80 && u == 0)
-                u = char16_t(kPrivateBase + b);
-            toUnicode[b] = u;
-            toByte[u] = int16_t(b);
-        }
+        for (int b = 0; b < 256; ++b)
+            toByte[kDecodeTable[b]] = int16_t(b);
     }
 };
 
@@ -51,16 +56,18 @@ const Tables& tables() {
 
 } // namespace
 
-QChar toChar(unsigned char byte) { return QChar(tables().toUnicode[byte]); }
+namespace detail {
+// Constant-initialised: decoding asks for no initialisation.
+constinit const std::array<char16_t, 256> kToUnicode = kDecodeTable;
+} // namespace detail
+
+QChar toChar(unsigned char byte) { return QChar(kDecodeTable[byte]); }
 
 int toByte(QChar ch) { return tables().toByte[ch.unicode()]; }
 
 QString decode(QByteArrayView bytes) {
-    const auto& t = tables();
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        dst[i] = QChar(t.toUnicode[static_cast<unsigned char>(bytes[i])]);
+    decodeInto(bytes, reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

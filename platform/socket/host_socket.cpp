@@ -106,9 +106,14 @@ void HostSocket::SendData(const QByteArray& bytes) {
 }
 
 QString HostSocket::GetData() {
-    const QByteArray bytes = socket_->readAll();
-    bytesReceived_ += bytes.size();
+    QByteArray bytes;
+    GetData(bytes);
     return codepage::decode(bytes);
+}
+
+void HostSocket::GetData(QByteArray& bytes) {
+    bytes = socket_->readAll();
+    bytesReceived_ += bytes.size();
 }
 
 void HostSocket::onReadyRead(int channel) {

@@ -47,6 +47,7 @@ public:
         sckNoBufferSpace = 10055,
         sckTimedout = 10060,
         sckConnectionRefused = 10061,
+        sckConnectAborted = 10053,
         sckHostNotFound = 11001,
     };
 
@@ -78,8 +79,10 @@ public:
     void SendData(QStringView text);
     void SendData(const QByteArray& bytes);
 
-    // Everything that has arrived and was not yet taken.
+    // Everything that has arrived and was not yet taken: as text, or as the
+    // bytes themselves for a reader that decodes them on its own.
     QString GetData();
+    void GetData(QByteArray& bytes);
     qint64 BytesReceived() const { return bytesReceived_; }
 
 signals:

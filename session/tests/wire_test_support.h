@@ -47,7 +47,7 @@ struct RecordingFraming {
             byteCounts << bytes;
         });
     }
-    void arrive(const QByteArray& bytes) { framing.arrival(host(bytes), bytes.size()); }
+    void arrive(const QByteArray& bytes) { framing.arrival(QByteArrayView(bytes), bytes.size()); }
     void arrive(const QString& text) { framing.arrival(text, text.size()); }
 
     RecordFraming framing;

@@ -1,46 +1,58 @@
 #include "wire/incoming_record.h"
 
 #include "wire/blanks.h"
-#include "z2u_func/record_compaction.h"
+
+#include "codepage/codepage.h"
+#include "z2u_func/blank_run_codes.h"
 
 #include <algorithm>
 
 namespace veltra::wire {
-
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+// Writes the expanded record while it fits; past the room it only counts.
+struct ExpandWriter {
+    char16_t* out;
+    qsizetype room;
+    qsizetype at = 0;
+
+    bool fits(qsizetype count) const { return count <= room - at; }
+    void piece(const char* from, qsizetype length) {
+        if (fits(length))
+            codepage::decodeInto(QByteArrayView(from, length), out + at);
+        at += length;
+    }
+    void tilde() {
+        if (fits(1))
+            out[at] = u'~';
+        ++at;
+    }
+    void blanks(int run) {
+        if (fits(run))
+            std::fill_n(out + at, run, u' ');
+        at += run;
+    }
+};
 
 } // namespace
 
-host_record cutIncomingRecord(QString text) {
-    const QStringView view(text);
-    auto field = [view](Column c) { return view.mid(c.start, c.width); };
+qsizetype expandRecord(QByteArrayView body, char16_t* out, qsizetype room) {
+    ExpandWriter writer{out, room};
+    // The terminator that followed the body keeps a final "~" and digits
+    // from being a code.
+    z2u::walkBlankRunCodes(body.data(), body.size(), writer, true);
+    return writer.at;
+}
+
+host_record cutIncomingRecord(QStringView text) {
+    auto field = [text](Column c) { return text.mid(c.start, c.width); };
     host_record r;
     r.OP = trimBlanks(field(kOp)).toString();
     r.OBJ = trimTrailingBlanks(field(kObj)).toString();
     r.OBJ_NUM = field(kObjNum).toString();
-    // DATA keeps the text's buffer: dropping its front moves nothing.
     if (text.size() > kData.start)
-        r.DATA = std::move(text.remove(0, kData.start));
+        r.DATA = text.sliced(kData.start).toString();
     return r;
-}
-
-host_record readIncomingRecord(QStringView piece) {
-    QString text = z2u::expandBlankRuns(piece);
-    text.removeIf([](QChar c) { return c == kPacketEnd || c == kRecordSeparator; });
-    return cutIncomingRecord(std::move(text));
-}
-
-host_record readFramedRecord(QStringView piece) {
-    const QStringView body = piece.chopped(1);
-    // Expanding without the terminator gives the same text, unless the body
-    // ends in a "~" and digits: the terminator keeps that from being a code.
-    const qsizetype lastTilde = body.lastIndexOf(u'~');
-    if (lastTilde >= 0 && lastTilde + 1 < body.size() &&
-        std::all_of(body.begin() + lastTilde + 1, body.end(), isDigit))
-        return readIncomingRecord(piece);
-    return cutIncomingRecord(z2u::expandBlankRuns(body));
 }
 
 } // namespace veltra::wire

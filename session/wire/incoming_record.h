@@ -1,25 +1,28 @@
 #pragma once
 // The host's side of the record format (incoming_record): a complete record
-// as it came has its blank runs expanded, its separator and packet-end
-// characters deleted, and is cut into its four fields.
+// as it came has its blank runs expanded, its separator or packet end
+// dropped, and is cut into its four fields. The framing hands the record's
+// bytes: expansion and decoding through the code page are one walk into a
+// buffer the framing keeps for every record, and the field cut copies each
+// field once out of it.
 
 #include "wire/host_record.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 
 namespace veltra::wire {
 
-// The fields of a record whose runs are expanded and whose separators are
-// gone: OP columns 1-10 trimmed, OBJ 11-30 without trailing blanks, OBJ_NUM
-// 31-33 as they are, DATA from column 34 to the end as it is. A record
-// shorter than a field's start gives that field empty.
-host_record cutIncomingRecord(QString text);
+// Expands and decodes a record body (the record without the separator or
+// packet end that followed it) into `out`, which has room for `room`
+// characters. Returns the expanded length; when it is more than `room`,
+// `out` holds nothing usable and the record is too long.
+qsizetype expandRecord(QByteArrayView body, char16_t* out, qsizetype room);
 
-// A complete record as it arrived (its separator or packet end included).
-host_record readIncomingRecord(QStringView piece);
-
-// The same for a piece whose one separator or packet end is its last
-// character, as the framing cuts them; it spares a pass over the text.
-host_record readFramedRecord(QStringView piece);
+// The fields of an expanded record: OP columns 1-10 trimmed, OBJ 11-30
+// without trailing blanks, OBJ_NUM 31-33 as they are, DATA from column 34 to
+// the end as it is. A record shorter than a field's start gives that field
+// empty.
+host_record cutIncomingRecord(QStringView text);
 
 } // namespace veltra::wire

@@ -3,102 +3,135 @@
 #include "wire/blanks.h"
 #include "wire/incoming_record.h"
 
+#include "codepage/codepage.h"
+
 #include <algorithm>
-#include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace veltra::wire {
 namespace {
 
-constexpr QStringView keepAlive() { return QStringView(kKeepAlive, kKeepAliveLength); }
+// The framing works on the wire's bytes: the code page keeps the keep-alive's
+// letters, the blank, line breaks, "~" and digits as themselves and gives the
+// two terminators one byte each, so every cut falls where it would in the
+// decoded text.
+constexpr char kSeparatorByte = '\xC6';
+constexpr char kPacketEndByte = '\xC3';
+constexpr char kKeepAliveBytes[] = "R_U_S_T";
+constexpr QByteArrayView keepAlive() { return QByteArrayView(kKeepAliveBytes, kKeepAliveLength); }
+
+bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+}
 
 // The arrival is one or more keep-alives and nothing else.
-bool onlyKeepAlives(QStringView text) {
-    if (text.size() % kKeepAliveLength != 0)
+bool onlyKeepAlives(QByteArrayView bytes) {
+    if (bytes.size() % kKeepAliveLength != 0)
         return false;
-    for (qsizetype i = 0; i < text.size(); i += kKeepAliveLength)
-        if (text.sliced(i, kKeepAliveLength) != keepAlive())
+    for (qsizetype i = 0; i < bytes.size(); i += kKeepAliveLength)
+        if (!sameBytes(bytes.sliced(i, kKeepAliveLength), keepAlive()))
             return false;
     return true;
 }
 
-// The first keep-alive at or after `from`, or -1. A skip on the character
-// under the keep-alive's last one (Horspool): data rarely holds any of its
-// letters, so the search mostly moves seven characters at a time.
-qsizetype findKeepAlive(QStringView text, qsizetype from) {
-    static const auto shifts = [] {
-        std::array<qsizetype, 128> s{};
-        s.fill(kKeepAliveLength);
-        for (qsizetype i = 0; i + 1 < kKeepAliveLength; ++i)
-            s[kKeepAlive[i]] = kKeepAliveLength - 1 - i;
-        return s;
-    }();
-    const char16_t* d = text.utf16();
-    const qsizetype n = text.size();
-    for (qsizetype i = from; i + kKeepAliveLength <= n;) {
-        const char16_t last = d[i + kKeepAliveLength - 1];
-        if (last == kKeepAlive[kKeepAliveLength - 1] &&
-            std::equal(d + i, d + i + kKeepAliveLength - 1, kKeepAlive))
-            return i;
-        i += last < 128 ? shifts[last] : kKeepAliveLength;
+// The first keep-alive at or after `from`, or -1. Sixteen places are tried
+// at a time for its first and last letter together, which data rarely has
+// six bytes apart; only those places are compared in full.
+qsizetype findKeepAlive(QByteArrayView bytes, qsizetype from) {
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    auto at = [&](qsizetype i) { return sameBytes(QByteArrayView(d + i, kKeepAliveLength), keepAlive()); };
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(kKeepAliveBytes[0]);
+    const __m128i last = _mm_set1_epi8(kKeepAliveBytes[kKeepAliveLength - 1]);
+    for (; i + 16 + kKeepAliveLength - 1 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + kKeepAliveLength - 1));
+        unsigned hits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        for (; hits; hits &= hits - 1)
+            if (const qsizetype candidate = i + __builtin_ctz(hits); at(candidate))
+                return candidate;
     }
+#endif
+    for (; i + kKeepAliveLength <= n; ++i)
+        if (d[i] == kKeepAliveBytes[0] && at(i))
+            return i;
     return -1;
+}
+
+qsizetype findByte(QByteArrayView bytes, char byte, qsizetype from) {
+    if (from >= bytes.size())
+        return bytes.size();
+    const void* hit = std::memchr(bytes.data() + from, byte, size_t(bytes.size() - from));
+    return hit ? static_cast<const char*>(hit) - bytes.data() : bytes.size();
 }
 
 // Removes every keep-alive that ends at or after `from`, also one that a
 // removal brings together, so a keep-alive split across arrivals goes too.
-// Returns the lowest position whose character changed (the text's size when
-// nothing did).
-qsizetype removeKeepAlives(QString& text, qsizetype from) {
-    const qsizetype hit = findKeepAlive(text, from);
+// Returns the lowest position whose byte changed (the size when none did).
+qsizetype removeKeepAlives(QByteArray& bytes, qsizetype from) {
+    const qsizetype hit = findKeepAlive(bytes, from);
     if (hit < 0)
-        return text.size();
-    QChar* d = text.data();
-    const qsizetype n = text.size();
+        return bytes.size();
+    char* d = bytes.data();
+    const qsizetype n = bytes.size();
     qsizetype w = hit;
     qsizetype lowest = hit;
     for (qsizetype r = hit; r < n; ++r) {
         d[w++] = d[r];
-        if (d[w - 1] == u'T' && w >= kKeepAliveLength &&
-            QStringView(d + w - kKeepAliveLength, kKeepAliveLength) == keepAlive()) {
+        if (d[w - 1] == 'T' && w >= kKeepAliveLength &&
+            sameBytes(QByteArrayView(d + w - kKeepAliveLength, kKeepAliveLength), keepAlive())) {
             w -= kKeepAliveLength;
             lowest = std::min(lowest, w);
         }
     }
-    text.truncate(w);
+    bytes.truncate(w);
     return lowest;
 }
 
 // CR LF, and then every LF left, read as one blank each.
-void readLineBreaksAsBlanks(QString& text, qsizetype from) {
-    const qsizetype hit = text.indexOf(u'\n', from);
-    if (hit < 0)
+void readLineBreaksAsBlanks(QByteArray& bytes, qsizetype from) {
+    const qsizetype hit = findByte(bytes, '\n', from);
+    if (hit == bytes.size())
         return;
-    QChar* d = text.data();
-    const qsizetype n = text.size();
+    char* d = bytes.data();
+    const qsizetype n = bytes.size();
     qsizetype w = std::max<qsizetype>(0, hit - 1);
     qsizetype r = w;
     while (r < n) {
-        if (d[r] == u'\r' && r + 1 < n && d[r + 1] == u'\n') {
-            d[w++] = u' ';
+        if (d[r] == '\r' && r + 1 < n && d[r + 1] == '\n') {
+            d[w++] = ' ';
             r += 2;
-        } else if (d[r] == u'\n') {
-            d[w++] = u' ';
+        } else if (d[r] == '\n') {
+            d[w++] = ' ';
             ++r;
         } else {
             d[w++] = d[r++];
         }
     }
-    text.truncate(w);
+    bytes.truncate(w);
 }
 
-bool endsRecord(char16_t c) { return c == kRecordSeparator || c == kPacketEnd; }
+// The operation's leading columns, trimmed, for the loop flag.
+QByteArrayView leadingWord(QByteArrayView piece, qsizetype columns) {
+    return trimBlanks(piece.first(std::min(columns, piece.size())));
+}
 
 } // namespace
 
 RecordFraming::RecordFraming(AckTable table) : table_(table) {}
 
-void RecordFraming::arrival(QString text, qint64 bytesTotal) {
-    if (onlyKeepAlives(text)) {
+void RecordFraming::arrival(QStringView text, qint64 bytesTotal) { arrival(codepage::encode(text), bytesTotal); }
+
+void RecordFraming::arrival(QByteArrayView bytes, qint64 bytesTotal) {
+    if (broken_)
+        return;
+    if (onlyKeepAlives(bytes)) {
         if (observer_)
             observer_->keepAliveArrived();
         return;
@@ -106,48 +139,92 @@ void RecordFraming::arrival(QString text, qint64 bytesTotal) {
     if (observer_)
         observer_->arrivalStarted(bytesTotal);
 
-    // The held text has been through every step already; only its last few
-    // characters can join the new text into a keep-alive or a CR LF pair.
-    const qsizetype old = pending_.size();
-    if (pending_.isEmpty())
-        pending_ = std::move(text);
-    else
-        pending_.append(text);
-    const qsizetype tail = std::max<qsizetype>(0, old - (kKeepAliveLength - 1));
-    const qsizetype changed = std::min(tail, removeKeepAlives(pending_, tail));
-    const qsizetype from = std::max<qsizetype>(0, changed - 1);
-    readLineBreaksAsBlanks(pending_, from);
-    takeRecords(from, bytesTotal);
+    if (findKeepAlive(bytes, 0) >= 0 || findByte(bytes, '\n', 0) < bytes.size()) {
+        // Keep-alives or line breaks: the arrival joins the held bytes and
+        // the whole is read in place.
+        const qsizetype from = join(bytes);
+        held_.remove(0, takeRecords(held_, from, bytesTotal));
+    } else {
+        // Mostly neither: only the bytes up to the arrival's first
+        // terminator join the held piece, and the records after it are cut
+        // where they lie.
+        QByteArrayView rest = bytes;
+        if (!held_.isEmpty()) {
+            const qsizetype first = std::min(findByte(bytes, kSeparatorByte, 0), findByte(bytes, kPacketEndByte, 0));
+            const qsizetype joined = std::min(first + 1, bytes.size());
+            const qsizetype from = join(bytes.first(joined));
+            held_.remove(0, takeRecords(held_, from, bytesTotal));
+            rest = bytes.sliced(joined);
+        }
+        if (!rest.isEmpty()) {
+            const QByteArrayView piece = rest.sliced(takeRecords(rest, 0, bytesTotal));
+            if (held_.isEmpty())
+                held_ = piece.toByteArray();
+            else
+                held_.append(piece);
+        }
+    }
+    if (held_.size() > kMaxHeldPiece) {
+        ready_.push_back({{}, 0, false, Fault{Fault::HeldPieceTooLong, held_.size(), {}}});
+        held_.clear();
+        held_.squeeze();
+        broken_ = true;
+    }
     handOn();
 }
 
-void RecordFraming::takeRecords(qsizetype scanFrom, qint64 bytesTotal) {
-    const QChar* d = pending_.constData();
-    const qsizetype n = pending_.size();
-    qsizetype start = 0;
-    for (qsizetype i = scanFrom; i < n; ++i) {
-        if (endsRecord(d[i].unicode())) {
-            takePiece(QStringView(d + start, i + 1 - start), bytesTotal);
-            start = i + 1;
-        }
-    }
-    if (start > 0)
-        pending_.remove(0, start);
+qsizetype RecordFraming::join(QByteArrayView bytes) {
+    // The held bytes have been through every step already; only their last
+    // few can join the new ones into a keep-alive or a CR LF pair.
+    const qsizetype old = held_.size();
+    held_.append(bytes);
+    const qsizetype tail = std::max<qsizetype>(0, old - (kKeepAliveLength - 1));
+    const qsizetype changed = std::min(tail, removeKeepAlives(held_, tail));
+    const qsizetype from = std::max<qsizetype>(0, changed - 1);
+    readLineBreaksAsBlanks(held_, from);
+    return from;
 }
 
-void RecordFraming::takePiece(QStringView piece, qint64& bytesTotal) {
+qsizetype RecordFraming::takeRecords(QByteArrayView text, qsizetype scanFrom, qint64& bytesTotal) {
+    qsizetype start = 0;
+    qsizetype nextSeparator = findByte(text, kSeparatorByte, scanFrom);
+    qsizetype nextPacketEnd = findByte(text, kPacketEndByte, scanFrom);
+    for (;;) {
+        const qsizetype end = std::min(nextSeparator, nextPacketEnd);
+        if (end == text.size())
+            break;
+        takePiece(text.sliced(start, end + 1 - start), bytesTotal);
+        start = end + 1;
+        if (end == nextSeparator)
+            nextSeparator = findByte(text, kSeparatorByte, start);
+        else
+            nextPacketEnd = findByte(text, kPacketEndByte, start);
+    }
+    return start;
+}
+
+void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
     // Records begin with their operation; blanks before it (a line break
     // after a packet end, say) belong to no record.
     piece = trimLeadingBlanks(piece);
     if (trimBlanks(piece.chopped(1)).isEmpty())
         return;
-    if (trimBlanks(piece.left(8)) == u"LOOP_EOF" && piece.back() == kRecordSeparator)
+    if (sameBytes(leadingWord(piece, 8), "LOOP_EOF") && piece.back() == kSeparatorByte)
         sw_loop_ = false;
-    else if (trimBlanks(piece.left(4)) == u"LOOP")
+    else if (sameBytes(leadingWord(piece, 4), "LOOP"))
         sw_loop_ = true;
     if (observer_)
-        observer_->recordReceived(piece);
-    Framed framed{readFramedRecord(piece), bytesTotal, false};
+        observer_->recordReceived(codepage::decode(piece));
+    const QByteArrayView body = piece.chopped(1);
+    if (!expanded_)
+        expanded_ = std::make_unique<char16_t[]>(size_t(kMaxRecordLength));
+    const qsizetype length = expandRecord(body, expanded_.get(), kMaxRecordLength);
+    if (length > kMaxRecordLength) {
+        const QString op = codepage::decode(trimBlanks(body.first(std::min<qsizetype>(kOp.width, body.size()))));
+        ready_.push_back({{}, 0, false, Fault{Fault::RecordTooLong, length, op}});
+        return;
+    }
+    Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length)), bytesTotal, false, std::nullopt};
     bytesTotal = 0;
     framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
     ready_.push_back(std::move(framed));
@@ -157,6 +234,11 @@ void RecordFraming::handOn() {
     while (!ready_.empty()) {
         Framed framed = std::move(ready_.front());
         ready_.pop_front();
+        if (framed.fault) {
+            if (onFault_)
+                onFault_(*framed.fault);
+            continue;
+        }
         if (framed.acknowledge && onAcknowledge_)
             onAcknowledge_();
         if (onRecord_)
@@ -165,8 +247,11 @@ void RecordFraming::handOn() {
 }
 
 void RecordFraming::resetConnection() {
-    pending_.clear();
+    held_.clear();
+    broken_ = false;
     sw_loop_ = false;
 }
+
+QString RecordFraming::heldPiece() const { return codepage::decode(held_); }
 
 } // namespace veltra::wire

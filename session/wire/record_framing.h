@@ -13,15 +13,25 @@
 // Records are handed on in the order they arrived, also when a handler
 // yields to the event loop and a later arrival is framed meanwhile: the
 // nested arrival hands on the earlier records first.
+//
+// The work is one pass over the arrival's bytes: records are found and cut
+// there, and each one's expansion and decoding write its fields' texts
+// directly. A broken or hostile host is bounded: a record that would expand
+// past kMaxRecordLength characters is refused (nothing is made of it), and
+// an incomplete record held past kMaxHeldPiece bytes breaks the connection.
 
 #include "wire/acknowledgement.h"
 #include "wire/host_record.h"
 #include "wire/wire_observer.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace veltra::wire {
 
@@ -34,18 +44,43 @@ public:
     // is handled.
     using Acknowledge = std::function<void()>;
 
+    // What a host sends that no real host does. A real record expands to a
+    // few thousand characters at most (a line of 1,000 columns, or a row of
+    // a screen); 64 Ki leaves a wide margin. An incomplete record is held
+    // up to 1 MiB of bytes, well beyond any record the first limit lets
+    // through (a code such as "~0~" is longer on the wire than expanded).
+    static constexpr qsizetype kMaxRecordLength = 64 * 1024; // characters, expanded
+    static constexpr qsizetype kMaxHeldPiece = 1024 * 1024;  // bytes
+
+    struct Fault {
+        enum Kind {
+            // A record that would expand past kMaxRecordLength: refused, the
+            // records after it are handled as usual.
+            RecordTooLong,
+            // The held piece grew past kMaxHeldPiece: dropped, and every
+            // arrival is ignored until the connection is reset.
+            HeldPieceTooLong,
+        };
+        Kind kind;
+        qint64 length;   // the record's expanded length, or the held bytes
+        QString op;      // RecordTooLong: the record's first ten columns, trimmed
+    };
+    using FaultHandler = std::function<void(const Fault& fault)>;
+
     explicit RecordFraming(AckTable table = AckTable::Client);
 
     void setRecordHandler(RecordHandler handler) { onRecord_ = std::move(handler); }
     void setAcknowledge(Acknowledge acknowledge) { onAcknowledge_ = std::move(acknowledge); }
+    void setFaultHandler(FaultHandler handler) { onFault_ = std::move(handler); }
     void setObserver(WireObserver* observer) { observer_ = observer; }
 
-    // One arrival: its text (through the code page) and its byte count.
-    // The text is taken over when nothing is held, so pass a temporary.
-    void arrival(QString text, qint64 bytesTotal);
+    // One arrival: its bytes as the socket gave them, and its byte count.
+    void arrival(QByteArrayView bytes, qint64 bytesTotal);
+    // The same for text as the code page decodes the bytes.
+    void arrival(QStringView text, qint64 bytesTotal);
 
-    // A connection opens or closes: the held piece and the loop flag go.
-    // Records already complete are still handed on.
+    // A connection opens or closes: the held piece, the loop flag and a
+    // broken stream go. Records already complete are still handed on.
     void resetConnection();
 
     // The stream is inside a host loop: set by a record beginning "LOOP",
@@ -55,25 +90,39 @@ public:
     // The last loop-opening operation, emptied by "LOOP_EOF".
     const QString& loop_kind() const { return loop_kind_; }
     // The text of an incomplete record waiting for the next arrival.
-    QStringView heldPiece() const { return pending_; }
+    QString heldPiece() const;
 
 private:
     struct Framed {
         host_record record;
-        qint64 bytesTotal;
-        bool acknowledge;
+        qint64 bytesTotal = 0;
+        bool acknowledge = false;
+        std::optional<Fault> fault; // in the place of a record
     };
 
-    void takeRecords(qsizetype scanFrom, qint64 bytesTotal);
-    void takePiece(QStringView piece, qint64& bytesTotal);
+    // Appends bytes to the held ones, removes keep-alives and reads line
+    // breaks where the new bytes can make them; returns where records may
+    // now end.
+    qsizetype join(QByteArrayView bytes);
+    // Cuts the records that end in text from scanFrom on; returns the start
+    // of the incomplete rest.
+    qsizetype takeRecords(QByteArrayView text, qsizetype scanFrom, qint64& bytesTotal);
+    void takePiece(QByteArrayView piece, qint64& bytesTotal);
     void handOn();
 
     AckTable table_;
     RecordHandler onRecord_;
     Acknowledge onAcknowledge_;
+    FaultHandler onFault_;
     WireObserver* observer_ = nullptr;
 
-    QString pending_; // arrived text not yet cut into records
+    // Arrived bytes not yet cut into records, their keep-alives removed and
+    // line breaks read already.
+    QByteArray held_;
+    bool broken_ = false;
+    // Every record is expanded into this before its fields are cut; made
+    // once, at the first record.
+    std::unique_ptr<char16_t[]> expanded_;
     bool sw_loop_ = false;
     QString loop_kind_;
     std::deque<Framed> ready_; // complete records not yet handed on
