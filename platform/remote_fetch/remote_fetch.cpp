@@ -109,7 +109,14 @@ bool RemoteFetch::SetConnect(QString& dbase, QString& user, QString& pwd) {
     body.insert(QStringLiteral("database"), dbase);
     body.insert(QStringLiteral("user"), user);
     body.insert(QStringLiteral("password"), pwd);
-    const QJsonObject answer = call(QStringLiteral("connect"), body);
+    // A service that cannot be reached connects no one: the answer is no,
+    // as for a refused user.
+    QJsonObject answer;
+    try {
+        answer = call(QStringLiteral("connect"), body);
+    } catch (const vb::VbError&) {
+        return false;
+    }
     if (!answer.value(QStringLiteral("connected")).toBool())
         return false;
     dbase_ = dbase;

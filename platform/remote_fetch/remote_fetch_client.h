@@ -21,8 +21,9 @@ public:
     virtual void SetUrl(const QString& url) = 0;
     virtual void setToCheckSagur(bool check) = 0;
     virtual void setToCheckHarshot(bool check) = 0;
-    // Connects with the database, user and password; true when connected.
-    // Later statements go over this connection.
+    // Connects with the database, user and password; true when connected,
+    // false when refused or when the service cannot be reached. Later
+    // statements go over this connection.
     virtual bool SetConnect(QString& dbase, QString& user, QString& pwd) = 0;
     // The most rows the service returns for one statement.
     virtual int GetMaxRecToReturn() = 0;

@@ -30,6 +30,7 @@ enum ErrorNumber : int {
     PermissionDenied = 70,
     PathNotFound = 76,
     ObjectNotSet = 91,
+    InvalidUseOfNull = 94,
     ObjectRequired = 424,
     CannotCreateObject = 429,
     ObjectDoesNotSupport = 438,

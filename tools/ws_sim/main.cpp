@@ -1,10 +1,10 @@
 // ws_sim: the stand-in web service as a program.
-//   ws_sim [--port N] [--max-rows N] SQLFILE...
+//   ws_sim [--port N] [--max-rows N] [--trace] SQLFILE...
 // Builds its database from the SQL files, listens on 127.0.0.1 (a free port
 // unless --port is given), prints "port N" on its standard output once it
 // listens and serves until it is ended. --max-rows is the most rows one
-// statement returns (0 for no limit; 500 when not given). Exits 2 when it
-// cannot start.
+// statement returns (0 for no limit; 500 when not given); --trace writes
+// each statement run to the standard error. Exits 2 when it cannot start.
 
 #include "ws_sim.h"
 
@@ -17,7 +17,17 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     quint16 port = 0;
     int maxRows = 500;
-    while (args.size() >= 2 && args[0].startsWith(QStringLiteral("--"))) {
+    bool trace = false;
+    while (!args.isEmpty() && args[0].startsWith(QStringLiteral("--"))) {
+        if (args[0] == QLatin1String("--trace")) {
+            trace = true;
+            args = args.mid(1);
+            continue;
+        }
+        if (args.size() < 2) {
+            err << "ws_sim: " << args[0] << " needs a number\n";
+            return 2;
+        }
         bool ok = false;
         const uint value = args[1].toUInt(&ok);
         if (!ok || (args[0] != QLatin1String("--port") && args[0] != QLatin1String("--max-rows"))) {
@@ -31,10 +41,10 @@ int main(int argc, char** argv) {
         args = args.mid(2);
     }
     if (args.isEmpty()) {
-        err << "usage: ws_sim [--port N] [--max-rows N] SQLFILE...\n";
+        err << "usage: ws_sim [--port N] [--max-rows N] [--trace] SQLFILE...\n";
         return 2;
     }
-    ws_sim::WsSim sim(maxRows);
+    ws_sim::WsSim sim(maxRows, trace);
     QString error;
     if (!sim.load(args, error)) {
         err << "ws_sim: " << error << "\n";

@@ -64,8 +64,8 @@ QStringList statementsOf(const QString& text) {
 
 } // namespace
 
-WsSim::WsSim(int maxRows, QObject* parent)
-    : QObject(parent), max_rows_(maxRows), connection_(QUuid::createUuid().toString()) {
+WsSim::WsSim(int maxRows, bool trace, QObject* parent)
+    : QObject(parent), max_rows_(maxRows), trace_(trace), connection_(QUuid::createUuid().toString()) {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db_.setDatabaseName(QStringLiteral(":memory:"));
     server_.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
@@ -144,9 +144,12 @@ bool WsSim::credentialsValid(const QJsonObject& request) {
 QJsonObject WsSim::query(const QJsonObject& request, int& status) {
     if (!credentialsValid(request))
         return failure(status, 401, QStringLiteral("Not connected to a database"));
+    const QString sql = request.value(QStringLiteral("sql")).toString();
+    if (trace_)
+        QTextStream(stderr) << "query: " << sql << "\n";
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.exec(request.value(QStringLiteral("sql")).toString())) {
+    if (!q.exec(sql)) {
         QTextStream(stderr) << "ws_sim: statement failed: " << q.lastError().text() << "\n";
         return failure(status, 400, QStringLiteral("The statement failed: ") + q.lastError().text());
     }

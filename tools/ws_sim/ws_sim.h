@@ -16,7 +16,9 @@ class WsSim : public QObject {
     Q_OBJECT
 public:
     // maxRows: the most rows one statement returns, 0 for no limit.
-    explicit WsSim(int maxRows, QObject* parent = nullptr);
+    // trace: each statement run is written to the standard error as
+    // "query: " and its text (connection details never are).
+    explicit WsSim(int maxRows, bool trace = false, QObject* parent = nullptr);
     ~WsSim() override;
 
     // Builds the database from the files' statements (each ends with a ";"
@@ -35,6 +37,7 @@ private:
     QJsonObject statusAnswer() const;
 
     int max_rows_;
+    bool trace_;
     QString connection_;
     QSqlDatabase db_;
     QHttpServer server_;

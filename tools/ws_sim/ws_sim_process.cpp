@@ -12,7 +12,7 @@ bool WsSimProcess::start(QStringList sqlFiles, int maxRows) {
     if (sqlFiles.isEmpty())
         sqlFiles.append(demoSql());
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/ws_sim");
-    process_.start(program, QStringList{QStringLiteral("--max-rows"), QString::number(maxRows)} + sqlFiles);
+    process_.start(program, QStringList{QStringLiteral("--trace"), QStringLiteral("--max-rows"), QString::number(maxRows)} + sqlFiles);
     if (!process_.waitForStarted()) {
         error_ = program + QStringLiteral(": ") + process_.errorString();
         return false;
@@ -46,6 +46,13 @@ void WsSimProcess::stop() {
 QString WsSimProcess::url() const { return QStringLiteral("http://127.0.0.1:%1/ws").arg(port_); }
 
 QString WsSimProcess::errorOutput() {
+    // The service writes its trace before it answers, so what it wrote for
+    // the answers had so far is already in the pipe.
+    if (process_.state() == QProcess::Running) {
+        process_.setReadChannel(QProcess::StandardError);
+        while (process_.waitForReadyRead(0)) {
+        }
+    }
     stderr_ += QString::fromUtf8(process_.readAllStandardError());
     return stderr_;
 }

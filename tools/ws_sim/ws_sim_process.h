@@ -18,6 +18,7 @@ public:
 
     // Starts the program and waits until it listens; false with the reason
     // in error().
+    // With the service's trace of statements on its standard error.
     bool start(QStringList sqlFiles = {}, int maxRows = 500);
     // Ends the program; its address then refuses connections.
     void stop();
