@@ -23,6 +23,8 @@ RowPickerWs::RowPickerWs(QWidget* parent)
     list_->viewport()->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] { emit Click(); });
     connect(list_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+    BkrundRun.setParent(this);
+    BkrundRun.setObjectName(QStringLiteral("BkrundRun"));
     BkrundRun.setInterval(1);
     connect(&BkrundRun, &QTimer::timeout, this, &RowPickerWs::BkrundRun_Timer);
 }

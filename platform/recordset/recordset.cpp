@@ -31,6 +31,8 @@ struct LikePattern {
     QString text;
 
     bool matches(const QVariant& value) const {
+        if ((anyBefore || anyAfter) && text.isEmpty())
+            return true;
         if (value.isNull())
             return false;
         const QString v = value.toString();

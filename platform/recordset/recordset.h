@@ -11,8 +11,9 @@
 // brackets, the word LIKE in any letter case, a single quote inside the
 // pattern written twice. The pattern may start and/or end with a wildcard
 // ("*" or "%"), which matches any text (also none); a wildcard anywhere else
-// is an ordinary character. Texts compare without letter case; a null field
-// never passes; a number compares as its text. An empty filter shows every
+// is an ordinary character. Texts compare without letter case; a number
+// compares as its text. A pattern of wildcards only passes every row; any
+// other pattern never passes a null field. An empty filter text shows every
 // row. Setting a filter moves the cursor to the first row that passes it;
 // RecordCount, the cursor moves and EOF then see only those rows.
 

@@ -84,7 +84,7 @@ QJsonObject RemoteFetch::call(const QString& op, QJsonObject body) {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     limit.stop();
 
-    const QByteArray data = reply->readAll();
+    const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();

@@ -32,3 +32,10 @@ std::unique_ptr<RowPickerWs> connectedList(const QString& url);
 QStringList lines(const RowPickerWs& list);
 
 } // namespace veltra::testing
+
+// Failed expectations show lists of texts as texts.
+inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '"' << texts.join("\", \"").toStdString() << '"'; }
+
+namespace veltra::testing {
+
+} // namespace veltra::testing
