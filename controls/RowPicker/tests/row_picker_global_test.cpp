@@ -106,7 +106,7 @@ TEST(RowPickerGlobal, TheListShowsTheFilteredRowsAndTheFilterStays) {
         {"%", false, {"ירושלים", "תל אביב", "חיפה", "באר שבע", "אילת", "נצרת", "טבריה", "עכו", "רחובות", "מודיעין"}},
         {"ת*", false, {"תל אביב"}},
         {"*ה", false, {"חיפה", "טבריה"}},
-        {"%ב%", false, {"תל אביב", "באר שבע", "טבריה"}},
+        {"%ב%", false, {"תל אביב", "באר שבע", "טבריה", "רחובות"}},
         {"TEL aviv", true, {"Tel Aviv"}},
         {"*a", true, {"Haifa", "Beer Sheva"}},
         {"o'k%", true, {"No Data Found ..."}},
