@@ -58,3 +58,17 @@ QString WsSimProcess::errorOutput() {
 }
 
 } // namespace ws_sim
+
+namespace ws_sim {
+
+QStringList WsSimProcess::takeStatements() {
+    const QString all = errorOutput();
+    QStringList out;
+    for (const QString& line : all.mid(statements_seen_).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("query: ")))
+            out.append(line.mid(7));
+    statements_seen_ = all.size();
+    return out;
+}
+
+} // namespace ws_sim

@@ -29,6 +29,8 @@ public:
     QString error() const { return error_; }
     // What the program wrote to its standard error so far.
     QString errorOutput();
+    // The statements the service ran since the last call (from its trace).
+    QStringList takeStatements();
 
     // The demo database's SQL file.
     static QString demoSql();
@@ -38,6 +40,7 @@ private:
     quint16 port_ = 0;
     QString error_;
     QString stderr_;
+    qsizetype statements_seen_ = 0;
 };
 
 } // namespace ws_sim

@@ -12,25 +12,6 @@ using namespace veltra::testing;
 
 namespace {
 
-// The statements the service ran since the last look.
-class StatementTrace {
-public:
-    explicit StatementTrace(ws_sim::WsSimProcess& service) : service_(service) {}
-    QStringList take() {
-        const QString all = service_.errorOutput();
-        QStringList out;
-        for (const QString& line : all.mid(seen_).split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("query: ")))
-                out.append(line.mid(7));
-        seen_ = all.size();
-        return out;
-    }
-
-private:
-    ws_sim::WsSimProcess& service_;
-    qsizetype seen_ = 0;
-};
-
 struct ErrorDocument {
     QStringList records;
     ErrorDocument() {
@@ -75,9 +56,9 @@ TEST(RowPickerStatements, ARefusedCodeTableReachesNoServiceAndLeavesAnEmptyResul
     ErrorDocument doc;
     auto service = startService();
     auto list = connectedList(service->url());
-    StatementTrace trace(*service);
+    service->takeStatements();
     list->FillGlobalAdoWteurEteurFromParms("1", "1", "kod_ir; drop table kod_ir", "kod");
-    EXPECT_EQ(trace.take(), QStringList());
+    EXPECT_EQ(service->takeStatements(), QStringList());
     EXPECT_EQ(doc.records.size(), 1);
     list->FillListWteurFromGlobalAdo("%");
     EXPECT_EQ(lines(*list), QStringList{"No Data Found ..."});
@@ -86,7 +67,7 @@ TEST(RowPickerStatements, ARefusedCodeTableReachesNoServiceAndLeavesAnEmptyResul
 TEST(RowPickerStatements, FormatLookupDefinitionsCarryTheChecksAndRunOnTheHostDatabase) {
     auto service = startService();
     auto list = connectedList(service->url()); // closed objects checked, permissions not
-    StatementTrace trace(*service);
+    service->takeStatements();
     const QString head = "SELECT a.tavla_iturit,a.sug_iturit,a.where_str,a.key_1,a.key_2,a.key_3,a.seder,"
                          "b.tavla_sade,fixteur(b.sade) sade";
     const QString tail = " FROM ect57 a inner join ect23 b ON a.format = b.format AND a.makor_sade = b.makor_sade"
@@ -95,7 +76,7 @@ TEST(RowPickerStatements, FormatLookupDefinitionsCarryTheChecksAndRunOnTheHostDa
 
     bool with = true;
     RecordsetPtr rs = list->GetFieldsIturitSql(" 1 ", "1 ", " DEMO01", with);
-    EXPECT_EQ(trace.take(),
+    EXPECT_EQ(service->takeStatements(),
               QStringList{head + ",get_iturit_sql_statement('1','1',a.format,b.tavla_sade,NULL,NULL,0,100) ituritSql" +
                           tail});
     ASSERT_TRUE(rs->isOpen());
@@ -108,7 +89,7 @@ TEST(RowPickerStatements, FormatLookupDefinitionsCarryTheChecksAndRunOnTheHostDa
 
     with = false;
     rs = list->GetFieldsIturitSql("1", "1", "DEMO01", with);
-    EXPECT_EQ(trace.take(),
+    EXPECT_EQ(service->takeStatements(),
               QStringList{head + ",(SELECT Count(*) FROM ect571 WHERE ect571.format= a.format AND ect571.seder = "
                                  "a.seder) cEct571" + tail});
     ASSERT_EQ(rs->RecordCount(), 3);
@@ -123,8 +104,7 @@ TEST(RowPickerStatements, QueryParameterDefinitionsTrimAndQuoteEveryValue) {
     list->SetWsUrl(url, sagur, harshot);
     QString dbase = kDbase, user = kUser, pwd = kPassword;
     ASSERT_TRUE(list->SetConnect(dbase, user, pwd));
-    StatementTrace trace(*service);
-    trace.take();
+    service->takeStatements();
     const QString head = "SELECT tavla_iturit,sug_iturit,where_str,key_iturit key_1,NULL key_2,NULL key_3,"
                          "mis_ratz seder,'parm_'||mis_ratz tavla_sade,fixteur(teur_sade) sade";
     const auto tail = [](const QString& who) {
@@ -134,7 +114,7 @@ TEST(RowPickerStatements, QueryParameterDefinitionsTrimAndQuoteEveryValue) {
 
     bool with = true;
     RecordsetPtr rs = list->GetShFieldsIturitSql("1", " 1", " demo ", "00011 ", "1", with);
-    EXPECT_EQ(trace.take(),
+    EXPECT_EQ(service->takeStatements(),
               QStringList{head +
                           ",CASE WHEN Trim(Upper(sug_iturit))= 'OTHER' THEN get_iturit_other('1','1',' ',"
                           "REPLACE(where_str,'\"',''''),tavla_iturit,key_iturit,' ',' ',100,0)"
@@ -154,7 +134,7 @@ TEST(RowPickerStatements, QueryParameterDefinitionsTrimAndQuoteEveryValue) {
 
     with = false;
     rs = list->GetShFieldsIturitSql("1", "1", "o'neil", "00011", "1", with);
-    EXPECT_EQ(trace.take(), QStringList{head + ",0 cEct571" + tail("o''neil")});
+    EXPECT_EQ(service->takeStatements(), QStringList{head + ",0 cEct571" + tail("o''neil")});
     EXPECT_EQ(rs->RecordCount(), 2); // the blank user's rows
 }
 
