@@ -38,7 +38,7 @@ void RowPickerWs::resizeEvent(QResizeEvent* event) {
 
 bool RowPickerWs::mouseEvent(QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
-    const QPoint at = list_->mapFrom(list_->viewport(), me->position().toPoint());
+    const QPoint at = list_->viewport()->mapTo(list_, me->position().toPoint());
     qint16 button = qint16(keyboard::mouseButtonOf(event->type() == QEvent::MouseMove ? me->buttons() : me->button()));
     qint16 shift = qint16(keyboard::shiftStateOf(me->modifiers()));
     float x = float(twips::fromPixels(at.x()));

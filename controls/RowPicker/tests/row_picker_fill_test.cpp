@@ -224,3 +224,35 @@ TEST(RowPickerFill, MembersThatNeedTheClientFailWithoutOne) {
         EXPECT_EQ(e.number(), vb::CannotCreateObject);
     }
 }
+
+TEST(RowPickerFill, TheUserAndPasswordReachNoLogTraceOrErrorText) {
+    auto service = startService(30);
+    auto list = makeList(service->url());
+    QStringList texts;
+    Fill fill;
+    fill.dbase = kDbase;
+    fill.user = kUser;
+    fill.pwd = kPassword;
+    try {
+        fill.run(*list, QStringLiteral("select no_such_column From t10"));
+    } catch (const vb::VbError& e) {
+        texts.append(e.description());
+    }
+    QString wrong = QStringLiteral("s3cr3t-wrong");
+    QString dbase = kDbase, user = kUser;
+    EXPECT_FALSE(list->SetConnect(dbase, user, wrong));
+    service->stop();
+    try {
+        list->GetSecondaryDb();
+    } catch (const vb::VbError& e) {
+        texts.append(e.description());
+    }
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("no_such_column")));
+    texts.append(service->errorOutput());
+    texts.append(lines(*list).join('\n'));
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(kPassword)) << text.toStdString();
+        EXPECT_FALSE(text.contains(wrong)) << text.toStdString();
+    }
+}
