@@ -28,6 +28,7 @@ QString errorDescription(int number) {
     case PermissionDenied: return QStringLiteral("Permission denied");
     case PathNotFound: return QStringLiteral("Path not found");
     case ObjectNotSet: return QStringLiteral("Object variable or With block variable not set");
+    case InvalidUseOfNull: return QStringLiteral("Invalid use of Null");
     case InvalidPropertyValue: return QStringLiteral("Invalid property value");
     case PropertyReadOnly: return QStringLiteral("Property is read-only");
     case ObjectRequired: return QStringLiteral("Object required");

@@ -30,6 +30,7 @@ enum ErrorNumber : int {
     PermissionDenied = 70,
     PathNotFound = 76,
     ObjectNotSet = 91,
+    InvalidUseOfNull = 94,
     InvalidPropertyValue = 380,
     PropertyReadOnly = 383,
     ObjectRequired = 424,

@@ -1,0 +1,70 @@
+#pragma once
+// The web-service data client over HTTP. Every operation posts one JSON
+// request to the service's address and waits (in a local event loop, with
+// user input held back) for its JSON answer, at most the time-out; the
+// protocol is written down in tools/ws_sim/README.md.
+//
+// The connection details given to SetConnect are kept and sent with every
+// later statement. Faults are run-time errors with the numbers below; their
+// texts name the service's address (without any user part) and never carry
+// the user name or the password.
+
+#include "remote_fetch_client.h"
+
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+
+namespace veltra {
+
+class RemoteFetch : public RemoteFetchClient {
+    Q_OBJECT
+public:
+    // The client's run-time errors, numbered above the components' base.
+    enum ErrorNumber : int {
+        NoAddress = -2147221504 + 1001,  // no usable http or https address
+        NoAnswer = -2147221504 + 1002,   // unreachable, refused, or timed out
+        BadAnswer = -2147221504 + 1003,  // not the protocol's answer
+        ServiceError = -2147221504 + 1004, // the service refused the request
+    };
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    explicit RemoteFetch(QObject* parent = nullptr);
+    ~RemoteFetch() override;
+
+    void SetUrl(const QString& url) override;
+    void setToCheckSagur(bool check) override { check_sagur_ = check; }
+    void setToCheckHarshot(bool check) override { check_harshot_ = check; }
+    bool SetConnect(QString& dbase, QString& user, QString& pwd) override;
+    int GetMaxRecToReturn() override { return max_rec_; }
+    QString GetSecondaryDb() override;
+    void BuildIturitSqlNoTheard(QString& conc, QString& hevra, QString& shana, QString& format,
+                                QString& tavla_sade) override;
+    QString SqlCmd() const override { return sql_cmd_; }
+    RecordsetPtr GetAdoFromAnySql(QString& sql) override;
+    QString GetSqlWhereString(QString& functionName) override;
+    QString TestWsConnect() override;
+
+    // The longest wait for one answer.
+    int timeoutMs() const { return timeout_ms_; }
+    void setTimeoutMs(int ms) { timeout_ms_ = ms; }
+
+private:
+    // Posts the operation with the body and returns the answer's object.
+    QJsonObject call(const QString& op, QJsonObject body);
+    // The body's connection details and check flags.
+    QJsonObject withConnection(QJsonObject body) const;
+    QString where() const;
+
+    QNetworkAccessManager network_;
+    QString url_;
+    bool check_sagur_ = true;
+    bool check_harshot_ = false;
+    QString dbase_;
+    QString user_;
+    QString pwd_;
+    int max_rec_ = 0;
+    QString sql_cmd_;
+    int timeout_ms_ = kDefaultTimeoutMs;
+};
+
+} // namespace veltra

@@ -1,0 +1,7 @@
+#include "remote_fetch_client.h"
+
+namespace veltra {
+
+RemoteFetchClient::~RemoteFetchClient() = default;
+
+} // namespace veltra
