@@ -8,6 +8,7 @@
 #include "frm_tikshoret.h"
 #include "math_parser/math_parser.h"
 #include "mdl_main.h"
+#include "outside_viewers.h"
 #include "program_end.h"
 #include "register_rtfpad.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     veltra::register_VeltraButton();
     register_RtfPad();
     veltra::register_MathParser();
+    veltra::register_outside_viewers();
 
     veltra::Main(veltra::command_line_of(app.arguments()));
     const int result = veltra::programEndRequested() ? 0 : app.exec();
