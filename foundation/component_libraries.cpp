@@ -3,12 +3,17 @@
 #include "TovrelWinSock.h"
 #include "VeltraButton.h"
 #include "VlpTextBox.h"
+#include "error_document/error_document.h"
 #include "keyboard/input_language_helper.h"
 #include "math_parser/math_parser.h"
+#include "mdl_system.h"
 #include "navigation.h"
+#include "outside_viewers.h"
+#include "register_jumpstrip.h"
 #include "register_busyticker.h"
 #include "register_noticepane.h"
 #include "register_pagerpane.h"
+#include "register_rowpicker.h"
 #include "register_rtfpad.h"
 #include "z2u_func/Veltra_z2u_func.h"
 
@@ -26,6 +31,11 @@ void register_component_libraries() {
     register_TovrelWinSock();
     register_MathParser();
     keyboard::register_KeyboardTongue();
+    ::register_RowPicker();
+    ::register_JumpStrip();
+    register_outside_viewers();
+    // The controls' own fault records go into the client's error document.
+    error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
 }
 
 } // namespace veltra

@@ -2,6 +2,7 @@
 // The input screen's shared values.
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -21,6 +22,9 @@ struct InputScreenState {
     bool sw_kelet_unloaded = false;
     // Negative numbers are shown in brackets.
     bool sw_bracket_nag = false;
+
+    // The SQL text the screen built last.
+    QString g_last_sql_st;
 
     void reset();
 };

@@ -175,14 +175,16 @@ void kelet::get_details_to_send(QString& key, QString& mode) const {
     mode = vb::Fixed(state.sw_show, 10);
 }
 
-void kelet::send_op(const QString& op) {
+void kelet::send_op(const QString& op) { send_op(op, QString()); }
+
+void kelet::send_op(const QString& op, const QString& obj) {
     frm_tikshoret* session = frm_tikshoret::loaded();
     if (!session)
         throw vb::VbError(vb::ObjectNotSet);
     QString win_name, prog_name, key, mode;
     get_curr_prog_and_win_name(win_name, prog_name);
     get_details_to_send(key, mode);
-    session->send_data(op, QString(), QString(), QString(), win_name + prog_name + key + mode, false);
+    session->send_data(op, obj, QString(), QString(), win_name + prog_name + key + mode, false);
 }
 
 int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }
@@ -227,8 +229,6 @@ void kelet::press_key(const QString&, const QString&, const QString&) {}
 
 void kelet::bizua_delays_actions(const QString&) {}
 
-void kelet::send_ishur_win() {}
-
 void kelet::call_print(const QString&) {}
 
 void kelet::open_pivote_table(const QString&) {}
@@ -248,5 +248,45 @@ void kelet::set_parm_sh_operation_value() {}
 void kelet::focuse_fictive(int32_t, int32_t) {}
 
 QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4gl; }
+
+// --- What the main window's commands call ------------------------------------
+
+void kelet::undo_row() { send_op(QStringLiteral("UNDO_ROW")); }
+void kelet::new_record() {}
+void kelet::pre_copy_line(const QString&) {}
+void kelet::copy_field(bool) {}
+void kelet::copy_field_at_curr_record(bool) {}
+void kelet::set_sade_mizkar_or_not() {}
+bool kelet::before_send_del() { return true; }
+bool kelet::check_if_curr_rec_is_empty() { return count_records() == 0; }
+void kelet::criterion(bool) { send_op(QStringLiteral("CRITERIA")); }
+void kelet::showLastCriteria() { send_op(QStringLiteral("SHOW")); }
+bool kelet::check_all_val_before_make_where_st() { return false; }
+void kelet::make_where_st() {}
+void kelet::ask_more_rows() {}
+void kelet::back_to_original_screen(const QString&, const QString&) {}
+void kelet::show_idkun_orech() {}
+void kelet::after_idkun_orech() {}
+void kelet::zar_rahav() {}
+void kelet::nihul_curr_text() {}
+void kelet::present_window_details() {}
+void kelet::open_frm_sort() {}
+void kelet::sort_asc_desc(const QString&) {}
+void kelet::cancel_hide_cols() {}
+void kelet::hide_col() {}
+void kelet::locked_col() {}
+void kelet::cancel_locked_col() {}
+void kelet::flex_frez_cols() {}
+void kelet::flex_frez_rows() {}
+void kelet::flex_cancel_frez_cols() {}
+void kelet::flex_cancel_frez_rows() {}
+void kelet::open_frm_graph() {}
+void kelet::calc_column() {}
+void kelet::iturit_auto() {}
+void kelet::set_cal(int16_t&) {}
+void kelet::Iturit(const QString& kind) { send_op(kind, get_curr_sade_name()); }
+void kelet::send_ishur_win() { send_op(QStringLiteral("ISHUR_WIN")); }
+void kelet::open_win_kod_peula() { send_op(QStringLiteral("KOD_PEULA")); }
+void kelet::add_to_screen_z2u_file(QIODevice&) {}
 
 } // namespace veltra

@@ -33,6 +33,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QIODevice;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -352,6 +353,59 @@ public:
     virtual void focuse_fictive(int32_t row, int32_t col);
     // The text of the window and its current record, for the fault report.
     virtual QString get_curr_record_data_to_err_window();
+
+    // --- What the main window's commands call ---------------------------------
+    // The screen's editing, criteria, tools and exports arrive with their
+    // own work; until then each does the least: the host operations among
+    // them go to the host with the screen's header, the rest change nothing.
+
+    // Row commands.
+    virtual void undo_row();
+    virtual void new_record();
+    virtual void pre_copy_line(const QString& which);
+    virtual void copy_field(bool press_enter);
+    virtual void copy_field_at_curr_record(bool press_enter);
+    virtual void set_sade_mizkar_or_not();
+    // True when the row is to be deleted at the host; false when a blank row
+    // was only taken away here.
+    virtual bool before_send_del();
+    // True when the current record holds no data.
+    virtual bool check_if_curr_rec_is_empty();
+    // Criteria and long update.
+    virtual void criterion(bool from_toolbar = false);
+    virtual void showLastCriteria();
+    // False when every criteria value is acceptable.
+    virtual bool check_all_val_before_make_where_st();
+    virtual void make_where_st();
+    virtual void ask_more_rows();
+    virtual void back_to_original_screen(const QString& kind, const QString& text);
+    virtual void show_idkun_orech();
+    virtual void after_idkun_orech();
+    // Views and tools.
+    virtual void zar_rahav();
+    virtual void nihul_curr_text();
+    virtual void present_window_details();
+    virtual void open_frm_sort();
+    virtual void sort_asc_desc(const QString& direction);
+    virtual void cancel_hide_cols();
+    virtual void hide_col();
+    virtual void locked_col();
+    virtual void cancel_locked_col();
+    virtual void flex_frez_cols();
+    virtual void flex_frez_rows();
+    virtual void flex_cancel_frez_cols();
+    virtual void flex_cancel_frez_rows();
+    virtual void open_frm_graph();
+    virtual void calc_column();
+    virtual void iturit_auto();
+    virtual void set_cal(int16_t& field_index);
+    // Host requests built by the screen; send_op with the object the
+    // operation is about.
+    virtual void send_op(const QString& op, const QString& obj);
+    virtual void Iturit(const QString& kind);
+    virtual void open_win_kod_peula();
+    // Appends the screen's description to the open screen description file.
+    virtual void add_to_screen_z2u_file(QIODevice& file);
 
 protected:
     // The window's colour of a colour word.

@@ -5,6 +5,7 @@
 #include "frm_tikshoret.h"
 #include "kelet.h"
 #include "queries_state.h"
+#include "session_state.h"
 #include "vb/vb_values.h"
 
 #include <QAction>
@@ -47,6 +48,56 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
     const QString data = column(window_name, 20) + column(QString(), 20) + column(owner, 20) + openScreens();
     const QString header = column(name, 20) + column(QString(), 20) + column(number, 8) + column(list_flag, 10);
     session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("RETRIEVE"), QString(), data, header, false);
+}
+
+void send_accept_sheilta(const QString& entry_code, const QString& list_flag) {
+    frm_tikshoret* session = frm_tikshoret::loaded();
+    if (!session)
+        return;
+    QString win_name = QString(20, QLatin1Char(' ')), prog_name = win_name, key, mode;
+    if (VORIREV* main = VORIREV::loaded()) {
+        if (QMdiSubWindow* child = main->mdi->currentSubWindow())
+            if (auto* screen = qobject_cast<kelet*>(child->widget())) {
+                screen->get_curr_prog_and_win_name(win_name, prog_name);
+                screen->get_details_to_send(key, mode);
+            }
+    }
+    const QString header = column(win_name, 20) + column(prog_name, 20) + column(key, 8) + column(entry_code, 10);
+    session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("ACCEPT"), QString(), list_flag, header, false);
+}
+
+bool get_list_sheiltot_ashaf() {
+    QueriesState& q = queriesState();
+    if (q.g_sheilta_idx_2 != 0)
+        return false;
+    send_accept_sheilta(sessionState().curr_knisa, QStringLiteral("1"));
+    if (VORIREV* main = VORIREV::loaded())
+        if (QMdiSubWindow* child = main->mdi->currentSubWindow())
+            child->widget()->update();
+    q.g_sheilta_idx_2 = -1;
+    return true;
+}
+
+void operate_f_sheilta_i(const QString& list_flag, const QString& array, const QString& owner,
+                         const QString& number) {
+    VORIREV* main = VORIREV::loaded();
+    if (!main)
+        return;
+    const QList<QAction*> items = main->commands().elements(array);
+    const int last = list_flag == QLatin1String("0") ? queriesState().g_sheilta_idx_1 : queriesState().g_sheilta_idx_2;
+    for (int i = 1; i <= last && i < items.size(); ++i) {
+        const QAction* item = items[i];
+        if (!item->isEnabled())
+            continue;
+        if (vb::Trim(vb::Mid(item->text(), 4, 6)) != vb::Trim(number) ||
+            vb::Trim(vb::Left(item->data().toString(), 20)) != vb::Trim(owner))
+            continue;
+        if (list_flag == QLatin1String("0"))
+            main->f_sheilta_1_i_Click(int16_t(i));
+        else
+            main->f_sheilta_2_i_Click(int16_t(i));
+        return;
+    }
 }
 
 bool is_parm_sheilta_win(const QString& win_name) {

@@ -14,6 +14,15 @@ namespace veltra {
 void sheilta_retrieve(const QString& window_name, const QString& number, const QString& name,
                       const QString& owner, const QString& list_flag);
 
+// Asks the host for a list of stored queries: "0" the main list, "1" the
+// trial list; the host answers with the catalogue records.
+void send_accept_sheilta(const QString& entry_code, const QString& list_flag);
+// The trial list asked for once a session: true when it was asked for now.
+bool get_list_sheiltot_ashaf();
+// Runs the first enabled item of the list (flag "0" main, "1" trial) whose
+// query number and owner are those given, blanks aside; nothing when none.
+void operate_f_sheilta_i(const QString& list_flag, const QString& array, const QString& owner,
+                         const QString& number);
 // Clears the block of the last three queries run: its items from the last
 // in use down to item 1 are unloaded, item 0 is hidden.
 void ipus_g_num_sheilta_list_last_3();

@@ -2,6 +2,10 @@
 
 #include "loaded_forms.h"
 
+#include "common_dialog/common_dialog.h"
+
+#include <QPrinter>
+
 #include <QVBoxLayout>
 
 namespace veltra {
@@ -16,5 +20,21 @@ frm_print::frm_print(QWidget* parent) : QWidget(parent), vp(new Preview(this)) {
 }
 
 frm_print::~frm_print() = default;
+
+bool frm_print::Preview::PrintDialog() {
+    QPrinter printer;
+    if (!Device.trimmed().isEmpty())
+        printer.setPrinterName(Device.trimmed());
+    printer.setCopyCount(Copies);
+    commondialog::Request request;
+    request.kind = commondialog::Kind::Printer;
+    request.printer = &printer;
+    const commondialog::Answer answer = commondialog::ask(window(), request);
+    if (!answer.accepted)
+        return false;
+    Device = answer.printerName;
+    Copies = answer.copies;
+    return true;
+}
 
 } // namespace veltra

@@ -16,6 +16,12 @@ public:
         explicit Preview(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
         int PageCount() const { return page_count_; }
         void setPageCount(int pages) { page_count_ = pages; }
+        // The printer the report prints on, and the copies chosen.
+        QString Device;
+        int Copies = 1;
+        // The print dialog over the control's printer: true when the user
+        // confirmed; Device and Copies then hold the choice.
+        bool PrintDialog();
 
     private:
         int page_count_ = 0;

@@ -64,10 +64,14 @@ struct ReportsState {
     // written beside the preview, and the report flags.
     QString g_email_lines;
     QString g_email_line = QString(300, QLatin1Char(' '));
+    // Where a host-driven print of a window without a report program goes:
+    // "printer", "email", "text", "screen" or empty.
     QString g_print_target;
     QString g_doch_word_mode;
     bool sw_email_in_doch = false;
     bool sw_bizua = false;
+    // A report stream from the host is still open.
+    bool sw_doch_in_stream = false;
     bool sw_doc_started = false;
     int16_t g_frm_print_closed = 0;
     int16_t g_print_tab_idx = 0;

@@ -121,6 +121,7 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
         guarded(QStringLiteral("Timer_Status_Msg_Timer"), [this] { Timer_Status_Msg_Timer(); });
     });
 
+    connectCommands();
     loadedInstance = this;
     MDIForm_Load();
 }

@@ -27,9 +27,11 @@ class QToolBar;
 
 namespace veltra {
 
+class ButtonMenu;
 class CommandToolbar;
 class ImageList;
 class StatusPanel;
+class ToolbarButton;
 class TwipsButton;
 struct tab_details;
 
@@ -149,6 +151,45 @@ public:
     // The reading direction of the window and everything on it.
     void setRightToLeft(bool right_to_left);
 
+    // --- Commands of the menus and the main toolbar ---------------------------
+    // Each is the click handler of its menu item; the toolbar's buttons run
+    // the same handlers. Those the rest of the client calls are here; the
+    // others are reached through the menu item by name.
+
+    // A click on a main toolbar button, and on an item of its drop-downs.
+    void Toolbar_main_ButtonClick(ToolbarButton* button);
+    void Toolbar_main_ButtonMenuClick(ButtonMenu* item);
+    // Runs the click handler of a menu item by its name; false when the
+    // item has none.
+    bool runCommand(const QString& name);
+
+    // The input screen's commands.
+    void f_undo_row_Click();
+    void f_new_Click();
+    void f_update_Click();
+    void f_copy_field_Click();
+    void f_criteria_Click();
+    void f_sql_st_Click();
+    void f_more_rows_Click();
+    void f_original_screen_Click();
+    void f_after_idkun_orech_Click();
+    void f_zar_rahav_Click();
+    // The host's commands.
+    void f_del_win_Click();
+    void f_ishur_win_Click();
+    void f_explain_Click();
+    // The run as a whole.
+    void f_no_write_file_Click();
+    void f_work_station_Click();
+    // Reports.
+    void f_bizua_Click();
+    // Queries: the lists asked for once a session, a run from a list, the
+    // designer.
+    void f_sheilta_Click();
+    void f_sheilta_1_i_Click(int16_t index);
+    void f_sheilta_2_i_Click(int16_t index);
+    void f_sheilta_builder_Click();
+
     // --- Events -------------------------------------------------------------
 
     void MDIForm_Load();
@@ -174,6 +215,12 @@ protected:
 
 private:
     void buildFrame();
+    // Every menu item with a click handler gets it, the opening of the menus
+    // that ask on opening theirs, the toolbar its two click events.
+    void connectCommands();
+    void f_sheilta_i_Click(const QString& array, int16_t index, const QString& list_flag);
+    void f_sheilta_last_three_Click(int16_t index);
+    void create_screen_z2u_file();
     QWidget* buildFavouritesBar();
     void listChildWindows();
     void sw_call_tab_win_MouseUp(int tab_number);

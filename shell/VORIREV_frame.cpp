@@ -93,7 +93,6 @@ void VORIREV::buildFrame() {
     connect(tab_win, &TabStrip::KeyPress, this, &VORIREV::tab_win_KeyPress);
 
     connect(commands_.item(QStringLiteral("f_status_bar")), &QAction::triggered, this, &VORIREV::f_status_bar_Click);
-    connect(commands_.item(QStringLiteral("f_exit")), &QAction::triggered, this, &VORIREV::f_exit_Click);
     connect(commands_.item(QStringLiteral("f_excel")), &QAction::triggered, this, &VORIREV::f_excel_Click);
     connect(commands_.item(QStringLiteral("tmpf")), &QAction::triggered, this, [this] { tmpf_Click(0); });
     if (QMenu* windows = commands_.item(QStringLiteral("f_window"))->menu())
@@ -345,21 +344,6 @@ void VORIREV::setRightToLeft(bool right_to_left) {
     StatusBar1->setLayoutDirection(Qt::LeftToRight);
     if (QWidget* spring = StatusBar1->findChild<QWidget*>(QStringLiteral("StatusBar1_spring")))
         spring->setVisible(right_to_left);
-}
-
-void VORIREV::f_exit_Click() {
-    guarded(procedure("f_exit_Click"), [] {
-        if (IsLoaded(QStringLiteral("frm_print_menu"))) {
-            end_process(true);
-            return;
-        }
-        FoundationState& s = foundationState();
-        s.g_hodaa_text = GetMessage(QStringLiteral("12"), QStringLiteral("האם לצאת מהיישום ?"));
-        const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 |
-                          (s.sw_rtl ? msgbox::RightToLeft : 0);
-        if (MsgBox(s.g_hodaa_text, style) == msgbox::Yes)
-            end_process(true);
-    });
 }
 
 void VORIREV::listChildWindows() {

@@ -12,6 +12,7 @@
 #include "mdl_arr_window.h"
 #include "mdl_system.h"
 #include "mdl_tabs.h"
+#include "reports_state.h"
 #include "session_state.h"
 #include "shell_state.h"
 #include "station_settings.h"
@@ -186,7 +187,7 @@ void hide_or_show_kelet_loop(const QString& letter) {
 void hide_all_kelet_win(const QString& letter) {
     guarded(procedure("hide_all_kelet_win"), [&] {
         WindowRegistryState& registry = windowRegistryState();
-        if (shellState().g_print_target == QLatin1String("screen"))
+        if (reportsState().g_print_target == QLatin1String("screen"))
             return;
         QWidget* print_menu = loadedForm(QStringLiteral("frm_print_menu"));
         if (print_menu) {

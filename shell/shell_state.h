@@ -38,8 +38,6 @@ struct ShellState {
     QString g_toolbar_win_name;
     // The data of the host's last PRINT_MODE record.
     QString print_mode;
-    // Where the next print goes: "printer", "email", "screen" or empty.
-    QString g_print_target;
     // The menu caption file (program folder + "menuV2.ini").
     QString g_menu_ini_path;
     // The window shown before the current one.

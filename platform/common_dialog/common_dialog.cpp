@@ -24,7 +24,11 @@ Answer showPrinter(QWidget* owner, const Request& r) {
     dlg.setOptions(options);
     if (r.flags & kPrintSelection)
         r.printer->setPrintRange(QPrinter::Selection);
-    return {dlg.exec() == QDialog::Accepted, QString(), QColor()};
+    Answer answer;
+    answer.accepted = dlg.exec() == QDialog::Accepted;
+    answer.printerName = r.printer->printerName();
+    answer.copies = r.printer->copyCount();
+    return answer;
 }
 
 } // namespace

@@ -40,6 +40,9 @@ struct Answer {
     // The chosen file or folder (native path).
     QString fileName;
     QColor color;
+    // The printer dialog: the printer chosen and the copies asked for.
+    QString printerName;
+    int copies = 1;
 };
 
 using Answerer = std::function<Answer(const Request&)>;

@@ -1,5 +1,8 @@
 #include "process/process_wait.h"
 
+#include <QEventLoop>
+#include <QSocketNotifier>
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/syscall.h>
@@ -21,6 +24,23 @@ WaitOutcome waitForProcessEnd(qint64 pid, int timeoutMs) {
     while (ready < 0 && errno == EINTR);
     ::close(fd);
     return ready > 0 ? WaitOutcome::Ended : WaitOutcome::TimedOut;
+}
+
+WaitOutcome waitForProcessEndInEventLoop(qint64 pid) {
+    if (pid <= 0)
+        return WaitOutcome::NotOpened;
+    const int fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (fd < 0)
+        return WaitOutcome::NotOpened;
+    pollfd watch{fd, POLLIN, 0};
+    if (::poll(&watch, 1, 0) <= 0) {
+        QEventLoop loop;
+        QSocketNotifier ended(fd, QSocketNotifier::Read);
+        QObject::connect(&ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ::close(fd);
+    return WaitOutcome::Ended;
 }
 
 } // namespace veltra::process

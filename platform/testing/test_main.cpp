@@ -3,6 +3,7 @@
 // answered fails the test instead of waiting for a person.
 
 #include "common_dialog/common_dialog.h"
+#include "message_box/input_box.h"
 #include "message_box/message_box.h"
 
 #include <QApplication>
@@ -20,6 +21,10 @@ class UnansweredBoxes : public ::testing::EmptyTestEventListener {
         veltra::commondialog::setAnswerer([](const veltra::commondialog::Request& r) {
             ADD_FAILURE() << "dialog nobody answered: " << r.title.toStdString();
             return veltra::commondialog::Answer{};
+        });
+        veltra::msgbox::setInputAnswerer([](const veltra::msgbox::InputRequest& r) -> std::optional<QString> {
+            ADD_FAILURE() << "input box nobody answered: " << r.prompt.toStdString();
+            return std::nullopt;
         });
     }
 };

@@ -10,6 +10,7 @@
 #include "frm_print_menu.h"
 #include "mdl_nihul_windows.h"
 #include "mdl_tabs.h"
+#include "reports_state.h"
 #include "tab_strip.h"
 
 namespace veltra::testing {
@@ -182,10 +183,10 @@ TEST_F(ModalAndHiddenWindows, ShowingWithoutARegisteredActiveWindowFocusesNothin
 
 TEST_F(ModalAndHiddenWindows, NothingHappensForTheScreenPrintTargetOrAnotherLetter) {
     kelet* a = openWindow("a");
-    shellState().g_print_target = QStringLiteral("screen");
+    reportsState().g_print_target = QStringLiteral("screen");
     hide_all_kelet_win(kYes);
     EXPECT_FALSE(a->parentWidget()->isHidden());
-    shellState().g_print_target.clear();
+    reportsState().g_print_target.clear();
     hide_or_show_kelet_loop(QStringLiteral("x"));
     EXPECT_FALSE(a->parentWidget()->isHidden());
     hide_or_show_kelet_loop(kYes);

@@ -296,17 +296,17 @@ TEST_F(TreeWindow, ActivationClosesTheLinkUnlessItIsKeptOrAMenuIsAskedFor) {
     }
 }
 
-TEST_F(TreeWindow, AfterEntry919TheExitIsAskedInsteadOfAFreshMenu) {
+TEST_F(TreeWindow, AfterEntry919TheRunEndsInsteadOfAFreshMenu) {
     loadTree();
-    answer = [](const msgbox::Request&) { return int(msgbox::No); };
     for (const char* code : {"919", "917"}) {
         SCOPED_TRACE(code);
         boxes.clear();
         sessionState().sw_nituk_tikshoret = true;
         sessionState().curr_knisa = QString::fromLatin1(code);
         tree->Form_Activate();
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("האם לצאת מהיישום ?"));
+        // These entries end the run through the exit command, without asking.
+        for (const msgbox::Request& box : boxes)
+            EXPECT_NE(box.text, QStringLiteral("האם לצאת מהיישום ?"));
         EXPECT_EQ(grid().Rows(), 10) << "the menu is not asked again";
     }
 }
