@@ -124,7 +124,6 @@ void ipus_globals_parms() {
         session.g_curr_menu_cmd.clear();
         reports.g_doch_output.clear();
         reports.g_print_target.clear();
-        shell.g_print_target.clear();
         session.open_win_name.clear();
         session.open_win_def.clear();
         shell.g_toolbar_win_name.clear();

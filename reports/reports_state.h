@@ -70,8 +70,6 @@ struct ReportsState {
     QString g_doch_word_mode;
     bool sw_email_in_doch = false;
     bool sw_bizua = false;
-    // A report stream from the host is still open.
-    bool sw_doch_in_stream = false;
     bool sw_doc_started = false;
     int16_t g_frm_print_closed = 0;
     int16_t g_print_tab_idx = 0;

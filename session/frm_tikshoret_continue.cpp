@@ -288,7 +288,7 @@ void frm_tikshoret::type_ahead_focus(const QString& form, bool designer) {
 void frm_tikshoret::end_hidden_mode() {
     SessionState& s = sessionState();
     s.sw_hide = false;
-    const QString target = shellState().g_print_target;
+    const QString target = reportsState().g_print_target;
     if (target == QLatin1String("screen")) {
         runMenuCommand("f_bizua");
         return;

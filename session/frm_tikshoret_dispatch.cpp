@@ -3,6 +3,7 @@
 // each complete record to DataTreatement; nihul_windows takes the session's
 // own operations (login, menu, messages, the end of loops and of the run).
 
+#include "reports_state.h"
 #include "frm_tikshoret.h"
 
 #include "BufferModule.h"
@@ -181,7 +182,7 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
         } else if (OP == QLatin1String("NON2PR")) {
             DATA = GetMessage(QStringLiteral("83"), QStringLiteral(" אין נתונים להדפסה"));
             tipul_hodaa(no(), DATA, foundationState().sw_rtl ? yes() : no());
-            if (!shellState().g_print_target.isEmpty())
+            if (!reportsState().g_print_target.isEmpty())
                 update_globals_for_continue(QStringLiteral("CLOSE_PROG"), QString(), QString(), QString(), QString(),
                                             QString());
             logOk();

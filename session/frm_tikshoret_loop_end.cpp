@@ -103,7 +103,7 @@ void frm_tikshoret::end_report() {
         tipul_enter_or_exit_bizua(QStringLiteral("exit_bizua"));
         hidePrintFrame();
         // The host's sets window is closed at the next CONTINUE.
-        if (shellState().g_print_target == QLatin1String("text"))
+        if (reportsState().g_print_target == QLatin1String("text"))
             update_globals_for_continue(QStringLiteral("CLOSE_PROG"), QString(), QString(), QString(), QString(),
                                         QString());
         r.g_doch_output.clear();

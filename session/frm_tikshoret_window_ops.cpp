@@ -158,7 +158,7 @@ void frm_tikshoret::tipul_hide(const QString& obj) {
     const StackScope trace(QStringLiteral("frm_tikshoret_tipul_hide"));
     guarded(QStringLiteral("tipul_hide"), [&] {
         SessionState& s = sessionState();
-        QString& target = shellState().g_print_target;
+        QString& target = reportsState().g_print_target;
         WindowRegistryState& windows = windowRegistryState();
         if (!vb::Trim(target).isEmpty()) {
             if (obj == yes())

@@ -4,6 +4,7 @@
 // batch and criteria steps of CONTINUE, the end of a text report, the
 // host's fault message and the web addresses the host may open.
 
+#include "common_dialog/installed_printers.h"
 #include "session_start_test_support.h"
 
 #include "TovrelWinSockModule.h"
@@ -350,7 +351,7 @@ TEST_F(HostDialogue, HideWithoutAPrintTargetOnlyHidesAndContinueGivesControlBack
     EXPECT_TRUE(s.isVisible()) << "and shown again";
 
     // With a print target the next CONTINUE starts the report instead.
-    shellState().g_print_target = QStringLiteral("text");
+    reportsState().g_print_target = QStringLiteral("text");
     arrive(QStringLiteral("HIDE"), QStringLiteral("כ"));
     EXPECT_TRUE(sessionState().sw_hide);
     arrive(QStringLiteral("CONTINUE"));
@@ -375,6 +376,7 @@ TEST_F(HostDialogue, AHostCloseTellsTheScreenAndLeavesTheFlagClearedForTheUsersN
 
 TEST_F(HostDialogue, ABatchRunPlaysItsStepsAndTheFifthContinueDoesNothing) {
     link();
+    commondialog::setInstalledPrinters(QStringList{QStringLiteral("Office Laser")});
     answer = [](const msgbox::Request&) { return int(msgbox::No); };
     form->tipul_command(QStringLiteral("/E 12 /B clerk7,7"));
     for (int i = 0; i < 5; ++i)
@@ -386,8 +388,9 @@ TEST_F(HostDialogue, ABatchRunPlaysItsStepsAndTheFifthContinueDoesNothing) {
     EXPECT_EQ(after[1].obj, QStringLiteral("set_no"));
     EXPECT_EQ(after[1].data, QStringLiteral("7"));
     EXPECT_EQ(sentOf(QStringLiteral("RETRIEVE")).size(), 1) << "step 3 prints";
-    EXPECT_EQ(boxes.size(), 1) << "step 4 is the exit, which asks; step 5 asks nothing";
+    EXPECT_TRUE(boxes.isEmpty()) << "step 4 is the exit, which in a batch run asks nothing";
     EXPECT_EQ(sessionState().g_batch_step, 4);
+    commondialog::setInstalledPrinters(std::nullopt);
 }
 
 TEST_F(HostDialogue, StartFieldValuesMakeTheFirstContinueEnterCriteriaAndTheNextAskForTheRecords) {
@@ -414,7 +417,7 @@ TEST_F(HostDialogue, StartFieldValuesMakeTheFirstContinueEnterCriteriaAndTheNext
 
 TEST_F(HostDialogue, ATextReportForTheTextTargetClosesTheSetsWindowAtTheNextContinue) {
     screen();
-    shellState().g_print_target = QStringLiteral("text");
+    reportsState().g_print_target = QStringLiteral("text");
     reportsState().g_doch_output = QStringLiteral("direct_text");
     // The report's lines have come (the report stream keeps the loop's
     // kind); the host closes the loop.

@@ -5,6 +5,7 @@
 // faults and the end of the run, and the link itself (the next port, the
 // connect time limit, the lost link).
 
+#include "common_dialog/installed_printers.h"
 #include "session_start_test_support.h"
 
 #include "Tree.h"
@@ -506,7 +507,14 @@ TEST_F(SessionLink, TheLogsHoldTheTrafficButNeverThePasswordAlsoWhenTheFastFindP
 // columns), then its report printed (or mailed), then the exit.
 class BatchRun : public SessionLink {
 protected:
+    void TearDown() override {
+        commondialog::setInstalledPrinters(std::nullopt);
+        SessionLink::TearDown();
+    }
+
     void playBatch(const char* value) {
+        // The print step needs a printer on the machine.
+        commondialog::setInstalledPrinters(QStringList{QStringLiteral("Office Laser")});
         answer = [](const msgbox::Request&) { return int(msgbox::No); };
         const QString header = QStringLiteral("|סטים|gcg05|1|rahav");
         play(QStringLiteral("record USER|1.0.0\nsend\nexpect ") + kScrambled + QStringLiteral("|clerk7|*|*\n") +
@@ -514,12 +522,12 @@ protected:
                  QStringLiteral("record CONTINUE\nsend\nexpect AFTER|user_name|1|120") + header +
                  QStringLiteral("\nrecord CONTINUE\nsend\nexpect AFTER|set_no|5|7") + header +
                  QStringLiteral("\nrecord CONTINUE\nsend\nexpect RETRIEVE\n"
-                                "record CONTINUE\nsend\nquiet 300\n"),
+                                "record CONTINUE\nsend\nexpect CLOSE_MENU\nquiet 300\n"),
              QStringLiteral("/E 120 /B ") + QString::fromLatin1(value) + QLatin1Char(' ') + QString::fromLatin1(kLogin));
         EXPECT_EQ(sessionState().g_batch_step, 4);
-        // The last step is the exit command, which asks.
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("האם לצאת מהיישום ?"));
+        // The last step is the exit command, which in an unattended run
+        // ends without asking.
+        EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
     }
 };
 

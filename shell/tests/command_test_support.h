@@ -77,7 +77,7 @@ protected:
         auto* screen = new CommandScreen;
         window_details record = yesRecord(0, QStringLiteral("win"));
         record.prog_name = program.leftJustified(20);
-        screen->sw_show = mode;
+        screen->state.sw_show = mode;
         screen->win_num = ins_arr_window(record);
         screen->WindowCaptionFrom4gl = QStringLiteral("win");
         main->showChildForm(screen);
