@@ -17,6 +17,13 @@ constexpr int kOutside = '0';
 
 bool isOldCodeLetter(int c) { return c >= 128 && c <= 154; }
 
+// The tests of check_eng and check_heb, kept here so the loops below inline
+// them (the exported ones are called through the library's table).
+bool isLatinSide(int code) {
+    return (code >= 46 && code <= 58) || (code >= 64 && code <= 90) || code == 92 || (code >= 97 && code <= 122);
+}
+bool isHebrew(int code) { return code >= 224 && code <= 250; }
+
 bool isRunCharacter(int c) {
     return (c >= 48 && c <= 57) || (c >= 64 && c <= 90) || c == 92 || (c >= 97 && c <= 122);
 }
@@ -85,7 +92,8 @@ private:
     QStringView text_;
 };
 
-QChar charOf(int code) { return codepage::fromCode(code); }
+// ASCII is the same in the code page.
+QChar charOf(int code) { return code < 128 ? QChar(char16_t(code)) : codepage::fromCode(code); }
 
 // The result, written into one buffer sized once for the longest result.
 // The characters of a run are written as they come and the run is turned
@@ -169,12 +177,9 @@ private:
 
 } // namespace
 
-bool check_eng(int code) {
-    return (code >= 46 && code <= 58) || (code >= 64 && code <= 90) || code == 92 ||
-           (code >= 97 && code <= 122);
-}
+bool check_eng(int code) { return isLatinSide(code); }
 
-bool check_heb(int code) { return code >= 224 && code <= 250; }
+bool check_heb(int code) { return isHebrew(code); }
 
 QString Opposite(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
@@ -199,7 +204,7 @@ QString reverseLatinRuns(QStringView text, LeadingJoin join) {
                 out.close(QLatin1Char(' '));
         } else if (isPunctuation(c)) {
             const QChar mirrored = charOf(mirrorOf(c));
-            if (check_eng(codes.at(i - 1)) && check_eng(codes.at(i + 1)))
+            if (isLatinSide(codes.at(i - 1)) && isLatinSide(codes.at(i + 1)))
                 out.put(mirrored);
             else
                 out.close(mirrored);
@@ -234,7 +239,7 @@ QString reverseHebrewRuns(QStringView text, HebrewRunMarks marks) {
     Output out(2 * text.size() + 2);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int c = codes.at(i);
-        if (check_heb(c)) {
+        if (isHebrew(c)) {
             out.put(text[i]);
         } else if (isOldCodeLetter(c)) {
             out.close(charOf(c + 96), lrm);
@@ -244,13 +249,13 @@ QString reverseHebrewRuns(QStringView text, HebrewRunMarks marks) {
             else
                 out.close(QLatin1Char(' '), lrm);
         } else if (c == kApostrophe || (report && c == kGrave)) {
-            if (check_heb(codes.at(i - 1)) && check_heb(codes.at(i + 1)))
+            if (isHebrew(codes.at(i - 1)) && isHebrew(codes.at(i + 1)))
                 out.put(charOf(kGrave));
             else
                 out.close(charOf(kGrave), lrm);
         } else if (parenthesesJoin && (c == '(' || c == ')')) {
             const QChar mirrored = charOf(swapBrackets(c));
-            if (check_heb(codes.at(i - 1)) && check_heb(codes.at(i + 1)))
+            if (isHebrew(codes.at(i - 1)) && isHebrew(codes.at(i + 1)))
                 out.put(mirrored);
             else
                 out.close(mirrored, lrm);
