@@ -1,22 +1,27 @@
-// The grid with 10,000 rows × 50 columns of ordinary text:
+// The grid with 10,000 and 100,000 rows × 50 columns of ordinary text:
 // - filling it through TextMatrix or BindToArray and painting it the first
-//   time must take under 100 ms; the same fill of a QTableWidget with
-//   QTableWidgetItems is measured beside it for the ratio;
+//   time must take under 100 ms at 10,000 rows, and at 100,000 rows within
+//   1.3× of a bare QTableView over a minimal vector model filled with the
+//   same texts (the baseline); the fill of a QTableWidget with
+//   QTableWidgetItems is measured beside them at 10,000 rows;
 // - changing one cell must repaint that cell only (painted_cells ≈ 1);
 // - scrolling a page must cost under 2 ms (measured at two grid sizes; the
 //   cost follows the number of cells a page shows, cells_per_page);
-// - the grid must hold under 200 bytes per cell (bytes_per_cell);
+// - the grid must hold under 100 bytes per text cell, its text included
+//   (bytes_per_cell);
 // - and, for the menu tree, building 3,000 nodes row by row and opening or
-//   closing a folder.
+//   closing a folder (menu_tree_bench measures the host's menu records).
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/grid_bench
 
 #include "grid/field_row_table.h"
 #include "grid/flex_grid.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <benchmark/benchmark.h>
@@ -28,6 +33,7 @@
 namespace {
 
 constexpr int kRows = 10000;
+constexpr int kMostRows = 100000;
 constexpr int kCols = 50;
 const QSize kWindow(1200, 800);
 
@@ -36,8 +42,8 @@ QString cellText(int r, int c) { return QStringLiteral("item %1-%2").arg(r).arg(
 const std::vector<QString>& texts() {
     static const std::vector<QString> all = [] {
         std::vector<QString> t;
-        t.reserve(size_t(kRows) * kCols);
-        for (int r = 0; r < kRows; ++r)
+        t.reserve(size_t(kMostRows) * kCols);
+        for (int r = 0; r < kMostRows; ++r)
             for (int c = 0; c < kCols; ++c)
                 t.push_back(cellText(r, c));
         return t;
@@ -45,10 +51,10 @@ const std::vector<QString>& texts() {
     return all;
 }
 
-std::unique_ptr<veltra::grid::FlexGrid> emptyGrid() {
+std::unique_ptr<veltra::grid::FlexGrid> emptyGrid(int rows = kRows) {
     auto g = std::make_unique<veltra::grid::FlexGrid>();
     g->resize(kWindow);
-    g->setRows(kRows + 1);
+    g->setRows(rows + 1);
     g->setCols(kCols + 1);
     g->setFixedRows(1);
     g->setFixedCols(1);
@@ -61,18 +67,20 @@ void showAndPaint(QWidget& w) {
     w.repaint();
 }
 
-void fillThroughTextMatrix(veltra::grid::FlexGrid& g) {
+void fillThroughTextMatrix(veltra::grid::FlexGrid& g, int rows = kRows) {
     const auto& t = texts();
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kCols; ++c)
             g.setTextMatrix(r + 1, c + 1, t[size_t(r) * kCols + size_t(c)]);
 }
 
+// Argument: the rows.
 void BM_GridFillTextMatrixAndFirstPaint(benchmark::State& state) {
+    const int rows = int(state.range(0));
     texts();
     for (auto _ : state) {
-        auto g = emptyGrid();
-        fillThroughTextMatrix(*g);
+        auto g = emptyGrid(rows);
+        fillThroughTextMatrix(*g, rows);
         showAndPaint(*g);
         state.PauseTiming();
         g.reset();
@@ -81,10 +89,12 @@ void BM_GridFillTextMatrixAndFirstPaint(benchmark::State& state) {
     }
 }
 
+// Argument: the rows.
 void BM_GridBindToArrayAndFirstPaint(benchmark::State& state) {
-    veltra::grid::FieldRowTable table(kCols, kRows);
+    const int rows = int(state.range(0));
+    veltra::grid::FieldRowTable table(kCols, rows);
     const auto& t = texts();
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kCols; ++c)
             table.setValue(c, r, t[size_t(r) * kCols + size_t(c)]);
     for (auto _ : state) {
@@ -98,6 +108,45 @@ void BM_GridBindToArrayAndFirstPaint(benchmark::State& state) {
         showAndPaint(*g);
         state.PauseTiming();
         g.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The baseline: the least a Qt table view needs, a model over one vector
+// of the cells' texts.
+class VectorModel : public QAbstractTableModel {
+public:
+    VectorModel(int rows, int cols) : rows_(rows), cols_(cols) { cells_.reserve(size_t(rows) * size_t(cols)); }
+    void append(const QString& text) { cells_.push_back(text); }
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return rows_; }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return cols_; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        return cells_[size_t(index.row()) * size_t(cols_) + size_t(index.column())];
+    }
+
+private:
+    int rows_, cols_;
+    std::vector<QString> cells_;
+};
+
+// Argument: the rows.
+void BM_QTableViewFillAndFirstPaint(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const auto& t = texts();
+    for (auto _ : state) {
+        auto model = std::make_unique<VectorModel>(rows, kCols);
+        for (size_t i = 0; i < size_t(rows) * kCols; ++i)
+            model->append(t[i]);
+        auto view = std::make_unique<QTableView>();
+        view->resize(kWindow);
+        view->setModel(model.get());
+        showAndPaint(*view);
+        state.PauseTiming();
+        view.reset();
+        model.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -189,17 +238,25 @@ void BM_QTableWidgetScrollPage(benchmark::State& state) {
     }
 }
 
+// The heap in use, the large blocks the allocator maps on their own included.
+size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Argument: the rows.
 void BM_GridBytesPerCell(benchmark::State& state) {
+    const int rows = int(state.range(0));
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
-        auto g = emptyGrid();
+        const size_t before = heapInUse();
+        auto g = emptyGrid(rows);
         // Fresh texts that only the grid holds, as the host's records give.
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < rows; ++r)
             for (int c = 0; c < kCols; ++c)
                 g->setTextMatrix(r + 1, c + 1, cellText(r, c));
         showAndPaint(*g);
-        const size_t after = mallinfo2().uordblks;
-        state.counters["bytes_per_cell"] = double(after - before) / double(kRows * kCols);
+        const size_t after = heapInUse();
+        state.counters["bytes_per_cell"] = double(after - before) / (double(rows) * kCols);
         state.PauseTiming();
         g.reset();
         QApplication::processEvents();
@@ -257,13 +314,14 @@ void BM_MenuTreeToggleFolder(benchmark::State& state) {
 
 BENCHMARK(BM_MenuTreeBuildAndShow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MenuTreeToggleFolder)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GridFillTextMatrixAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_GridBindToArrayAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GridFillTextMatrixAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(kRows)->Arg(kMostRows);
+BENCHMARK(BM_GridBindToArrayAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(kRows)->Arg(kMostRows);
+BENCHMARK(BM_QTableViewFillAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(kRows)->Arg(kMostRows);
 BENCHMARK(BM_QTableWidgetFillAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GridOneCellRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridScrollPage)->Unit(benchmark::kMicrosecond)->Args({1200, 800})->Args({800, 500});
 BENCHMARK(BM_QTableWidgetScrollPage)->Unit(benchmark::kMicrosecond)->Args({1200, 800})->Args({800, 500});
-BENCHMARK(BM_GridBytesPerCell)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GridBytesPerCell)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kRows)->Arg(kMostRows);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

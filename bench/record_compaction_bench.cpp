@@ -1,5 +1,8 @@
 // Compaction and expansion of blank runs must stay linear in the text:
-// compare 100 KB, 1 MB and 10 MB of record-like text.
+// compare 100K, 1M and 10M characters of record-like text (the time per
+// character at 10M within 1.5× of that at 100K). Arguments are characters;
+// bytes_per_second counts the input's bytes in memory (two a character),
+// items_per_second its characters.
 
 #include "bench_text.h"
 #include "z2u_func/record_compaction.h"
@@ -19,14 +22,14 @@ void BM_Compact(benchmark::State& state) {
     const QString text = recordLikeText(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(veltra::z2u::compactBlankRuns(text));
-    state.SetBytesProcessed(state.iterations() * text.size());
+    veltra::bench::countText(state, text.size());
 }
 
 void BM_Expand(benchmark::State& state) {
     const QString text = veltra::z2u::compactBlankRuns(recordLikeText(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(veltra::z2u::expandBlankRuns(text));
-    state.SetBytesProcessed(state.iterations() * text.size());
+    veltra::bench::countText(state, text.size());
 }
 
 } // namespace

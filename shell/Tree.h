@@ -14,6 +14,7 @@
 // a run and stays loaded; closing it asks to end the program.
 
 #include "host_window.h"
+#include "menu_row_index.h"
 
 #include <QFile>
 #include <QString>
@@ -242,6 +243,12 @@ private:
     bool foundListEvent(QEvent* event);
     // The row a record goes to, or -1 when it is not added.
     int placeRow(const QString& parent);
+    // A record's parent becomes the row its children go under, when there
+    // is a row of that key.
+    void takeParent(const QString& parent);
+    // The first row of the key, or -1, from the index of the rows (rebuilt
+    // from the grid when it is out of step).
+    int menuRow(const QString& key);
     void addRow(int at, const QString& shown, const QString& type, const QString& run_parameter, bool root);
 
     QString bkrn_picture_file_;
@@ -249,6 +256,11 @@ private:
     QString last_parent_key_;
     int16_t sons_count_ = 0;
     int16_t sons_level_ = 0;
+    // While a list is built: the rows by their keys, and the row of the
+    // parent found last (-1: none found yet, the grid's current row holds).
+    // The grid's current row is not moved while drawing is off.
+    MenuRowIndex menu_rows_;
+    int parent_row_ = -1;
     // The menu cache while a host menu arrives.
     QFile t_menu_file_;
 };

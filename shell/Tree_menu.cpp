@@ -53,7 +53,13 @@ QString entryPicture(const QString& run_parameter) {
     }
 }
 
-QString rowKey(const grid::FlexGrid& grid, int row) { return vb::Trim(grid.TextMatrix(row, 0).left(kKeyWidth)); }
+// The key of a row, beside the text it is a view of (a shared copy of the
+// cell's text: nothing is allocated).
+struct RowKey {
+    RowKey(const grid::FlexGrid& grid, int row) : text(grid.TextMatrix(row, 0)), key(menuRowKey(text)) {}
+    const QString text;
+    const QStringView key;
+};
 
 } // namespace
 
@@ -73,6 +79,8 @@ void Tree::build_tree(QString& OBJ, QString& DATA, const QString& caller) {
         if (flex_tree->Rows() == 0 && parent == kNull) {
             flex_tree->setRedraw(grid::RedrawNone);
             last_parent_key_ = QStringLiteral("0");
+            menu_rows_.clear();
+            parent_row_ = -1;
             if (live) {
                 t_menu_file_.close();
                 t_menu_file_.setFileName(menu_cache_path());
@@ -98,15 +106,16 @@ int Tree::placeRow(const QString& parent) {
         return flex_tree->Rows();
     if (parent != last_parent_key_) {
         last_parent_key_ = parent;
-        find_and_focus(parent, QStringLiteral("build_tree"));
+        takeParent(parent);
     }
-    const int current = flex_tree->Row();
+    const int current = parent_row_ >= 0 ? parent_row_ : flex_tree->Row();
     const int next = current + 1;
     if (current >= 0 && next < flex_tree->Rows() && flex_tree->TextMatrix(next, 0).isEmpty()) {
         // The folder's placeholder: its first child takes its place.
         sons_count_ = 0;
         sons_level_ = int16_t(flex_tree->RowOutlineLevel(current) + 1);
         flex_tree->RemoveItem(next);
+        menu_rows_.removed(next);
     }
     const int at = std::min(current + 1 + sons_count_, flex_tree->Rows());
     ++sons_count_;
@@ -116,9 +125,38 @@ int Tree::placeRow(const QString& parent) {
     return at;
 }
 
+void Tree::takeParent(const QString& parent) {
+    const int found = menuRow(parent);
+    if (found >= 0) {
+        closeFrmStopProccess();
+        parent_row_ = found;
+        // A list added to a tree on show moves its current row to the parent
+        // as ever; while drawing is off nothing is selected or scrolled.
+        if (flex_tree->Redraw() != grid::RedrawNone) {
+            flex_tree->Select(found, 0);
+            flex_tree->setTopRow(found);
+        }
+    }
+    ClearBuffer(true);
+}
+
+int Tree::menuRow(const QString& key) {
+    const QString sought = vb::Trim(key);
+    const int rows = flex_tree->Rows();
+    int found = menu_rows_.find(sought);
+    if (!menu_rows_.inStep() || menu_rows_.size() != rows || (found >= 0 && RowKey(*flex_tree, found).key != sought)) {
+        menu_rows_.clear();
+        for (int row = 0; row < rows; ++row)
+            menu_rows_.inserted(row, RowKey(*flex_tree, row).key);
+        found = menu_rows_.find(sought);
+    }
+    return found;
+}
+
 void Tree::addRow(int at, const QString& shown, const QString& type, const QString& run_parameter, bool root) {
     flex_tree->AddItem(QString(), at);
     flex_tree->setTextMatrix(at, 0, shown);
+    menu_rows_.inserted(at, menuRowKey(shown));
     flex_tree->setIsSubtotal(at, true);
     // A root stands at the top of the outline whenever it comes; a child one
     // level below its parent.
@@ -127,6 +165,7 @@ void Tree::addRow(int at, const QString& shown, const QString& type, const QStri
     flex_tree->setCellPicture(at, 0, QStringLiteral("MenuImg"));
     if (type == kFolder) {
         flex_tree->AddItem(QString(), at + 1);
+        menu_rows_.inserted(at + 1, {});
         // A root's placeholder stands at the end, not among the current
         // parent's children.
         if (!root)
@@ -141,6 +180,9 @@ void Tree::addRow(int at, const QString& shown, const QString& type, const QStri
 void Tree::end_build_tree(const QString& caller) {
     const StackScope trace(treeProcedure("end_build_tree"));
     guarded(treeProcedure("end_build_tree"), [&] {
+        // The next list starts from the grid's own current row and rows.
+        menu_rows_.clear();
+        parent_row_ = -1;
         for (int level = t_max_level; level >= 0; --level)
             flex_tree->Outline(level);
         flex_tree->setRedraw(grid::RedrawBuffered);
@@ -194,13 +236,13 @@ void Tree::find_and_focus(const QString& key, const QString& caller) {
         int depth = 1;
         // A blank key names no node (the placeholders have blank keys).
         for (int row = 0; !sought.isEmpty() && row < flex_tree->Rows(); ++row) {
-            const QString here = rowKey(*flex_tree, row);
-            if (fromBox && depth < sought.size() && key.left(depth) == here) {
+            const RowKey here(*flex_tree, row);
+            if (fromBox && depth < sought.size() && QStringView(key).left(depth) == here.key) {
                 if (flex_tree->IsSubtotal(row))
                     flex_tree->setIsCollapsed(row, grid::OutlineExpanded);
                 ++depth;
             }
-            if (sought == here) {
+            if (sought == here.key) {
                 found = row;
                 break;
             }

@@ -53,6 +53,33 @@ int codeOf(QChar c) {
     return code < 0 ? '?' : code;
 }
 
+// The text without the blanks around it, as a view into it.
+QStringView blankTrimmed(QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+// A text-order conversion of the caller's text, trimmed first when asked:
+// the caller's own text is trimmed too when it is handed over to change (and
+// copied only when it has blanks to lose); a constant one is read through a
+// view. The result is the conversion's one buffer.
+template <class Text, class Convert>
+QString converted(const QString& procedure, Text& text, bool trim, Convert convert) {
+    return trapped(procedure, [&] {
+        const QStringView trimmed = trim ? blankTrimmed(text) : QStringView(text);
+        if constexpr (!std::is_const_v<Text>) {
+            if (trimmed.size() != text.size())
+                text = trimmed.toString();
+            return convert(QStringView(text));
+        } else {
+            return convert(trimmed);
+        }
+    });
+}
+
 // The message of a failed date check: the client's text when it set one.
 QString dateMessage(DateVerdict verdict) {
     const LibraryState& s = libraryState();
@@ -199,45 +226,38 @@ void c_general::press_alt_shift(const QVariant& w_type) {
 }
 
 QString c_general::FixTeur(QString& Inst, bool ToDoTrim) {
-    return trapped(QStringLiteral(" FixTeur"), [&] {
-        if (ToDoTrim)
-            Inst = vb::Trim(Inst);
-        return reverseLatinRuns(Inst, LeadingJoin::BlankBetweenBoth);
-    });
+    return converted(QStringLiteral(" FixTeur"), Inst, ToDoTrim,
+                     [](QStringView text) { return reverseLatinRuns(text, LeadingJoin::BlankBetweenBoth); });
 }
 
 QString c_general::FixTeur(const QString& Inst, bool ToDoTrim) {
-    QString own = Inst;
-    return FixTeur(own, ToDoTrim);
+    return converted(QStringLiteral(" FixTeur"), Inst, ToDoTrim,
+                     [](QStringView text) { return reverseLatinRuns(text, LeadingJoin::BlankBetweenBoth); });
 }
 
 QString c_general::FixTeur_for_doch(QString& Inst) {
-    return trapped(QStringLiteral(" FixTeur_for_doch"), [&] {
-        Inst = vb::Trim(Inst);
-        return reverseHebrewRuns(Inst, HebrewRunMarks::Report);
-    });
+    return converted(QStringLiteral(" FixTeur_for_doch"), Inst, true,
+                     [](QStringView text) { return reverseHebrewRuns(text, HebrewRunMarks::Report); });
 }
 
 QString c_general::FixTeur_for_doch(const QString& Inst) {
-    QString own = Inst;
-    return FixTeur_for_doch(own);
+    return converted(QStringLiteral(" FixTeur_for_doch"), Inst, true,
+                     [](QStringView text) { return reverseHebrewRuns(text, HebrewRunMarks::Report); });
 }
 
 QString c_general::FixTeur_shalom(QString& Inst) {
-    return trapped(QStringLiteral(" FixTeur_shalom"), [&] {
-        Inst = vb::Trim(Inst);
-        return reverseHebrewRuns(Inst, HebrewRunMarks::Greeting);
-    });
+    return converted(QStringLiteral(" FixTeur_shalom"), Inst, true,
+                     [](QStringView text) { return reverseHebrewRuns(text, HebrewRunMarks::Greeting); });
 }
 
 QString c_general::FixTeur_shalom(const QString& Inst) {
-    QString own = Inst;
-    return FixTeur_shalom(own);
+    return converted(QStringLiteral(" FixTeur_shalom"), Inst, true,
+                     [](QStringView text) { return reverseHebrewRuns(text, HebrewRunMarks::Greeting); });
 }
 
 QString c_general::FixTeur_doch(QString& Inst) {
     return trapped(QStringLiteral(" FixTeur_doch"), [&] {
-        Inst = moveFinalMarkToFront(vb::Trim(Inst));
+        Inst = moveFinalMarkToFront(blankTrimmed(Inst));
         return reverseLatinRuns(Inst, LeadingJoin::AlwaysBlank);
     });
 }

@@ -2,6 +2,9 @@
 
 #include "codepage/codepage.h"
 
+#include <algorithm>
+#include <array>
+
 namespace veltra::z2u {
 namespace {
 
@@ -13,6 +16,13 @@ constexpr int kLeftToRightMark = 253;
 constexpr int kOutside = '0';
 
 bool isOldCodeLetter(int c) { return c >= 128 && c <= 154; }
+
+// The tests of check_eng and check_heb, kept here so the loops below inline
+// them (the exported ones are called through the library's table).
+bool isLatinSide(int code) {
+    return (code >= 46 && code <= 58) || (code >= 64 && code <= 90) || code == 92 || (code >= 97 && code <= 122);
+}
+bool isHebrew(int code) { return code >= 224 && code <= 250; }
 
 bool isRunCharacter(int c) {
     return (c >= 48 && c <= 57) || (c >= 64 && c <= 90) || c == 92 || (c >= 97 && c <= 122);
@@ -54,118 +64,155 @@ int mirrorOf(int c) {
     }
 }
 
-// The codes of a text, with the stand-in beyond its ends.
+// The codes of a text, with the stand-in beyond its ends. The characters up
+// to the Hebrew block, where nearly every text stays, are looked up in a
+// table of their own; the others ask the code page.
 class Codes {
 public:
     explicit Codes(QStringView text) : text_(text) {}
     int at(qsizetype i) const {
-        return i < 0 || i >= text_.size() ? kOutside : codepage::code(text_[i]);
+        if (i < 0 || i >= text_.size())
+            return kOutside;
+        const char16_t u = text_[i].unicode();
+        return u < kNear ? near()[u] : codepage::code(text_[i]);
     }
 
 private:
+    static constexpr char16_t kNear = 0x0600;
+    static const std::array<qint16, kNear>& near() {
+        static const std::array<qint16, kNear> table = [] {
+            std::array<qint16, kNear> t{};
+            for (char16_t u = 0; u < kNear; ++u)
+                t[u] = qint16(codepage::code(QChar(u)));
+            return t;
+        }();
+        return table;
+    }
+
     QStringView text_;
 };
 
-void appendReversed(QString& out, const QString& run) {
-    for (qsizetype i = run.size() - 1; i >= 0; --i)
-        out.append(run[i]);
-}
+// ASCII is the same in the code page.
+QChar charOf(int code) { return code < 128 ? QChar(char16_t(code)) : codepage::fromCode(code); }
 
-// The result being built. Until the first character that ends a run without
-// being a blank, each run and its blank go in front of what there is; those
-// pieces are gathered in reverse and turned round once, so the text is
-// never rebuilt piece by piece.
-class Result {
+// The result, written into one buffer sized once for the longest result.
+// The characters of a run are written as they come and the run is turned
+// round in place when it ends. While leading (until the first character
+// that ends a run without being a blank), each run and its blank go in front
+// of what there is: the text so far stays as it came, and is turned round
+// once, up to its last blank, when leading ends.
+class Output {
 public:
-    explicit Result(qsizetype size) { body_.reserve(size + size / 4 + 8); }
+    explicit Output(qsizetype capacity)
+        : text_(capacity, Qt::Uninitialized), begin_(text_.data()), end_(begin_), runStart_(begin_),
+          leadEnd_(begin_) {}
 
     bool leading() const { return leading_; }
 
-    // While leading: the run, reversed, and a blank go in front.
-    void putInFront(const QString& run) {
-        front_.append(QLatin1Char(' '));
-        front_.append(run);
+    // A character of the current run.
+    void put(QChar c) { *end_++ = c; }
+
+    // A blank while leading: the run before it is done.
+    void blankWhileLeading() {
+        put(QLatin1Char(' '));
+        runStart_ = leadEnd_ = end_;
     }
 
-    // The text from here on; leading ends.
-    QString& body() {
+    // Ends the run: the mark when there is one, the run reversed, then ch.
+    void close(QChar ch, QChar mark = QChar()) {
         if (leading_) {
             leading_ = false;
-            appendReversed(body_, front_);
-            front_.clear();
+            if (leadEnd_ != begin_)
+                std::reverse(begin_, leadEnd_ - 1);
         }
-        return body_;
+        // The mark written after the run comes before it once turned round.
+        if (!mark.isNull())
+            put(mark);
+        std::reverse(runStart_, end_);
+        put(ch);
+        runStart_ = end_;
     }
 
-    // What went in front while leading (only while still leading).
-    QString front() const { return Opposite(front_); }
+    // The text once the last run ends the input: that run reversed after
+    // what there is (the mark before it, when there is one).
+    QString finish(QChar mark = QChar()) {
+        if (!mark.isNull())
+            put(mark);
+        std::reverse(runStart_, end_);
+        return take();
+    }
+
+    // The text when the input ended while leading: the last run, then the
+    // runs in front of it, each reversed, and a blank between them and at
+    // the end. With BlankBetweenBoth the blank between them goes with either
+    // part missing.
+    QString finishLeading(LeadingJoin join) {
+        const bool front = leadEnd_ != begin_;
+        const bool last = runStart_ != end_;
+        if (join == LeadingJoin::BlankBetweenBoth && !front) {
+            std::reverse(begin_, end_);
+        } else if (join == LeadingJoin::BlankBetweenBoth && !last) {
+            std::reverse(begin_, end_ - 1);
+        } else {
+            std::reverse(begin_, end_);
+            put(QLatin1Char(' '));
+        }
+        return take();
+    }
 
 private:
-    bool leading_ = true;
-    QString front_;
-    QString body_;
-};
+    QString take() {
+        text_.truncate(end_ - begin_);
+        return std::move(text_);
+    }
 
-QChar charOf(int code) { return codepage::fromCode(code); }
+    QString text_;
+    QChar* begin_;
+    QChar* end_;
+    // Where the current run starts; where the runs in front end.
+    QChar* runStart_;
+    QChar* leadEnd_;
+    bool leading_ = true;
+};
 
 } // namespace
 
-bool check_eng(int code) {
-    return (code >= 46 && code <= 58) || (code >= 64 && code <= 90) || code == 92 ||
-           (code >= 97 && code <= 122);
-}
+bool check_eng(int code) { return isLatinSide(code); }
 
-bool check_heb(int code) { return code >= 224 && code <= 250; }
+bool check_heb(int code) { return isHebrew(code); }
 
 QString Opposite(QStringView text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = text.size() - 1; i >= 0; --i)
-        out.append(text[i]);
+    QString out(text.size(), Qt::Uninitialized);
+    std::reverse_copy(text.begin(), text.end(), out.begin());
     return out;
 }
 
 QString reverseLatinRuns(QStringView text, LeadingJoin join) {
     const Codes codes(text);
-    Result r(text.size());
-    QString run;
-    // The run, reversed, then ch; leading ends.
-    auto close = [&](QChar ch) {
-        QString& body = r.body();
-        appendReversed(body, run);
-        body.append(ch);
-        run.truncate(0);
-    };
+    // Every character gives one, and a blank may close the text.
+    Output out(text.size() + 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int c = codes.at(i);
         if (isRunCharacter(c)) {
-            run.append(text[i]);
+            out.put(text[i]);
         } else if (isOldCodeLetter(c)) {
-            close(charOf(c + 96));
+            out.close(charOf(c + 96));
         } else if (c == kBlank) {
-            if (r.leading()) {
-                r.putInFront(run);
-                run.truncate(0);
-            } else {
-                close(QLatin1Char(' '));
-            }
+            if (out.leading())
+                out.blankWhileLeading();
+            else
+                out.close(QLatin1Char(' '));
         } else if (isPunctuation(c)) {
             const QChar mirrored = charOf(mirrorOf(c));
-            if (check_eng(codes.at(i - 1)) && check_eng(codes.at(i + 1)))
-                run.append(mirrored);
+            if (isLatinSide(codes.at(i - 1)) && isLatinSide(codes.at(i + 1)))
+                out.put(mirrored);
             else
-                close(mirrored);
+                out.close(mirrored);
         } else {
-            close(text[i]);
+            out.close(text[i]);
         }
     }
-    const QString last = Opposite(run);
-    if (!r.leading())
-        return r.body() + last;
-    const QString front = r.front();
-    if (join == LeadingJoin::BlankBetweenBoth && (last.isEmpty() || front.isEmpty()))
-        return last + front;
-    return last + QLatin1Char(' ') + front;
+    return out.leading() ? out.finishLeading(join) : out.finish();
 }
 
 QString moveFinalMarkToFront(QStringView text) {
@@ -176,7 +223,10 @@ QString moveFinalMarkToFront(QStringView text) {
                       (c >= 123 && c <= 127);
     if (!mark)
         return text.toString();
-    return text.back() + text.chopped(1).toString();
+    QString out(text.size(), Qt::Uninitialized);
+    out[0] = text.back();
+    std::copy(text.begin(), text.end() - 1, out.begin() + 1);
+    return out;
 }
 
 QString reverseHebrewRuns(QStringView text, HebrewRunMarks marks) {
@@ -184,51 +234,38 @@ QString reverseHebrewRuns(QStringView text, HebrewRunMarks marks) {
     const bool parenthesesJoin = marks == HebrewRunMarks::ClientReport;
     const QChar lrm = charOf(kLeftToRightMark);
     const Codes codes(text);
-    Result r(text.size());
-    QString run;
-    // Optionally the mark, the run reversed, then ch; leading ends.
-    auto close = [&](bool marked, QChar ch) {
-        QString& body = r.body();
-        if (marked)
-            body.append(lrm);
-        appendReversed(body, run);
-        body.append(ch);
-        run.truncate(0);
-    };
+    // Every character gives one, with a mark before it at most; a mark and a
+    // blank may close the text.
+    Output out(2 * text.size() + 2);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int c = codes.at(i);
-        if (check_heb(c)) {
-            run.append(text[i]);
+        if (isHebrew(c)) {
+            out.put(text[i]);
         } else if (isOldCodeLetter(c)) {
-            close(true, charOf(c + 96));
+            out.close(charOf(c + 96), lrm);
         } else if (c == kBlank) {
-            if (r.leading()) {
-                r.putInFront(run);
-                run.truncate(0);
-            } else {
-                close(true, QLatin1Char(' '));
-            }
-        } else if (c == kApostrophe || (report && c == kGrave)) {
-            if (check_heb(codes.at(i - 1)) && check_heb(codes.at(i + 1)))
-                run.append(charOf(kGrave));
+            if (out.leading())
+                out.blankWhileLeading();
             else
-                close(true, charOf(kGrave));
+                out.close(QLatin1Char(' '), lrm);
+        } else if (c == kApostrophe || (report && c == kGrave)) {
+            if (isHebrew(codes.at(i - 1)) && isHebrew(codes.at(i + 1)))
+                out.put(charOf(kGrave));
+            else
+                out.close(charOf(kGrave), lrm);
         } else if (parenthesesJoin && (c == '(' || c == ')')) {
             const QChar mirrored = charOf(swapBrackets(c));
-            if (check_heb(codes.at(i - 1)) && check_heb(codes.at(i + 1)))
-                run.append(mirrored);
+            if (isHebrew(codes.at(i - 1)) && isHebrew(codes.at(i + 1)))
+                out.put(mirrored);
             else
-                close(true, mirrored);
+                out.close(mirrored, lrm);
         } else if (report && isReportMark(c)) {
-            close(true, charOf(swapBrackets(c)));
+            out.close(charOf(swapBrackets(c)), lrm);
         } else {
-            close(false, text[i]);
+            out.close(text[i]);
         }
     }
-    const QString last = Opposite(run);
-    if (r.leading())
-        return last + QLatin1Char(' ') + r.front();
-    return r.body() + lrm + last;
+    return out.leading() ? out.finishLeading(LeadingJoin::AlwaysBlank) : out.finish(lrm);
 }
 
 } // namespace veltra::z2u

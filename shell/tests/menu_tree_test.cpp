@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QFile>
 
+#include <functional>
+#include <random>
+
 namespace veltra::testing {
 namespace {
 
@@ -165,6 +168,120 @@ TEST_F(MenuTree, ARecordUnderANodeThatIsNoFolderIsOnlyCached) {
     EXPECT_EQ(rows(), (QStringList{"0|m|00001     ראשי|MenuImg|", "1|d|00011     הזמנות|MenuWheel|00h       "}));
     tree->end_build_tree(QStringLiteral("nihul_big_arrival"));
     EXPECT_TRUE(fileText(cache()).contains(QStringLiteral("\"0001100099 d        יתום")));
+}
+
+TEST_F(MenuTree, AKeySentTwiceNamesItsFirstRow) {
+    arrive({{"NULL 00001 m", "א"},
+            {"NULL 00001 m", "ב"},
+            {"0000100011 d", entry("ג", "00h")},
+            {"NULL 00002 m", "ד"},
+            {"0000100012 x", "ה"}});
+    EXPECT_EQ(rows(), (QStringList{"0|m|00001     א|MenuImg|", "1|d|00011     ג|MenuWheel|00h       ",
+                                   "1|x|00012     ה|MenuImg|", "0|m|00001     ב|MenuImg|", "-",
+                                   "0|m|00002     ד|MenuImg|", "-"}));
+}
+
+// A menu of 20,000 nodes against the outline its tree stands for, built here
+// the plain way: every folder followed by its children in the order they
+// came, or by its placeholder when it has none, a level a generation. The
+// groups of children come in a shuffled order, each after its folder, with
+// the roots among them.
+TEST_F(MenuTree, ALargeMenuBecomesTheOutlineOfItsTree) {
+    struct Node {
+        QString key, type, description, run;
+        QList<int> children;
+    };
+    const QString words[] = {"ראשי", "הזמנות", "דוחות", "מחסן", "לקוחות", "ספקים"};
+    const QString entryTypes[] = {"d", "r", "a", "p"};
+    const struct {
+        const char* run;
+        const char* picture;
+    } runs[] = {{"00h", "MenuWheel"}, {"00s", "MenuGlass"}, {"00k", "MenuPaper"}, {"00p", "MenuPrint"}};
+    std::mt19937 random(20000);
+    std::vector<Node> nodes;
+    auto add = [&](bool folder) {
+        Node n;
+        n.key = QString::number(nodes.size() + 1).rightJustified(5, u'0');
+        n.description = words[random() % 6];
+        const unsigned kind = random() % 10;
+        if (folder || kind < 3) {
+            n.type = "m";
+        } else if (kind < 9) {
+            n.type = entryTypes[kind % 4];
+            n.run = QString::fromLatin1(runs[random() % 4].run);
+        } else {
+            n.type = "x";
+        }
+        nodes.push_back(n);
+        return int(nodes.size()) - 1;
+    };
+    QList<int> roots;
+    for (int i = 0; i < 40; ++i)
+        roots << add(true);
+    // Folders take up to 12 children each, in no fixed order, until the
+    // menu is full; those left over stay empty.
+    QList<int> open = roots;
+    while (int(nodes.size()) < 20000 && !open.isEmpty()) {
+        const int folder = open.takeAt(int(random() % open.size()));
+        const int count = int(random() % 13);
+        for (int i = 0; i < count && int(nodes.size()) < 20000; ++i) {
+            const int child = add(false);
+            nodes[size_t(folder)].children << child;
+            if (nodes[size_t(child)].type == "m")
+                open << child;
+        }
+    }
+
+    QList<QPair<QString, QString>> records;
+    auto record = [&](const QString& parent, int i) {
+        const Node& n = nodes[size_t(i)];
+        const QString data = n.run.isEmpty() ? n.description : entry(n.description, n.run);
+        records.append({parent.leftJustified(5) + n.key + " " + n.type, data});
+    };
+    QList<int> pending; // folders sent whose children are not
+    int nextRoot = 0;
+    while (nextRoot < roots.size() || !pending.isEmpty()) {
+        const int pick = int(random() % (pending.size() + (nextRoot < roots.size() ? 1 : 0)));
+        if (pick == pending.size()) {
+            record("NULL", roots[nextRoot]);
+            pending << roots[nextRoot++];
+            continue;
+        }
+        const int folder = pending.takeAt(pick);
+        for (int child : nodes[size_t(folder)].children) {
+            record(nodes[size_t(folder)].key, child);
+            pending << child;
+        }
+    }
+    ASSERT_EQ(records.size(), 20000);
+
+    QStringList expected;
+    int deepest = 0;
+    std::function<void(int, int)> visit = [&](int i, int level) {
+        const Node& n = nodes[size_t(i)];
+        const bool entryType = !n.run.isEmpty();
+        QString picture = "MenuImg";
+        for (const auto& r : runs)
+            if (entryType && n.run == QLatin1String(r.run))
+                picture = QString::fromLatin1(r.picture);
+        expected << QStringLiteral("%1|%2|%3     %4|%5|%6")
+                        .arg(level)
+                        .arg(n.type, n.key, n.description, picture, entryType ? n.run.leftJustified(10) : QString());
+        deepest = std::max(deepest, level);
+        if (n.type == "m" && n.children.isEmpty())
+            expected << "-";
+        for (int child : n.children)
+            visit(child, level + 1);
+    };
+    for (int root : roots)
+        visit(root, 0);
+
+    arrive(records);
+    const QStringList got = rows();
+    ASSERT_EQ(got.size(), expected.size());
+    for (qsizetype row = 0; row < got.size(); ++row)
+        ASSERT_EQ(got[row], expected[row]) << "row " << row;
+    EXPECT_EQ(tree->t_max_level, deepest);
 }
 
 TEST_F(MenuTree, TheBoxSearchOpensTheFoldersOnTheWayDown) {
