@@ -29,11 +29,18 @@ bool isAddress(const QString& document) {
 }
 
 // The addresses the client hands to the desktop: web pages and mail.
-// Anything else ("file:", custom handlers) could start a program.
+// Anything else ("file:", custom handlers) could start a program. A mail
+// address that names an attachment is refused too: some mail programs take
+// it as a local file to send away.
 bool isAllowedAddress(const QString& document) {
-    const QString scheme = QUrl(document).scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-           scheme == QLatin1String("mailto");
+    const QUrl url(document);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto")) {
+        static const QRegularExpression attach(QStringLiteral("[?&]\\s*attach(ment)?\\s*="),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return !attach.match(QUrl::fromPercentEncoding(document.toUtf8())).hasMatch();
+    }
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 } // namespace

@@ -38,6 +38,10 @@ TEST(DesktopOpener, HandsExistingDocumentsAndAddressesToTheDesktop) {
         {scratch.path("run.sh"), desktop::kAccessDenied, QUrl()},
         {"file:///bin/sh", desktop::kAccessDenied, QUrl()},
         {"javascript:alert(1)", desktop::kAccessDenied, QUrl()},
+        {"mailto:a@example.com?subject=x&attach=/home/u/.ssh/id_rsa", desktop::kAccessDenied, QUrl()},
+        {"mailto:a@example.com?ATTACH=%2Fetc%2Fpasswd", desktop::kAccessDenied, QUrl()},
+        {"mailto:a@example.com?subject=x&%61ttach=/etc/passwd", desktop::kAccessDenied, QUrl()},
+        {"mailto:a@example.com?subject=attach", desktop::kOpened, QUrl("mailto:a@example.com?subject=attach")},
     };
     for (const auto& c : cases) {
         handed.clear();
