@@ -3,6 +3,7 @@
 #include "CaptionModule.h"
 #include "MsgBoxModule.h"
 #include "foundation_state.h"
+#include "mdl_system.h"
 #include "session_state.h"
 #include "station_settings.h"
 
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace veltra {
@@ -67,6 +69,33 @@ void writeRecords(const QString& path, const QStringList& records) {
 
 int countOf(const QStringList& records) { return records.isEmpty() ? 0 : int(vb::Val(records[0])); }
 
+// The count in record 1 is trusted only as a whole number of the records the
+// file really holds (blank: none). Any other file is damaged: it is written
+// down and rebuilt from the records it holds, every other part of it left.
+QStringList readCheckedRecords(const QString& path) {
+    QStringList records = readRecords(path);
+    if (records.isEmpty())
+        return records;
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{1,5}$"));
+    const QString count = vb::Trim(records[0]);
+    if (count.isEmpty() || (whole.match(count).hasMatch() && count.toInt() <= records.size() - 1))
+        return records;
+    write_to_err_doc(0, QStringLiteral("open-entries file %1 damaged (count \"%2\"), rebuilt at mdl_enters_file")
+                            .arg(path, records[0]));
+    QStringList held;
+    for (qsizetype i = 1; i < records.size(); ++i) {
+        if (!vb::Trim(records[i]).isEmpty())
+            held.append(records[i]);
+    }
+    if (held.isEmpty()) {
+        QFile::remove(path);
+        return {};
+    }
+    held.prepend(QString::number(held.size()).leftJustified(kRecord));
+    writeRecords(path, held);
+    return held;
+}
+
 // The position of the first record of the code among records 2 to count + 1.
 qsizetype findEntry(const QStringList& records, const QString& code) {
     const qsizetype last = std::min<qsizetype>(countOf(records), records.size() - 1);
@@ -87,7 +116,7 @@ bool listed(const QString& code) {
         created.open(QIODevice::WriteOnly);
         return false;
     }
-    const QStringList records = readRecords(path);
+    const QStringList records = readCheckedRecords(path);
     if (records.isEmpty() || vb::Trim(records[0]).isEmpty())
         return false;
     return findEntry(records, code) >= 0;
@@ -120,7 +149,7 @@ void add_enter_to_file() {
         return;
     const QString path = sessionState().path_enter_file;
     const FileLock lock(path);
-    QStringList records = readRecords(path);
+    QStringList records = readCheckedRecords(path);
     int count = 1;
     if (records.isEmpty()) {
         records.append(QStringLiteral("1").leftJustified(kRecord));
@@ -142,7 +171,7 @@ void del_enter_from_file() {
     if (vb::Trim(code) == QLatin1String("-1"))
         return;
     const FileLock lock(path);
-    QStringList records = readRecords(path);
+    QStringList records = readCheckedRecords(path);
     if (records.isEmpty())
         return;
     const qsizetype at = findEntry(records, code);

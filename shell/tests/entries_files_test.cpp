@@ -59,6 +59,28 @@ TEST_F(OpenEntriesFile, AddingWritesTheCountAndTheCodeAndRemovingTheLastDeletesT
     EXPECT_FALSE(QFile::exists(path()));
 }
 
+TEST_F(OpenEntriesFile, ADamagedCountIsWrittenDownAndTheFileRebuiltFromItsRecords) {
+    const struct {
+        const char* file;
+        bool damaged;
+    } cases[] = {
+        {"2    120  7    ", false}, {"-5   120  7    ", true}, {"9e99 120  7    ", true},
+        {"1e9  120  7    ", true},  {"-1   120  7    ", true}, {"9    120  7    ", true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(foundationState().path_err_log);
+        writeFileBytes(path(), c.file);
+        add("55");
+        EXPECT_EQ(bytes(), QByteArray(" 3   120  7    55   ")) << c.file;
+        EXPECT_EQ(QFile::exists(foundationState().path_err_log), c.damaged) << c.file;
+    }
+    // A damaged count is no index for a removal either.
+    writeFileBytes(path(), "-5   120  7    ");
+    sessionState().curr_knisa = QStringLiteral("7");
+    del_enter_from_file();
+    EXPECT_EQ(bytes(), QByteArray("1    120       "));
+}
+
 TEST_F(OpenEntriesFile, RunningAListedEntryAsksFirstAndTheMenuIsNotAsked) {
     add("120");
     add("000");
