@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
 
     veltra::register_component_libraries();
 
-    veltra::Main(veltra::command_line_of(app.arguments()));
+    const QString command_line = veltra::command_line_of(app.arguments());
+    veltra::hide_password_in_arguments(argc, argv);
+    veltra::Main(command_line);
     const int result = veltra::programEndRequested() ? 0 : app.exec();
     // The communication form's unload is the last thing of every run.
     if (veltra::frm_tikshoret* form = veltra::frm_tikshoret::loaded())

@@ -25,6 +25,22 @@ namespace veltra {
 
 QString command_line_of(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
 
+void hide_password_in_arguments(int argc, char** argv) {
+    const auto blank = [](char* text) {
+        for (; *text; ++text)
+            *text = ' ';
+    };
+    for (int i = 1; i < argc; ++i) {
+        char* argument = argv[i];
+        if (argument[0] != '/' || argument[1] != 'P')
+            continue;
+        if (argument[2] != '\0')
+            blank(argument + 2);
+        else if (i + 1 < argc && argv[i + 1][0] != '/')
+            blank(argv[i + 1]);
+    }
+}
+
 void SetIniFilePaths() {
     const QString program = folders::programFolder();
     FoundationState& foundation = foundationState();

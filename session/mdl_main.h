@@ -21,5 +21,9 @@ void GetSplashPicturePath();
 // The program's arguments after its name, joined by blanks, as the original
 // received its command line.
 QString command_line_of(const QStringList& arguments);
+// Blanks the password given with /P ("/P secret" or "/Psecret") in the
+// process's own argument memory, once the command line has been read, so
+// that other local users do not read it from the process list.
+void hide_password_in_arguments(int argc, char** argv);
 
 } // namespace veltra
