@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,8 +85,19 @@ QString privateTempFolder() {
     // Someone else holds that name: fall back to a folder under the user's home.
     const QString own = QDir::homePath() + QStringLiteral("/.cache/veltra-tmp");
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.cache"));
-    makeOwnPrivateFolder(own);
-    return withTrailingSeparator(own);
+    if (makeOwnPrivateFolder(own))
+        return withTrailingSeparator(own);
+    // That one fails the same test too: a fresh private folder for the run,
+    // made by the system under a name nobody could have planted.
+    static QString fresh;
+    if (fresh.isEmpty() || !makeOwnPrivateFolder(fresh)) {
+        QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/veltra-") + user +
+                                               QStringLiteral("-XXXXXX"));
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return QString();
+        fresh = QFile::decodeName(pattern);
+    }
+    return withTrailingSeparator(fresh);
 }
 
 QString userName() {

@@ -76,6 +76,24 @@ TEST(Folders, PrivateTemporaryFolderIsOnlyTheUsers) {
     const QString fallback = folders::privateTempFolder();
     EXPECT_EQ(fallback, home.path() + "/.cache/veltra-tmp/");
     EXPECT_EQ(modeOf(fallback), mode_t(0700));
+
+    // The fallback passes the same test: a link planted there (to an open
+    // folder) is not used either; a fresh private folder is made instead.
+    QDir(fallback).removeRecursively();
+    QTemporaryDir open;
+    ::chmod(QFile::encodeName(open.path()).constData(), 0755);
+    ASSERT_TRUE(QFile::link(open.path(), QDir::cleanPath(fallback)));
+    const QString fresh = folders::privateTempFolder();
+    EXPECT_NE(fresh, fallback);
+    EXPECT_NE(fresh, temp);
+    EXPECT_TRUE(fresh.startsWith(system.path() + "/veltra-" + folders::userName() + "-")) << fresh.toStdString();
+    EXPECT_FALSE(QFileInfo(QDir::cleanPath(fresh)).isSymLink());
+    EXPECT_TRUE(QFileInfo(fresh).isDir());
+    EXPECT_EQ(modeOf(fresh), mode_t(0700));
+    EXPECT_EQ(modeOf(open.path()), mode_t(0755)) << "the planted folder is left as it was";
+    EXPECT_EQ(folders::privateTempFolder(), fresh) << "one folder for the run";
+    QFile::remove(QDir::cleanPath(fallback));
+    QDir(fresh).removeRecursively();
     QFile::remove(QDir::cleanPath(temp));
 }
 
