@@ -13,6 +13,7 @@
 #include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
+#include "LinkBox.h"
 #include "RowPickerWs.h"
 #include "session_state.h"
 #include "vb/vb_format.h"
@@ -45,6 +46,10 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     cmd_ishur_win->setObjectName(QStringLiteral("cmd_ishur_win"));
     cmd_del_win = new QPushButton(QStringLiteral("ביטול חלון"), this);
     cmd_del_win->setObjectName(QStringLiteral("cmd_del_win"));
+
+    FrmtLinkBox = new LinkBox(this);
+    FrmtLinkBox->setObjectName(QStringLiteral("FrmtLinkBox"));
+    FrmtLinkBox->hide();
 
     ListWs = new RowPickerWs(this);
     ListWs->setObjectName(QStringLiteral("ListWs"));
@@ -197,23 +202,6 @@ void kelet::fill_frm_cols_to_select() {
         throw vb::VbError(vb::ObjectNotSet);
     for (int col = flex->FixedCols(); col < flex->Cols(); ++col)
         chooser->add_column(flex->FixedRows() > 0 ? flex->TextMatrix(0, col) : QString(), col);
-}
-
-void kelet::tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from) {
-    if (!isDateFieldType(w_type))
-        return;
-    QString format = w_format;
-    if (!tipul_date(value, format))
-        // A value the date check refused stays as it is: a date picture
-        // would read its digits as a day count and show some far date.
-        return;
-    if (vb::Trim(format).isEmpty())
-        format = QStringLiteral("DD/MM/YYYY");
-    // A criterion on a month field names a whole date (the criteria check
-    // asks only while the screen takes criteria).
-    if (w_came_from == QLatin1String("check_criteria_values") && vb::Trim(format).toUpper() == QLatin1String("MM/YYYY"))
-        format = QStringLiteral("DD/MM/YYYY");
-    value = vb::RTrim(vb::Format(QStringView(value), QStringView(format)));
 }
 
 // --- What the session's host dialogue calls on the screen -------------------

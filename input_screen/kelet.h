@@ -15,12 +15,17 @@
 //   kelet_colours.cpp     state colours and the host's cell colours
 //   kelet_rights.cpp      which field may take entry now
 //   kelet_focus.cpp       field numbers, movement and the next-field search
+//   kelet_format.cpp      values in their display form, and into form fields
+//   kelet_looks.cpp       document look, negative numbers, fonts, colours by definition
+//   kelet_validation.cpp  the checks of a typed value, today's date
+//   kelet_host_values.cpp values in the form the host takes them
 //   kelet_pending.cpp     the least behaviour of members whose Parts come later
 //
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
 
 #include "field_table.h"
+#include "host_number_picture.h"
 #include "host_window.h"
 #include "kelet_paging.h"
 #include "kelet_rows.h"
@@ -45,6 +50,7 @@ namespace veltra {
 namespace grid {
 class FlexGrid;
 }
+class LinkBox;
 class RowPickerWs;
 class Z2U_word;
 
@@ -110,6 +116,8 @@ public:
     // The web-service list of the lookup lists and of fast find; the window's
     // load leaves the format's lookup definitions in its result set.
     RowPickerWs* ListWs;
+    // The link panel of the window's format.
+    LinkBox* FrmtLinkBox;
     // The document control of a text-document window, added when its field
     // definition arrives.
     Z2U_word* txt_sade_txt = nullptr;
@@ -282,11 +290,50 @@ public:
     virtual int16_t count_records();
     // Fills the column chooser for the grid g_cols_to_select_caller names.
     Q_INVOKABLE virtual void fill_frm_cols_to_select();
+
+    // --- Value formatting, field looks, validation, values for the host --------------------
+    // (kelet_format.cpp, kelet_looks.cpp, kelet_validation.cpp, kelet_host_values.cpp)
+
     // Formats the value in place for the field type and its display format
-    // (26 characters, blank-padded; blank means none). Dates (7, 263) are
-    // checked and written in their picture; other types are left as they
-    // are. The caller's name tells who asks.
+    // (26 characters, blank-padded; blank means none): numbers (1, 5, 261)
+    // under the host's number picture, a formula ("=…") evaluated first;
+    // dates (7, 263) checked and written in their picture; times (266) as
+    // HH:MM or HH:MM:SS. Other types are left as they are. The caller's
+    // name tells who asks: the grid's and the form's key handling
+    // ("flex_key_down_or_edit", "sadot_KeyDown") are told of a refused date.
     void tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from);
+    // Shows a formatted value in form field i (1-based) with its looks and
+    // tool tip, and sets the option button of an option field.
+    void display_field(int16_t i, const QString& value, const QString& w_type);
+    // The document look of form field i for its text: underlined dark blue
+    // for a document or web address, else plain black.
+    void edit_sadot(const QString& text, int16_t i);
+    // The document look and the negative-number colour of a grid cell.
+    void flex_edit_sadot(const QString& value, int row, int col);
+    // The negative-number colour of form field i, and of a grid cell.
+    void set_color_num_neg_rahav(int16_t i, const QString& value);
+    void set_color_num_neg_zar(int row, int col, const QString& text);
+    // The link panel takes the station's font.
+    Q_INVOKABLE void UpdateLinkBoxFont();
+    // Whether the cell of a record row draws only in the special font.
+    Q_INVOKABLE bool IsOnlyFontZ2U(int row, int col);
+    // The colour number a field has by its definition (index into
+    // arr_sade), and the text colour a value has by itself.
+    int32_t GetOriginalBackColor(int16_t idx);
+    int32_t GetOriginalForeColor(const QVariant& value);
+    // True in result when the value does not suit field index (0-based) of
+    // arr_sade; the user has been told and curr_err_key names the fault.
+    Q_INVOKABLE void check_type(int16_t index, const QVariant& value, bool& result);
+    // True in result when the value has more places before its point than
+    // the field's format; the user has been told.
+    void check_number_before_dot(const QVariant& index, const QVariant& value, bool& result);
+    // Today's date into the current date field or cell.
+    void set_curr_date();
+    // The value as the host takes it for the field: dates of a month-first
+    // format month first, HH:MM times with seconds, "y"/"n" as yes/no letters.
+    void convert_to_4gl_data(QString& value, const sade_details& field);
+    // The number pictures of the screen's fields, each read once.
+    HostNumberPictures number_pictures;
 
     // --- Members whose own Parts come later: their least behaviour --------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
@@ -310,9 +357,14 @@ public:
     void flex_define_num_rows(int n);
     // An option button for an option field's row.
     void set_opt_on_sade(int row);
-    // The editing look and the negative-number colour of a cell.
-    void flex_edit_sadot(const QString& value, int row, int col);
-    void set_color_num_neg_zar(int row, int col, const QString& text);
+    // A form field's entry look goes back to that of a field without the
+    // focus (the form-field events own it): nothing yet.
+    virtual void sadot_init_gotfocus(int16_t index, bool status);
+    // The option button or check box of a form field (the form-mode values
+    // own them): the element whose tag is the field number, -1 for none;
+    // and setting element j from field i's text. Neither does anything yet.
+    virtual int16_t get_obj_index(int16_t field, const QString& array_name, int16_t last);
+    virtual void set_obj_val(const QString& array_name, int16_t field, int16_t element);
     // The find picture of a form field: shown when show is set and the field
     // has a lookup list or fast find.
     void setSadotPictureProperty(int16_t index, bool show);

@@ -14,6 +14,7 @@
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
+#include "kelet_widget_colours.h"
 #include "mdl_system.h"
 #include "station_settings.h"
 #include "vb/vb_color.h"
@@ -45,29 +46,11 @@ std::optional<QColor> keptColour(const QString& part) {
     return vb::colorFromNumber(qint64(number));
 }
 
-void setBackColor(QWidget* control, const QColor& color) {
-    QPalette p = control->palette();
-    p.setColor(QPalette::Base, color);
-    p.setColor(QPalette::Button, color);
-    p.setColor(QPalette::Window, color);
-    control->setPalette(p);
-    control->setAutoFillBackground(true);
-}
-
-void setForeColor(QWidget* control, const QColor& color) {
-    QPalette p = control->palette();
-    p.setColor(QPalette::Text, color);
-    p.setColor(QPalette::WindowText, color);
-    control->setPalette(p);
-}
-
-QLineEdit* formField(const QList<QLineEdit*>& sadot, int index) {
-    if (index < 0 || index >= sadot.size() || !sadot[index])
-        throw vb::VbError(vb::ControlNotFound);
-    return sadot[index];
-}
-
 } // namespace
+
+using kelet_widgets::formField;
+using kelet_widgets::setBackColor;
+using kelet_widgets::setForeColor;
 
 int32_t kelet::colour(const char* word) {
     const auto& general = foundationState().g_general;

@@ -1,6 +1,6 @@
 // The least behaviour of the members that the built Parts call and whose own
 // Parts come later (the focus engine, the end of the row, the field actions,
-// the form layout, the paging, the option buttons, the editing look): each
+// the form layout, the paging, the option buttons, the form field's entry look): each
 // does the smallest thing that lets its callers run, and no more.
 
 #include "kelet.h"
@@ -54,9 +54,11 @@ void kelet::set_opt_on_sade(int row) {
     state.sw_opt_sadot_busy = false;
 }
 
-void kelet::flex_edit_sadot(const QString&, int, int) {}
+void kelet::sadot_init_gotfocus(int16_t, bool) {}
 
-void kelet::set_color_num_neg_zar(int, int, const QString&) {}
+int16_t kelet::get_obj_index(int16_t, const QString&, int16_t) { return -1; }
+
+void kelet::set_obj_val(const QString&, int16_t, int16_t) {}
 
 void kelet::setSadotPictureProperty(int16_t, bool) {}
 

@@ -34,7 +34,7 @@ TEST_F(Kelet, DatesAreWrittenInTheirPictureAndOtherTypesLeftAlone) {
         {"263", "                          ", "512", "05/12/2026"}, // no format: the full date
         {"7", "DD/MM/YY", "14122026", "14/12/26"},
         {"7", "DD/MM/YYYY", "991326", "991326"},                      // refused: left as typed
-        {"5", "###.##", "12.5", "12.5"},
+        {"999", "###.##", "12.5", "12.5"},
         {"0", "", "141226", "141226"},
     };
     for (const auto& c : cases) {

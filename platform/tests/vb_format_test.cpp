@@ -42,6 +42,13 @@ TEST(VbFormat, NumberPictures) {
     for (const Case& c : cases)
         EXPECT_EQ(vb::Format(c.value, QString::fromUtf8(c.picture)), QString::fromUtf8(c.expected))
             << c.value << " " << c.picture;
+    // A picture read once shows every value as the picture read each time
+    // does, the zero and negative sections included.
+    for (const char* picture : {"###,##0.00", "0.00;(0.00);\"none\"", "0.0%", "0,,", ""}) {
+        const vb::NumberPicture once{QString::fromUtf8(picture)};
+        for (double value : {1234.5, -12.5, 0.0, 0.125, 1500000.0})
+            EXPECT_EQ(once.format(value), vb::Format(value, QString::fromUtf8(picture))) << value << " " << picture;
+    }
 }
 
 TEST(VbFormat, DateAndTimePictures) {

@@ -120,11 +120,21 @@ void roundedDigits(double absValue, int decimals, QString& intPart, QString& fra
     intPart = intPart.mid(lead);
 }
 
-QString formatSection(double value, QStringView picture, bool signIfNegative) {
-    const std::vector<NumberToken> tokens = numberTokens(picture);
+} // namespace
+
+// One section of a number picture, read once: its tokens and what they ask.
+struct NumberPicture::Section {
+    std::vector<NumberToken> tokens;
+    std::vector<NumberToken::Kind> decimalKinds;
     int intPlaces = 0, firstZero = -1, decimals = 0, thousandsScale = 0;
     bool grouping = false, percent = false, pointSeen = false, placeholders = false;
-    std::vector<NumberToken::Kind> decimalKinds;
+    QString literalOnly; // the section's output when it has no digit places
+
+    explicit Section(QStringView picture);
+    QString render(double value, bool signIfNegative) const;
+};
+
+NumberPicture::Section::Section(QStringView picture) : tokens(numberTokens(picture)) {
     for (size_t t = 0; t < tokens.size(); ++t) {
         const NumberToken& tok = tokens[t];
         switch (tok.kind) {
@@ -159,14 +169,17 @@ QString formatSection(double value, QStringView picture, bool signIfNegative) {
         }
     }
     if (!placeholders && !pointSeen) {
-        QString out;
         for (const NumberToken& tok : tokens)
             if (tok.kind == NumberToken::Literal)
-                out += tok.text;
+                literalOnly += tok.text;
             else if (tok.kind == NumberToken::Percent)
-                out += QLatin1Char('%');
-        return out;
+                literalOnly += QLatin1Char('%');
     }
+}
+
+QString NumberPicture::Section::render(double value, bool signIfNegative) const {
+    if (!placeholders && !pointSeen)
+        return literalOnly;
     double v = std::fabs(value);
     if (percent)
         v *= 100.0;
@@ -182,6 +195,7 @@ QString formatSection(double value, QStringView picture, bool signIfNegative) {
         --fracLen;
 
     QString out;
+    out.reserve(tokens.size() + intPart.size() + 4);
     const qsizetype len = intPart.size();
     auto emitDigit = [&](qsizetype fromRight) {
         out += intPart[len - 1 - fromRight];
@@ -229,12 +243,17 @@ QString formatSection(double value, QStringView picture, bool signIfNegative) {
     }
     if (!intDone && intPlaces == 0 && !pointSeen)
         emitAllInt();
-    const QString digits = intPart + fracPart;
-    const bool nonZero = digits.count(QLatin1Char('0')) != digits.size();
+    bool nonZero = false;
+    for (QChar c : intPart)
+        nonZero = nonZero || c != QLatin1Char('0');
+    for (QChar c : fracPart)
+        nonZero = nonZero || c != QLatin1Char('0');
     if (signIfNegative && value < 0 && nonZero)
         out.prepend(QLatin1Char('-'));
     return out;
 }
+
+namespace {
 
 QString generalNumber(double value) {
     QString s = QString::number(value, 'g', 15);
@@ -356,16 +375,30 @@ QDateTime dateTimeFromText(QStringView text) {
 
 } // namespace
 
-QString Format(double value, QStringView picture) {
-    if (picture.isEmpty())
-        return generalNumber(value);
-    const QStringList sections = splitSections(picture);
-    if (sections.size() >= 3 && value == 0.0 && !sections[2].isEmpty())
-        return formatSection(value, sections[2], false);
-    if (sections.size() >= 2 && value < 0.0 && !sections[1].isEmpty())
-        return formatSection(value, sections[1], false);
-    return formatSection(value, sections[0], true);
+NumberPicture::NumberPicture(QStringView picture) : empty_(picture.isEmpty()) {
+    if (empty_)
+        return;
+    for (const QString& section : splitSections(picture))
+        sections_.emplace_back(section);
 }
+
+NumberPicture::~NumberPicture() = default;
+NumberPicture::NumberPicture(const NumberPicture&) = default;
+NumberPicture& NumberPicture::operator=(const NumberPicture&) = default;
+NumberPicture::NumberPicture(NumberPicture&&) noexcept = default;
+NumberPicture& NumberPicture::operator=(NumberPicture&&) noexcept = default;
+
+QString NumberPicture::format(double value) const {
+    if (empty_)
+        return generalNumber(value);
+    if (sections_.size() >= 3 && value == 0.0 && !sections_[2].tokens.empty())
+        return sections_[2].render(value, false);
+    if (sections_.size() >= 2 && value < 0.0 && !sections_[1].tokens.empty())
+        return sections_[1].render(value, false);
+    return sections_[0].render(value, true);
+}
+
+QString Format(double value, QStringView picture) { return NumberPicture(picture).format(value); }
 
 QString Format(const QDateTime& value, QStringView picture) {
     const QDate d = value.date();

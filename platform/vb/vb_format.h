@@ -17,7 +17,28 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace veltra::vb {
+
+// A number picture read once, for showing many values under it: the same
+// result as Format(value, picture) without reading the picture each time.
+class NumberPicture {
+public:
+    explicit NumberPicture(QStringView picture);
+    ~NumberPicture();
+    NumberPicture(const NumberPicture&);
+    NumberPicture& operator=(const NumberPicture&);
+    NumberPicture(NumberPicture&&) noexcept;
+    NumberPicture& operator=(NumberPicture&&) noexcept;
+
+    QString format(double value) const;
+
+private:
+    struct Section;
+    std::vector<Section> sections_;
+    bool empty_ = true;
+};
 
 QString Format(double value, QStringView picture);
 QString Format(const QDateTime& value, QStringView picture);

@@ -1,0 +1,194 @@
+// How a value looks in its field: a document or web address underlined in
+// dark blue, a negative number in the station's negative colour, both giving
+// way to a text colour the host sent for the cell; the special-font cells,
+// the link panel's font and the colours a field has by its definition.
+//
+// The host's text colour of a cell is the second part (characters 11-20) of
+// the cell's kept colour data (kelet_colours.cpp); blank, or the editing
+// look's "-1", is none.
+
+#include "kelet.h"
+
+#include "LinkBox.h"
+#include "field_types.h"
+#include "foundation_state.h"
+#include "grid/flex_grid.h"
+#include "host_number_picture.h"
+#include "kelet_fault.h"
+#include "kelet_grid_layout.h"
+#include "kelet_widget_colours.h"
+#include "mdl_system.h"
+#include "mdl_system_services.h"
+#include "station_settings.h"
+#include "vb/vb_color.h"
+#include "vb/vb_values.h"
+
+#include <QFont>
+#include <QLineEdit>
+
+namespace veltra {
+namespace {
+
+const QString kYes = QStringLiteral("כ");
+
+QColor colorOf(int32_t number) { return vb::colorFromNumber(qint64(number)); }
+
+bool isLink(const QString& value) {
+    bool link = false;
+    check_whether_doc_or_address(value, link);
+    return link;
+}
+
+bool negativeNumber(const QString& value) { return vb::IsNumeric(value) && number_of_text(value) < 0; }
+bool negativePercent(const QString& value) {
+    return value.startsWith(QLatin1Char('-')) && value.contains(QLatin1Char('%'));
+}
+
+bool numberType(const QString& type) {
+    const QString t = vb::Trim(type);
+    return t == QLatin1String("1") || t == QLatin1String("5") || t == QLatin1String("261");
+}
+
+int32_t negativeColour() { return int32_t(vb::Val(stationSettings().g_display_negative_numbers)); }
+
+// Whether the host gave the cell's text its own colour.
+bool hostTextColour(const grid::FlexGrid& flex, int row, int col) {
+    if (row < 0 || row >= flex.Rows() || col < 0 || col >= flex.Cols())
+        return false;
+    const QString fore = vb::Trim(vb::Mid(flex.CellData(row, col).toString(), 11, 10));
+    return !fore.isEmpty() && vb::Val(fore) >= 0;
+}
+
+} // namespace
+
+void kelet::edit_sadot(const QString& text, int16_t i) {
+    reported("edit_sadot", [&] {
+        if (vb::Trim(text).isEmpty() || hostTextColour(*flex, paging.currentRow(), kelet_grid::fieldColumn(i)))
+            return;
+        const bool link = isLink(text);
+        sadot_init_gotfocus(i, false);
+        QLineEdit* field = kelet_widgets::formField(sadot, i);
+        QFont font = field->font();
+        font.setUnderline(link);
+        field->setFont(font);
+        if (link) {
+            kelet_widgets::setForeColor(field, colorOf(colour("vbBlue_dark")));
+        } else {
+            kelet_widgets::setForeColor(field, colorOf(colour("vbBlack")));
+            closeFrmStopProccess();
+        }
+    });
+}
+
+void kelet::flex_edit_sadot(const QString& value, int row, int col) {
+    reported("flex_edit_sadot", [&] {
+        if (vb::Trim(value).isEmpty() || hostTextColour(*flex, row, col))
+            return;
+        const bool link = isLink(value);
+        QFont font = flex->CellFont(row, col);
+        // A cell keeps a font of its own only when it needs one.
+        if (font.underline() != link) {
+            font.setUnderline(link);
+            flex->setCellFont(row, col, font);
+        }
+        if (link)
+            flex->setCellForeColor(row, col, colorOf(colour("vbBlue_dark")));
+        else
+            set_color_num_neg_zar(row, col, flex->TextMatrix(row, col));
+    });
+}
+
+void kelet::set_color_num_neg_rahav(int16_t i, const QString& value) {
+    reported("set_color_num_neg_rahav", [&] {
+        if (hostTextColour(*flex, paging.currentRow(), kelet_grid::fieldColumn(i)) || !numberType(arr_sade[i - 1].type))
+            return;
+        const bool negative = negativePercent(value) || negativeNumber(value);
+        kelet_widgets::setForeColor(kelet_widgets::formField(sadot, i),
+                                    colorOf(negative ? negativeColour() : colour("vbBlack")));
+    });
+}
+
+void kelet::set_color_num_neg_zar(int row, int col, const QString& value) {
+    reported("set_color_num_neg_zar", [&] {
+        if (hostTextColour(*flex, row, col) || (vb::IsNumeric(value) && number_of_text(value) == 0))
+            return;
+        const sade_details& record = arr_sade[kelet_grid::fieldOfColumn(col) - 1];
+        const bool negative = (numberType(record.type) && negativePercent(value)) || negativeNumber(value);
+        if (negative) {
+            flex->setCellForeColor(row, col, colorOf(negativeColour()));
+            return;
+        }
+        // Black is what a cell without a colour of its own shows already.
+        const QColor own = flex->CellForeColor(row, col);
+        const QColor black = colorOf(colour("vbBlack"));
+        if (own.isValid() && own != black)
+            flex->setCellForeColor(row, col, black);
+    });
+}
+
+void kelet::UpdateLinkBoxFont() {
+    reported("UpdateLinkBoxFont", [&] {
+        const StationSettings& station = stationSettings();
+        QFont font;
+        font.setBold(station.sw_font_bold);
+        font.setUnderline(station.sw_font_underline);
+        font.setItalic(station.sw_font_italic);
+        if (!station.g_font_name.isEmpty())
+            font.setFamily(station.g_font_name);
+        const double size = vb::Val(station.g_font_size);
+        if (size > 0)
+            font.setPointSizeF(size);
+        // A Qt font has no character set: the Hebrew of the right-to-left
+        // interface is drawn from the text itself.
+        FrmtLinkBox->setFontObject(font);
+    });
+}
+
+bool kelet::IsOnlyFontZ2U(int row, int col) {
+    bool result = false;
+    reported("IsOnlyFontZ2U", [&] {
+        if (row == kelet_grid::kCaptionRow)
+            return;
+        const sade_details& record = arr_sade[kelet_grid::fieldOfColumn(col) - 1];
+        result = vb::Trim(record.format).toUpper() == QLatin1String("Z2U") ||
+                 (stationSettings().g_display_negative_format == 1 &&
+                  (record.type == QLatin1String("1") || record.type == QLatin1String("5") ||
+                   record.type == QLatin1String("261")));
+    });
+    return result;
+}
+
+int32_t kelet::GetOriginalBackColor(int16_t idx) {
+    int32_t result = 0;
+    reported("GetOriginalBackColor", [&] {
+        const sade_details& record = arr_sade[idx];
+        if (record.sw_locked_col == kYes)
+            result = colour("locked_col");
+        else if (record.hova == QStringLiteral("ה") || record.bdika == QStringLiteral("ל") ||
+                 record.bdika == QStringLiteral("ע"))
+            result = colour("enabled_col");
+        else if (record.key == kYes)
+            result = colour("key_col");
+        else
+            result = colour("regular_col");
+    });
+    return result;
+}
+
+int32_t kelet::GetOriginalForeColor(const QVariant& value) {
+    int32_t result = 0;
+    reported("GetOriginalForeColor", [&] {
+        const QString text = value.toString();
+        if (vb::Trim(text).isEmpty())
+            result = colour("vbBlack");
+        else if (isLink(text))
+            result = colour("vbBlue_dark");
+        else if (negativeNumber(text) || negativePercent(text))
+            result = negativeColour();
+        else
+            result = colour("vbBlack");
+    });
+    return result;
+}
+
+} // namespace veltra

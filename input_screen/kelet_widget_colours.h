@@ -1,0 +1,41 @@
+#pragma once
+// The colours of the screen's own controls: a form field's background and
+// text colour live in its palette, so that both views read them back alike.
+
+#include "vb/vb_values.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QList>
+#include <QPalette>
+#include <QWidget>
+
+namespace veltra::kelet_widgets {
+
+inline void setBackColor(QWidget* control, const QColor& color) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Button, color);
+    p.setColor(QPalette::Window, color);
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+inline void setForeColor(QWidget* control, const QColor& color) {
+    QPalette p = control->palette();
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::WindowText, color);
+    control->setPalette(p);
+}
+
+inline QColor foreColor(const QWidget* control) { return control->palette().color(QPalette::Text); }
+
+// Form field index of the field array; a field not loaded is the language's
+// "control array element does not exist".
+inline QLineEdit* formField(const QList<QLineEdit*>& sadot, int index) {
+    if (index < 0 || index >= sadot.size() || !sadot[index])
+        throw vb::VbError(vb::ControlNotFound);
+    return sadot[index];
+}
+
+} // namespace veltra::kelet_widgets
