@@ -37,7 +37,7 @@ const QStringList& documentEndings() {
 }
 
 bool looksLikeDocument(const QString& text) {
-    if (text.left(3) == QLatin1String("www"))
+    if (text.left(3) == QLatin1String("www") || desktop::isWebAddress(text))
         return true;
     // The whole part from the first point on, in its letter case.
     const qsizetype dot = text.indexOf(QLatin1Char('.'));

@@ -15,8 +15,9 @@ namespace veltra {
 // then report_1.csv, report_2.csv and so on.
 void set_excel_file_follow_name(QString& file_name);
 
-// Sets is_link when the value is a document or a web address; never clears
-// it. An executable is never taken for a document.
+// Sets is_link when the value is a document or a web address (beginning
+// "www", or an http or https address); never clears it. An executable is
+// never taken for a document.
 void check_whether_doc_or_address(const QVariant& value, bool& is_link);
 
 // "save": a path under the station's base folder becomes relative to it

@@ -110,7 +110,9 @@ void kelet::set_color_num_neg_rahav(int16_t i, const QString& value) {
 
 void kelet::set_color_num_neg_zar(int row, int col, const QString& value) {
     reported("set_color_num_neg_zar", [&] {
-        if (hostTextColour(*flex, row, col) || (vb::IsNumeric(value) && number_of_text(value) == 0))
+        // A document or address keeps its link look: the cell writers
+        // colour a value after its editing look.
+        if (hostTextColour(*flex, row, col) || (vb::IsNumeric(value) && number_of_text(value) == 0) || isLink(value))
             return;
         const sade_details& record = arr_sade[kelet_grid::fieldOfColumn(col) - 1];
         const bool negative = (numberType(record.type) && negativePercent(value)) || negativeNumber(value);

@@ -55,6 +55,9 @@ TEST_F(SmallServices, DocumentOrAddressValues) {
         {QStringLiteral("letter.doc"), true},
         {QStringLiteral("\\docs\\plan.xls"), true},
         {QStringLiteral("www.example.co.il"), true},
+        {QStringLiteral("https://example.co.il/a"), true},
+        {QStringLiteral("HTTP://example.co.il"), true},
+        {QStringLiteral("ftp://example.co.il"), false}, // the desktop opener refuses it
         {QStringLiteral("photo.jpg"), true},
         {QStringLiteral("letter.DOC"), false}, // the comparison keeps letter case
         {QStringLiteral("a.b.doc"), false},    // the part from the first point is .b.doc

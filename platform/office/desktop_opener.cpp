@@ -40,7 +40,7 @@ bool isAllowedAddress(const QString& document) {
                                                QRegularExpression::CaseInsensitiveOption);
         return !attach.match(QUrl::fromPercentEncoding(document.toUtf8())).hasMatch();
     }
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return isWebAddress(document);
 }
 
 } // namespace
@@ -61,6 +61,14 @@ int openDocument(const QString& document) {
     if (isExecutable(name))
         return kAccessDenied;
     return handOver(QUrl::fromLocalFile(file.absoluteFilePath())) ? kOpened : kNoAssociation;
+}
+
+bool isWebAddress(const QString& document) {
+    const QString name = document.trimmed();
+    if (!isAddress(name))
+        return false;
+    const QString scheme = QUrl(name).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 bool isExecutable(const QString& document) {

@@ -24,6 +24,9 @@ constexpr int kNoAssociation = 31;
 // the desktop cannot open it.
 int openDocument(const QString& document);
 
+// A web address the desktop opener hands to the browser: http or https.
+bool isWebAddress(const QString& document);
+
 // An executable, which the client never hands to the desktop: a name ending
 // ".exe" (in any letter case) or an existing file with an execute bit.
 bool isExecutable(const QString& document);
