@@ -2,13 +2,11 @@
 
 #include "VORIREV.h"
 #include "command_toolbar.h"
-#include "field_types.h"
 #include "frm_cols_to_select.h"
 #include "frm_tikshoret.h"
 #include "grid/flex_grid.h"
 #include "loaded_forms.h"
 #include "main_commands.h"
-#include "mdl_Maintenance_dates.h"
 #include "mdl_arr_window.h"
 #include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
@@ -16,7 +14,6 @@
 #include "LinkBox.h"
 #include "RowPickerWs.h"
 #include "session_state.h"
-#include "vb/vb_format.h"
 #include "vb/vb_values.h"
 
 #include <QApplication>
