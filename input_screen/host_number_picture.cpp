@@ -58,8 +58,8 @@ void HostNumberPicture::apply(QString& value, const QString& type) const {
         value = shown;
         return;
     }
-    const double result = number_of_text(shown);
-    value = result < 0 ? vb::Format(std::fabs(result), QStringView()) : shown;
+    // The shown number, not the value: it is rounded to the picture.
+    value = shown.startsWith(QLatin1Char('-')) ? vb::Format(std::fabs(number_of_text(shown)), QStringView()) : shown;
 }
 
 const HostNumberPicture& HostNumberPictures::of(const QString& hostFormat) {

@@ -1,5 +1,8 @@
 #include "vb/vb_values.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -61,9 +64,10 @@ int digitIn(QChar c, int base) {
 } // namespace
 
 double Val(QStringView text) {
-    // Val ignores blanks, tabs and line feeds anywhere in the text.
-    QString s;
-    s.reserve(text.size());
+    // Val ignores blanks, tabs and line feeds anywhere in the text. It is on
+    // every path that reads a number out of a record or a cell, so it reads
+    // into buffers on the stack.
+    QVarLengthArray<QChar, 64> s;
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
             c != QLatin1Char('\r'))
@@ -91,37 +95,46 @@ double Val(QStringView text) {
         }
     }
     qsizetype i = 0;
-    QString num;
-    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        num.append(s[i++]);
+    QVarLengthArray<char, 64> num;
+    auto take = [&] { num.append(char(s[i++].unicode())); };
+    if (i < s.size() && s[i] == QLatin1Char('-'))
+        take();
+    else if (i < s.size() && s[i] == QLatin1Char('+'))
+        ++i;
     bool digits = false;
     while (i < s.size() && isDigit(s[i])) {
-        num.append(s[i++]);
+        take();
         digits = true;
     }
     if (i < s.size() && s[i] == QLatin1Char('.')) {
-        num.append(s[i++]);
+        take();
         while (i < s.size() && isDigit(s[i])) {
-            num.append(s[i++]);
+            take();
             digits = true;
         }
     }
     if (!digits)
         return 0.0;
     if (i < s.size() && (s[i].toUpper() == QLatin1Char('E') || s[i].toUpper() == QLatin1Char('D'))) {
-        qsizetype j = i + 1;
-        QString exp = QStringLiteral("e");
-        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
-            exp.append(s[j++]);
+        const qsizetype mantissa = num.size();
+        num.append('e');
+        ++i;
+        if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+            take();
         bool expDigits = false;
-        while (j < s.size() && isDigit(s[j])) {
-            exp.append(s[j++]);
+        while (i < s.size() && isDigit(s[i])) {
+            take();
             expDigits = true;
         }
-        if (expDigits)
-            num += exp;
+        if (!expDigits)
+            num.resize(mantissa);
     }
-    return num.toDouble();
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
+    if (ec == std::errc::result_out_of_range)
+        // An exponent past the range of a double reads as Qt reads it.
+        return QString::fromLatin1(num.data(), num.size()).toDouble();
+    return value;
 }
 
 bool IsNumeric(QStringView text) {
