@@ -132,6 +132,7 @@ TEST_F(ValueFormatTest, ValuesGoToTheHostInItsForm) {
         {"501", "", "Y", "Y"},                       // lower case only
         {"0", "", "y", "y"},
         {"555", "", "abc", "abc"},                   // reversed by the sender, not here
+        {"5", "", "12%", "12%"},                     // the sender takes the percent sign off first
     };
     for (const auto& c : cases) {
         sade_details field;
