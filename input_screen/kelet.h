@@ -15,6 +15,9 @@
 //   kelet_colours.cpp     state colours and the host's cell colours
 //   kelet_rights.cpp      which field may take entry now
 //   kelet_focus.cpp       field numbers, movement and the next-field search
+//   kelet_dispatcher.cpp  the host's screen commands and their answers
+//   kelet_senders.cpp     the messages to the host and their headers
+//   kelet_continuation.cpp the lock while the host works, held actions, host keys
 //   kelet_pending.cpp     the least behaviour of members whose Parts come later
 //
 // A field of the field array "sadot" carries its index in the property
