@@ -65,4 +65,8 @@ int FieldTable::numberOf(const QString& name) const {
     return count() + 1;
 }
 
+QString find_picture_of(const sade_details& record) {
+    return record.fast_find_sql.isEmpty() ? QStringLiteral("RegularFindPic") : QStringLiteral("FastFindPic");
+}
+
 } // namespace veltra

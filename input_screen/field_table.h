@@ -64,6 +64,10 @@ struct sade_details {
 // or it is hidden.
 bool closed_by_letters(const sade_details& record);
 
+// The picture of a lookup field's column header: "FastFindPic" when the
+// field has a fast-find text, "RegularFindPic" otherwise.
+QString find_picture_of(const sade_details& record);
+
 // Fills the members of columns 51 onward from a field-definition line, in
 // the order of the line: hova, key, the length (a VbError of type mismatch
 // when columns 53-57 are not a number; the members after it then stay as

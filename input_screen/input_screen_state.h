@@ -23,6 +23,11 @@ struct InputScreenState {
     // Negative numbers are shown in brackets.
     bool sw_bracket_nag = false;
 
+    // A copied line waits to be entered: its row entry goes as "COPY" with
+    // the source row's number.
+    bool sw_copy_line = false;
+    int32_t g_copy_line_row = 0;
+
     // The SQL text the screen built last.
     QString g_last_sql_st;
 

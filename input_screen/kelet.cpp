@@ -142,19 +142,6 @@ void kelet::Form_Activate() {
 
 bool kelet::unsaved_lefted_row() { return false; }
 
-void kelet::get_curr_prog_and_win_name(QString& win_name, QString& prog_name) {
-    window_details record;
-    get_win_details(win_num, record);
-    win_name = vb::Fixed(record.name, 20);
-    prog_name = vb::Fixed(record.prog_name, 20);
-}
-
-QString kelet::get_active_win_name() {
-    QString win_name, prog_name;
-    get_curr_prog_and_win_name(win_name, prog_name);
-    return win_name;
-}
-
 QString kelet::GetFieldData(const QString& name) {
     const QString session = name.trimmed().toUpper();
     const frm_tikshoret* link = frm_tikshoret::loaded();
@@ -170,23 +157,6 @@ QString kelet::GetFieldData(const QString& name) {
         return link ? link->shana : QString();
     // The screen's fields arrive with its field definitions.
     return QString();
-}
-
-void kelet::get_details_to_send(QString& key, QString& mode) const {
-    key = vb::Fixed(key.trimmed().isEmpty() ? QStringLiteral("1") : key, 8);
-    mode = vb::Fixed(state.sw_show, 10);
-}
-
-void kelet::send_op(const QString& op) { send_op(op, QString()); }
-
-void kelet::send_op(const QString& op, const QString& obj) {
-    frm_tikshoret* session = frm_tikshoret::loaded();
-    if (!session)
-        throw vb::VbError(vb::ObjectNotSet);
-    QString win_name, prog_name, key, mode;
-    get_curr_prog_and_win_name(win_name, prog_name);
-    get_details_to_send(key, mode);
-    session->send_data(op, obj, QString(), QString(), win_name + prog_name + key + mode, false);
 }
 
 int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }
@@ -210,10 +180,6 @@ void kelet::tipul_focus(const QString&, const QString&, const QString&, const QS
     back_to_last_sade();
 }
 
-void kelet::press_key(const QString&, const QString&, const QString&) {}
-
-void kelet::bizua_delays_actions(const QString&) {}
-
 void kelet::call_print(const QString&) {}
 
 void kelet::open_pivote_table(const QString&) {}
@@ -221,8 +187,6 @@ void kelet::open_pivote_table(const QString&) {}
 void kelet::open_data_operation(const QString&) {}
 
 void kelet::ipus_flag_back_to_empty_row() { flag_back_to_empty_row = false; }
-
-void kelet::tipul_key_list_parms() {}
 
 bool kelet::check_unsaved_lefted_row(bool) { return false; }
 
@@ -270,8 +234,6 @@ void kelet::calc_column() {}
 void kelet::iturit_auto() {}
 void kelet::set_cal(int16_t&) {}
 void kelet::Iturit(const QString& kind) { send_op(kind, get_curr_sade_name()); }
-void kelet::send_ishur_win() { send_op(QStringLiteral("ISHUR_WIN")); }
-void kelet::open_win_kod_peula() { send_op(QStringLiteral("KOD_PEULA")); }
 void kelet::add_to_screen_z2u_file(QIODevice&) {}
 
 } // namespace veltra

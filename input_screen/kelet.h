@@ -19,7 +19,10 @@
 //   kelet_looks.cpp       document look, negative numbers, fonts, colours by definition
 //   kelet_validation.cpp  the checks of a typed value, today's date
 //   kelet_host_values.cpp values in the form the host takes them
-//   kelet_pending.cpp     the least behaviour of members whose Parts come later
+//   kelet_dispatcher.cpp  the host's screen commands and their answers
+//   kelet_senders.cpp     the messages to the host and their headers
+//   kelet_continuation.cpp the lock while the host works, held actions, host keys
+//   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
@@ -130,11 +133,66 @@ public:
     // focus, and Enter is pressed there.
     void after_iturit_win(const QString& w_text);
 
-    // --- Host records ------------------------------------------------------------------
+    // --- The host dialogue: the dispatcher, the messages to the host and the ----------
+    // --- hand-over at the host's CONTINUE ----------------------------------------------
+    // (kelet_dispatcher.cpp, kelet_senders.cpp, kelet_continuation.cpp)
 
-    // The screen's dispatcher of the host's records; true when it knew the
-    // operation. "MAKE_FLD" goes to tipul_sade.
+    // The screen's dispatcher of the host's records: true when it knew the
+    // operation; false for any other, or when a handler failed (reported).
+    // "DISP_LOOP" and "DISP_COLOR" cut the colour prefix off DATA in place.
     bool nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) override;
+    // The host's "NEXT_ROW": the next row, its first field focused at the
+    // host's CONTINUE.
+    void next_row();
+    // The WHERE text of the criteria row(s); " 1=1 " when there is none.
+    void tipul_make_sql(const QString& op, QString& where);
+    // How many rows the screen wants, left in t_num_rec_to_show.
+    void tipul_make_show(const QString& op);
+
+    // The header of the screen's messages: window name (20), program name
+    // (20), row key (8), mode (10).
+    virtual void get_curr_prog_and_win_name(QString& win_name, QString& prog_name);
+    virtual QString get_active_win_name();
+    virtual QString get_active_win_prog_name();
+    // The current row's key, filled in from the start value the caller
+    // gives (8 characters), and the display mode (10).
+    virtual void get_details_to_send(QString& key, QString& mode) const;
+
+    // The senders. Each record goes through the session's send_data; a DATA
+    // longer than a record holds is refused whole (the user told, the error
+    // document written), never cut.
+    Q_INVOKABLE virtual void send_op(const QString& op);
+    virtual void send_op(const QString& op, const QString& obj);
+    // The row-entry sequence: BEFORE_ROW, and for an existing row outside
+    // update mode ACCEPT for each field the host checks, then END_ACCEPT.
+    virtual void send_before_row(int16_t& field, bool blank);
+    // "AFTER" for a field the user leaves; a field the host does not check
+    // only moves the focus on.
+    virtual void send_after_field(int16_t field, const QString& value);
+    // kind "criteria" asks for the records, "IDKUN" for update mode,
+    // "MAKE_SHOW" only marks the coming show.
+    virtual void send_show_or_idkun(const QString& kind, const QString& where);
+    // Ctrl+S (83) sends "ACTION", Ctrl+Q (81) "QUERY" for the current field.
+    virtual void send_action(int16_t key);
+    virtual void open_win_kod_peula();
+    virtual void send_ishur_win();
+    // The End key: the window confirmed where its confirm switch says so,
+    // and the row ended.
+    virtual void tipul_end();
+    // "SHOW" "NEXT": the rows wanted (only the more-rows command names a
+    // count; otherwise ten characters of code 0), the position in the page
+    // and the current field.
+    virtual void send_more_rows_request(bool more_rows_command, const QString& rows_wanted);
+
+    // The continuation. locked_screen's mode is not used; enable unlocks.
+    virtual void locked_screen(int16_t mode, bool enable);
+    // The focus back after a held data or row action of that kind.
+    virtual void bizua_delays_actions(const QString& kind);
+    // A key the host names: DATA columns 1-10 the key, 11-20 the shift state;
+    // "UPDATE" ends the row instead.
+    virtual void press_key(const QString& obj, const QString& obj_num, const QString& data);
+    // The key list's values into fields 1, 2, ..., then Enter on field 1.
+    virtual void tipul_key_list_parms();
 
     // --- Window definition (OPEN_WIN) --------------------------------------------------
 
@@ -272,20 +330,11 @@ public:
     virtual void Form_Activate();
     // True when a changed row was left unsaved and the user was taken back.
     virtual bool unsaved_lefted_row();
-    // The window and program names, 20 characters each.
-    virtual void get_curr_prog_and_win_name(QString& win_name, QString& prog_name);
-    virtual QString get_active_win_name();
-    // The current row's key (8; "1" when none is given) and the view mode
-    // (10) for the host header.
-    virtual void get_details_to_send(QString& key, QString& mode) const;
     // The value of the named field on the current record; the session's
     // names HEVRA, CONC, SHANA, USER and PROGNAME (in any letter case, blanks
     // around them ignored) give the session's values. A name the screen has
     // no field of gives an empty text.
     virtual QString GetFieldData(const QString& name);
-    // Tells the host an operation of the screen with the screen's header
-    // (window and program names, row key, view mode).
-    Q_INVOKABLE virtual void send_op(const QString& op);
     // The records in the grid.
     virtual int16_t count_records();
     // Fills the column chooser for the grid g_cols_to_select_caller names.
@@ -335,7 +384,7 @@ public:
     // The number pictures of the screen's fields, each read once.
     HostNumberPictures number_pictures;
 
-    // --- Members whose own Parts come later: their least behaviour --------------------------
+    // --- Members not built yet: their least behaviour -----------------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
 
     // The end of the row: does nothing yet.
@@ -371,6 +420,45 @@ public:
     // The record navigation control below the grid.
     void nihul_navigation(int top, int height, int left);
 
+    // --- The host dialogue's handlers whose own work comes later -------------------------
+    // (kelet_pending.cpp; virtual, so that tests can watch the calls)
+
+    // The display's host commands: "SHOW" rows, "LOCKED", "DRAW_FRM",
+    // "CLEAR_WIN", "IDKUN_FLD", "DISP_FLD"/"DISP_LOOP"/"DISP_COLOR".
+    virtual void show_big_arrival(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA);
+    virtual void tipul_locked_row(const QString& obj);
+    virtual void tipul_draw_frm();
+    virtual void tipul_clean_win();
+    virtual void tipul_idkun_fld(const QString& obj, const QString& obj_num, const QString& data);
+    virtual void tipul_disp_fld(const QString& obj, const QString& data, const QString& obj_num);
+    virtual void tipul_disp_color(const QString& obj, int16_t field, const QString& prefix, int16_t row,
+                                  bool current_record);
+    virtual void refresh_more_rows_pic();
+    // The row commands of the host: the focus to a record (its grid row
+    // returned), deleting and inserting a record.
+    virtual int16_t focus_line(const QString& obj);
+    virtual void delete_record(int16_t curr_rec, int16_t first_row);
+    virtual void insert_record();
+    // The saved row: its state kept, its values taken.
+    virtual void init_arr_last_row();
+    virtual void set_arr_last_row_data();
+    // True when the grid row holds no data.
+    virtual bool check_blank_line(int row, const QString& came_from);
+    // The focus engine's forced row entry and the keys of form fields and
+    // of the grid.
+    virtual void flex_force_before_row();
+    virtual void TipulKeyDown(int16_t field, int16_t& key, int16_t& shift);
+    virtual void flex_KeyUp(int16_t& key, int16_t& shift);
+    virtual void sadot_init_gotfocus(int16_t index, bool got_focus);
+    // The criteria's WHERE text.
+    virtual QString make_sql_st(const QString& op);
+    // The text-document window's "DISP_TXT" lines.
+    virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
+    // A value in the host's form for its field (dates, times, yes/no), and
+    // the editing look of a form field.
+    virtual void convert_to_4gl_data(QString& value, const sade_details& field);
+    virtual void edit_sadot(const QString& text, int16_t index);
+
     // --- What the session's host dialogue calls on the screen ---------------
     // The least the screen does for the session's held actions, focus moves
     // and fault report until its editing and dialogue are built; each is
@@ -385,16 +473,10 @@ public:
     // move ("ONEWAY"…), direction and the row (a header or row text).
     virtual void tipul_focus(const QString& w_obj, const QString& w_obj_num, const QString& w_data,
                              const QString& w_sug_tipul, const QString& w_kivun, const QString& w_row);
-    // A key the host asked for, replayed at its CONTINUE.
-    virtual void press_key(const QString& obj, const QString& obj_num, const QString& data);
-    // Puts the focus back after a row command that waited for the host.
-    virtual void bizua_delays_actions(const QString& op);
-    virtual void send_ishur_win();
     virtual void call_print(const QString& obj);
     virtual void open_pivote_table(const QString& obj);
     virtual void open_data_operation(const QString& obj);
     virtual void ipus_flag_back_to_empty_row();
-    virtual void tipul_key_list_parms();
     // True when the row being left is changed, unsaved and kept.
     virtual bool check_unsaved_lefted_row(bool ask);
     // The current row is the screen's blank new row.
@@ -451,11 +533,7 @@ public:
     virtual void calc_column();
     virtual void iturit_auto();
     virtual void set_cal(int16_t& field_index);
-    // Host requests built by the screen; send_op with the object the
-    // operation is about.
-    virtual void send_op(const QString& op, const QString& obj);
     virtual void Iturit(const QString& kind);
-    virtual void open_win_kod_peula();
     // Appends the screen's description to the open screen description file.
     virtual void add_to_screen_z2u_file(QIODevice& file);
 
@@ -468,6 +546,18 @@ protected:
 private:
     // The steps of "EOF".
     void build_field_table();
+
+    // The message headers: window, program, row key and mode; the keyed form
+    // leaves the mode blank.
+    QString full_header(const QString& key, const QString& mode);
+    QString keyed_header(const QString& key);
+    // Hands one record to the session; false (and nothing sent) for a DATA
+    // longer than a record holds.
+    bool send_record(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
+                     const QString& header);
+    // The fast-find text of a field changed by the host ("UPDATE"
+    // "IDKUN_FLD").
+    void update_fast_find(const QString& obj_num, const QString& data);
 };
 
 } // namespace veltra

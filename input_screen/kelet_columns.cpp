@@ -67,8 +67,7 @@ void kelet::flex_set_col_properties(int index, const QString& came_from) {
         if (r.type == QLatin1String("501"))
             flex_set_obj_501();
         if (r.iturit == kYes)
-            flex->setCellPicture(kelet_grid::kCaptionRow, col,
-                                 r.fast_find_sql.isEmpty() ? QStringLiteral("RegularFindPic") : QStringLiteral("FastFindPic"));
+            flex->setCellPicture(kelet_grid::kCaptionRow, col, find_picture_of(r));
         if (building && r.key == kYes)
             flex->setFrozenCols(index + 1);
     });

@@ -80,18 +80,6 @@ void kelet::SetExtraDetails(const QString& extra) {
 
 // --- The field lines ---------------------------------------------------------------
 
-bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
-    Q_UNUSED(OBJ_NUM);
-    bool known = false;
-    guarded(QStringLiteral("nihul_masach"), [&] {
-        if (vb::Trim(OP) == QLatin1String("MAKE_FLD")) {
-            known = true;
-            tipul_sade(vb::Trim(OP), OBJ, DATA);
-        }
-    }, false);
-    return known;
-}
-
 void kelet::tipul_sade(const QString& op, const QString& obj, const QString& data) {
     reported("tipul_sade", [&] {
         if (op != QLatin1String("MAKE_FLD") || sessionState().sw_hide)

@@ -10,6 +10,7 @@
 #include "kelet_fault.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
+#include "kelet_modes.h"
 #include "vb/vb_values.h"
 
 #include <QLineEdit>
@@ -21,9 +22,6 @@ const QString kYes = QStringLiteral("כ");
 const QString kLeft = QStringLiteral("LEFT");
 const QString kRight = QStringLiteral("RIGHT");
 const QString kOneWay = QStringLiteral("ONEWAY");
-
-bool gridMode(const QString& mode) { return mode == QLatin1String("zar") || mode == QLatin1String("criteria"); }
-bool formMode(const QString& mode) { return mode == QLatin1String("rahav") || mode == QLatin1String("IDKUN"); }
 
 } // namespace
 

@@ -8,8 +8,10 @@
 #include "Tree.h"
 #include "event_guard.h"
 #include "foundation_state.h"
+#include "kelet.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
+#include "mdl_arr_window.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "program_info.h"
@@ -124,6 +126,10 @@ void frm_tikshoret::send_data(QString& op, QString& obj, QString& obj_num, QStri
         try {
             if (Tree* tree = Tree::loaded())
                 tree->combo_knisot->setEnabled(false);
+            // The active input screen locks its grid, fields and input.
+            if (const int16_t sys_num = get_sys_num_arr_window(); sys_num >= 0)
+                if (auto* screen = qobject_cast<kelet*>(formAtSystemNumber(sys_num)))
+                    screen->locked_screen(11, false);
             showWaitPointer();
             locked_main_screen(false);
         } catch (const vb::VbError&) {

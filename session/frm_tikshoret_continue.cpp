@@ -112,6 +112,9 @@ void frm_tikshoret::tipul_continue() {
     // released.
     if (!f.sw_locked)
         window_update::unlock();
+    else if (kelet* screen = activeScreen(); screen && !designer)
+        // The screen takes its grid, fields and input back itself.
+        screen->locked_screen(0, true);
     else if (designer || form.isEmpty() || form == QLatin1String("Tree") || form == QLatin1String("frm_print") ||
              form == QLatin1String("kelet"))
         unlocked_mouse_and_key_board();

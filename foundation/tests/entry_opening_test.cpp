@@ -38,6 +38,8 @@ protected:
         rec.name = name.leftJustified(20);
         rec.prog_name = QStringLiteral("PROG").leftJustified(20);
         rec.sys_num = int16_t(loadedForms().indexOf(screen));
+        screen->state.win_name = rec.name;
+        screen->state.prog_name = rec.prog_name;
         return screen;
     }
 

@@ -25,7 +25,7 @@ inline constexpr int kMaxExpandedRun = 65535;
 
 namespace codes_detail {
 
-// Parts are mostly a few bytes long: sixteen bytes are compared at a time
+// The pieces between codes are mostly a few bytes long: sixteen bytes are compared at a time
 // inline, without a call per part.
 inline const char* nextTilde(const char* from, const char* end) {
 #if defined(__SSE2__)

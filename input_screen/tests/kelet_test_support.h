@@ -71,7 +71,7 @@ struct FieldDef {
     }
 };
 
-// A screen that records the calls of the members whose Parts come later.
+// A screen that records the calls of the members not built yet.
 class WatchedScreen : public kelet {
 public:
     QStringList calls;
@@ -86,9 +86,10 @@ public:
     }
 };
 
-class KeletTest : public ShellTest {
+template <class Screen>
+class KeletTestOf : public ShellTest {
 protected:
-    WatchedScreen* screen = nullptr;
+    Screen* screen = nullptr;
     window_details record;
 
     void SetUp() override {
@@ -98,7 +99,7 @@ protected:
         record.style = QStringLiteral("zar  ");
         record.height = 6000;
         record.width = 10500;
-        screen = openScreen<WatchedScreen>(record);
+        screen = openScreen<Screen>(record);
         screen->resize(700, 400);
     }
 
@@ -119,5 +120,7 @@ protected:
     // Gives the grid that many record rows.
     void records(int n) { flex().setRows(n + 1); }
 };
+
+using KeletTest = KeletTestOf<WatchedScreen>;
 
 } // namespace veltra::testing

@@ -80,6 +80,8 @@ protected:
         screen->state.sw_show = mode;
         screen->win_num = ins_arr_window(record);
         screen->WindowCaptionFrom4gl = QStringLiteral("win");
+        screen->state.win_name = record.name;
+        screen->state.prog_name = record.prog_name;
         main->showChildForm(screen);
         screen->Form_Activate();
         return screen;

@@ -87,6 +87,8 @@ protected:
         screen->win_num = record.num;
         screen->state.sw_show = displayMode;
         screen->WindowCaptionFrom4gl = record.name.trimmed();
+        screen->state.win_name = record.name.leftJustified(20, QLatin1Char(' '), true);
+        screen->state.prog_name = record.prog_name.leftJustified(20, QLatin1Char(' '), true);
         main->showChildForm(screen);
         return screen;
     }

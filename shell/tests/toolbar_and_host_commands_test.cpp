@@ -172,13 +172,17 @@ TEST_F(HostCommandTest, ScreenBuiltRequestsGoThroughTheScreen) {
         {"f_ishur_win", "ISHUR_WIN", ""},
         {"f_kod_peula", "KOD_PEULA", ""},
     };
+    shellState().g_kod_peula_win = QStringLiteral("KOD_WIN").leftJustified(20);
     for (const Case& c : cases) {
         sent.clear();
         item(c.item)->trigger();
         ASSERT_EQ(sent.size(), 1) << c.item;
         EXPECT_EQ(sent[0].op, QString::fromLatin1(c.op));
         EXPECT_EQ(sent[0].obj, QString::fromLatin1(c.obj));
-        EXPECT_EQ(sent[0].header, screenHeader());
+        // The action-code window goes with that window's name alone.
+        EXPECT_EQ(sent[0].header, sent[0].op == QLatin1String("KOD_PEULA")
+                                      ? QStringLiteral("KOD_WIN").leftJustified(40)
+                                      : screenHeader());
     }
 }
 

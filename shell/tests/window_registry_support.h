@@ -29,6 +29,8 @@ protected:
         record.sw_modal = modal;
         screen->win_num = ins_arr_window(record);
         screen->WindowCaptionFrom4gl = name;
+        screen->state.win_name = record.name;
+        screen->state.prog_name = record.prog_name;
         if (screen->win_num != 0)
             main->showChildForm(screen);
         return screen;
