@@ -379,8 +379,9 @@ public:
     // Today's date into the current date field or cell.
     void set_curr_date();
     // The value as the host takes it for the field: dates of a month-first
-    // format month first, HH:MM times with seconds, "y"/"n" as yes/no letters.
-    void convert_to_4gl_data(QString& value, const sade_details& field);
+    // format month first, HH:MM times with seconds, "y"/"n" as yes/no letters
+    // (virtual, so that tests of the senders can mark what passed through it).
+    virtual void convert_to_4gl_data(QString& value, const sade_details& field);
     // The number pictures of the screen's fields, each read once.
     HostNumberPictures number_pictures;
 
@@ -449,15 +450,10 @@ public:
     virtual void flex_force_before_row();
     virtual void TipulKeyDown(int16_t field, int16_t& key, int16_t& shift);
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
-    virtual void sadot_init_gotfocus(int16_t index, bool got_focus);
     // The criteria's WHERE text.
     virtual QString make_sql_st(const QString& op);
     // The text-document window's "DISP_TXT" lines.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
-    // A value in the host's form for its field (dates, times, yes/no), and
-    // the editing look of a form field.
-    virtual void convert_to_4gl_data(QString& value, const sade_details& field);
-    virtual void edit_sadot(const QString& text, int16_t index);
 
     // --- What the session's host dialogue calls on the screen ---------------
     // The least the screen does for the session's held actions, focus moves

@@ -114,7 +114,11 @@ void kelet::set_color_num_neg_zar(int row, int col, const QString& value) {
         // colour a value after its editing look.
         if (hostTextColour(*flex, row, col) || (vb::IsNumeric(value) && number_of_text(value) == 0) || isLink(value))
             return;
-        const sade_details& record = arr_sade[kelet_grid::fieldOfColumn(col) - 1];
+        // The row-key column and column 0 hold no field: nothing to colour.
+        const int field = kelet_grid::fieldOfColumn(col);
+        if (field < 1 || field > arr_sade.count())
+            return;
+        const sade_details& record = arr_sade[field - 1];
         const bool negative = (numberType(record.type) && negativePercent(value)) || negativeNumber(value);
         if (negative) {
             flex->setCellForeColor(row, col, colorOf(negativeColour()));

@@ -101,7 +101,7 @@ void kelet::refresh_more_rows_pic() {}
 // --- The row commands and the row dialogue: focus_line, delete_record, --------
 // --- insert_record, init_arr_last_row, set_arr_last_row_data, -----------------
 // --- check_blank_line, flex_force_before_row, TipulKeyDown, flex_KeyUp, -------
-// --- sadot_init_gotfocus, make_sql_st ------------------------------------------
+// --- make_sql_st -----------------------------------------------------------------
 
 // The focus stays; the current record's grid row is told.
 int16_t kelet::focus_line(const QString&) { return int16_t(paging.currentRow()); }
@@ -132,18 +132,10 @@ void kelet::TipulKeyDown(int16_t, int16_t&, int16_t&) {}
 
 void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
-void kelet::sadot_init_gotfocus(int16_t, bool) {}
-
 QString kelet::make_sql_st(const QString&) { return QString(); }
 
 // --- The text-document window's lines: txt_sade_txt_disp_txt ------------------
 
 void kelet::txt_sade_txt_disp_txt(const QString&, const QString&) {}
-
-// --- Value formatting: convert_to_4gl_data, edit_sadot ---------------------------
-
-void kelet::convert_to_4gl_data(QString&, const sade_details&) {}
-
-void kelet::edit_sadot(const QString&, int16_t) {}
 
 } // namespace veltra

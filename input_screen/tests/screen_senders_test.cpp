@@ -212,7 +212,7 @@ TEST_F(ScreenSenders, AValueLongerThanARecordHoldsIsRefusedWholeAndTold) {
     const QStringList before = errorRecords();
     screen->send_after_field(1, QString(801, QLatin1Char('x')));
     EXPECT_TRUE(sent.isEmpty());
-    EXPECT_EQ(errorRecords().size(), before.size() + 1);
+    EXPECT_EQ(errorRecords().size(), before.size() + 1) << errorRecords().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errorRecords().last().contains(QStringLiteral("801"))) << errorRecords().last().toStdString();
     EXPECT_FALSE(main->Status_Msg_text->text().isEmpty()) << "the user is told";
 
