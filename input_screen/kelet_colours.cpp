@@ -10,6 +10,9 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+#include "inner_parts.h"
+
 #include "kelet_fault.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
@@ -61,10 +64,11 @@ void setForeColor(QWidget* control, const QColor& color) {
     control->setPalette(p);
 }
 
-QLineEdit* formField(const QList<QLineEdit*>& sadot, int index) {
+// The colours of a form field are its text box's.
+QLineEdit* formField(const QList<VlpTextBox*>& sadot, int index) {
     if (index < 0 || index >= sadot.size() || !sadot[index])
         throw vb::VbError(vb::ControlNotFound);
-    return sadot[index];
+    return sadot[index]->txt;
 }
 
 } // namespace
