@@ -44,6 +44,9 @@ void kelet::SetScroll_new() {
             m_cScroll->setLargeChange(cScrollBars::efsVertical, vertical.large);
             m_cScroll->setSmallChange(cScrollBars::efsVertical, vertical.large / 8);
             m_cScroll->setMax(cScrollBars::efsVertical, vertical.hidden);
+            // A new maximum re-places the area, whether or not the bar's
+            // value moved with it.
+            m_cScroll_Change(cScrollBars::efsVertical);
             m_cScroll->setVisible(cScrollBars::efsVertical, true);
         } else {
             m_cScroll->setVisible(cScrollBars::efsVertical, false);
@@ -52,6 +55,7 @@ void kelet::SetScroll_new() {
         if (horizontal.hidden > 0) {
             m_cScroll->setLargeChange(cScrollBars::efsHorizontal, horizontal.large);
             m_cScroll->setMax(cScrollBars::efsHorizontal, horizontal.hidden);
+            m_cScroll_Change(cScrollBars::efsHorizontal);
             m_cScroll->setVisible(cScrollBars::efsHorizontal, true);
         } else {
             m_cScroll->setVisible(cScrollBars::efsHorizontal, false);
