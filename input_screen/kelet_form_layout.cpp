@@ -100,7 +100,8 @@ void kelet::draw_rahav() {
         const int16_t old_count = state.num_sadot_controls;
         state.num_sadot_controls = 0;
         int16_t col = 1;
-        const int32_t W = int16_t(place::windowWidth(this));
+        // The window's width as a whole number of the layout's 16-bit range.
+        const int32_t W = qMin(place::windowWidth(this), 32767);
         const int32_t K = get_max_rohav_kot();
         int16_t a = 0, skip = 0;
         int32_t top = 0;

@@ -108,6 +108,39 @@ TEST_F(FormLayoutTest, AFieldAsWideAsTheWindowIsPlacedAndTheLayoutEnds) {
     EXPECT_GT(fieldTop(2), fieldTop(1));
 }
 
+TEST_F(FormLayoutTest, AFieldMayContinueBesideThePreviousOne) {
+    const struct {
+        int16_t skip;
+        int captionWidth;
+        int left;
+        bool nextBesideIt; // the next field still finds room on the row
+    } cases[] = {
+        {70, 500, 8200 - 500 - 2100, false}, // its own caption, as wide as its text and a blank
+        {80, 0, 8200 - 360 - 2100, true},    // no caption: beside the previous field's picture
+    };
+    for (const auto& c : cases) {
+        QList<FieldDef> defs(3);
+        defs[0].teur = caption(10);
+        defs[1].teur = caption(3);
+        defs[2].teur = caption(10);
+        screen->state.field_count = 0;
+        screen->state.field_lines.clear();
+        define(defs);
+        for (int i = 0; i < 3; ++i)
+            screen->arr_sade[i].len_min_rahav = 2000;
+        screen->arr_sade[1].skip_flds = c.skip;
+        screen->state.sw_show = QStringLiteral("rahav");
+        screen->draw_rahav();
+        EXPECT_EQ(place::width(screen->kot[2]), c.captionWidth) << c.skip;
+        EXPECT_EQ(fieldLeft(2), c.left) << c.skip;
+        EXPECT_EQ(fieldTop(2), fieldTop(1)) << c.skip;
+        // The next field takes the second column when the continued field
+        // left room for its caption, else the next row.
+        EXPECT_EQ(fieldLeft(3), c.nextBesideIt ? 2200 : 8200) << c.skip;
+        EXPECT_EQ(fieldTop(3), c.nextBesideIt ? 120 : 120 + pitch()) << c.skip;
+    }
+}
+
 TEST_F(FormLayoutTest, LeftToRightColumnsRunFromTheLeftEdge) {
     foundationState().sw_rtl = false;
     form({{10, 2000}, {10, 2000}});

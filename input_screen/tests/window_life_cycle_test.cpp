@@ -14,6 +14,7 @@
 #include "form_frame.h"
 #include "frm_tikshoret.h"
 #include "mdl_arr_window.h"
+#include "shell_state.h"
 #include "session_state.h"
 #include "station_settings.h"
 #include "ws_sim_process.h"
@@ -21,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollBar>
@@ -233,6 +235,11 @@ TEST_F(ScreenWindowTest, AClosingTheWindowRefusesSendsNothing) {
     } cases[] = {
         {"an unsaved row holds the user", [](kelet*) {}},
         {"criteria entry", [](kelet* s) { s->state.sw_show = QStringLiteral("criteria"); }},
+        {"a modal window is open",
+         [](kelet* s) {
+             windowRegistryState().sw_modaly_win = true;
+             s->WindowCaptionFrom4gl = QStringLiteral("OTHER");
+         }},
     };
     for (const auto& c : cases) {
         kelet* screen = std::string(c.label).starts_with("an unsaved")
@@ -244,7 +251,83 @@ TEST_F(ScreenWindowTest, AClosingTheWindowRefusesSendsNothing) {
         screen->Form_Unload(cancel);
         EXPECT_NE(cancel, 0) << c.label;
         EXPECT_TRUE(sent.isEmpty()) << c.label;
+        windowRegistryState().sw_modaly_win = false;
     }
+}
+
+TEST_F(ScreenWindowTest, ResizingLaysTheGridAndTheStripOutAgainAndRecordsTheSize) {
+    kelet* screen = open(windowLine("zar  "));
+    sizeWindow(screen, 12000, 6000);
+    screen->state.sw_resize_allowed = true;
+    registered(screen).height = 1;
+
+    // Lower: the grid never goes below 800, the strip follows the bottom.
+    sizeWindow(screen, 12000, 1500);
+    EXPECT_EQ(screen->state.flex_height, 800);
+    EXPECT_EQ(registered(screen).height, 1500);
+    EXPECT_EQ(place::top(screen->navigation), 1500 - 300 - 600);
+    const int navigationTop = place::top(screen->navigation);
+
+    // Narrower only: the grid's width and the images follow, the strip
+    // stays.
+    sizeWindow(screen, 9000, 1500);
+    EXPECT_EQ(screen->state.flex_width, 8000);
+    EXPECT_EQ(registered(screen).width, 9000);
+    EXPECT_EQ(place::top(screen->navigation), navigationTop);
+    EXPECT_EQ(place::left(screen->cmd_ishur_win) + place::width(screen->cmd_ishur_win),
+              screen->state.flex_left + 8000);
+    EXPECT_EQ(place::left(screen->cmd_del_win), place::left(screen->cmd_ishur_win) - place::width(screen->cmd_del_win) - 50);
+    EXPECT_EQ(place::width(screen->rec_1), 9000);
+}
+
+class ScreenHoldingTheUser : public kelet {
+public:
+    bool held = false;
+    bool check_unsaved_lefted_row(bool) override { return held; }
+};
+
+TEST_F(ScreenWindowTest, LeavingTheWindowHoldsAnUnsavedRowOrRecordsTheWindowLeft) {
+    auto* screen = openAs<ScreenHoldingTheUser>(windowLine("zar  "));
+    ShellState& shell = shellState();
+
+    screen->held = true;
+    screen->Form_Deactivate();
+    EXPECT_EQ(shell.g_prev_win_name, screen->state.win_name) << "the user is taken back";
+    EXPECT_TRUE(screen->state.sw_flex_busy);
+
+    shell.g_prev_win_name.clear();
+    screen->held = false;
+    shell.g_deactive_rec = 7;
+    screen->Form_Deactivate();
+    EXPECT_EQ(shell.g_prev_win_name, QString());
+    EXPECT_EQ(shell.g_active_win_name, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
+    EXPECT_EQ(shell.g_deactive_win_name, screen->state.prog_name);
+    EXPECT_EQ(shell.g_deactive_rec, 1);
+
+    // A hidden window only forgets the window it was left for.
+    shell.g_prev_win_name = screen->state.win_name;
+    screen->hide();
+    shell.g_deactive_rec = 7;
+    screen->Form_Deactivate();
+    EXPECT_EQ(shell.g_prev_win_name, QString());
+    EXPECT_EQ(shell.g_deactive_rec, 7);
+}
+
+TEST_F(ScreenWindowTest, EmptyingTheGridLeavesOneBlankRow) {
+    kelet* screen = open(windowLine("zar  "));
+    screen->state.num_sadot = 2;
+    screen->flex->setCols(4);
+    screen->flex->setRows(6);
+    for (int c = 0; c < 4; ++c)
+        screen->flex->setTextMatrix(1, c, QStringLiteral("x"));
+    screen->paging.num_row_key = 5;
+    screen->rows.cell_text_at_entry = QStringLiteral("x");
+    screen->set_arr_natun_to_null();
+    EXPECT_EQ(screen->flex->Rows(), 2);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(screen->flex->TextMatrix(1, c), QString()) << c;
+    EXPECT_EQ(screen->paging.num_row_key, 0);
+    EXPECT_EQ(screen->rows.cell_text_at_entry, QString());
 }
 
 TEST_F(ScreenWindowTest, AWindowOnlyTheHostMayCloseIgnoresTheCloseBoxButNotTheHost) {
