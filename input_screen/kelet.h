@@ -15,6 +15,11 @@
 //   kelet_colours.cpp     state colours and the host's cell colours
 //   kelet_rights.cpp      which field may take entry now
 //   kelet_focus.cpp       field numbers, movement and the next-field search
+//   kelet_window.cpp      the window's parts, load, resize, leaving and close
+//   kelet_scroll.cpp      the form area's scroll bars
+//   kelet_navigation.cpp  the navigation strip and the more-rows label
+//   kelet_form_layout.cpp the form view's captions and fields
+//   kelet_view_switch.cpp grid and form, and the form's values
 //   kelet_pending.cpp     the least behaviour of members whose Parts come later
 //
 // A field of the field array "sadot" carries its index in the property
