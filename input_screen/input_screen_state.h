@@ -20,6 +20,9 @@ struct InputScreenState {
     bool sw_local_knisa = false;
     // An input screen of the entry has been unloaded.
     bool sw_kelet_unloaded = false;
+    // The key value the query module sets before it opens a query on the
+    // current field.
+    QString g_sheilta_key;
     // Negative numbers are shown in brackets.
     bool sw_bracket_nag = false;
 

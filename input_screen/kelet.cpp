@@ -1,6 +1,7 @@
 #include "kelet.h"
 
 #include "VORIREV.h"
+#include "cScrollBars.h"
 #include "command_toolbar.h"
 #include "frm_cols_to_select.h"
 #include "frm_tikshoret.h"
@@ -17,11 +18,9 @@
 #include "vb/vb_values.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 // Construction and the members the main window and the modules call on the
 // active screen.
@@ -44,24 +43,13 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     cmd_del_win = new QPushButton(QStringLiteral("ביטול חלון"), this);
     cmd_del_win->setObjectName(QStringLiteral("cmd_del_win"));
 
-    FrmtLinkBox = new LinkBox(this);
-    FrmtLinkBox->setObjectName(QStringLiteral("FrmtLinkBox"));
-    FrmtLinkBox->hide();
-
     ListWs = new RowPickerWs(this);
     ListWs->setObjectName(QStringLiteral("ListWs"));
     ListWs->hide();
 
-    // The grid is placed by the screen's geometry (flex_size); the buttons
-    // stand below it.
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(navigation);
-    buttons->addStretch(1);
-    buttons->addWidget(cmd_ishur_win);
-    buttons->addWidget(cmd_del_win);
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    // The window lays its parts out itself, in twips, in both reading
+    // directions: no layout moves or mirrors them.
+    make_window_parts();
     flex->setGeometry(0, 0, 600, 300);
     flex->setRows(2);
     flex->setCols(1);
@@ -216,7 +204,6 @@ void kelet::ask_more_rows() {}
 void kelet::back_to_original_screen(const QString&, const QString&) {}
 void kelet::show_idkun_orech() {}
 void kelet::after_idkun_orech() {}
-void kelet::zar_rahav() {}
 void kelet::nihul_curr_text() {}
 void kelet::present_window_details() {}
 void kelet::open_frm_sort() {}

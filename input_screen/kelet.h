@@ -22,6 +22,11 @@
 //   kelet_dispatcher.cpp  the host's screen commands and their answers
 //   kelet_senders.cpp     the messages to the host and their headers
 //   kelet_continuation.cpp the lock while the host works, held actions, host keys
+//   kelet_window.cpp      the window's parts, load, resize, leaving and close
+//   kelet_scroll.cpp      the form area's scroll bars
+//   kelet_navigation.cpp  the navigation strip and the more-rows label
+//   kelet_form_layout.cpp the form view's captions and fields
+//   kelet_view_switch.cpp grid and form, and the form's values
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -33,20 +38,27 @@
 #include "kelet_paging.h"
 #include "kelet_rows.h"
 #include "kelet_state.h"
+#include "recordset/recordset.h"
 #include "window_registry_state.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QIODevice;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QCheckBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
 class navigation;
+class VlpTextBox;
 
 namespace veltra {
 
@@ -56,6 +68,8 @@ class FlexGrid;
 class LinkBox;
 class RowPickerWs;
 class Z2U_word;
+class LinkBox;
+class cScrollBars;
 
 class kelet : public QWidget, public HostWindow {
     Q_OBJECT
@@ -105,9 +119,10 @@ public:
 
     // The records, in both views (layout: kelet_grid_layout.h).
     grid::FlexGrid* flex;
-    // The form's field controls: element n shows field n (element 0 unused);
-    // the form layout loads them.
-    QList<QLineEdit*> sadot;
+    // The form's field controls, edit fields: element n shows field n;
+    // element 0 is the template the others are loaded from, and the form
+    // layout loads and unloads the rest.
+    QList<VlpTextBox*> sadot;
     // The option buttons of option fields, and the check boxes.
     QList<QRadioButton*> opt_sadot;
     QList<QCheckBox*> chk_sadot;
@@ -400,8 +415,6 @@ public:
     // The pending screen commands, the form layout and its record: nothing
     // yet.
     virtual void nihul_curr_screen_command();
-    virtual void tipul_rahav();
-    virtual void disp_tochen_line_rahav();
     virtual void txt_sade_txt_set(const QString& kind);
     // The grid's row count: header row and n rows.
     void flex_define_num_rows(int n);
@@ -418,8 +431,6 @@ public:
     // The find picture of a form field: shown when show is set and the field
     // has a lookup list or fast find.
     void setSadotPictureProperty(int16_t index, bool show);
-    // The record navigation control below the grid.
-    void nihul_navigation(int top, int height, int left);
 
     // --- The host dialogue's handlers whose own work comes later -------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
@@ -455,6 +466,132 @@ public:
     // The text-document window's "DISP_TXT" lines.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
 
+
+    // --- Window life cycle, scrolling form area, navigation strip ----------------------
+    // (kelet_window.cpp, kelet_scroll.cpp, kelet_navigation.cpp)
+
+    // The form area that holds the captions and fields; it is larger than
+    // the window when they need it and scrolls as a whole.
+    QWidget* picClient;
+    // The captions of the form's fields, element n for field n; element 0
+    // is the template.
+    QList<QLabel*> kot;
+    // The click target over the grid's top-left cell, and the strip at the
+    // window's bottom: the current field's name, the whole text of the
+    // current field, the separator above the strip.
+    QLabel* lbl_more_rows;
+    QLabel* lbl_curr_sade;
+    QLineEdit* txt_curr_text;
+    QPlainTextEdit* txt_sade_txt_old;
+    QFrame* rec_1;
+    // The window's two scroll bars (0 horizontal, 1 vertical).
+    std::unique_ptr<cScrollBars> m_cScroll;
+    // The web service's lookup-list definitions of the screen's fields.
+    std::shared_ptr<Recordset> rs_iturit_fields;
+    // When the window was loaded; the fast-find timer compares against it.
+    QDateTime last_tick_time;
+    // The window's border style from its definition (column 31).
+    int16_t BorderStyle = 2;
+
+    // The window's load, when the session gives it its definition: its
+    // registry record, display mode and screen kind, tool tips, the
+    // scrolling area, the fast-find list and the link panel.
+    virtual void Form_Load();
+    // Lays the window out again after the user changed its size.
+    virtual void Form_Resize();
+    // Leaving the window: holds the user in an unsaved row, else records
+    // the window left for the next window's activation.
+    virtual void Form_Deactivate();
+    // Closing: the user's close asks the host (CLOSE_WIN) and keeps the
+    // window (Cancel non-zero); the host's close unloads it.
+    virtual void Form_Unload(int16_t& Cancel);
+    // The top of the bottom strip (navigation bar and command images).
+    int32_t calc_navigation_top();
+    // Empties the grid down to one blank data row.
+    void set_arr_natun_to_null();
+    // Sizes the two scroll bars for the form area, and moves the area with
+    // them.
+    void SetScroll_new();
+    void m_cScroll_Change(int32_t eBar);
+    void m_cScroll_Scroll(int32_t eBar);
+    // The starting values of a new window.
+    void initialization();
+    // Places the navigation strip (the arguments are not used).
+    void nihul_navigation(int top = 0, int height = 0, int left = 0);
+    void lbl_more_rows_Click();
+    void lbl_more_rows_MouseDown();
+    void lbl_more_rows_MouseUp();
+
+    // --- Form layout and grid/form switching ---------------------------------------------
+    // (kelet_form_layout.cpp, kelet_view_switch.cpp)
+
+    // Lays every field out in the form: captions and fields in columns from
+    // the window's reading edge, rows, skipped places and continuations.
+    void draw_rahav();
+    // The common caption width of the form.
+    int32_t get_max_rohav_kot();
+    // Advances the column counter by skips places, wrapping to a new row.
+    void calc_skips(int16_t& skips, int16_t& col, int32_t& top, int16_t num_cols, int32_t& x_used);
+    // Unloads the captions and fields from that element on, and the surplus
+    // option buttons.
+    void unload_elements(const QString& came_from, int16_t first);
+    void unload_unnecessary_sadot(int16_t old_count);
+    void set_to_null_arr_sade();
+    void set_sade_maxlength(int16_t i);
+    // The view toggle, and the two ways between grid and form.
+    virtual void zar_rahav();
+    void zar_to_rahav();
+    void rahav_to_zar();
+    void tipul_zar(const QString& w_came_from);
+    virtual void tipul_rahav();
+    // The form's fields from the current record.
+    virtual void disp_tochen_line_rahav();
+    void disp_tochen_sade_rahav(int16_t i);
+    void refresh_kot_rahav();
+    void refresh_kot_zar();
+
+    // Members of the form layout's neighbours (their own work comes later;
+    // kelet_pending.cpp).
+    void set_caption_kot(int16_t n, const QString& caption, const QString& iturit, const QString& hova);
+    void set_arr_left_kot(int16_t columns, QList<int16_t>& lefts, int16_t width, int32_t caption_width,
+                          int16_t margin);
+    void visible_elements_on_screen(bool show);
+    void set_sade_properties_rahav(int16_t i);
+    void set_sadot_property(VlpTextBox* control, int16_t line, const QString& type, QString& format, QString& tavla,
+                            const sade_details& record);
+    void simun_curr_rec(int row);
+    void set_num_row_to_curr_row(int row, const QString& how);
+    void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
+    virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
+    virtual void back_to_last_row();
+    void opt_sadot_resize();
+    void SetLinkBox();
+    void set_lbl_more_rows();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Makes the window's parts that exist before any field arrives.
+    void make_window_parts();
+    // The load's fast-find list and link panel.
+    void connect_web_service();
+    // The text a window event reports a fault under.
+    QString windowEventText(const char* event) const;
+    // Releases the loaded option buttons above those in use.
+    void release_option_buttons();
+    // The tool tip of form field i for the text it shows.
+    void set_field_tool_tip(int16_t i, const QString& text);
+    // Loads caption and field element i when it is not loaded.
+    void load_element(int16_t i);
+    bool was_active_ = false;
+    // The window's load has run: its resize events are laid out from then
+    // on, as a window's first resize follows its load.
+    bool loaded_ = false;
+
+public:
     // --- What the session's host dialogue calls on the screen ---------------
     // The least the screen does for the session's held actions, focus moves
     // and fault report until its editing and dialogue are built; each is
@@ -512,7 +649,6 @@ public:
     virtual void show_idkun_orech();
     virtual void after_idkun_orech();
     // Views and tools.
-    virtual void zar_rahav();
     virtual void nihul_curr_text();
     virtual void present_window_details();
     virtual void open_frm_sort();

@@ -10,6 +10,9 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+#include "inner_parts.h"
+
 #include "kelet_fault.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"

@@ -4,6 +4,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "kelet_fault.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
@@ -118,13 +120,13 @@ void kelet::tipul_alignment_sade(int index, const QString& type) {
     reported("tipul_alignment_sade", [&] {
         if (index < 0 || index >= sadot.size() || !sadot[index])
             throw vb::VbError(vb::ControlNotFound);
-        QLineEdit* field = sadot[index];
+        VlpTextBox* field = sadot[index];
         const QString word = get_alignment(type);
         field->setEnabled(false);
         if (word == QLatin1String("LEFT_ALIGN"))
-            field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            field->setAlignment(0);
         else if (word == QLatin1String("RIGHT_ALIGN"))
-            field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            field->setAlignment(1);
         field->setEnabled(true);
     });
     session.sw_wait_continue = waiting;

@@ -4,6 +4,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"

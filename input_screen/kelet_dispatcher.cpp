@@ -6,6 +6,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"

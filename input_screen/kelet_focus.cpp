@@ -6,6 +6,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "BufferModule.h"
 #include "kelet_fault.h"
 #include "grid/flex_grid.h"

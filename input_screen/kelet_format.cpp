@@ -4,6 +4,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "field_types.h"
 #include "foundation_state.h"
 #include "kelet_fault.h"

@@ -3,6 +3,9 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+#include "control_place.h"
+
 #include "kelet_fault.h"
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
@@ -112,8 +115,8 @@ void kelet::calc_win_height() {
             } else if ((mode == QLatin1String("rahav") || mode == QLatin1String("IDKUN")) && h < extra + 400) {
                 if (state.num_sadot >= sadot.size() || !sadot[state.num_sadot])
                     throw vb::VbError(vb::ControlNotFound);
-                const QLineEdit* last = sadot[state.num_sadot];
-                setWindowHeight(this, vb::CInt(double(twips::fromPixels(last->y()) + extra + heightOf(last))) + 400);
+                const VlpTextBox* last = sadot[state.num_sadot];
+                setWindowHeight(this, vb::CInt(double(place::top(last) + extra + last->Height())) + 400);
             }
         }
         state.sw_enable_resize = true;

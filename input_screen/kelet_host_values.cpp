@@ -4,6 +4,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "kelet_fault.h"
 #include "vb/vb_values.h"
 

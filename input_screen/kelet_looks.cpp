@@ -9,6 +9,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "LinkBox.h"
 #include "field_types.h"
 #include "foundation_state.h"

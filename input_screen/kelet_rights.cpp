@@ -5,6 +5,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "event_guard.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
@@ -61,7 +63,7 @@ bool kelet::locked_sadot_key() {
         if (mode == QLatin1String("rahav")) {
             if (f + 1 < 0 || f + 1 >= sadot.size() || !sadot[f + 1])
                 throw vb::VbError(vb::ControlNotFound);
-            value = vb::Trim(sadot[f + 1]->text());
+            value = vb::Trim(sadot[f + 1]->Text());
             same = value == flex->TextMatrix(paging.currentRow(), kelet_grid::fieldColumn(f + 1));
         } else if (mode == QLatin1String("zar")) {
             value = flex->Text();
@@ -76,7 +78,7 @@ void kelet::locked_sade(int n) {
     guarded(QStringLiteral("locked_sade"), [&] {
         if (n < 0 || n >= sadot.size() || !sadot[n])
             throw vb::VbError(vb::ControlNotFound);
-        sadot[n]->setReadOnly(state.sw_locked_row);
+        sadot[n]->setLocked(state.sw_locked_row);
         setSadotPictureProperty(int16_t(n), !state.sw_locked_row);
     }, false);
 }

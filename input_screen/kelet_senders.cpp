@@ -6,6 +6,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "CaptionModule.h"
 #include "VORIREV.h"
 #include "frm_tikshoret.h"
@@ -204,8 +206,8 @@ void kelet::send_after_field(int16_t field, const QString& value) {
         if (show == QLatin1String("zar")) {
             flex_edit_sadot(text, flex->Row(), flex->Col());
         } else if (show == QLatin1String("rahav")) {
-            const QLineEdit* control = field < sadot.size() ? sadot[field] : nullptr;
-            edit_sadot(control ? control->text() : QString(), field);
+            const VlpTextBox* control = field < sadot.size() ? sadot[field] : nullptr;
+            edit_sadot(control ? control->Text() : QString(), field);
         }
         subtraction_achuz(text, record.type);
         if (record.type == QLatin1String("555"))

@@ -5,6 +5,8 @@
 
 #include "kelet.h"
 
+#include "VlpTextBox.h"
+
 #include "field_types.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"

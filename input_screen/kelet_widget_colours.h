@@ -2,6 +2,8 @@
 // The colours of the screen's own controls: a form field's background and
 // text colour live in its palette, so that both views read them back alike.
 
+#include "VlpTextBox.h"
+#include "inner_parts.h"
 #include "vb/vb_values.h"
 
 #include <QColor>
@@ -32,10 +34,11 @@ inline QColor foreColor(const QWidget* control) { return control->palette().colo
 
 // Form field index of the field array; a field not loaded is the language's
 // "control array element does not exist".
-inline QLineEdit* formField(const QList<QLineEdit*>& sadot, int index) {
+// The colours of a form field are its text box's.
+inline QLineEdit* formField(const QList<VlpTextBox*>& sadot, int index) {
     if (index < 0 || index >= sadot.size() || !sadot[index])
         throw vb::VbError(vb::ControlNotFound);
-    return sadot[index];
+    return sadot[index]->txt;
 }
 
 } // namespace veltra::kelet_widgets

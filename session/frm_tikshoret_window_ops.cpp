@@ -68,6 +68,9 @@ void frm_tikshoret::tipul_open_win(const QString& obj, const QString& data) {
         StartRecoredBuffer(false);
 
         auto* screen = new kelet;
+        // The screen's load reads the window's name and definition kept
+        // above, and registers the window.
+        screen->Form_Load();
         screen->setWindowTitle(title);
         screen->WindowCaptionFrom4gl = obj;
         screen->WindowExtraDetails = vb::Trim(columns(data, 500, 549));

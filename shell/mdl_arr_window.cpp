@@ -145,6 +145,14 @@ void close_window(int16_t sys_num, int16_t num, QString& win_name) {
         const window_details* record = byNumber(num);
         const bool modal = record && record->sw_modal == QStringLiteral("כ");
         QWidget* form = formAtSystemNumber(sys_num);
+        // An input screen is asked first, and may keep itself (criteria
+        // entry, a fault pending, a close only the host may make).
+        if (auto* screen = qobject_cast<kelet*>(form)) {
+            int16_t cancel = 0;
+            screen->Form_Unload(cancel);
+            if (cancel != 0)
+                return;
+        }
         if (isInputScreen(form))
             windowRegistryState().sw_modaly_win = false;
         unloadChildForm(form);

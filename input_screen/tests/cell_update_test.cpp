@@ -58,7 +58,7 @@ TEST_F(CellUpdateTest, ACellOutsideTheGridIsRefusedAndTold) {
     build();
     screen->flex_update_natun(5, QStringLiteral("v"), 99);
     const QStringList records = errorRecords();
-    ASSERT_EQ(records.size(), 1);
+    ASSERT_EQ(records.size(), 1) << records.join("\n").toStdString();
     EXPECT_TRUE(records[0].contains(QStringLiteral("kelet:flex_update_natun,  w_col=5, w_c = 5, w_data = v, w_row = 99")))
         << records[0].toStdString();
     EXPECT_FALSE(screen->state.sw_cell_update) << "clicks still count";

@@ -1,3 +1,4 @@
+#include "VlpTextBox.h"
 #include "kelet_test_support.h"
 
 #include <QLineEdit>
@@ -144,8 +145,8 @@ TEST_F(EntryRightsTest, TheKeyOfAnExistingRecordIsLocked) {
     // The form: locked while the field still shows the record's key.
     screen->state.sw_show = QStringLiteral("rahav");
     screen->paging.curr_col_sade = 1;
-    auto* field = new QLineEdit(screen);
-    screen->sadot = {nullptr, field};
+    auto* field = new VlpTextBox(screen);
+    screen->sadot = {screen->sadot[0], field};
     field->setText(QStringLiteral("17"));
     EXPECT_TRUE(screen->locked_sadot_key());
     field->setText(QStringLiteral("18"));
@@ -153,10 +154,10 @@ TEST_F(EntryRightsTest, TheKeyOfAnExistingRecordIsLocked) {
 
     screen->state.sw_locked_row = true;
     screen->locked_sade(1);
-    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_TRUE(field->Locked());
     screen->state.sw_locked_row = false;
     screen->locked_sade(1);
-    EXPECT_FALSE(field->isReadOnly());
+    EXPECT_FALSE(field->Locked());
 }
 
 TEST_F(EntryRightsTest, TheGridStepsToTheNextEnterableVisibleColumnOrEndsTheRow) {

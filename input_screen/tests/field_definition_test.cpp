@@ -138,7 +138,7 @@ TEST_F(FieldDefinitionTest, FourHundredFieldLinesAreAllKept) {
     EXPECT_EQ(screen->state.num_sadot, 400);
     EXPECT_EQ(screen->arr_sade[399].name, "fld_400");
     EXPECT_EQ(flex().Cols(), 402);
-    EXPECT_TRUE(errorRecords().isEmpty());
+    EXPECT_TRUE(errorRecords().isEmpty()) << errorRecords().join("\n").toStdString();
 }
 
 TEST_F(FieldDefinitionTest, TheCaptionIsHeldReversedAndTheDefaultInDisplayOrder) {

@@ -1,6 +1,8 @@
 #include "kelet_test_support.h"
 
 #include "LinkBox.h"
+#include "VlpTextBox.h"
+#include "inner_parts.h"
 #include "station_settings.h"
 #include "vb/vb_color.h"
 
@@ -101,12 +103,12 @@ class FormLooksTest : public FieldLooksTest {
 protected:
     void SetUp() override {
         FieldLooksTest::SetUp();
-        screen->sadot = {nullptr, new QLineEdit(screen), new QLineEdit(screen)};
+        screen->sadot = {nullptr, new VlpTextBox(screen), new VlpTextBox(screen)};
         screen->state.sw_show = QStringLiteral("rahav");
         screen->paging.first_row = 1;
         screen->paging.curr_rec = 1;
     }
-    QColor fieldFore(int i) { return screen->sadot[i]->palette().color(QPalette::Text); }
+    QColor fieldFore(int i) { return screen->sadot[i]->txt->palette().color(QPalette::Text); }
     void show(int i, const char* value) {
         screen->display_field(int16_t(i), QString::fromUtf8(value), screen->arr_sade[i - 1].type);
     }
@@ -127,10 +129,10 @@ TEST_F(FormLooksTest, NegativeNumbersOnlyInNumberFields) {
 
 TEST_F(FormLooksTest, LinkLookAndTheHostsColourOfTheCurrentRecord) {
     show(2, "www.example.co.il");
-    EXPECT_TRUE(screen->sadot[2]->font().underline());
+    EXPECT_TRUE(screen->sadot[2]->txt->font().underline());
     EXPECT_EQ(fieldFore(2), colour(word("vbBlue_dark")));
     show(2, "plain");
-    EXPECT_FALSE(screen->sadot[2]->font().underline());
+    EXPECT_FALSE(screen->sadot[2]->txt->font().underline());
     EXPECT_EQ(fieldFore(2), colour(word("vbBlack")));
     // A host text colour in the current record's cell keeps the field's look.
     screen->keep_host_cell_colors(2, 1, -1, 0x00FF00);
@@ -138,7 +140,7 @@ TEST_F(FormLooksTest, LinkLookAndTheHostsColourOfTheCurrentRecord) {
     EXPECT_NE(fieldFore(1), colour(kNegative));
     screen->keep_host_cell_colors(2, 2, -1, 0x00FF00);
     show(2, "letter.doc");
-    EXPECT_FALSE(screen->sadot[2]->font().underline());
+    EXPECT_FALSE(screen->sadot[2]->txt->font().underline());
 }
 
 TEST_F(FieldLooksTest, SpecialFontCells) {

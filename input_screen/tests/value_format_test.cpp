@@ -1,4 +1,6 @@
 #include "kelet_test_support.h"
+#include "VlpTextBox.h"
+#include "inner_parts.h"
 
 #include "mdl_system_components.h"
 #include "vb/vb_clock.h"
@@ -172,10 +174,10 @@ protected:
         records(1);
         screen->sadot = {nullptr};
         for (int i = 1; i <= 4; ++i)
-            screen->sadot << new QLineEdit(screen);
+            screen->sadot << new VlpTextBox(screen);
         screen->state.sw_show = QStringLiteral("rahav");
     }
-    QLineEdit* field(int i) { return screen->sadot[i]; }
+    QLineEdit* field(int i) { return screen->sadot[i]->txt; }
 };
 
 TEST_F(DisplayFieldTest, YesNoLettersFollowTheInterface) {

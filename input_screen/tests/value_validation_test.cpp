@@ -1,4 +1,6 @@
 #include "kelet_test_support.h"
+#include "VlpTextBox.h"
+#include "inner_parts.h"
 
 #include "VORIREV.h"
 #include "mdl_system_components.h"
@@ -143,14 +145,14 @@ TEST_F(ValueValidationTest, TodaysDateGoesIntoTheCurrentDateField) {
     screen->set_curr_date();
     EXPECT_TRUE(flex().TextMatrix(1, 1).isEmpty()) << "no date field";
     // The form: the current field.
-    screen->sadot = {nullptr, new QLineEdit(screen), new QLineEdit(screen)};
+    screen->sadot = {nullptr, new VlpTextBox(screen), new VlpTextBox(screen)};
     screen->state.sw_show = QStringLiteral("rahav");
     screen->paging.curr_col_sade = 2;
     screen->set_curr_date();
-    EXPECT_EQ(screen->sadot[2]->text(), "14/12/2026");
+    EXPECT_EQ(screen->sadot[2]->txt->text(), "14/12/2026");
     screen->paging.curr_col_sade = 1;
     screen->set_curr_date();
-    EXPECT_TRUE(screen->sadot[1]->text().isEmpty());
+    EXPECT_TRUE(screen->sadot[1]->txt->text().isEmpty());
 }
 
 } // namespace

@@ -301,7 +301,8 @@ TEST_F(HostDialogue, TimerRecordsThatCannotBeCarriedOutAreReportedAndChangeNothi
 
 TEST_F(HostDialogue, OpenWinNamesTheNewScreenAndShowsTheMainWindow) {
     link();
-    const QString blankTo78(78, ' ');
+    // A window line with only its border style (column 31) given.
+    const QString blankTo78 = QString(30, ' ') + QStringLiteral("2") + QString(47, ' ');
     const struct {
         const char* what;
         QString program; // columns 34-53
@@ -369,7 +370,8 @@ TEST_F(HostDialogue, AHostCloseTellsTheScreenAndLeavesTheFlagClearedForTheUsersN
     arrive(QStringLiteral("CLOSE_WIN"), QStringLiteral("NO_SUCH"));
     EXPECT_FALSE(closedByHost.has_value()) << "an unknown window closes nothing";
     arrive(QStringLiteral("CLOSE_WIN"), QStringLiteral("CUST_WIN"));
-    EXPECT_EQ(closedByHost, std::optional<bool>(true)) << "the screen sends no CLOSE_WIN of its own";
+    EXPECT_TRUE(closedByHost.has_value()) << "the window is gone";
+    EXPECT_TRUE(sentOf(QStringLiteral("CLOSE_WIN")).isEmpty()) << "the screen sends no CLOSE_WIN of its own";
     EXPECT_EQ(get_index_arr_window(QStringLiteral("CUST_WIN")), -1);
     EXPECT_FALSE(sessionState().sw_close_by_host);
 }

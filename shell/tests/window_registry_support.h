@@ -29,6 +29,7 @@ protected:
         record.sw_modal = modal;
         screen->win_num = ins_arr_window(record);
         screen->WindowCaptionFrom4gl = name;
+        // The names the screen's load takes from its registry record.
         screen->state.win_name = record.name;
         screen->state.prog_name = record.prog_name;
         if (screen->win_num != 0)
@@ -42,7 +43,9 @@ protected:
         int16_t num = 0;
         get_first_sys_idx_win_visible(name, num);
         QString w = name;
+        sessionState().sw_close_by_host = true;
         close_window(sys_num, num, w);
+        sessionState().sw_close_by_host = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
