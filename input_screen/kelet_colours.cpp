@@ -10,6 +10,7 @@
 
 #include "kelet.h"
 
+#include "kelet_controls.h"
 #include "kelet_fault.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
@@ -24,6 +25,9 @@
 
 namespace veltra {
 namespace {
+
+using kelet_controls::setBackColor;
+using kelet_controls::setForeColor;
 
 const QString kYes = QStringLiteral("כ");
 
@@ -45,27 +49,7 @@ std::optional<QColor> keptColour(const QString& part) {
     return vb::colorFromNumber(qint64(number));
 }
 
-void setBackColor(QWidget* control, const QColor& color) {
-    QPalette p = control->palette();
-    p.setColor(QPalette::Base, color);
-    p.setColor(QPalette::Button, color);
-    p.setColor(QPalette::Window, color);
-    control->setPalette(p);
-    control->setAutoFillBackground(true);
-}
-
-void setForeColor(QWidget* control, const QColor& color) {
-    QPalette p = control->palette();
-    p.setColor(QPalette::Text, color);
-    p.setColor(QPalette::WindowText, color);
-    control->setPalette(p);
-}
-
-QLineEdit* formField(const QList<QLineEdit*>& sadot, int index) {
-    if (index < 0 || index >= sadot.size() || !sadot[index])
-        throw vb::VbError(vb::ControlNotFound);
-    return sadot[index];
-}
+QLineEdit* formField(const QList<QLineEdit*>& sadot, int index) { return kelet_controls::element(sadot, index); }
 
 } // namespace
 
@@ -114,7 +98,9 @@ void kelet::flex_paint_col_to_regular_color() {
     });
 }
 
-void kelet::flex_set_color_key_or_enabled(int16_t i) {
+void kelet::flex_set_color_key_or_enabled(int16_t i) { paint_column_by_state(i, kelet_grid::kCaptionRow); }
+
+void kelet::paint_column_by_state(int16_t i, int first_row) {
     reported("flex_set_color_key_or_enabled", [&] {
         const int c = kelet_grid::fieldColumn(i + 1);
         const sade_details& rec = arr_sade[i];
@@ -124,8 +110,11 @@ void kelet::flex_set_color_key_or_enabled(int16_t i) {
                            : isKey(rec)      ? "key_col"
                            : lockedColumn(rec) ? "locked_col"
                                                : "regular_col";
-        flex->setCell(grid::cell::BackColor, kelet_grid::kCaptionRow, c, qint64(colour(word)), last, c);
-        set_special_col_color(c);
+        if (first_row <= last)
+            flex->setCell(grid::cell::BackColor, first_row, c, qint64(colour(word)), last, c);
+        if (vb::Val(flex->CellData(kelet_grid::kCaptionRow, c).toString()) > 0)
+            for (int r = qMax(first_row, kelet_grid::kFirstRecordRow); r <= last; ++r)
+                set_special_cell_color(int16_t(r), -1, c);
         const bool gray = vb::Val(stationSettings().g_background) == 1;
         flex->setCellBackColor(kelet_grid::kCaptionRow, c, colorOf(colour(gray ? "vbgray" : "kot_color")));
         if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_Z") && last >= kelet_grid::kFirstRecordRow)

@@ -81,12 +81,30 @@ void kelet::SetExtraDetails(const QString& extra) {
 // --- The field lines ---------------------------------------------------------------
 
 bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
-    Q_UNUSED(OBJ_NUM);
-    bool known = false;
+    bool known = true;
     guarded(QStringLiteral("nihul_masach"), [&] {
-        if (vb::Trim(OP) == QLatin1String("MAKE_FLD")) {
-            known = true;
-            tipul_sade(vb::Trim(OP), OBJ, DATA);
+        const QString op = vb::Trim(OP);
+        if (op == QLatin1String("MAKE_FLD")) {
+            tipul_sade(op, OBJ, DATA);
+        } else if (op == QLatin1String("SHOW")) {
+            show_big_arrival(OP, OBJ, OBJ_NUM, DATA);
+        } else if (op == QLatin1String("IDKUN_FLD")) {
+            tipul_idkun_fld(OBJ, OBJ_NUM, DATA);
+        } else if (op == QLatin1String("DISP_FLD")) {
+            tipul_disp_fld(OBJ, DATA, OBJ_NUM);
+        } else if (op == QLatin1String("DISP_LOOP") || op == QLatin1String("DISP_COLOR")) {
+            tipul_disp_fld(OBJ, vb::Mid(DATA, 19), OBJ_NUM);
+            if (vb::Trim(OBJ) != QLatin1String("EOF"))
+                tipul_disp_color(OBJ, vb::CInt(vb::Val(OBJ_NUM)), vb::Left(DATA, 18), int16_t(paging.currentRow()), true);
+        } else if (op == QLatin1String("CLEAR_WIN")) {
+            if (vb::Trim(OBJ) == vb::Trim(WindowCaptionFrom4gl))
+                tipul_clean_win();
+        } else if (op == QLatin1String("DRAW_FRM")) {
+            tipul_draw_frm();
+        } else if (op == QLatin1String("LOCKED")) {
+            tipul_locked_row(OBJ);
+        } else {
+            known = false;
         }
     }, false);
     return known;

@@ -7,7 +7,14 @@
 
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
+#include "kelet_controls.h"
+#include "kelet_grid_layout.h"
 #include "navigation.h"
+#include "vb/vb_color.h"
+#include "vb/vb_values.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QRadioButton>
 
@@ -15,9 +22,11 @@ namespace veltra {
 
 void kelet::sof_shura(const QString&) {}
 
-void kelet::curr_screen_event(const QString& op, QWidget* control, int16_t, bool, const QString&) {
+void kelet::curr_screen_event(const QString& op, QWidget* control, int16_t, bool status, const QString&) {
     if (op == QLatin1String("set_focus") && control && control->isVisible())
         control->setFocus();
+    else if (op == QLatin1String("visible") && control)
+        control->setVisible(status);
 }
 
 void kelet::flex_curr_screen_event(const QString& op, int w_row, int w_col, const QString&) {
@@ -30,29 +39,111 @@ void kelet::flex_curr_screen_event(const QString& op, int w_row, int w_col, cons
 
 void kelet::flex_up_shura_pointer() {}
 
-void kelet::nihul_curr_screen_command() {}
-
 void kelet::tipul_rahav() {}
 
 void kelet::disp_tochen_line_rahav() {}
 
 void kelet::txt_sade_txt_set(const QString&) {}
 
-void kelet::flex_define_num_rows(int n) { flex->setRows(n + 1); }
-
-void kelet::set_opt_on_sade(int row) {
-    state.sw_opt_sadot_busy = true;
-    ++state.num_opt_sadot;
-    while (opt_sadot.size() <= state.num_opt_sadot)
-        opt_sadot.append(nullptr);
-    auto* option = new QRadioButton(flex);
-    option->setObjectName(QStringLiteral("opt_sadot"));
-    option->setProperty("Index", int(state.num_opt_sadot));
-    option->setProperty("Row", row);
-    option->hide();
-    opt_sadot[state.num_opt_sadot] = option;
-    state.sw_opt_sadot_busy = false;
+void kelet::display_field(int16_t field, const QString& value, const QString&) {
+    const QString& mode = state.sw_show;
+    if (mode != QLatin1String("rahav") && mode != QLatin1String("IDKUN"))
+        return;
+    if (field >= 1 && field <= state.field_count && field < sadot.size() && sadot[field])
+        sadot[field]->setText(value);
 }
+
+bool kelet::check_blank_line(int row, const QString&) {
+    if (row < kelet_grid::kFirstRecordRow || row >= flex->Rows())
+        return true;
+    for (int n = 1; n <= state.field_count && kelet_grid::fieldColumn(n) < flex->Cols(); ++n)
+        if (!vb::Trim(flex->TextMatrix(row, kelet_grid::fieldColumn(n))).isEmpty())
+            return false;
+    return true;
+}
+
+void kelet::refresh_kot_zar() {
+    for (int i = 0; i < state.field_count && kelet_grid::fieldColumn(i + 1) < flex->Cols(); ++i)
+        flex->setTextMatrix(kelet_grid::kCaptionRow, kelet_grid::fieldColumn(i + 1), vb::StrReverse(arr_sade[i].teur));
+}
+
+void kelet::refresh_kot_rahav() {
+    for (int n = 1; n <= state.field_count && n < kot.size(); ++n)
+        if (kot[n])
+            set_caption_kot(n, arr_sade[n - 1].teur, arr_sade[n - 1].iturit, arr_sade[n - 1].hova);
+}
+
+void kelet::unload_elements(const QString&, int) {
+    for (int i = 1; i < kot.size(); ++i)
+        delete kot[i];
+    for (int i = 1; i < sadot.size(); ++i)
+        delete sadot[i];
+    for (int i = 1; i < opt_sadot.size(); ++i)
+        delete opt_sadot[i];
+    kot = kot.mid(0, qMin<qsizetype>(kot.size(), 1));
+    sadot = sadot.mid(0, qMin<qsizetype>(sadot.size(), 1));
+    opt_sadot = opt_sadot.mid(0, qMin<qsizetype>(opt_sadot.size(), 1));
+    state.num_opt_sadot = 0;
+    state.num_sadot_controls = 0;
+}
+
+void kelet::set_arr_natun_to_null() {
+    flex->setRows(kelet_grid::kFirstRecordRow + 1);
+    for (int c = kelet_grid::kMarkerColumn; c < flex->Cols(); ++c)
+        flex->setTextMatrix(kelet_grid::kFirstRecordRow, c, QString());
+    paging.num_row_key = 0;
+    set_num_row_to_curr_row(kelet_grid::kFirstRecordRow, QStringLiteral("ADD"));
+    for (QString& value : rows.arr_natun)
+        value.clear();
+}
+
+void kelet::set_to_null_arr_sade() {
+    for (int i = 0; i <= arr_sade.upperBound(); ++i) {
+        arr_sade[i].name.clear();
+        arr_sade[i].sade_len = 0;
+        arr_sade[i].type.clear();
+    }
+}
+
+void kelet::init_arr_last_row() {
+    const int row = paging.currentRow();
+    if (row < kelet_grid::kFirstRecordRow || row >= flex->Rows())
+        return;
+    rows.arr_last_row.resize(state.field_count + 1);
+    for (int n = 1; n <= state.field_count && kelet_grid::fieldColumn(n) < flex->Cols(); ++n)
+        rows.arr_last_row[n] = last_row_cell{flex->TextMatrix(row, n), flex->CellData(row, n).toString()};
+    rows.last_row_first_row = paging.first_row;
+    rows.last_row_curr_rec = paging.curr_rec;
+    rows.sw_last_row_saved = true;
+}
+
+void kelet::init_arr_empty() {
+    const int row = paging.currentRow();
+    if (row < kelet_grid::kFirstRecordRow || row >= flex->Rows())
+        return;
+    rows.arr_natun.resize(state.field_count + 1);
+    for (int n = 1; n <= state.field_count && kelet_grid::fieldColumn(n) < flex->Cols(); ++n)
+        rows.arr_natun[n - 1] = flex->TextMatrix(row, n);
+}
+
+void kelet::edit_sadot(const QString&, int16_t field) {
+    if (field >= 1 && field < sadot.size() && sadot[field])
+        kelet_controls::setForeColor(sadot[field], vb::colorFromNumber(colour("vbBlack")));
+}
+
+void kelet::set_color_num_neg_rahav(int16_t, const QString&) {}
+
+void kelet::cancel_locked_cols() {
+    for (int i = 0; i <= arr_sade.upperBound(); ++i)
+        arr_sade[i].sw_locked_col = QStringLiteral(" ");
+}
+
+void kelet::set_sade_maxlength(int index) {
+    if (index >= 1 && index < sadot.size() && sadot[index] && index - 1 <= arr_sade.upperBound())
+        sadot[index]->setMaxLength(qMax<int>(arr_sade[index - 1].sade_len, 1));
+}
+
+void kelet::tipul_zar(const QString&) { flex->show(); }
 
 void kelet::flex_edit_sadot(const QString&, int, int) {}
 
