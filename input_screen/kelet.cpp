@@ -2,6 +2,7 @@
 
 #include "VORIREV.h"
 #include "command_toolbar.h"
+#include "event_guard.h"
 #include "field_types.h"
 #include "frm_cols_to_select.h"
 #include "frm_tikshoret.h"
@@ -65,6 +66,9 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     flex->setCols(1);
     flex->setFixedRows(1);
     flex->setFixedCols(1);
+    connect(flex, &grid::FlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) {
+        guarded(QStringLiteral("flex_KeyDown"), [&] { flex_KeyDown(KeyCode, Shift); }, false);
+    });
 }
 
 kelet::~kelet() { loadedForms().unload(this); }

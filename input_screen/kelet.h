@@ -403,6 +403,13 @@ public:
     // The current row kept as the saved row; the current record's values.
     void init_arr_last_row();
     void init_arr_empty();
+    // The grid's keys: Page Down on the last row asks for the next block.
+    virtual void flex_KeyDown(int& KeyCode, int Shift);
+    // The host's "MAKE_SHOW": the rows the screen wants, left in
+    // t_num_rec_to_show; the host's rows then come in blocks that may be
+    // asked for one by one.
+    void tipul_make_show(const QString& op);
+    virtual void send_show_or_idkun(const QString& kind, const QString& where);
     // The editing look of a form field, and a negative number's colour.
     virtual void edit_sadot(const QString& text, int16_t field);
     virtual void set_color_num_neg_rahav(int16_t field, const QString& text);

@@ -10,6 +10,7 @@
 #include "RowPickerWs.h"
 #include "kelet_fault.h"
 #include "foundation_state.h"
+#include "frm_tikshoret.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
 #include "mdl_Maintenance.h"
@@ -103,6 +104,10 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
             tipul_draw_frm();
         } else if (op == QLatin1String("LOCKED")) {
             tipul_locked_row(OBJ);
+        } else if (op == QLatin1String("MAKE_SHOW")) {
+            tipul_make_show(op);
+            if (frm_tikshoret* session = frm_tikshoret::loaded())
+                session->send_data(t_num_rec_to_show, QString(), QString(), QString(), QString(), false);
         } else {
             known = false;
         }

@@ -122,8 +122,8 @@ void kelet::set_sade_properties_rahav(const sade_details& record, int i) {
         tipul_alignment_sade(i, type);
         if (vb::Trim(type) == QLatin1String("503")) {
             QLineEdit* field = kelet_controls::element(sadot, i);
-            field->setEchoMode(QLineEdit::Password);
             field->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+            field->setEchoMode(QLineEdit::Password);
         }
     });
 }

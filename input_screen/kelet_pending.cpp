@@ -9,6 +9,7 @@
 #include "grid/flex_grid.h"
 #include "kelet_controls.h"
 #include "kelet_grid_layout.h"
+#include "mdl_screen_event.h"
 #include "navigation.h"
 #include "vb/vb_color.h"
 #include "vb/vb_values.h"
@@ -124,6 +125,31 @@ void kelet::init_arr_empty() {
     rows.arr_natun.resize(state.field_count + 1);
     for (int n = 1; n <= state.field_count && kelet_grid::fieldColumn(n) < flex->Cols(); ++n)
         rows.arr_natun[n - 1] = flex->TextMatrix(row, n);
+}
+
+void kelet::flex_KeyDown(int& KeyCode, int) {
+    constexpr int kPageDown = 34;
+    if (KeyCode == kPageDown && flex->Row() == flex->Rows() - 1)
+        ask_more_rows();
+}
+
+void kelet::tipul_make_show(const QString& op) {
+    if (paging.show_request_state == 2) {
+        enable_more_rows_4gl(0);
+        t_num_rec_to_show = QString::number(paging.num_rows_in_screen);
+    }
+    paging.show_request_state = 2;
+    if (t_num_rec_to_show.isEmpty())
+        t_num_rec_to_show = QString::number(paging.num_rows_in_screen);
+    send_show_or_idkun(op, QStringLiteral("1 = 1"));
+}
+
+void kelet::send_show_or_idkun(const QString& kind, const QString&) {
+    paging.last_request_kind = QStringLiteral("SHOW");
+    if (kind == QLatin1String("MAKE_SHOW")) {
+        t_flag_next_show = true;
+        paging.sw_more_rows = true;
+    }
 }
 
 void kelet::edit_sadot(const QString&, int16_t field) {
