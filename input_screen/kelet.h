@@ -403,6 +403,9 @@ public:
     // The current row kept as the saved row; the current record's values.
     void init_arr_last_row();
     void init_arr_empty();
+    // The screen's load for a host window: its definition line cut into its
+    // window record, registered in the window table, the view of its style.
+    virtual void Form_Load();
     // The grid's keys: Page Down on the last row asks for the next block.
     virtual void flex_KeyDown(int& KeyCode, int Shift);
     // The host's "MAKE_SHOW": the rows the screen wants, left in

@@ -9,7 +9,9 @@
 #include "grid/flex_grid.h"
 #include "kelet_controls.h"
 #include "kelet_grid_layout.h"
+#include "mdl_arr_window.h"
 #include "mdl_screen_event.h"
+#include "session_state.h"
 #include "navigation.h"
 #include "vb/vb_color.h"
 #include "vb/vb_values.h"
@@ -36,6 +38,8 @@ void kelet::flex_curr_screen_event(const QString& op, int w_row, int w_col, cons
     const int c = calc_col(QString::number(w_col));
     if (w_row >= 0 && w_row < flex->Rows() && c >= 0 && c < flex->Cols())
         flex->Select(w_row, c);
+    if (flex->isVisible())
+        flex->setFocus();
 }
 
 void kelet::flex_up_shura_pointer() {}
@@ -125,6 +129,19 @@ void kelet::init_arr_empty() {
     rows.arr_natun.resize(state.field_count + 1);
     for (int n = 1; n <= state.field_count && kelet_grid::fieldColumn(n) < flex->Cols(); ++n)
         rows.arr_natun[n - 1] = flex->TextMatrix(row, n);
+}
+
+void kelet::Form_Load() {
+    state.sw_constr = QString(8, QLatin1Char(' '));
+    window_details record = set_windows_details(sessionState().open_win_def);
+    record.name = vb::Fixed(sessionState().open_win_name, 20);
+    win_num = ins_arr_window(record);
+    const QString style = vb::Trim(record.style);
+    const QString second = vb::Trim(record.style_2);
+    if (style == QLatin1String("rahav") || style == QLatin1String("zar"))
+        state.sw_show = style;
+    else if (style == QLatin1String("both"))
+        state.sw_show = second == QLatin1String("rahav") ? second : QStringLiteral("zar");
 }
 
 void kelet::flex_KeyDown(int& KeyCode, int) {

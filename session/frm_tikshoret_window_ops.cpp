@@ -71,6 +71,7 @@ void frm_tikshoret::tipul_open_win(const QString& obj, const QString& data) {
         screen->setWindowTitle(title);
         screen->WindowCaptionFrom4gl = obj;
         screen->WindowExtraDetails = vb::Trim(columns(data, 500, 549));
+        screen->Form_Load();
         VORIREV& main = VORIREV::get();
         main.showChildForm(screen);
         // A child window shows its main window with it.

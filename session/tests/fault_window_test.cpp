@@ -30,8 +30,9 @@ using veltra::testing::SessionStartTest;
 
 namespace {
 
-// A window definition with the window's title in its columns from 79.
-QString windowDefinition(const QString& title) { return QString(78, ' ') + title; }
+// A window definition with the window's title in its columns from 79 (and
+// the number its column 31 must hold).
+QString windowDefinition(const QString& title) { return QString(30, ' ') + '0' + QString(47, ' ') + title; }
 
 // A record of an operation no part of the client takes.
 QString unknownRecord(int n) { return QStringLiteral("record NO_SUCH_OP|F%1|%1|def %1\n").arg(n); }
