@@ -3,6 +3,8 @@
 #include "VORIREV.h"
 #include "cScrollBars.h"
 #include "command_toolbar.h"
+#include "event_guard.h"
+#include "field_types.h"
 #include "frm_cols_to_select.h"
 #include "frm_tikshoret.h"
 #include "grid/flex_grid.h"
@@ -55,6 +57,9 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     flex->setCols(1);
     flex->setFixedRows(1);
     flex->setFixedCols(1);
+    connect(flex, &grid::FlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) {
+        guarded(QStringLiteral("flex_KeyDown"), [&] { flex_KeyDown(KeyCode, Shift); }, false);
+    });
 }
 
 kelet::~kelet() { loadedForms().unload(this); }
@@ -94,16 +99,6 @@ void kelet::after_iturit_win(const QString& w_text) {
 
 void kelet::visible_navigation(const QString& letter) { navigation->setVisible(letter == QStringLiteral("כ")); }
 
-void kelet::dell_simun_more_rows(const QString& letter) {
-    if (letter == QStringLiteral("ל")) {
-        if (mainToolbarButton(QStringLiteral("t_sql_st"))->Enabled() && state.sw_show != QLatin1String("IDKUN"))
-            more_rows_mark = true;
-    } else if (letter == QStringLiteral("כ")) {
-        if (state.sw_show != QLatin1String("criteria") && state.sw_show != QLatin1String("IDKUN"))
-            more_rows_mark = false;
-    }
-}
-
 void kelet::enabled_prev_next_command() { enabled_new_rec(get_sw_new_rec(win_num)); }
 
 void kelet::design_curr_win() {
@@ -115,17 +110,6 @@ void kelet::design_curr_win() {
         disp_comm_bot_zar(win_num, state.sw_show);
     else if (state.sw_show == QLatin1String("rahav"))
         disp_comm_bot_rahav();
-}
-
-void kelet::Form_Activate() {
-    WindowRegistryState& registry = windowRegistryState();
-    if (registry.sw_win_closed) {
-        // A modal window was closed: the others get their own state back.
-        registry.sw_win_closed = false;
-        back_from_modal_win();
-    }
-    simun_active_win_arr_win(win_num);
-    design_curr_win();
 }
 
 bool kelet::unsaved_lefted_row() { return false; }
@@ -200,7 +184,6 @@ void kelet::criterion(bool) { send_op(QStringLiteral("CRITERIA")); }
 void kelet::showLastCriteria() { send_op(QStringLiteral("SHOW")); }
 bool kelet::check_all_val_before_make_where_st() { return false; }
 void kelet::make_where_st() {}
-void kelet::ask_more_rows() {}
 void kelet::back_to_original_screen(const QString&, const QString&) {}
 void kelet::show_idkun_orech() {}
 void kelet::after_idkun_orech() {}

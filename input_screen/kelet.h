@@ -27,6 +27,12 @@
 //   kelet_navigation.cpp  the navigation strip and the more-rows label
 //   kelet_form_layout.cpp the form view's captions and fields
 //   kelet_view_switch.cpp grid and form, and the form's values
+//   kelet_show.cpp        the host's data rows (SHOW) into the row tables and the grid
+//   kelet_paging.cpp      row count, record numbers, the empty last row, more rows
+//   kelet_display_commands.cpp  DISP_FLD/LOOP/COLOR, CLEAR_WIN, DRAW_FRM, LOCKED
+//   kelet_attributes.cpp  the host's changes of single field definitions (IDKUN_FLD)
+//   kelet_form_values.cpp the form's captions, caption columns, option buttons
+//   kelet_activation.cpp  activation, the window's display style, the buttons' place
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -96,6 +102,8 @@ public:
     int16_t t_idx_sum_cols = 0;
     // How many rows the next retrieval asks for.
     QString t_num_rec_to_show;
+    // The more-rows switch: the host may hold further rows (set when the
+    // screen sends its query, cleared by the end of the data).
     bool t_flag_next_show = false;
     bool flag_force_before_row = false;
     bool flag_back_to_empty_row = false;
@@ -264,6 +272,9 @@ public:
     // The font that the station gives cells of format "Z2U"; empty when the
     // machine has no such font (the cells keep the grid's font).
     static QString special_font_name();
+    // Cells of the field take that font: its format is "Z2U", or it is a
+    // number and the station shows negative numbers in it.
+    static bool special_font_field(const sade_details& record);
 
     // --- Cell update -------------------------------------------------------------------
 
@@ -331,18 +342,10 @@ public:
     bool get_sw_locked_row() const { return state.sw_locked_row; }
     // The navigation control shown for the yes letter, hidden otherwise.
     virtual void visible_navigation(const QString& letter);
-    // "ל" puts the more-rows mark while the show command is on and the
-    // screen is not in bulk update; "כ" clears it outside criteria entry and
-    // bulk update.
-    virtual void dell_simun_more_rows(const QString& letter);
     // The navigation commands for the current record.
     virtual void enabled_prev_next_command();
     // The command state of the screen's window and display mode.
     virtual void design_curr_win();
-    // The screen's activation: after a modal window closed the other windows
-    // get their own enabled state back; the screen becomes the window table's
-    // active window and the commands follow its window.
-    virtual void Form_Activate();
     // True when a changed row was left unsaved and the user was taken back.
     virtual bool unsaved_lefted_row();
     // The value of the named field on the current record; the session's
@@ -368,7 +371,7 @@ public:
     void tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from);
     // Shows a formatted value in form field i (1-based) with its looks and
     // tool tip, and sets the option button of an option field.
-    void display_field(int16_t i, const QString& value, const QString& w_type);
+    virtual void display_field(int16_t i, const QString& value, const QString& w_type);
     // The document look of form field i for its text: underlined dark blue
     // for a document or web address, else plain black.
     void edit_sadot(const QString& text, int16_t i);
@@ -400,6 +403,83 @@ public:
     // The number pictures of the screen's fields, each read once.
     HostNumberPictures number_pictures;
 
+    // --- Rows from the host, paging, display commands, attribute updates, the form's
+    //     captions and values, activation ------------------------------------------
+
+    // Data rows (kelet_show.cpp). One "SHOW" record: a value (OBJ empty), "EOL",
+    // "EOB" or "EOF"; any other object changes nothing.
+    virtual QVariant show_big_arrival(const QString& OP, const QString& OBJ, const QString& OBJ_NUM, const QString& DATA);
+    // Makes arrbind and arr_records with one row for the fields; false (and
+    // nothing made) while the screen has no fields.
+    bool array_create();
+    void arr_fill_records(const QString& field, const QString& value, int32_t row);
+    // The position numbers of an "EOB" (form and update mode) and the re-armed
+    // continuation.
+    void after_show_block(const QString& data);
+    // Copies the current grid row back into arrbind.
+    void set_arrbind_flex_row();
+    Q_INVOKABLE QString GetTextMatrixFromGrid(int32_t& row, int32_t& col) const;
+
+    // Paging and row bookkeeping (kelet_paging.cpp).
+    // The grid gets count + 1 rows; the new last row is numbered and painted.
+    void flex_define_num_rows(int count);
+    // "ADD" numbers the row, "SUB" takes one off the record counter.
+    void set_num_row_to_curr_row(int row, const QString& kind);
+    void push_num_rows_after_delete(const QString& number);
+    void add_last_empty_row();
+    void del_last_empty_row(bool blank);
+    Q_INVOKABLE virtual void ask_more_rows();
+    void get_more_rows_from_4gl(const QString& kind, const QString& count);
+    // "כ" clears the more-rows mark, "ל" shows it while the main window's
+    // more-rows button is enabled (neither in bulk update or criteria entry),
+    // "criteria" marks the last row as the current record.
+    Q_INVOKABLE virtual void dell_simun_more_rows(const QString& kind);
+    Q_INVOKABLE virtual void refresh_more_rows_pic();
+
+    // Display commands (kelet_display_commands.cpp).
+    virtual void tipul_disp_fld(const QString& OBJ, const QString& DATA, const QString& OBJ_NUM);
+    virtual void tipul_disp_color(const QString& OBJ, int16_t field, const QString& prefix, int16_t row, bool clear_stored);
+    bool check_cell_prefix(int16_t field_index, int16_t row_index) const;
+    virtual void tipul_clean_win();
+    virtual void tipul_draw_frm();
+    virtual void tipul_locked_row(const QString& OBJ);
+    void simun_curr_rec(int32_t row);
+
+    // Field attribute updates (kelet_attributes.cpp).
+    virtual void tipul_idkun_fld(const QString& obj, const QString& obj_num, const QString& data);
+    void idkun_record_fld(int index, const QString& data);
+    // One attribute: a blank value changes nothing; a changed one is listed
+    // and marks the screen or the captions for the refresh. A member of a
+    // fixed width gets the value cut or padded to it.
+    void idkun_fld(QString& member, const QString& new_value, const QString& attribute, int index, int width = 0);
+    void idkun_fld(int16_t& member, const QString& new_value, const QString& attribute, int index);
+    bool sw_refresh_screen = false;
+    bool sw_refresh_captions = false;
+
+    // Form captions and values (kelet_form_values.cpp).
+    // The left edge of each caption column, from element 1.
+    QList<int16_t> arr_left_kot;
+    void set_caption_kot(int n, const QString& caption, const QString& lookup, const QString& hova);
+    static void set_arr_left_kot(int16_t columns, QList<int16_t>& lefts, int16_t width, int32_t caption_width,
+                                 int16_t spacing);
+    void visible_elements_on_screen(bool show);
+    void set_sade_properties_rahav(const sade_details& record, int index);
+    void refresh_screen();
+    void refresh_screen_zar();
+    void refresh_screen_rahav();
+    void refresh_kot();
+    // Loads one more option button over the grid's current column in that row.
+    void set_opt_on_sade(int row);
+    void flex_set_obj_val(const QList<QWidget*>& controls, int row);
+    void flex_set_object_on_sadot(QWidget* control, int row, int index);
+    void set_obj_val(const QList<QWidget*>& controls, int field_index, int element);
+    int16_t get_obj_index(int16_t field, const QString& array_name, int16_t last) const;
+
+    // Activation and display style (kelet_activation.cpp).
+    virtual void Form_Activate();
+    void back_to_last_style();
+    virtual void nihul_curr_screen_command();
+
     // --- Members not built yet: their least behaviour -----------------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
 
@@ -412,40 +492,22 @@ public:
     virtual void flex_curr_screen_event(const QString& op, int w_row, int w_col, const QString& came_from);
     // The grid's pointer column: nothing to bring up to date yet.
     virtual void flex_up_shura_pointer();
-    // The pending screen commands, the form layout and its record: nothing
-    // yet.
-    virtual void nihul_curr_screen_command();
     virtual void txt_sade_txt_set(const QString& kind);
-    // The grid's row count: header row and n rows.
-    void flex_define_num_rows(int n);
-    // An option button for an option field's row.
-    void set_opt_on_sade(int row);
     // A form field's entry look goes back to that of a field without the
     // focus (the form-field events own it): nothing yet.
     virtual void sadot_init_gotfocus(int16_t index, bool status);
-    // The option button or check box of a form field (the form-mode values
-    // own them): the element whose tag is the field number, -1 for none;
-    // and setting element j from field i's text. Neither does anything yet.
-    virtual int16_t get_obj_index(int16_t field, const QString& array_name, int16_t last);
-    virtual void set_obj_val(const QString& array_name, int16_t field, int16_t element);
+    // The current record's values.
+    void init_arr_empty();
+    // The grid's keys: Page Down on the last row asks for the next block.
+    virtual void flex_KeyDown(int& KeyCode, int Shift);
+    // Every column the user locked is unlocked.
+    void cancel_locked_cols();
     // The find picture of a form field: shown when show is set and the field
     // has a lookup list or fast find.
     void setSadotPictureProperty(int16_t index, bool show);
 
     // --- The host dialogue's handlers whose own work comes later -------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
-
-    // The display's host commands: "SHOW" rows, "LOCKED", "DRAW_FRM",
-    // "CLEAR_WIN", "IDKUN_FLD", "DISP_FLD"/"DISP_LOOP"/"DISP_COLOR".
-    virtual void show_big_arrival(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA);
-    virtual void tipul_locked_row(const QString& obj);
-    virtual void tipul_draw_frm();
-    virtual void tipul_clean_win();
-    virtual void tipul_idkun_fld(const QString& obj, const QString& obj_num, const QString& data);
-    virtual void tipul_disp_fld(const QString& obj, const QString& data, const QString& obj_num);
-    virtual void tipul_disp_color(const QString& obj, int16_t field, const QString& prefix, int16_t row,
-                                  bool current_record);
-    virtual void refresh_more_rows_pic();
     // The row commands of the host: the focus to a record (its grid row
     // returned), deleting and inserting a record.
     virtual int16_t focus_line(const QString& obj);
@@ -548,19 +610,12 @@ public:
     virtual void disp_tochen_line_rahav();
     void disp_tochen_sade_rahav(int16_t i);
     void refresh_kot_rahav();
-    void refresh_kot_zar();
+    virtual void refresh_kot_zar();
 
     // Members of the form layout's neighbours (their own work comes later;
     // kelet_pending.cpp).
-    void set_caption_kot(int16_t n, const QString& caption, const QString& iturit, const QString& hova);
-    void set_arr_left_kot(int16_t columns, QList<int16_t>& lefts, int16_t width, int32_t caption_width,
-                          int16_t margin);
-    void visible_elements_on_screen(bool show);
-    void set_sade_properties_rahav(int16_t i);
     void set_sadot_property(VlpTextBox* control, int16_t line, const QString& type, QString& format, QString& tavla,
                             const sade_details& record);
-    void simun_curr_rec(int row);
-    void set_num_row_to_curr_row(int row, const QString& how);
     void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     virtual void back_to_last_row();
@@ -644,7 +699,6 @@ public:
     // False when every criteria value is acceptable.
     virtual bool check_all_val_before_make_where_st();
     virtual void make_where_st();
-    virtual void ask_more_rows();
     virtual void back_to_original_screen(const QString& kind, const QString& text);
     virtual void show_idkun_orech();
     virtual void after_idkun_orech();
@@ -690,6 +744,9 @@ private:
     // The fast-find text of a field changed by the host ("UPDATE"
     // "IDKUN_FLD").
     void update_fast_find(const QString& obj_num, const QString& data);
+    // A column painted by its field's state from that row down, the host's
+    // colours of those rows re-applied, the header and the criteria row.
+    void paint_column_by_state(int16_t index, int first_row);
 };
 
 } // namespace veltra

@@ -29,6 +29,9 @@
 namespace veltra {
 namespace {
 
+using kelet_widgets::setBackColor;
+using kelet_widgets::setForeColor;
+
 const QString kYes = QStringLiteral("כ");
 
 bool notEnterable(const sade_details& r) { return closed_by_letters(r); }
@@ -100,7 +103,9 @@ void kelet::flex_paint_col_to_regular_color() {
     });
 }
 
-void kelet::flex_set_color_key_or_enabled(int16_t i) {
+void kelet::flex_set_color_key_or_enabled(int16_t i) { paint_column_by_state(i, kelet_grid::kCaptionRow); }
+
+void kelet::paint_column_by_state(int16_t i, int first_row) {
     reported("flex_set_color_key_or_enabled", [&] {
         const int c = kelet_grid::fieldColumn(i + 1);
         const sade_details& rec = arr_sade[i];
@@ -110,8 +115,11 @@ void kelet::flex_set_color_key_or_enabled(int16_t i) {
                            : isKey(rec)      ? "key_col"
                            : lockedColumn(rec) ? "locked_col"
                                                : "regular_col";
-        flex->setCell(grid::cell::BackColor, kelet_grid::kCaptionRow, c, qint64(colour(word)), last, c);
-        set_special_col_color(c);
+        if (first_row <= last)
+            flex->setCell(grid::cell::BackColor, first_row, c, qint64(colour(word)), last, c);
+        if (vb::Val(flex->CellData(kelet_grid::kCaptionRow, c).toString()) > 0)
+            for (int r = qMax(first_row, kelet_grid::kFirstRecordRow); r <= last; ++r)
+                set_special_cell_color(int16_t(r), -1, c);
         const bool gray = vb::Val(stationSettings().g_background) == 1;
         flex->setCellBackColor(kelet_grid::kCaptionRow, c, colorOf(colour(gray ? "vbgray" : "kot_color")));
         if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_Z") && last >= kelet_grid::kFirstRecordRow)

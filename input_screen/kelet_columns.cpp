@@ -45,6 +45,11 @@ QString kelet::special_font_name() {
     return QString();
 }
 
+bool kelet::special_font_field(const sade_details& r) {
+    return vb::Trim(r.format).toUpper() == QLatin1String("Z2U") ||
+           (stationSettings().g_display_negative_format == 1 && isNumberType(r.type));
+}
+
 void kelet::flex_set_col_properties(int index, const QString& came_from) {
     reported("flex_set_col_properties", [&] {
         const int col = kelet_grid::fieldColumn(index + 1);
@@ -57,10 +62,7 @@ void kelet::flex_set_col_properties(int index, const QString& came_from) {
         if (building)
             flex->setColWidth(col, r.len_min_zar);
 
-        const QString format = vb::Trim(r.format);
-        const bool specialLook = format.toUpper() == QLatin1String("Z2U") ||
-                                 (stationSettings().g_display_negative_format == 1 && isNumberType(r.type));
-        if (specialLook) {
+        if (special_font_field(r)) {
             // A font the machine lacks leaves the grid's own font.
             const QString font = special_font_name();
             if (!font.isEmpty())

@@ -10,6 +10,7 @@
 #include "RowPickerWs.h"
 #include "kelet_fault.h"
 #include "foundation_state.h"
+#include "frm_tikshoret.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
 #include "mdl_Maintenance.h"

@@ -232,7 +232,7 @@ void kelet::draw_rahav() {
                 field->setTextWidth(Wf);
                 field->setTextHeight(200);
                 moveField(field, F, top);
-                set_sade_properties_rahav(i);
+                set_sade_properties_rahav(arr_sade[i - 1], i);
                 if (skip == 0 && ++col > state.num_cols_rahav)
                     col = 1;
             }

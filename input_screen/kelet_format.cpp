@@ -17,6 +17,7 @@
 #include "vb/vb_format.h"
 #include "vb/vb_values.h"
 
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMetaObject>
 
@@ -158,7 +159,7 @@ void kelet::display_field(int16_t i, const QString& value, const QString& w_type
         if (vb::Trim(w_type) == QLatin1String("501")) {
             const int16_t element = get_obj_index(i, QStringLiteral("opt_sadot"), state.num_opt_sadot);
             if (element != -1)
-                set_obj_val(QStringLiteral("opt_sadot"), i, element);
+                set_obj_val(QList<QWidget*>(opt_sadot.begin(), opt_sadot.end()), i, element);
         }
     });
 }

@@ -29,6 +29,15 @@ struct KeletPaging {
     QString last_request_fld;
     QString last_request_row;
 
+    // The position as the host counts it: the rows above the page, and the
+    // current record's place in the page from 1.
+    int pageOffset() const { return first_row - 1; }
+    int positionInPage() const { return curr_rec + 1; }
+    void setPage(int offset, int position) {
+        first_row = int16_t(offset + 1);
+        curr_rec = int16_t(position - 1);
+    }
+
     // The current record's grid row.
     int currentRow() const { return first_row + curr_rec; }
     // Back to the first record of the first page.

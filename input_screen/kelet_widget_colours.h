@@ -1,6 +1,7 @@
 #pragma once
 // The colours of the screen's own controls: a form field's background and
-// text colour live in its palette, so that both views read them back alike.
+// text colour live in its palette, so that both views read them back alike;
+// and the loaded element of a control array.
 
 #include "VlpTextBox.h"
 #include "inner_parts.h"
@@ -31,14 +32,22 @@ inline void setForeColor(QWidget* control, const QColor& color) {
 }
 
 inline QColor foreColor(const QWidget* control) { return control->palette().color(QPalette::Text); }
+inline QColor backColor(const QWidget* control) { return control->palette().color(QPalette::Base); }
+
+// Element index of a control array; an element not loaded is the language's
+// "control array element does not exist".
+template <class Control>
+Control* element(const QList<Control*>& controls, int index) {
+    if (index < 0 || index >= controls.size() || !controls[index])
+        throw vb::VbError(vb::ControlNotFound);
+    return controls[index];
+}
 
 // Form field index of the field array; a field not loaded is the language's
 // "control array element does not exist".
 // The colours of a form field are its text box's.
 inline QLineEdit* formField(const QList<VlpTextBox*>& sadot, int index) {
-    if (index < 0 || index >= sadot.size() || !sadot[index])
-        throw vb::VbError(vb::ControlNotFound);
-    return sadot[index]->txt;
+    return element(sadot, index)->txt;
 }
 
 } // namespace veltra::kelet_widgets

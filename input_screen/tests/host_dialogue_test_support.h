@@ -23,8 +23,9 @@ public:
     void note(const QString& what, const QStringList& args = {}) {
         handed << (args.isEmpty() ? what : what + QLatin1Char(' ') + args.join(QLatin1Char('|')));
     }
-    void show_big_arrival(QString& op, QString& obj, QString& num, QString& data) override {
+    QVariant show_big_arrival(const QString& op, const QString& obj, const QString& num, const QString& data) override {
         note("show_big_arrival", {op, obj, num, data});
+        return {};
     }
     void tipul_locked_row(const QString& obj) override { note("tipul_locked_row", {obj}); }
     void tipul_draw_frm() override { note("tipul_draw_frm"); }

@@ -71,7 +71,7 @@ struct FieldDef {
     }
 };
 
-// A screen that records the calls of the members not built yet.
+// A screen that records the calls of some of its members (each still runs).
 class WatchedScreen : public kelet {
 public:
     QStringList calls;
@@ -80,6 +80,14 @@ public:
         calls << QStringLiteral("tipul_focus %1 %2 %3 %4").arg(w_obj, w_obj_num, w_sug_tipul, w_kivun);
     }
     void sof_shura(const QString& how) override { calls << QStringLiteral("sof_shura ") + how; }
+    void display_field(int16_t field, const QString& value, const QString& type) override {
+        calls << QStringLiteral("display_field %1 %2 %3").arg(field).arg(value, type);
+        kelet::display_field(field, value, type);
+    }
+    void refresh_kot_zar() override {
+        calls << QStringLiteral("refresh_kot_zar");
+        kelet::refresh_kot_zar();
+    }
     void flex_curr_screen_event(const QString& op, int row, int col, const QString& from) override {
         calls << QStringLiteral("flex_curr_screen_event %1 %2 %3").arg(op).arg(row).arg(col);
         kelet::flex_curr_screen_event(op, row, col, from);
@@ -116,6 +124,15 @@ protected:
     void make(const QString& obj, const QString& data) {
         QString op = QStringLiteral("MAKE_FLD"), o = obj, num, d = data;
         EXPECT_TRUE(screen->nihul_masach(op, o, num, d));
+    }
+    // One host record through the screen's dispatcher.
+    void host(const QString& op, const QString& obj, const QString& num = QString(), const QString& data = QString()) {
+        QString o = op, b = obj, n = num, d = data;
+        EXPECT_TRUE(screen->nihul_masach(o, b, n, d)) << op.toStdString();
+    }
+    // A SHOW value of field n with its 18-character display prefix.
+    void value(int n, const QString& text, const QString& prefix = QString(18, QLatin1Char(' '))) {
+        host(QStringLiteral("SHOW"), QString(), QString::number(n), prefix + text);
     }
     // Gives the grid that many record rows.
     void records(int n) { flex().setRows(n + 1); }

@@ -150,16 +150,6 @@ TEST_F(ValueFormatTest, ValuesGoToTheHostInItsForm) {
 // loads them.
 class DisplayFieldTest : public ValueFormatTest {
 protected:
-    struct OptionScreen : testing::WatchedScreen {
-        int16_t get_obj_index(int16_t field, const QString& array, int16_t last) override {
-            calls << QStringLiteral("get_obj_index %1 %2 %3").arg(field).arg(array).arg(last);
-            return field == 3 ? 0 : -1;
-        }
-        void set_obj_val(const QString& array, int16_t field, int16_t element) override {
-            calls << QStringLiteral("set_obj_val %1 %2 %3").arg(array).arg(field).arg(element);
-        }
-    };
-
     void SetUp() override {
         ValueFormatTest::SetUp();
         FieldDef yesNo;
@@ -216,17 +206,18 @@ TEST_F(DisplayFieldTest, AMaskedFieldsTextNeverGoesIntoItsToolTip) {
     EXPECT_TRUE(field(2)->toolTip().isEmpty());
 }
 
-TEST_F(DisplayFieldTest, AnOptionFieldSetsItsButtonInEveryMode) {
-    auto* options = new OptionScreen;
-    options->arr_sade = screen->arr_sade;
-    options->state.num_sadot = 4;
-    options->state.num_opt_sadot = 2;
-    options->state.sw_show = QStringLiteral("zar");
-    options->display_field(3, QStringLiteral("כ"), QStringLiteral("501"));
-    options->display_field(2, QStringLiteral("כ"), QStringLiteral("501"));
-    EXPECT_EQ(options->calls, QStringList({"get_obj_index 3 opt_sadot 2", "set_obj_val opt_sadot 3 0",
-                                           "get_obj_index 2 opt_sadot 2"}));
-    delete options;
+TEST_F(DisplayFieldTest, AnOptionFieldSetsTheButtonLoadedOverIt) {
+    // The option button loaded over field 3 (its tag).
+    auto* button = new QRadioButton(screen);
+    button->setProperty("Tag", QStringLiteral("3"));
+    screen->opt_sadot = {button};
+    screen->state.num_opt_sadot = 0;
+    screen->state.sw_show = QStringLiteral("rahav");
+    screen->display_field(3, QStringLiteral("כ"), QStringLiteral("501"));
+    EXPECT_TRUE(button->isChecked());
+    // A field without a button of its own leaves the loaded one alone.
+    screen->display_field(2, QStringLiteral("ל"), QStringLiteral("501"));
+    EXPECT_TRUE(button->isChecked());
 }
 
 } // namespace

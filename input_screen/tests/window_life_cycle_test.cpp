@@ -3,6 +3,7 @@
 // service, the two-step close with the host, and the scroll bars of the
 // form area.
 
+#include "kelet_grid_layout.h"
 #include "kelet_test_support.h"
 
 #include "LinkBox.h"
@@ -322,11 +323,15 @@ TEST_F(ScreenWindowTest, EmptyingTheGridLeavesOneBlankRow) {
         screen->flex->setTextMatrix(1, c, QStringLiteral("x"));
     screen->paging.num_row_key = 5;
     screen->rows.cell_text_at_entry = QStringLiteral("x");
+    screen->state.field_count = 2;
     screen->set_arr_natun_to_null();
     EXPECT_EQ(screen->flex->Rows(), 2);
+    // The one blank row is numbered again as the first record: only its
+    // hidden row key holds anything.
+    const int keyColumn = kelet_grid::rowKeyColumn(2);
     for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(screen->flex->TextMatrix(1, c), QString()) << c;
-    EXPECT_EQ(screen->paging.num_row_key, 0);
+        EXPECT_EQ(screen->flex->TextMatrix(1, c), c == keyColumn ? QStringLiteral("1") : QString()) << c;
+    EXPECT_EQ(screen->paging.num_row_key, 1);
     EXPECT_EQ(screen->rows.cell_text_at_entry, QString());
 }
 
