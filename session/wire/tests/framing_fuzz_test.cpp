@@ -190,10 +190,11 @@ TEST(FramingFuzz, MalformedStreamsNeverBreakTheFraming) {
 }
 
 // Each hostile record would need 0.4 to 1 GB expanded; the framing refuses it
-// before it expands further than the limit, so the process's peak grows by
-// far less (a fraction of a megabyte; under the address sanitizer, whose
-// quarantine of freed memory is 256 MB, by less than that). The records it
-// hands on stay within the limit.
+// before it expands further than the limit, so while one stream is framed the
+// process's peak grows by far less (a fraction of a megabyte; measured per
+// stream, so that memory an allocator keeps from earlier streams, as the
+// address sanitizer's quarantine does, is in the starting point). The records
+// it hands on stay within the limit.
 TEST(FramingFuzz, BlankRunCodesNeverExpandPastTheRecordLimit) {
     int handed = 0;
     int refused = 0;
@@ -210,21 +211,22 @@ TEST(FramingFuzz, BlankRunCodesNeverExpandPastTheRecordLimit) {
         ++refused;
     });
 
-    ASSERT_TRUE(resetPeakMemory()) << "the peak memory cannot be measured here";
-    const qint64 before = residentKiB("VmRSS:");
+    qint64 grown = 0; // the most one stream grew the peak by, in KiB
     for (unsigned seed = 1; seed <= 100; ++seed) {
         Stream s(seed);
         const QByteArray stream = s.hostileCodes();
+        ASSERT_TRUE(resetPeakMemory()) << "the peak memory cannot be measured here";
+        const qint64 before = residentKiB("VmRSS:");
         for (qsizetype from = 0; from < stream.size();) {
             const qsizetype n = std::min<qsizetype>(stream.size() - from, 1 + s.below(65536));
             framing.arrival(QByteArrayView(stream).sliced(from, n), n);
             from += n;
         }
+        grown = std::max(grown, residentKiB("VmHWM:") - before);
     }
-    const qint64 grown = residentKiB("VmHWM:") - before;
 
     EXPECT_GT(refused, 100);
     EXPECT_GT(handed, 10);
     EXPECT_LE(longest, RecordFraming::kMaxRecordLength);
-    EXPECT_LT(grown, 384 * 1024) << "the peak grew by " << grown << " KiB";
+    EXPECT_LT(grown, 64 * 1024) << "one stream grew the peak by " << grown << " KiB";
 }
