@@ -80,3 +80,11 @@ function(veltra_subsystem name tests)
   veltra_folder_tests(${tests} LIBS $<TARGET_NAME_IF_EXISTS:${name}>)
 endfunction()
 
+# VELTRA_SANITIZE=ON builds everything with the address and undefined-behaviour
+# sanitizers (tools/test --sanitize, in a build folder of its own). The
+# run-time options and the suppression file are set by tools/test.
+option(VELTRA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(VELTRA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
