@@ -20,10 +20,22 @@ function(veltra_library name)
   veltra_warnings(${name})
 endfunction()
 
-# veltra_tests(<name> SOURCES <files...> LIBS <targets...>)
+# The test programs of the libraries that stand without the client's
+# subsystems (LIBRARY below): the target library_tests builds them, and
+# `ctest -L library` runs them (tools/test --sanitize --library).
+add_custom_target(library_tests)
+
+# veltra_library_test(<name>): marks the test program <name> of this folder as
+# one of those.
+function(veltra_library_test name)
+  set_property(TEST ${name} APPEND PROPERTY LABELS library)
+  add_dependencies(library_tests ${name})
+endfunction()
+
+# veltra_tests(<name> [LIBRARY] SOURCES <files...> LIBS <targets...>)
 # One test program per folder, run headless by CTest.
 function(veltra_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LIBRARY" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   veltra_warnings(${name})
@@ -31,6 +43,9 @@ function(veltra_tests name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELTRA_BUILD_DIR=${CMAKE_BINARY_DIR}"
     TIMEOUT 600)
+  if(ARG_LIBRARY)
+    veltra_library_test(${name})
+  endif()
 endfunction()
 
 # veltra_sources(<out-var> <globs...>): the sources matching the globs.
@@ -39,13 +54,17 @@ function(veltra_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# veltra_folder_tests(<name> LIBS <targets...>): the folder's test program from
-# tests/*.cpp, once the folder has tests.
+# veltra_folder_tests(<name> [LIBRARY] LIBS <targets...>): the folder's test
+# program from tests/*.cpp, once the folder has tests.
 function(veltra_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LIBRARY" "" "LIBS" ${ARGN})
   veltra_sources(tests ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tests)
-    veltra_tests(${name} SOURCES ${tests} LIBS ${ARG_LIBS} veltra_test_main)
+    set(library)
+    if(ARG_LIBRARY)
+      set(library LIBRARY)
+    endif()
+    veltra_tests(${name} ${library} SOURCES ${tests} LIBS ${ARG_LIBS} veltra_test_main)
   endif()
 endfunction()
 
@@ -60,3 +79,12 @@ function(veltra_subsystem name tests)
   endif()
   veltra_folder_tests(${tests} LIBS $<TARGET_NAME_IF_EXISTS:${name}>)
 endfunction()
+
+# VELTRA_SANITIZE=ON builds everything with the address and undefined-behaviour
+# sanitizers (tools/test --sanitize, in a build folder of its own). The
+# run-time options and the suppression file are set by tools/test.
+option(VELTRA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(VELTRA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

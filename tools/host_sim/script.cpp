@@ -167,6 +167,20 @@ bool Parser::line(int lineNumber, const QString& text, Script& script, QString* 
             ok = false;
         }
         step.writes << b;
+    } else if (word == "fill") {
+        // A long stream from a short line: the bytes COUNT times over.
+        step.kind = Step::Write;
+        const qsizetype blank = args.indexOf(u' ');
+        int count = 0;
+        QByteArray b;
+        ok = blank > 0 && number(args.first(blank), count) && count > 0;
+        if (!ok)
+            *error = "fill needs a count and the bytes: fill COUNT BYTES";
+        else if ((ok = unescape(args.sliced(blank + 1), b, error)) && b.isEmpty()) {
+            *error = "fill needs the bytes to send";
+            ok = false;
+        }
+        step.writes << b.repeated(count);
     } else if (word == "keepalive") {
         ok = noArgs(Step::Write);
         step.writes << QByteArray(kKeepAlive);

@@ -66,6 +66,7 @@ TEST(HostSimScript, ScriptErrorsNameTheirLine) {
         {"expect 1|2|3|4|5|6|7|8|9|10", "line 1: expect has at most nine fields"},
         {"pause soon", "line 1: pause needs a number of milliseconds"},
         {"close now", "line 1: close takes nothing after it"},
+        {"fill ab", "line 1: fill needs a count and the bytes"},
     };
     for (const auto& c : cases) {
         HostSim sim;
@@ -90,6 +91,7 @@ TEST(HostSimScript, PacketsGoOutAsTheWireRulesSay) {
          "HODAA~28~\xF9\xEC \x01|\xC3"},
         {"keep-alives at offsets of the packet", "record CONTINUE\nsend keepalive=0,4", "R_U_S_TCONTR_U_S_TINUE\xC3"},
         {"raw bytes and a keep-alive alone", "raw ab\\xC6c\nkeepalive", "ab\xC6" "cR_U_S_T"},
+        {"bytes over and over", "fill 3 ab\\s", "ab ab ab "},
     };
     for (const auto& c : cases) {
         HostSim sim;

@@ -1,10 +1,12 @@
 // Random streams against the framing: valid records survive any split of
-// the stream into arrivals, and no input, however malformed, crashes it or
-// makes it hand on a field wider than its columns.
+// the stream into arrivals, no input, however malformed, crashes it or
+// makes it hand on a field wider than its columns, and no blank-run code
+// makes it expand a record, or its memory, past the record limit.
 
 #include "wire/blanks.h"
 #include "wire_test_support.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -88,6 +90,24 @@ public:
         return s;
     }
 
+    // Records full of blank-run codes, most of them as long as a code may
+    // say (65535 blanks): 32 to 64 KB that would expand to hundreds of
+    // millions of characters, next to records that stay inside the limit.
+    QByteArray hostileCodes() {
+        QByteArray stream;
+        for (int r = 1 + below(4); r > 0; --r) {
+            QByteArray record = "HODAA     ";
+            const bool inside = below(4) == 0;
+            const int codes = inside ? below(30) : 4000 + below(4000);
+            for (int c = 0; c < codes; ++c) {
+                const int n = inside ? below(2000) : below(4) ? 65535 : below(70000);
+                record += "x~" + QByteArray::number(n) + "~";
+            }
+            stream += record + (r > 1 ? '\xC6' : '\xC3');
+        }
+        return stream;
+    }
+
     QStringList split(const QString& stream) {
         QList<int> cuts;
         for (int k = below(12); k > 0; --k)
@@ -106,6 +126,24 @@ public:
 private:
     std::mt19937 rng_;
 };
+
+// The process's resident memory, in KiB: "VmRSS" now, "VmHWM" its peak.
+qint64 residentKiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts the peak anew from what the process holds now (Linux's clear_refs).
+bool resetPeakMemory() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 QStringList frameAll(const QStringList& arrivals) {
     RecordingFraming f;
@@ -149,4 +187,46 @@ TEST(FramingFuzz, MalformedStreamsNeverBreakTheFraming) {
         ASSERT_FALSE(whole.framing.heldPiece().contains(QChar(kPacketEnd)));
         ASSERT_EQ(frameAll(s.split(stream)), whole.events) << "seed " << seed;
     }
+}
+
+// Each hostile record would need 0.4 to 1 GB expanded; the framing refuses it
+// before it expands further than the limit, so while one stream is framed the
+// process's peak grows by far less (a fraction of a megabyte; measured per
+// stream, so that memory an allocator keeps from earlier streams, as the
+// address sanitizer's quarantine does, is in the starting point). The records
+// it hands on stay within the limit.
+TEST(FramingFuzz, BlankRunCodesNeverExpandPastTheRecordLimit) {
+    int handed = 0;
+    int refused = 0;
+    qsizetype longest = 0;
+    RecordFraming framing(AckTable::Client);
+    framing.setAcknowledge([] {});
+    framing.setRecordHandler([&](host_record& r, qint64) {
+        ++handed;
+        longest = std::max(longest, 33 + r.DATA.size());
+    });
+    framing.setFaultHandler([&](const RecordFraming::Fault& fault) {
+        ASSERT_EQ(fault.kind, RecordFraming::Fault::RecordTooLong);
+        ASSERT_GT(fault.length, RecordFraming::kMaxRecordLength);
+        ++refused;
+    });
+
+    qint64 grown = 0; // the most one stream grew the peak by, in KiB
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        Stream s(seed);
+        const QByteArray stream = s.hostileCodes();
+        ASSERT_TRUE(resetPeakMemory()) << "the peak memory cannot be measured here";
+        const qint64 before = residentKiB("VmRSS:");
+        for (qsizetype from = 0; from < stream.size();) {
+            const qsizetype n = std::min<qsizetype>(stream.size() - from, 1 + s.below(65536));
+            framing.arrival(QByteArrayView(stream).sliced(from, n), n);
+            from += n;
+        }
+        grown = std::max(grown, residentKiB("VmHWM:") - before);
+    }
+
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(handed, 10);
+    EXPECT_LE(longest, RecordFraming::kMaxRecordLength);
+    EXPECT_LT(grown, 64 * 1024) << "one stream grew the peak by " << grown << " KiB";
 }
