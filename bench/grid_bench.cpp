@@ -11,6 +11,12 @@
 //   (bytes_per_cell);
 // - and, for the menu tree, building 3,000 nodes row by row and opening or
 //   closing a folder (menu_tree_bench measures the host's menu records).
+//
+// The fills are measured alike: the texts are made once, outside the timing,
+// and each benchmark fills and paints once untimed before its timed passes;
+// the allocator keeps what is freed (no memory handed back to the system and
+// fetched fresh again), so neither the grid nor the baseline pays for fresh
+// pages that the other gets from earlier passes.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/grid_bench
 
 #include "grid/field_row_table.h"
@@ -28,6 +34,7 @@
 #include <malloc.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -74,19 +81,33 @@ void fillThroughTextMatrix(veltra::grid::FlexGrid& g, int rows = kRows) {
             g.setTextMatrix(r + 1, c + 1, t[size_t(r) * kCols + size_t(c)]);
 }
 
+// One fill and first paint, then what it made is dropped (untimed).
+template <class Pass>
+void timedPasses(benchmark::State& state, Pass pass) {
+    {
+        auto made = pass();
+        QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        std::optional made(pass());
+        state.PauseTiming();
+        made.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 // Argument: the rows.
 void BM_GridFillTextMatrixAndFirstPaint(benchmark::State& state) {
     const int rows = int(state.range(0));
     texts();
-    for (auto _ : state) {
+    timedPasses(state, [rows] {
         auto g = emptyGrid(rows);
         fillThroughTextMatrix(*g, rows);
         showAndPaint(*g);
-        state.PauseTiming();
-        g.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+        return g;
+    });
 }
 
 // Argument: the rows.
@@ -97,7 +118,7 @@ void BM_GridBindToArrayAndFirstPaint(benchmark::State& state) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kCols; ++c)
             table.setValue(c, r, t[size_t(r) * kCols + size_t(c)]);
-    for (auto _ : state) {
+    timedPasses(state, [&table] {
         auto g = std::make_unique<veltra::grid::FlexGrid>();
         g->resize(kWindow);
         g->setRows(1);
@@ -106,11 +127,8 @@ void BM_GridBindToArrayAndFirstPaint(benchmark::State& state) {
         g->setFixedCols(1);
         g->BindToArray(table);
         showAndPaint(*g);
-        state.PauseTiming();
-        g.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+        return g;
+    });
 }
 
 // The baseline: the least a Qt table view needs, a model over one vector
@@ -136,36 +154,34 @@ private:
 void BM_QTableViewFillAndFirstPaint(benchmark::State& state) {
     const int rows = int(state.range(0));
     const auto& t = texts();
-    for (auto _ : state) {
-        auto model = std::make_unique<VectorModel>(rows, kCols);
+    struct Made {
+        std::unique_ptr<VectorModel> model;
+        std::unique_ptr<QTableView> view; // goes first
+    };
+    timedPasses(state, [&t, rows] {
+        Made made;
+        made.model = std::make_unique<VectorModel>(rows, kCols);
         for (size_t i = 0; i < size_t(rows) * kCols; ++i)
-            model->append(t[i]);
-        auto view = std::make_unique<QTableView>();
-        view->resize(kWindow);
-        view->setModel(model.get());
-        showAndPaint(*view);
-        state.PauseTiming();
-        view.reset();
-        model.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+            made.model->append(t[i]);
+        made.view = std::make_unique<QTableView>();
+        made.view->resize(kWindow);
+        made.view->setModel(made.model.get());
+        showAndPaint(*made.view);
+        return made;
+    });
 }
 
 void BM_QTableWidgetFillAndFirstPaint(benchmark::State& state) {
     const auto& t = texts();
-    for (auto _ : state) {
+    timedPasses(state, [&t] {
         auto w = std::make_unique<QTableWidget>(kRows, kCols);
         w->resize(kWindow);
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kCols; ++c)
                 w->setItem(r, c, new QTableWidgetItem(t[size_t(r) * kCols + size_t(c)]));
         showAndPaint(*w);
-        state.PauseTiming();
-        w.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+        return w;
+    });
 }
 
 // Counts the painted area of the grid's panes.
@@ -326,6 +342,9 @@ BENCHMARK(BM_GridBytesPerCell)->Unit(benchmark::kMillisecond)->Iterations(1)->Ar
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Freed memory stays with the process (see the header).
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,12 +4,20 @@
 // then), as the socket hands the bytes over in 64 KB arrivals. 1,000 rows are
 // about 1 MB, 100,000 rows about 100 MB; throughput is in wire bytes.
 //
+// The framing is wired as the client wires it: the socket log watches it
+// (switched off, as it mostly is), every record is acknowledged when the host
+// asks, and the records are queued and then taken from the queue one by one
+// after each arrival.
+//
 // Figures to reach: at least 1 GB/s at 100 MB, and the framing within 3x of
 // the code-page decode of the same bytes alone (the counter "x_decode").
-// BM_DecodeOnly is that baseline, BM_ScanSeparators a memchr scan of the same
-// bytes for the record separator (the floor of any framing).
+// BM_DecodeOnly is that baseline: each arrival decoded to a QString through
+// the code page, as a reader of the socket's text gets it.
+// BM_ScanSeparators is a memchr scan of the same bytes for the record
+// separator (the floor of any framing).
 
 #include "codepage/codepage.h"
+#include "socket_log.h"
 #include "wire/record_framing.h"
 #include "z2u_func/record_compaction.h"
 
@@ -19,7 +27,8 @@
 #include <algorithm>
 #include <ctime>
 #include <cstring>
-#include <vector>
+#include <deque>
+#include <utility>
 
 namespace {
 
@@ -81,15 +90,20 @@ void inArrivals(const QByteArray& stream, Take take) {
         take(QByteArrayView(stream).sliced(at, std::min(kArrival, stream.size() - at)));
 }
 
-// The decode alone, in the same arrivals, into one reused buffer; the best
-// of a few passes.
+// Each arrival decoded to its text.
+void decodeArrivals(const QByteArray& stream) {
+    inArrivals(stream, [](QByteArrayView arrival) {
+        const QString text = codepage::decode(arrival);
+        benchmark::DoNotOptimize(text.constData());
+    });
+}
+
+// The decode alone, in the same arrivals; the best of a few passes.
 double decodeSeconds(const QByteArray& stream) {
-    std::vector<char16_t> out(static_cast<size_t>(kArrival));
     double best = 1e9;
     for (int pass = 0; pass < 5; ++pass) {
         const double start = cpuSeconds();
-        inArrivals(stream, [&](QByteArrayView arrival) { codepage::decodeInto(arrival, out.data()); });
-        benchmark::DoNotOptimize(out.data());
+        decodeArrivals(stream);
         best = std::min(best, cpuSeconds() - start);
     }
     return best;
@@ -99,30 +113,39 @@ void BM_ReceiveShowRows(benchmark::State& state) {
     const QByteArray& stream = streamOf(int(state.range(0)));
     qint64 records = 0;
     qint64 dataChars = 0;
+    qint64 acknowledged = 0;
+    SocketLog log;
     const double start = cpuSeconds();
     for (auto _ : state) {
         wire::RecordFraming framing;
-        framing.setRecordHandler([&](host_record& r, qint64) {
-            ++records;
-            dataChars += r.DATA.size();
+        std::deque<std::pair<host_record, qint64>> arrived;
+        framing.setObserver(&log);
+        framing.setAcknowledge([&] { ++acknowledged; });
+        framing.setRecordHandler(
+            [&](host_record& record, qint64 bytesTotal) { arrived.emplace_back(std::move(record), bytesTotal); });
+        inArrivals(stream, [&](QByteArrayView arrival) {
+            framing.arrival(arrival, arrival.size());
+            while (!arrived.empty()) {
+                const host_record record = std::move(arrived.front().first);
+                arrived.pop_front();
+                ++records;
+                dataChars += record.DATA.size();
+            }
         });
-        inArrivals(stream, [&](QByteArrayView arrival) { framing.arrival(arrival, arrival.size()); });
     }
     const double perPass = (cpuSeconds() - start) / double(state.iterations());
     benchmark::DoNotOptimize(dataChars);
     state.SetBytesProcessed(state.iterations() * stream.size());
     state.counters["records"] = double(records) / double(state.iterations());
+    state.counters["acknowledged"] = double(acknowledged) / double(state.iterations());
     state.counters["MB"] = double(stream.size()) / 1e6;
     state.counters["x_decode"] = perPass / decodeSeconds(stream);
 }
 
 void BM_DecodeOnly(benchmark::State& state) {
     const QByteArray& stream = streamOf(int(state.range(0)));
-    std::vector<char16_t> out(static_cast<size_t>(kArrival));
-    for (auto _ : state) {
-        inArrivals(stream, [&](QByteArrayView arrival) { codepage::decodeInto(arrival, out.data()); });
-        benchmark::DoNotOptimize(out.data());
-    }
+    for (auto _ : state)
+        decodeArrivals(stream);
     state.SetBytesProcessed(state.iterations() * stream.size());
 }
 

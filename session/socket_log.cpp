@@ -2,6 +2,7 @@
 
 #include "StackModule.h"
 #include "mdl_system.h"
+#include "session_state.h"
 
 namespace veltra {
 
@@ -17,5 +18,7 @@ void SocketLog::keepAliveArrived() {
 void SocketLog::arrivalStarted(qint64) { write_to_socket_log(GetTimeStamp(true) + QStringLiteral(" - 4GL"), false); }
 
 void SocketLog::recordReceived(QStringView piece) { write_to_socket_log(piece.toString(), true); }
+
+bool SocketLog::recordsWanted() const { return sessionState().sw_log_to_file; }
 
 } // namespace veltra

@@ -14,6 +14,7 @@ public:
     void keepAliveArrived() override;
     void arrivalStarted(qint64 bytesTotal) override;
     void recordReceived(QStringView piece) override;
+    bool recordsWanted() const override;
 };
 
 } // namespace veltra

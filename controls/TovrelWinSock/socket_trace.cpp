@@ -17,6 +17,8 @@ void SocketTrace::arrivalStarted(qint64) { timeStamp(u" - 4GL"); }
 
 void SocketTrace::recordReceived(QStringView piece) { append(piece.toString() + u'|'); }
 
+bool SocketTrace::recordsWanted() const { return WriteToFile && !FileName.isEmpty(); }
+
 void SocketTrace::timeStamp(QStringView direction) {
     if (!WriteToFile)
         return;

@@ -21,6 +21,7 @@ public:
     void recordSent(QStringView line) override;
     void arrivalStarted(qint64 bytesTotal) override;
     void recordReceived(QStringView piece) override;
+    bool recordsWanted() const override;
 
 private:
     void timeStamp(QStringView direction);

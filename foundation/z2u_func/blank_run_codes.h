@@ -1,9 +1,10 @@
 #pragma once
-// The reading of blank-run codes ("~n~") as one walk over a text, shared by
-// the codec's expansion and the receive path of host records, which reads
-// the codes straight from the wire's bytes (the code page keeps "~", digits
-// and the blank as themselves). The walk tells a sink what the expanded text
-// is made of: pieces of the text, tildes and runs of blanks.
+// The reading of blank-run codes ("~n~") as one walk over a text, for the
+// codec's expansion and the length of any expansion. The walk tells a sink
+// what the expanded text is made of: pieces of the text, tildes and runs of
+// blanks. The receive path of host records reads the same codes straight
+// from the wire's bytes in a walk of its own that decodes as it goes
+// (wire/incoming_record.cpp; its tests hold it to this one).
 //
 // Split at every "~" and rebuilt from left to right with a flag that says a
 // count may follow, initially off. Flag off: an empty part that is not the

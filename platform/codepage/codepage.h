@@ -39,39 +39,46 @@ namespace detail {
 extern const std::array<char16_t, 256> kToUnicode;
 }
 
+// Host text is mostly ASCII and Hebrew letters (bytes E0-FA, U+05D0 on):
+// sixteen such bytes are widened at a time. Writes the characters of the
+// sixteen bytes at `in` to `out` and returns true when every one of them is
+// such a byte; returns false, having written nothing, otherwise.
+inline bool decodeSixteen(const unsigned char* in, char16_t* out) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    // As signed bytes: ASCII is 0..127, the letters -32..-6.
+    const __m128i high = _mm_cmplt_epi8(v, zero);
+    const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xE0 - 1))),
+                                         _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xFA + 1))));
+    if (_mm_movemask_epi8(_mm_andnot_si128(letter, high)) != 0)
+        return false;
+    const __m128i letterShift = _mm_set1_epi16(0x05D0 - 0xE0);
+    const __m128i lo =
+        _mm_add_epi16(_mm_unpacklo_epi8(v, zero), _mm_and_si128(_mm_unpacklo_epi8(letter, letter), letterShift));
+    const __m128i hi =
+        _mm_add_epi16(_mm_unpackhi_epi8(v, zero), _mm_and_si128(_mm_unpackhi_epi8(letter, letter), letterShift));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
+    return true;
+#else
+    Q_UNUSED(in)
+    Q_UNUSED(out)
+    return false;
+#endif
+}
+
 // The characters of the bytes written to `out`, which has room for one per
 // byte; returns the end of what was written. For readers that decode into a
 // buffer of their own, often a few bytes at a time: inline, without a call.
-// Host text is mostly ASCII and Hebrew letters (bytes E0-FA, U+05D0 on):
-// sixteen such bytes are widened at a time; any other byte goes through the
-// table.
 inline char16_t* decodeInto(QByteArrayView bytes, char16_t* out) {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i belowLetters = _mm_set1_epi8(char(0xE0 - 1));
-    const __m128i aboveLetters = _mm_set1_epi8(char(0xFA + 1));
-    const __m128i letterShift = _mm_set1_epi16(0x05D0 - 0xE0);
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        // As signed bytes: ASCII is 0..127, the letters -32..-6.
-        const __m128i high = _mm_cmplt_epi8(v, zero);
-        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(v, belowLetters), _mm_cmplt_epi8(v, aboveLetters));
-        if (_mm_movemask_epi8(_mm_andnot_si128(letter, high)) != 0) {
+    for (; i + 16 <= n; i += 16)
+        if (!decodeSixteen(in + i, out + i))
             for (int k = 0; k < 16; ++k)
                 out[i + k] = detail::kToUnicode[in[i + k]];
-            continue;
-        }
-        const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(v, zero),
-                                         _mm_and_si128(_mm_unpacklo_epi8(letter, letter), letterShift));
-        const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(v, zero),
-                                         _mm_and_si128(_mm_unpackhi_epi8(letter, letter), letterShift));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lo);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), hi);
-    }
-#endif
     for (; i < n; ++i)
         out[i] = detail::kToUnicode[in[i]];
     return out + n;

@@ -67,12 +67,12 @@ FlexGrid::~FlexGrid() {
 // ---- checks -----------------------------------------------------------------
 
 void FlexGrid::checkRow(int row) const {
-    if (row < 0 || row >= Rows())
+    if (row < 0 || row >= model_->storage().rows())
         throw vb::VbError(vb::SubscriptOutOfRange);
 }
 
 void FlexGrid::checkCol(int col) const {
-    if (col < 0 || col >= Cols())
+    if (col < 0 || col >= model_->storage().cols())
         throw vb::VbError(vb::SubscriptOutOfRange);
 }
 

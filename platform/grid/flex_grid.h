@@ -283,10 +283,11 @@ protected:
 private:
     friend class GridDelegate;
 
-    // structure helpers (flex_grid.cpp)
-    void checkRow(int row) const;
-    void checkCol(int col) const;
-    void checkCell(int row, int col) const;
+    // structure helpers (flex_grid.cpp); the checks are called directly
+    // inside the library (every cell a fill writes passes one)
+    Q_DECL_HIDDEN void checkRow(int row) const;
+    Q_DECL_HIDDEN void checkCol(int col) const;
+    Q_DECL_HIDDEN void checkCell(int row, int col) const;
     void structureChanged();
     void rowsChanged(int first, int count);
     void clampCurrentCell();

@@ -40,7 +40,13 @@ public:
     void removeRow(int at);
     void reorderRows(int first, const std::vector<int>& order);
 
-    void setText(int row, int col, const QString& text);
+    // Inline up to the announcement: a fill writes every cell through here,
+    // mostly while no view could show the change.
+    void setText(int row, int col, const QString& text) {
+        storage_.setText(row, col, text);
+        if (notifying_ && window_.open)
+            announceCell(row, col);
+    }
     // Announces a change of the cells in the range (texts or formatting).
     void cellsChanged(int row1, int col1, int row2, int col2);
 
@@ -70,6 +76,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // A dataChanged of the cell when the views show it.
+    void announceCell(int row, int col);
     // The part of a range the views show; false when none.
     bool visiblePart(int& row1, int& col1, int& row2, int& col2) const;
 

@@ -81,16 +81,6 @@ const QString& GridStorage::text(int row, int col) const {
     return r.cells ? r.cells[size_t(col)] : emptyText();
 }
 
-void GridStorage::setText(int row, int col, const QString& text) {
-    Row& r = rows_[size_t(row)];
-    if (!r.cells) {
-        if (text.isEmpty())
-            return;
-        r.cells.reset(new QString[size_t(cols_)]);
-    }
-    r.cells[size_t(col)] = text;
-}
-
 const CellStyle* GridStorage::style(int row, int col) const {
     const Row& r = rows_[size_t(row)];
     if (!r.extras)

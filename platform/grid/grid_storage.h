@@ -66,7 +66,17 @@ public:
     void reorderRows(int first, const std::vector<int>& order);
 
     const QString& text(int row, int col) const;
-    void setText(int row, int col, const QString& text);
+    // Inline: a fill writes every cell through here.
+    void setText(int row, int col, const QString& text) {
+        Row& r = rows_[size_t(row)];
+        if (!r.cells) {
+            if (text.isEmpty())
+                return;
+            r.cells.reset(new QString[size_t(cols_)]);
+        }
+        QString kept(text); // copied and swapped in inline, the old text let go as kept goes
+        r.cells[size_t(col)].swap(kept);
+    }
 
     // nullptr when the cell has no formatting.
     const CellStyle* style(int row, int col) const;

@@ -7,49 +7,153 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace veltra::wire {
 namespace {
 
-// Writes the expanded record while it fits; past the room it only counts.
-struct ExpandWriter {
-    char16_t* out;
-    qsizetype room;
-    qsizetype at = 0;
+// The record's expansion, written where it fits. The codes are read as
+// z2u::walkBlankRunCodes reads them (closed: the terminator followed the
+// body), in one walk that decodes each piece of text as it looks for the
+// tilde that ends it: sixteen bytes are tried at a time and written whole,
+// into the slack past the room where they overrun what belongs to them;
+// what follows overwrites it. Runs of blanks are written eight at a time.
+class Expansion {
+public:
+    Expansion(QByteArrayView body, char16_t* out, qsizetype room)
+        : in_(reinterpret_cast<const unsigned char*>(body.data())), end_(in_ + body.size()), out_(out),
+          w_(out), limit_(out + room) {}
 
-    bool fits(qsizetype count) const { return count <= room - at; }
-    void piece(const char* from, qsizetype length) {
-        if (fits(length))
-            codepage::decodeInto(QByteArrayView(from, length), out + at);
-        at += length;
+    // The expanded length; more than the room when the record did not fit.
+    qsizetype run() {
+        const unsigned char* p = in_;
+        bool inside = false; // a count may follow
+        for (;;) {
+            if (p < end_ && *p == '~') { // an empty part that is not the last
+                if (!put(u'~'))
+                    return tooLong();
+                ++p;
+                continue;
+            }
+            if (!inside) {
+                if (!(p = text(p)))
+                    return tooLong();
+                inside = true;
+            } else if (p == end_) { // the empty last part
+                if (!put(u'~'))
+                    return tooLong();
+                break;
+            } else if (const unsigned char* q = count(p)) {
+                if (!blanks(runLength_))
+                    return tooLong();
+                inside = false;
+                p = q;
+            } else {
+                if (!put(u'~') || !(p = text(p)))
+                    return tooLong();
+            }
+            if (p == end_)
+                break;
+            ++p; // the tilde that ended the part
+        }
+        return w_ - out_;
     }
-    void tilde() {
-        if (fits(1))
-            out[at] = u'~';
-        ++at;
+
+private:
+    bool put(char16_t c) {
+        if (w_ >= limit_)
+            return false;
+        *w_++ = c;
+        return true;
     }
-    void blanks(int run) {
-        if (fits(run))
-            std::fill_n(out + at, run, u' ');
-        at += run;
+
+    // The text up to the next tilde or the end, written; returns where it
+    // stopped, or null when it did not fit.
+    const unsigned char* text(const unsigned char* p) {
+#if defined(__SSE2__)
+        const __m128i tilde = _mm_set1_epi8('~');
+        while (end_ - p >= 16) {
+            if (w_ > limit_)
+                return nullptr;
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if (!codepage::decodeSixteen(p, w_))
+                for (int k = 0; k < 16; ++k)
+                    w_[k] = codepage::detail::kToUnicode[p[k]];
+            if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(block, tilde))) {
+                const int k = __builtin_ctz(unsigned(hits));
+                w_ += k;
+                return p + k;
+            }
+            p += 16;
+            w_ += 16;
+        }
+#endif
+        for (; p < end_ && *p != '~'; ++p) {
+            if (w_ >= limit_)
+                return nullptr;
+            *w_++ = codepage::detail::kToUnicode[*p];
+        }
+        return p;
     }
+
+    // A part that is a count: at most five digits up to z2u::kMaxExpandedRun
+    // and a tilde after them. Returns that tilde and keeps the count, or
+    // null for any other part.
+    const unsigned char* count(const unsigned char* p) {
+        const unsigned char* q = p;
+        int n = 0;
+        while (q < end_ && q - p < 6 && unsigned(*q - '0') < 10)
+            n = n * 10 + (*q++ - '0');
+        if (q == p || q - p > 5 || q == end_ || *q != '~' || n > z2u::kMaxExpandedRun)
+            return nullptr;
+        runLength_ = n;
+        return q;
+    }
+
+    bool blanks(int run) {
+        if (run > limit_ - w_)
+            return false;
+#if defined(__SSE2__)
+        const __m128i eight = _mm_set1_epi16(' ');
+        for (int i = 0; i < run; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w_ + i), eight);
+#else
+        std::fill_n(w_, run, u' ');
+#endif
+        w_ += run;
+        return true;
+    }
+
+    // Past the room only the length counts, and the shared walk gives it.
+    qsizetype tooLong() const {
+        return z2u::expandedLength(reinterpret_cast<const char*>(in_), end_ - in_, true);
+    }
+
+    const unsigned char* const in_;
+    const unsigned char* const end_;
+    char16_t* const out_;
+    char16_t* w_;
+    char16_t* const limit_;
+    int runLength_ = 0;
 };
 
 } // namespace
 
 qsizetype expandRecord(QByteArrayView body, char16_t* out, qsizetype room) {
-    ExpandWriter writer{out, room};
-    // The terminator that followed the body keeps a final "~" and digits
-    // from being a code.
-    z2u::walkBlankRunCodes(body.data(), body.size(), writer, true);
-    return writer.at;
+    return Expansion(body, out, room).run();
 }
 
-host_record cutIncomingRecord(QStringView text) {
+host_record cutIncomingRecord(QStringView text, const host_record& previous) {
     auto field = [text](Column c) { return text.mid(c.start, c.width); };
+    auto shared = [](QStringView field, const QString& before) {
+        return !field.isEmpty() && field == before ? before : field.toString();
+    };
     host_record r;
-    r.OP = trimBlanks(field(kOp)).toString();
-    r.OBJ = trimTrailingBlanks(field(kObj)).toString();
-    r.OBJ_NUM = field(kObjNum).toString();
+    r.OP = shared(trimBlanks(field(kOp)), previous.OP);
+    r.OBJ = shared(trimTrailingBlanks(field(kObj)), previous.OBJ);
+    r.OBJ_NUM = shared(field(kObjNum), previous.OBJ_NUM);
     if (text.size() > kData.start)
         r.DATA = text.sliced(kData.start).toString();
     return r;

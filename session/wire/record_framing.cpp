@@ -213,19 +213,27 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         sw_loop_ = false;
     else if (sameBytes(leadingWord(piece, 4), "LOOP"))
         sw_loop_ = true;
-    if (observer_)
+    if (observer_ && observer_->recordsWanted())
         observer_->recordReceived(codepage::decode(piece));
     const QByteArrayView body = piece.chopped(1);
     if (!expanded_)
-        expanded_ = std::make_unique<char16_t[]>(size_t(kMaxRecordLength));
+        expanded_ = std::make_unique<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
     const qsizetype length = expandRecord(body, expanded_.get(), kMaxRecordLength);
     if (length > kMaxRecordLength) {
         const QString op = codepage::decode(trimBlanks(body.first(std::min<qsizetype>(kOp.width, body.size()))));
         ready_.push_back({{}, 0, false, Fault{Fault::RecordTooLong, length, op}});
         return;
     }
-    Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length)), bytesTotal, false, std::nullopt};
+    Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length), previous_), bytesTotal, false,
+                  std::nullopt};
     bytesTotal = 0;
+    auto keep = [](QString& kept, const QString& field) {
+        if (kept.constData() != field.constData())
+            kept = field;
+    };
+    keep(previous_.OP, framed.record.OP);
+    keep(previous_.OBJ, framed.record.OBJ);
+    keep(previous_.OBJ_NUM, framed.record.OBJ_NUM);
     framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
     ready_.push_back(std::move(framed));
 }

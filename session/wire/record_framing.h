@@ -123,6 +123,9 @@ private:
     // Every record is expanded into this before its fields are cut; made
     // once, at the first record.
     std::unique_ptr<char16_t[]> expanded_;
+    // The last record's leading fields, whose texts the next record shares
+    // where its fields are the same.
+    host_record previous_;
     bool sw_loop_ = false;
     QString loop_kind_;
     std::deque<Framed> ready_; // complete records not yet handed on

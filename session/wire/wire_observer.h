@@ -26,6 +26,10 @@ public:
     // A complete record as it came, its separator or packet end included and
     // its blank runs not yet expanded.
     virtual void recordReceived(QStringView piece) { Q_UNUSED(piece) }
+
+    // Whether recordReceived is to be told of the record now arrived: a log
+    // switched off says no, and the record's text is then not made for it.
+    virtual bool recordsWanted() const { return true; }
 };
 
 } // namespace veltra::wire
