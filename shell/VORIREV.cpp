@@ -7,6 +7,7 @@
 #include "image_list.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
+#include "menu_shortcut_priority.h"
 #include "message_line_pictures.h"
 #include "one_based.h"
 #include "session_state.h"
@@ -122,6 +123,7 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     });
 
     connectCommands();
+    new MenuShortcutPriority(this, commands_);
     loadedInstance = this;
     MDIForm_Load();
 }

@@ -183,6 +183,10 @@ public:
     void f_work_station_Click();
     // Reports.
     void f_bizua_Click();
+    // Signing of the PDF files: on (asking for the password when none is
+    // kept; without one it stays off) and off.
+    void f_signThePdf_Click();
+    void f_dontSignPdf_Click();
     // Queries: the lists asked for once a session, a run from a list, the
     // designer.
     void f_sheilta_Click();

@@ -19,5 +19,6 @@ QList<MainCommand> hostCommands();
 QList<MainCommand> sessionCommands();
 QList<MainCommand> reportCommands();
 QList<MainCommand> queryCommands();
+QList<MainCommand> signingCommands();
 
 } // namespace veltra
