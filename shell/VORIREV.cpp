@@ -202,12 +202,6 @@ bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Not built yet: the favourites menu's items and the favourites bar's
-// buttons made from the favourites file. Until they are, the reader of the
-// station settings calls these and nothing is added or removed.
-void VORIREV::DelFavoritesMenu() {}
-void VORIREV::BuildFavoritesMenu() {}
-
 void VORIREV::f_write_file_Click() {
     sessionState().sw_log_to_file = true;
     f_write_file->setChecked(true);

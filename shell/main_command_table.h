@@ -20,5 +20,6 @@ QList<MainCommand> sessionCommands();
 QList<MainCommand> reportCommands();
 QList<MainCommand> queryCommands();
 QList<MainCommand> signingCommands();
+QList<MainCommand> favouriteCommands();
 
 } // namespace veltra
