@@ -416,6 +416,21 @@ protected:
 private:
     // The steps of "EOF".
     void build_field_table();
+
+public:
+    // --- Field display properties and the column pop-up ---------------------
+    // The looks of a form-view field: reading direction by type, the
+    // station's font, a plain black bordered box, and the tool tip ("TABLE.
+    // FIELD" with the tool-tip setting on, else the field's own text).
+    static void set_sadot_property(QLineEdit& field, int number, const QString& type, const QString& format,
+                                   const QString& table, const sade_details& record);
+    // The more-rows label laid over the grid's top-left cell.
+    static void set_lbl_more_rows(grid::FlexGrid& grid, QWidget& label);
+    // A press on a column header or caption: true when the column pop-up
+    // may open (right button, rows or form view), its items prepared.
+    static bool tipul_PopupMenu_kot(const sade_details& record, int button, const QString& mode);
+    // The lock and unlock items of the column pop-up for a field.
+    static void nihul_file_locked_col(const sade_details& record);
 };
 
 } // namespace veltra
