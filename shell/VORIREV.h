@@ -188,6 +188,15 @@ public:
     void f_Add2Favorites_Click();
     void f_DelFromFavorites_Click();
     void f_showFavToolbar_Click();
+    // The applications toolbar: its buttons, its pop-up on the right
+    // button, its docking (1 top, 2 bottom, 3 left, 4 right) and the menu
+    // item that shows or hides it.
+    void Toolbar_applications_ButtonClick(ToolbarButton* button);
+    void Toolbar_applications_MouseDown(int button, int x, int y);
+    void setApplicationsAlign(int align);
+    void f_application_Click();
+    // The calculator button is offered only when the desktop has one.
+    void offerCalculator();
     // Signing of the PDF files: on (asking for the password when none is
     // kept; without one it stays off) and off.
     void f_signThePdf_Click();

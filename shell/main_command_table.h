@@ -21,5 +21,6 @@ QList<MainCommand> reportCommands();
 QList<MainCommand> queryCommands();
 QList<MainCommand> signingCommands();
 QList<MainCommand> favouriteCommands();
+QList<MainCommand> applicationCommands();
 
 } // namespace veltra
