@@ -195,7 +195,7 @@ public:
     void Toolbar_applications_MouseDown(int button, int x, int y);
     void setApplicationsAlign(int align);
     void f_application_Click();
-    // The calculator button is offered only when the desktop has one.
+    // The calculator button is enabled only when the desktop has one.
     void offerCalculator();
     // Signing of the PDF files: on (asking for the password when none is
     // kept; without one it stays off) and off.

@@ -15,7 +15,6 @@
 
 #include "geometry/twips.h"
 #include "message_box/message_box.h"
-#include "object_factory/object_factory.h"
 #include "process/client_spawn.h"
 
 #include <QAction>
@@ -46,9 +45,11 @@ bool modemPortSet() {
 }
 
 void dial(const QString& number_text) {
-    if (!modemPortSet() || !sw_create_object(QStringLiteral("MODEMCALL")))
+    if (!modemPortSet())
         return;
-    std::unique_ptr<QObject> dialler(ObjectFactory::create(QStringLiteral("ModemCall.tipul_dailer")));
+    const std::unique_ptr<QObject> dialler = create_checked_object(QStringLiteral("MODEMCALL"));
+    if (!dialler)
+        return;
     dialler->setProperty("ModamNumber", stationSettings().g_com_num);
     if (!number_text.isNull())
         dialler->setProperty("Text", number_text);
@@ -65,10 +66,8 @@ void VORIREV::Toolbar_applications_ButtonClick(ToolbarButton* button) {
             if (const QString program = calculatorProgram(); !program.isEmpty())
                 process::spawnDetached(program, {});
         } else if (key == QLatin1String("t_calander")) {
-            if (!sw_create_object(QStringLiteral("DATEPAD")))
-                return;
-            std::unique_ptr<QObject> calendar(ObjectFactory::create(QStringLiteral("DatePad.tipul_calander")));
-            QMetaObject::invokeMethod(calendar.get(), "show_frm_calander");
+            if (const std::unique_ptr<QObject> calendar = create_checked_object(QStringLiteral("DATEPAD")))
+                QMetaObject::invokeMethod(calendar.get(), "show_frm_calander");
         } else if (key == QLatin1String("t_dial")) {
             dial(QString());
         }
@@ -78,9 +77,7 @@ void VORIREV::Toolbar_applications_ButtonClick(ToolbarButton* button) {
 void VORIREV::offerCalculator() {
     if (!calculatorProgram().isEmpty())
         return;
-    ToolbarButton* calc = Toolbar_applications->Buttons(QStringLiteral("t_calc"));
-    calc->setEnabled(false);
-    calc->setToolTipText(QStringLiteral("לא נמצא מחשבון במחשב זה"));
+    Toolbar_applications->Buttons(QStringLiteral("t_calc"))->setEnabled(false);
 }
 
 void VORIREV::Toolbar_applications_MouseDown(int button, int, int) {
