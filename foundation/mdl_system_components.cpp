@@ -67,6 +67,13 @@ bool sw_create_object(const QString& key) {
     return result;
 }
 
+std::unique_ptr<QObject> create_checked_object(const QString& key) {
+    const Component* component = componentOf(key);
+    if (!component || !sw_create_object(key))
+        return nullptr;
+    return std::unique_ptr<QObject>(ObjectFactory::create(QString::fromLatin1(component->progId)));
+}
+
 void CreateMathParser() {
     FoundationState& s = foundationState();
     try {

@@ -2,7 +2,9 @@
 // The optional components the client works with: whether one can be made at
 // all before an action needs it, and the formula parser made at start.
 
+#include <QObject>
 #include <QString>
+#include <memory>
 
 namespace veltra {
 
@@ -12,6 +14,10 @@ namespace veltra {
 // installed is told on the message line ("no_app" with the key) and gives
 // false.
 bool sw_create_object(const QString& key);
+
+// The component of a key made after the check above; nullptr when the
+// check answered no (the user was told) or the key names no component.
+std::unique_ptr<QObject> create_checked_object(const QString& key);
 
 // Makes the formula parser with its angles in degrees; without it
 // (sw_math_parser_ok false) formula fields work without formulas.

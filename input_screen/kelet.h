@@ -614,14 +614,11 @@ public:
 
     // Members of the form layout's neighbours (their own work comes later;
     // kelet_pending.cpp).
-    void set_sadot_property(VlpTextBox* control, int16_t line, const QString& type, QString& format, QString& tavla,
-                            const sade_details& record);
     void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     virtual void back_to_last_row();
     void opt_sadot_resize();
     void SetLinkBox();
-    void set_lbl_more_rows();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -747,6 +744,20 @@ private:
     // A column painted by its field's state from that row down, the host's
     // colours of those rows re-applied, the header and the criteria row.
     void paint_column_by_state(int16_t index, int first_row);
+public:
+    // --- Field display properties and the column pop-up ---------------------
+    // The looks of a form-view field: reading direction by type, the
+    // station's font, a plain black bordered box, and the tool tip ("TABLE.
+    // FIELD" with the tool-tip setting on, else the field's own text).
+    static void set_sadot_property(QLineEdit& field, int number, const QString& type, const QString& format,
+                                   const QString& table, const sade_details& record);
+    // The more-rows label laid over the grid's top-left cell.
+    static void set_lbl_more_rows(grid::FlexGrid& grid, QWidget& label);
+    // A press on a column header or caption: true when the column pop-up
+    // may open (right button, rows or form view), its items prepared.
+    static bool tipul_PopupMenu_kot(const sade_details& record, int button, const QString& mode);
+    // The lock and unlock items of the column pop-up for a field.
+    static void nihul_file_locked_col(const sade_details& record);
 };
 
 } // namespace veltra

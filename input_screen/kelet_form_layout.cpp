@@ -11,6 +11,7 @@
 
 #include "StackModule.h"
 #include "VlpTextBox.h"
+#include "inner_parts.h"
 #include "control_place.h"
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -117,7 +118,7 @@ void kelet::draw_rahav() {
         // height, the height of one line of its font.
         if (arr_sade.contains(0)) {
             sade_details& first = arr_sade[0];
-            set_sadot_property(sadot[0], state.num_line_rahav, first.type, first.format, first.tavla, first);
+            set_sadot_property(*sadot[0]->txt, state.num_line_rahav, first.type, first.format, first.tavla, first);
         }
         sadot[0]->setTextHeight(0);
         sadot[0]->setTextHeight(twips::fromPixels(sadot[0]->fontMetrics().height() + 2));
@@ -148,7 +149,7 @@ void kelet::draw_rahav() {
                 // another; it goes to column 1 of the next row.
                 bool passedColumnOne = false;
                 do {
-                    set_sadot_property(field, state.num_line_rahav, record.type, record.format, record.tavla, record);
+                    set_sadot_property(*field->txt, state.num_line_rahav, record.type, record.format, record.tavla, record);
                     calc_skips(skip, col, top, state.num_cols_rahav, x_used);
                     if (col == 1) {
                         v = std::abs(W - N);

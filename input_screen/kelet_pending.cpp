@@ -47,7 +47,6 @@ void kelet::flex_curr_screen_event(const QString& op, int w_row, int w_col, cons
 
 void kelet::flex_up_shura_pointer() {}
 
-
 void kelet::txt_sade_txt_set(const QString&) {}
 
 void kelet::sadot_init_gotfocus(int16_t, bool) {}
@@ -85,7 +84,6 @@ void kelet::cancel_locked_cols() {
 }
 
 void kelet::setSadotPictureProperty(int16_t, bool) {}
-
 
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
 
@@ -144,8 +142,6 @@ QString reversed(const QString& text) {
 
 } // namespace
 
-void kelet::set_sadot_property(VlpTextBox*, int16_t, const QString&, QString&, QString&, const sade_details&) {}
-
 void kelet::show_records(const QString&, const QString&, const QString&, const QString&) {}
 
 void kelet::tipul_setfocus(int16_t field, int, int, int16_t, const QString& came_from) {
@@ -157,7 +153,5 @@ void kelet::back_to_last_row() {}
 void kelet::opt_sadot_resize() {}
 
 void kelet::SetLinkBox() {}
-
-void kelet::set_lbl_more_rows() {}
 
 } // namespace veltra

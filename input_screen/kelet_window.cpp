@@ -380,7 +380,7 @@ void kelet::Form_Resize() {
                 calc_TEN();
             }
             if (lbl_more_rows->isVisible())
-                set_lbl_more_rows();
+                set_lbl_more_rows(*flex, *lbl_more_rows);
         }
         if ((mode == QLatin1String("rahav") || mode == QLatin1String("IDKUN")) && isEnabled() &&
             state.num_sadot_controls > 0) {

@@ -1,5 +1,6 @@
 #include "ElectronicSignatureModule.h"
 
+#include "GetGlobalsModule.h"
 #include "event_guard.h"
 #include "folders/folders.h"
 #include "foundation_state.h"
@@ -48,10 +49,11 @@ void setElectronicSignaturePicture() {
         else
             img_Toolbar_main(QStringLiteral("t_signPdf"), QStringLiteral("t_signPdf_off"),
                              QStringLiteral("יצירת מסמכי PDF ללא חתימה"));
-        const QString station = folders::programFolder() + QStringLiteral("veltra_ws/") +
-                                sessionState().login_user.trimmed() + QStringLiteral("_details.ini");
-        general().WriteToIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfOn"),
-                                 on ? QStringLiteral("כ") : QStringLiteral("ל"), station);
+        const QString station = station_settings_path(sessionState().login_user);
+        if (!station.isEmpty())
+            // Written as the settings reader reads it back.
+            general().WriteToIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfOn"),
+                                     on ? QStringLiteral("True") : QStringLiteral("False"), station);
     });
 }
 

@@ -1,7 +1,13 @@
 #include "frmElectronicSignaturePwd.h"
 
+#include "GetGlobalsModule.h"
 #include "loaded_forms.h"
+#include "foundation_state.h"
+#include "mdl_system.h"
+#include "session_state.h"
 #include "station_settings.h"
+
+#include "security/security.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -27,9 +33,18 @@ frmElectronicSignaturePwd::frmElectronicSignaturePwd(QWidget* parent)
 frmElectronicSignaturePwd::~frmElectronicSignaturePwd() { loadedForms().unload(this); }
 
 void frmElectronicSignaturePwd::accept() {
-    // Kept for the session only; storing it sealed in the station file
-    // belongs to the signing itself.
-    stationSettings().g_sign_pdf_password = txtPassword->text();
+    const QString password = txtPassword->text();
+    stationSettings().g_sign_pdf_password = password;
+    if (!password.isEmpty()) {
+        // The station file keeps the password sealed, never in the clear:
+        // when it cannot be sealed it is kept for this session only.
+        const QString file = station_settings_path(sessionState().login_user);
+        const auto sealed = security::encrypt(password, station_settings_folder());
+        if (sealed && !file.isEmpty())
+            general().WriteToIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfPassword"), *sealed, file);
+        else
+            write_to_err_doc(0, QStringLiteral("SignPdfPassword could not be sealed at frmElectronicSignaturePwd"));
+    }
     QDialog::accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The signing-password window: OK with an entry makes it the session's
-// signing password, OK with an empty entry clears it, Cancel leaves it.
+// signing password and stores it sealed in the user's station file, OK with
+// an empty entry clears it, Cancel leaves it.
 
 #include <QDialog>
 

@@ -7,6 +7,7 @@
 #include "image_list.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
+#include "menu_shortcut_priority.h"
 #include "message_line_pictures.h"
 #include "one_based.h"
 #include "session_state.h"
@@ -122,6 +123,7 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     });
 
     connectCommands();
+    new MenuShortcutPriority(this, commands_);
     loadedInstance = this;
     MDIForm_Load();
 }
@@ -199,12 +201,6 @@ bool VORIREV::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
-
-// Not built yet: the favourites menu's items and the favourites bar's
-// buttons made from the favourites file. Until they are, the reader of the
-// station settings calls these and nothing is added or removed.
-void VORIREV::DelFavoritesMenu() {}
-void VORIREV::BuildFavoritesMenu() {}
 
 void VORIREV::f_write_file_Click() {
     sessionState().sw_log_to_file = true;

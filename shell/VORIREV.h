@@ -183,6 +183,24 @@ public:
     void f_work_station_Click();
     // Reports.
     void f_bizua_Click();
+    // Favourites: the chosen entry added, the remembered one removed, the
+    // bar shown or hidden (the choice kept in the station file).
+    void f_Add2Favorites_Click();
+    void f_DelFromFavorites_Click();
+    void f_showFavToolbar_Click();
+    // The applications toolbar: its buttons, its pop-up on the right
+    // button, its docking (1 top, 2 bottom, 3 left, 4 right) and the menu
+    // item that shows or hides it.
+    void Toolbar_applications_ButtonClick(ToolbarButton* button);
+    void Toolbar_applications_MouseDown(int button, int x, int y);
+    void setApplicationsAlign(int align);
+    void f_application_Click();
+    // The calculator button is enabled only when the desktop has one.
+    void offerCalculator();
+    // Signing of the PDF files: on (asking for the password when none is
+    // kept; without one it stays off) and off.
+    void f_signThePdf_Click();
+    void f_dontSignPdf_Click();
     // Queries: the lists asked for once a session, a run from a list, the
     // designer.
     void f_sheilta_Click();
@@ -226,6 +244,8 @@ private:
     void sw_call_tab_win_MouseUp(int tab_number);
     void tipul_tab_win(tab_details& tab, const QString& win_name, const QString& prog_name);
     void open_favorite_entry(const QString& code);
+    // Favourite i (from 1): its menu item and its bar button.
+    void Add2Favorites(int index, const QString& code, const QString& description);
     bool favouritesBarEvent(QEvent* event);
 
     QWidget* favouritesHolder_ = nullptr;

@@ -17,7 +17,7 @@ namespace {
 const QHash<QString, void (*)(VORIREV&)>& commandTable() {
     static const QHash<QString, void (*)(VORIREV&)> table = [] {
         QHash<QString, void (*)(VORIREV&)> t;
-        for (const QList<MainCommand>& list : {screenCommands(), hostCommands(), sessionCommands(), reportCommands(), queryCommands()})
+        for (const QList<MainCommand>& list : {screenCommands(), hostCommands(), sessionCommands(), reportCommands(), queryCommands(), signingCommands(), favouriteCommands(), applicationCommands()})
             for (const MainCommand& c : list)
                 t.insert(QString::fromLatin1(c.name), c.run);
         return t;
@@ -83,6 +83,9 @@ void VORIREV::connectCommands() {
 
     connect(Toolbar_main, &CommandToolbar::ButtonClick, this, &VORIREV::Toolbar_main_ButtonClick);
     connect(Toolbar_main, &CommandToolbar::ButtonMenuClick, this, &VORIREV::Toolbar_main_ButtonMenuClick);
+    connect(Toolbar_applications, &CommandToolbar::ButtonClick, this, &VORIREV::Toolbar_applications_ButtonClick);
+    connect(Toolbar_applications, &CommandToolbar::MouseDown, this, &VORIREV::Toolbar_applications_MouseDown);
+    offerCalculator();
 }
 
 } // namespace veltra

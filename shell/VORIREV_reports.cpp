@@ -23,6 +23,7 @@
 #include "mdl_printers.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
+#include "report_delivery.h"
 #include "reports_state.h"
 #include "session_state.h"
 #include "station_settings.h"
@@ -256,6 +257,13 @@ QList<MainCommand> reportCommands() {
              guarded(QStringLiteral("f_printer_to_doch_Click"), [&] {
                  frmSelectPrinter window(&m);
                  window.exec();
+             });
+         }},
+        {"f_email_doch_from_bizua",
+         [](VORIREV&) {
+             guarded(QStringLiteral("f_email_doch_from_bizua_Click"), [] {
+                 if (auto* preview = qobject_cast<frm_print*>(loadedForm(QStringLiteral("frm_print"))))
+                     SendPdfEmails(*preview);
              });
          }},
         {"f_go_to_page", [](VORIREV&) { onPreview("f_go_to_page_Click", "go_to_page"); }},

@@ -82,26 +82,6 @@ bool checksRow(const QString& key) {
 
 QString rowsViewText() { return GetCaption(QStringLiteral("toolbar_tableshape"), QStringLiteral("מבט שורות")); }
 
-// The signing switch: switching on asks for the password when none is
-// kept; without one it stays off.
-void switchSigning() {
-    StationSettings& s = stationSettings();
-    if (!s.sw_sign_pdf_on) {
-        if (s.g_sign_pdf_password.isEmpty()) {
-            if (QWidget* stop = loadedForm(QStringLiteral("frm_stop_procees")))
-                unloadForm(stop);
-            frmElectronicSignaturePwd dialog(VORIREV::loaded());
-            dialog.exec();
-            if (s.g_sign_pdf_password.isEmpty())
-                return;
-        }
-        s.sw_sign_pdf_on = true;
-    } else {
-        s.sw_sign_pdf_on = false;
-    }
-    setElectronicSignaturePicture();
-}
-
 } // namespace
 
 void VORIREV::Toolbar_main_ButtonClick(ToolbarButton* button) {
@@ -122,7 +102,10 @@ void VORIREV::Toolbar_main_ButtonClick(ToolbarButton* button) {
             } else if (key == QLatin1String("t_criteria")) {
                 img_Toolbar_main(QStringLiteral("t_window"), QStringLiteral("t_zar"), rowsViewText());
             } else if (key == QLatin1String("t_signPdf")) {
-                switchSigning();
+                if (stationSettings().sw_sign_pdf_on)
+                    f_dontSignPdf_Click();
+                else
+                    f_signThePdf_Click();
             }
             for (const ButtonCommand& c : kButtonCommands)
                 if (key == QLatin1String(c.key)) {

@@ -19,5 +19,8 @@ QList<MainCommand> hostCommands();
 QList<MainCommand> sessionCommands();
 QList<MainCommand> reportCommands();
 QList<MainCommand> queryCommands();
+QList<MainCommand> signingCommands();
+QList<MainCommand> favouriteCommands();
+QList<MainCommand> applicationCommands();
 
 } // namespace veltra

@@ -55,7 +55,12 @@ protected:
             f.teur = c;
             f.len = QStringLiteral("   20");
             f.rahav = QStringLiteral("   15"); // characters
-            make(QStringLiteral("fld_%1").arg(++n), f.line());
+            ++n;
+            // The name and the city are Hebrew text fields: they read from
+            // the right by their type.
+            if (rtl && (n == 2 || n == 3))
+                f.type = QStringLiteral("384");
+            make(QStringLiteral("fld_%1").arg(n), f.line());
         }
         make(QStringLiteral("EOF"), QString());
         const QStringList row = rtl ? QStringList{"1001", "משה כהן", "חיפה", "14/12/2026"}

@@ -73,6 +73,10 @@ QVariant FlexGrid::Cell(int setting, int row1, int col1, int row2, int col2) con
     case cell::FontName: return CellFontName(row1, col1);
     case cell::TextDisplay: return TextDisplay(row1, col1);
     case cell::Data: return CellData(row1, col1);
+    case cell::Left: return CellRect(row1, col1).left();
+    case cell::Top: return CellRect(row1, col1).top();
+    case cell::Width: return CellRect(row1, col1).width();
+    case cell::Height: return CellRect(row1, col1).height();
     default: throw vb::VbError(vb::InvalidProcedureCall);
     }
 }

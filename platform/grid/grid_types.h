@@ -47,6 +47,11 @@ enum Setting : int {
     FontName = 11,
     TextDisplay = 19, // read only: the text as the cell shows it
     Data = 20,
+    // read only: the cell's place in the grid, twips
+    Left = 22,
+    Top = 23,
+    Width = 24,
+    Height = 25,
 };
 } // namespace cell
 

@@ -142,7 +142,7 @@ TEST_F(PrintStateTest, OfferedSigningShowsTheChoiceAndStoresIt) {
     EXPECT_EQ(button("t_signPdf")->ToolTipText(), QStringLiteral("יצירת מסמכי PDF ללא חתימה"));
     EXPECT_TRUE(state("f_dontSignPdf").checked);
     EXPECT_EQ(general().ReadFromIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfOn"), station),
-              QStringLiteral("ל"));
+              QStringLiteral("False"));
 
     // On only with a signing password.
     s.sw_sign_pdf_on = true;
@@ -155,7 +155,7 @@ TEST_F(PrintStateTest, OfferedSigningShowsTheChoiceAndStoresIt) {
     EXPECT_TRUE(state("f_signThePdf").checked);
     EXPECT_FALSE(state("f_dontSignPdf").checked);
     EXPECT_EQ(general().ReadFromIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfOn"), station),
-              QStringLiteral("כ"));
+              QStringLiteral("True"));
 }
 
 TEST_F(PrintStateTest, RunModeReportHidesToolbarAndStatusBarUntilItEnds) {

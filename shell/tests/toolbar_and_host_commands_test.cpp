@@ -114,6 +114,37 @@ TEST_F(HostCommandTest, CancelWindowGoesOutWithARowLeftUnsaved) {
     EXPECT_FALSE(screen->calls.contains(QStringLiteral("unsaved_lefted_row")));
 }
 
+TEST_F(HostCommandTest, ShortcutsAndButtonsSendTheDocumentCommands) {
+    struct Case {
+        const char* keys;   // pressed in the main window
+        const char* button; // or clicked on the main toolbar
+        const char* op;
+        const char* obj;
+    };
+    const Case cases[] = {
+        {"F7", "t_ishur", "ISHUR", "kod_lakoach"},
+        {"Shift+F2", "t_sgira", "SGIRA", ""},
+        {"Ctrl+Y", "t_tofes", "TOFES", ""},
+        {"F11", "t_hataka", "COPY", ""},
+        {"Ctrl+R", "t_del_win", "DEL_WIN", ""},
+    };
+    openCommandScreen();
+    for (const Case& c : cases) {
+        for (bool byButton : {false, true}) {
+            SCOPED_TRACE(std::string(c.keys) + (byButton ? " button" : " keys"));
+            sent.clear();
+            hostAnswered();
+            if (byButton)
+                QTest::mouseClick(button(c.button)->widget(), Qt::LeftButton);
+            else
+                press(QKeySequence(QString::fromLatin1(c.keys)));
+            ASSERT_EQ(ops(), QStringList{QString::fromLatin1(c.op)});
+            EXPECT_EQ(sent[0].obj, QString::fromLatin1(c.obj));
+            EXPECT_EQ(sent[0].header, screenHeader());
+        }
+    }
+}
+
 TEST_F(HostCommandTest, RowHeldBackSendsNothingAndClearsTheCommand) {
     CommandScreen* screen = openCommandScreen();
     screen->holdRow = true;

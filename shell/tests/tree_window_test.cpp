@@ -5,6 +5,9 @@
 
 #include "tree_test_support.h"
 
+#include "foundation_state.h"
+#include "mdl_Maintenance_session.h"
+#include "program_end.h"
 #include "twips_place.h"
 
 #include <QCloseEvent>
@@ -297,18 +300,41 @@ TEST_F(TreeWindow, ActivationClosesTheLinkUnlessItIsKeptOrAMenuIsAskedFor) {
 }
 
 TEST_F(TreeWindow, AfterEntry919TheRunEndsInsteadOfAFreshMenu) {
+    // The ended entry's client hands over to a fresh client for the menu:
+    // the program file exists and the start is recorded.
+    sessionState().exe_path = QCoreApplication::applicationFilePath();
+    sessionState().login_password = QStringLiteral(" secret ");
+    QList<ClientLaunch> launches;
+    setClientStarter([&](const ClientLaunch& launch) {
+        launches << launch;
+        return true;
+    });
+    struct Case {
+        const char* code;
+        std::optional<QString> password;
+    };
+    // 919 changes the user's password: the new client asks for it itself.
+    const Case cases[] = {{"919", std::nullopt}, {"917", QStringLiteral("secret")}};
     loadTree();
-    for (const char* code : {"919", "917"}) {
-        SCOPED_TRACE(code);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
         boxes.clear();
+        launches.clear();
+        resetProgramEnd();
+        foundationState().client_restart_tried = false;
         sessionState().sw_nituk_tikshoret = true;
-        sessionState().curr_knisa = QString::fromLatin1(code);
+        sessionState().curr_knisa = QString::fromLatin1(c.code);
         tree->Form_Activate();
         // These entries end the run through the exit command, without asking.
-        for (const msgbox::Request& box : boxes)
-            EXPECT_NE(box.text, QStringLiteral("האם לצאת מהיישום ?"));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
         EXPECT_EQ(grid().Rows(), 10) << "the menu is not asked again";
+        EXPECT_TRUE(programEndRequested());
+        ASSERT_EQ(launches.size(), 1);
+        EXPECT_EQ(launches[0].program, sessionState().exe_path);
+        EXPECT_EQ(launches[0].arguments.mid(0, 2), QStringList({QStringLiteral("/E"), QString()}));
+        EXPECT_EQ(launches[0].password, c.password);
     }
+    setClientStarter({});
 }
 
 TEST_F(TreeWindow, AfterAnEntrysSessionTheCaptionNamesTheUserAndTheMenuIsAskedAgain) {
