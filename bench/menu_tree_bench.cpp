@@ -11,6 +11,7 @@
 // parameters.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/menu_tree_bench
 
+#include "fresh_client.h"
 #include "TovrelWinSockModule.h"
 #include "Tree.h"
 #include "VORIREV.h"
@@ -87,36 +88,14 @@ std::vector<host_record> menuRecords(int count) {
 }
 
 // A fresh start, as the program has it before the host's menu arrives: the
-// communication form, the main window and the loaded menu tree window.
-class MenuSession {
+// fresh client and the loaded menu tree window.
+class MenuSession : public bench::FreshClient {
 public:
-    MenuSession() {
-        QDir(dir_.path()).mkpath(QStringLiteral("tmp"));
-        QDir(dir_.path()).mkpath(QStringLiteral("program"));
-        folders::setPrivateTempFolder(dir_.path() + QStringLiteral("/tmp"));
-        folders::setProgramFolder(dir_.path() + QStringLiteral("/program"));
-        msgbox::setAnswerer([](const msgbox::Request&) { return int(msgbox::Ok); });
-        FoundationState& f = foundationState();
-        f.g_general = std::make_unique<z2u::c_general>();
-        f.path_err_log = folders::privateTempFolder() + QStringLiteral("err_veltra_Z2U.z2u");
-        f.path_msg_log = folders::privateTempFolder() + QStringLiteral("VeltraTik.txt");
-        sessionState().login_user = QStringLiteral("dana").leftJustified(20);
-        form_ = std::make_unique<frm_tikshoret>();
-        main_ = std::make_unique<VORIREV>();
-        main_->resize(1000, 700);
-        main_->show();
-        Tree::load();
-    }
-    ~MenuSession() {
-        main_.reset();
-        form_.reset();
-        folders::setPrivateTempFolder(QString());
-        folders::setProgramFolder(QString());
-    }
+    MenuSession() : FreshClient(1000, 700) { Tree::load(); }
 
     // The menu loop through the dispatch; the tree painted at its end.
     void play(std::vector<host_record> records) {
-        form_->setRecordWriter(std::make_unique<NoHost>());
+        form().setRecordWriter(std::make_unique<NoHost>());
         host_record loop{QStringLiteral("LOOP"), {}, {}, {}};
         DataTreatement(5, loop);
         for (host_record& r : records)
@@ -129,11 +108,6 @@ public:
 
     int rows() const { return Tree::load().flex_tree->Rows(); }
     void emptyTree() { Tree::load().init_flex_tree(); }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<frm_tikshoret> form_;
-    std::unique_ptr<VORIREV> main_;
 };
 
 void BM_MenuLoopThroughTheDispatch(benchmark::State& state) {

@@ -8,6 +8,7 @@
 // (us_per_row) at 100,000 rows within 1.5 times that at 10,000.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/show_rows_bench
 
+#include "fresh_client.h"
 #include "VORIREV.h"
 #include "component_libraries.h"
 #include "foundation_state.h"
@@ -75,39 +76,11 @@ QString script(int rows) {
     return s;
 }
 
-// A fresh client, as it stands when an entry's windows arrive: the
-// communication form and the main window.
-class Client {
+// A fresh client, as it stands when an entry's windows arrive.
+class Client : public bench::FreshClient {
 public:
-    Client() {
-        QDir(dir_.path()).mkpath(QStringLiteral("tmp"));
-        QDir(dir_.path()).mkpath(QStringLiteral("program"));
-        folders::setPrivateTempFolder(dir_.path() + QStringLiteral("/tmp"));
-        folders::setProgramFolder(dir_.path() + QStringLiteral("/program"));
-        msgbox::setAnswerer([](const msgbox::Request&) { return int(msgbox::Ok); });
-        FoundationState& f = foundationState();
-        f.g_general = std::make_unique<z2u::c_general>();
-        f.path_err_log = folders::privateTempFolder() + QStringLiteral("err_veltra_Z2U.z2u");
-        f.path_msg_log = folders::privateTempFolder() + QStringLiteral("VeltraTik.txt");
-        sessionState().login_user = QStringLiteral("dana").leftJustified(20);
-        form_ = std::make_unique<frm_tikshoret>();
-        main_ = std::make_unique<VORIREV>();
-        main_->resize(1200, 800);
-        main_->show();
-    }
-    ~Client() {
-        main_.reset();
-        form_.reset();
-        folders::setPrivateTempFolder(QString());
-        folders::setProgramFolder(QString());
-    }
-    frm_tikshoret& form() { return *form_; }
-    kelet* screen() const { return main_->findChild<kelet*>(); }
-
-private:
-    QTemporaryDir dir_;
-    std::unique_ptr<frm_tikshoret> form_;
-    std::unique_ptr<VORIREV> main_;
+    Client() : FreshClient(1200, 800) {}
+    kelet* screen() { return main().findChild<kelet*>(); }
 };
 
 void BM_ShowStreamFromTheHost(benchmark::State& state) {

@@ -1,0 +1,57 @@
+#pragma once
+// A fresh client, as the program has it before an entry's records arrive:
+// the communication form and the main window shown, in a private folder of
+// the run. The benchmarks of the host's paths start from it.
+
+#include "VORIREV.h"
+#include "foundation_state.h"
+#include "frm_tikshoret.h"
+#include "session_state.h"
+#include "z2u_func/c_general.h"
+#include "folders/folders.h"
+#include "message_box/message_box.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace veltra::bench {
+
+class FreshClient {
+public:
+    FreshClient(int width, int height) {
+        QDir(dir_.path()).mkpath(QStringLiteral("tmp"));
+        QDir(dir_.path()).mkpath(QStringLiteral("program"));
+        folders::setPrivateTempFolder(dir_.path() + QStringLiteral("/tmp"));
+        folders::setProgramFolder(dir_.path() + QStringLiteral("/program"));
+        msgbox::setAnswerer([](const msgbox::Request&) { return int(msgbox::Ok); });
+        FoundationState& f = foundationState();
+        f.g_general = std::make_unique<z2u::c_general>();
+        f.path_err_log = folders::privateTempFolder() + QStringLiteral("err_veltra_Z2U.z2u");
+        f.path_msg_log = folders::privateTempFolder() + QStringLiteral("VeltraTik.txt");
+        sessionState().login_user = QStringLiteral("dana").leftJustified(20);
+        form_ = std::make_unique<frm_tikshoret>();
+        main_ = std::make_unique<VORIREV>();
+        main_->resize(width, height);
+        main_->show();
+    }
+    ~FreshClient() {
+        main_.reset();
+        form_.reset();
+        folders::setPrivateTempFolder(QString());
+        folders::setProgramFolder(QString());
+    }
+    FreshClient(const FreshClient&) = delete;
+    FreshClient& operator=(const FreshClient&) = delete;
+
+    frm_tikshoret& form() { return *form_; }
+    VORIREV& main() { return *main_; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<frm_tikshoret> form_;
+    std::unique_ptr<VORIREV> main_;
+};
+
+} // namespace veltra::bench
