@@ -36,7 +36,13 @@ bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_)
         return false;
-    const auto found = items_.constFind(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()));
+    auto* key = static_cast<QKeyEvent*>(event);
+    // The clipboard keys stay the field's own: its cut, copy and paste act
+    // on the text the user typed, which the menu's clipboard items do not
+    // reach yet.
+    if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste))
+        return false;
+    const auto found = items_.constFind(QKeySequence(key->keyCombination()));
     if (found == items_.constEnd())
         return false;
     for (const QAction* item : *found)

@@ -1,8 +1,11 @@
 #include "command_test_support.h"
 
+#include <QLineEdit>
+
 #include "frm_tikshoret.h"
 #include "input_screen_state.h"
 #include "main_commands.h"
+#include "menu_shortcut_priority.h"
 
 #include "object_factory/object_factory.h"
 
@@ -143,6 +146,42 @@ TEST_F(HostCommandTest, ShortcutsAndButtonsSendTheDocumentCommands) {
             EXPECT_EQ(sent[0].header, screenHeader());
         }
     }
+}
+
+TEST_F(HostCommandTest, TheClipboardKeysStayWithTheFieldBeingTyped) {
+    // Ctrl+X is also the menu's cut item; the text the user typed is cut
+    // by the field itself.
+    CommandScreen* screen = openCommandScreen();
+    auto* field = new QLineEdit(screen);
+    field->show();
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    field->setText(QStringLiteral("abc"));
+    field->selectAll();
+    sent.clear();
+    hostAnswered();
+    int menuCuts = 0;
+    QAction* cut = mainMenuItem(QStringLiteral("f_cut"));
+    // The cut item could run now.
+    cut->setEnabled(true);
+    cut->setVisible(true);
+    for (QObject* owner : cut->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            menu->menuAction()->setEnabled(true);
+            menu->menuAction()->setVisible(true);
+        }
+    ASSERT_TRUE(menuItemReachable(cut));
+    QObject::connect(cut, &QAction::triggered, [&] { ++menuCuts; });
+    press(QKeySequence(QStringLiteral("Ctrl+X")));
+    EXPECT_EQ(menuCuts, 0);
+    EXPECT_EQ(field->text(), QString());
+    press(QKeySequence(QStringLiteral("Ctrl+V")));
+    EXPECT_EQ(field->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(sent.isEmpty());
+    // The menu's own keys still reach their items from the same field.
+    press(QKeySequence(QStringLiteral("Ctrl+Y")));
+    EXPECT_EQ(ops(), QStringList{QStringLiteral("TOFES")});
 }
 
 TEST_F(HostCommandTest, RowHeldBackSendsNothingAndClearsTheCommand) {
