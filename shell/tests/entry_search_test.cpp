@@ -25,7 +25,6 @@ protected:
         return items;
     }
     void type(const QString& text) { tree->FindEntery->setText(text); }
-    void keyUp(void (Tree::*handler)(int&, int), int key) { (tree->*handler)(key, 0); }
 };
 
 TEST_F(EntrySearch, TwelveListsEveryRowHoldingItInGridOrderClosedFoldersIncluded) {
@@ -93,7 +92,8 @@ TEST_F(EntrySearch, EnterOnAFolderLineSelectsItWithTheFoldersAboveOpenAndRunsNot
     type(QStringLiteral("הזמנות"));
     ASSERT_EQ(found(), QStringList{rowText(1)});
     tree->EntreyFound_GotFocus();
-    keyUp(&Tree::EntreyFound_KeyUp, 13);
+    int enter = 13;
+    tree->EntreyFound_KeyUp(enter, 0);
     EXPECT_EQ(grid().Row(), 1);
     EXPECT_EQ(grid().IsCollapsed(0), grid::OutlineExpanded);
     EXPECT_EQ(grid().IsCollapsed(1), grid::OutlineCollapsed);

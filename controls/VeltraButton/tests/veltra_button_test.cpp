@@ -8,6 +8,7 @@
 #include "object_factory/object_factory.h"
 #include "vb/vb_values.h"
 
+#include <functional>
 #include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -132,16 +133,18 @@ TEST_F(VeltraButtonTest, TheArrowsMoveTheFocusAlongTheWindow) {
 }
 
 TEST_F(VeltraButtonTest, DesignOnlyPropertiesRefuseRunTimeWrites) {
-    for (auto [write, read] : std::initializer_list<std::pair<void (VeltraButton::*)(bool), bool (VeltraButton::*)() const>>{
-             {&VeltraButton::setFocusRect, &VeltraButton::FocusRect},
-             {&VeltraButton::setAlwaysHighlighted, &VeltraButton::AlwaysHighlighted}}) {
+    VeltraButton* b = button;
+    const std::function<void(bool)> writes[] = {[b](bool on) { b->setFocusRect(on); },
+                                                [b](bool on) { b->setAlwaysHighlighted(on); }};
+    const std::function<bool()> reads[] = {[b] { return b->FocusRect(); }, [b] { return b->AlwaysHighlighted(); }};
+    for (int i = 0; i < 2; ++i) {
         try {
-            (button->*write)(false);
+            writes[i](false);
             ADD_FAILURE() << "written at run time";
         } catch (const vb::VbError& e) {
             EXPECT_EQ(e.number(), 383);
         }
-        EXPECT_TRUE((button->*read)());
+        EXPECT_TRUE(reads[i]()) << i;
     }
     controls::setDesignMode(window.get(), true);
     QSignalSpy notices(button->site(), &controls::ControlSite::propertyChanged);
