@@ -89,8 +89,7 @@ bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row &&
 
 // --- The row commands and the row dialogue: focus_line, delete_record, --------
 // --- insert_record, init_arr_last_row, set_arr_last_row_data, -----------------
-// --- check_blank_line, flex_force_before_row, TipulKeyDown, flex_KeyUp, -------
-// --- make_sql_st -----------------------------------------------------------------
+// --- check_blank_line, flex_force_before_row, TipulKeyDown, flex_KeyUp ------------
 
 // The focus stays; the current record's grid row is told.
 int16_t kelet::focus_line(const QString&) { return int16_t(paging.currentRow()); }
@@ -119,7 +118,19 @@ void kelet::TipulKeyDown(int16_t, int16_t&, int16_t&) {}
 
 void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
-QString kelet::make_sql_st(const QString&) { return QString(); }
+
+// --- What criteria entry calls: init_txt_navigation_text, DoCellBorder, -------
+// --- SetFiledDataFromLink --------------------------------------------------------
+
+void kelet::init_txt_navigation_text() {}
+
+// The border goes round the grid's current cell.
+void kelet::DoCellBorder(int32_t& colour, int16_t& left, int16_t& top, int16_t& right, int16_t& bottom,
+                         int16_t& vertical, int16_t& horizontal) {
+    flex->CellBorder(vb::colorFromNumber(colour), left, top, right, bottom, vertical, horizontal);
+}
+
+void kelet::SetFiledDataFromLink() {}
 
 // --- The text-document window's lines: txt_sade_txt_disp_txt ------------------
 
