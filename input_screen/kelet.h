@@ -558,6 +558,9 @@ public:
     virtual void original_screen();
     // The kept criteria into the grid's cells that the grid has.
     void displayLastCriteria();
+    // The criterion of grid cell (row, col): the cell's text, or the text
+    // being typed into it while its editor is open.
+    QString criteria_cell_text(int row, int col) const;
     // The grid down to one empty row, the date picker hidden, the first
     // field of the first record current.
     void one_criteria_row(const QString& came_from);

@@ -135,7 +135,9 @@ bool kelet::flex_enter_in_criteria(int col, int row, const QString& value, const
         illegal = !check.legal;
         if (check.stripped || check.normalised) {
             flex->setTextMatrix(row, col, v);
-            if (came_from == QLatin1String("KeyUpEdit") ||
+            // An editor open on the cell shows what the cell now holds.
+            const bool editing = isCurrentCell(row, col) && flex->isEditing();
+            if (editing || came_from == QLatin1String("KeyUpEdit") ||
                 (check.normalised && came_from == QLatin1String("KeyUp")))
                 flex->setEditText(v);
         }
@@ -192,10 +194,7 @@ bool kelet::check_all_val_before_make_where_st() {
             return;
         for (int r = kelet_grid::kFirstRecordRow; r < flex->Rows(); ++r) {
             for (int c = 1; c <= flex->Cols() - 2; ++c) {
-                QString value = flex->TextMatrix(r, c);
-                // The cell being typed into counts with what it shows now.
-                if (isCurrentCell(r, c) && flex->isEditing() && flex->EditText() != value)
-                    value = flex->EditText();
+                const QString value = criteria_cell_text(r, c);
                 if (vb::Trim(value).isEmpty())
                     continue;
                 bool tooLong = false;
@@ -208,6 +207,14 @@ bool kelet::check_all_val_before_make_where_st() {
         }
     });
     return found;
+}
+
+QString kelet::criteria_cell_text(int row, int col) const {
+    const QString text = flex->TextMatrix(row, col);
+    // The cell being typed into counts with what it shows now.
+    if (isCurrentCell(row, col) && flex->isEditing() && flex->EditText() != text)
+        return flex->EditText();
+    return text;
 }
 
 // --- The query and the way back ----------------------------------------------------

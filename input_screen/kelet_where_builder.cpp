@@ -56,7 +56,7 @@ QString kelet::make_sql_st(const QString& op) {
         // condition and the cell holds text.
         auto conditionField = [&](int r, int c) -> const sade_details* {
             const int field = kelet_grid::fieldOfColumn(c);
-            if (!arr_sade.contains(field - 1) || vb::Trim(flex->TextMatrix(r, c)).isEmpty())
+            if (!arr_sade.contains(field - 1) || vb::Trim(criteria_cell_text(r, c)).isEmpty())
                 return nullptr;
             const sade_details& record = arr_sade[field - 1];
             return takesCondition(record) ? &record : nullptr;
@@ -89,7 +89,7 @@ QString kelet::make_sql_st(const QString& op) {
                     where += QStringLiteral(") AND (");
                     description += QStringLiteral("וגם") + QString(5, QLatin1Char(' ')) + kCrLf;
                 }
-                QString value = flex->TextMatrix(r, c);
+                QString value = criteria_cell_text(r, c);
                 arr_last_criteria[r][c] = value;
                 if (kelet_criteria::refusedQuotes(value, dialect)) {
                     // No literal of this dialect holds both quote characters:

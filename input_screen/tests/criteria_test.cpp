@@ -304,6 +304,15 @@ TEST_F(CriteriaTest, TheCellBeingTypedCountsWithItsEditorsText) {
     EXPECT_TRUE(screen->check_all_val_before_make_where_st());
     flex().setEditText(QStringLiteral("15"));
     EXPECT_FALSE(screen->check_all_val_before_make_where_st());
+    EXPECT_EQ(screen->make_sql_st(QStringLiteral("MAKE_SQL")), QStringLiteral("(t.n=  15  )"));
+
+    // The query run with the editor still open takes what was typed.
+    flex().Select(1, kA);
+    flex().EditCell();
+    flex().setEditText(QStringLiteral("=abc"));
+    item("f_sql_st")->trigger();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(data(sent[0]), QStringLiteral(" ((t.a= 'abc') AND (t.n=  15  ))  "));
 }
 
 TEST_F(CriteriaTest, ARefusedCriterionKeepsTheQueryFromRunning) {
