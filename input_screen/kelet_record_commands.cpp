@@ -101,7 +101,11 @@ void kelet::delete_record(int16_t w_natun_idx, int16_t w_curr_row) {
                                           : QString();
         } else if (mode == QLatin1String("rahav")) {
             if (d == count_records() + 1) {
-                // The last record went: the form shows the one before it.
+                // The last record went: the form shows the one before it,
+                // counted from the deleted record's own place (the shorter
+                // grid may have lowered the position already).
+                paging.first_row = w_curr_row;
+                paging.curr_rec = w_natun_idx;
                 if (w_curr_row > 1)
                     paging.first_row = int16_t(w_curr_row - 1);
                 else if (w_natun_idx > 0)

@@ -47,12 +47,20 @@ public:
     }
 };
 
-class RowLifeTest : public KeletTestOf<RowScreen> {
+template <class Screen>
+class RowLifeTestOf : public KeletTestOf<Screen> {
 protected:
+    using KeletTestOf<Screen>::screen;
+    using KeletTestOf<Screen>::sent;
+    using KeletTestOf<Screen>::record;
+    using KeletTestOf<Screen>::flex;
+    using KeletTestOf<Screen>::define;
+    using KeletTestOf<Screen>::records;
+
     void TearDown() override {
         // A row entry holds the main window's drawing until the host answers.
         window_update::unlock();
-        KeletTestOf<RowScreen>::TearDown();
+        KeletTestOf<Screen>::TearDown();
     }
     // Fields as given, a grid of that many record rows, nothing sent yet.
     void fields(const QList<FieldDef>& defs, int recordRows) {
@@ -87,5 +95,7 @@ protected:
     }
     window_details& windowRecord() { return windowRegistryState().arr_window[record.num - 1]; }
 };
+
+using RowLifeTest = RowLifeTestOf<RowScreen>;
 
 } // namespace veltra::testing
