@@ -10,7 +10,12 @@
 #include "session_state.h"
 #include "z2u_word.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -94,6 +99,27 @@ TEST_F(UnsavedRowsTest, WhatTheUserDoesNotSeeIsNoUnsavedChange) {
     EXPECT_FALSE(screen->check_unsaved_lefted_row(false));
     windowRecord().prog_name = QString(20, QLatin1Char(' '));
     EXPECT_TRUE(screen->check_unsaved_lefted_row(false));
+}
+
+TEST_F(UnsavedRowsTest, TheMainWindowShowsTheKeptChange) {
+    savedRow();
+    flex().setTextMatrix(1, 3, QStringLiteral("blue"));
+    at(2);
+    ASSERT_TRUE(screen->unsaved_lefted_row());
+    QStringList shown;
+    // The window is modal: read it and close it once it is up.
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->objectName(), "frm_unsaved_row");
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            shown << label->text();
+        window->reject();
+    });
+    item("f_unsaved_row")->trigger();
+    EXPECT_TRUE(shown.contains("fld_3")) << shown.join(", ").toStdString();
+    EXPECT_TRUE(shown.contains("red"));
+    EXPECT_TRUE(shown.contains("blue"));
 }
 
 TEST_F(UnsavedRowsTest, TheGuardDoesNotDependOnTheKeptDetails) {
