@@ -22,9 +22,17 @@ const QString kNo = QStringLiteral("ל");
 
 void kelet::move_cell(int from_row, int to_row, int col) {
     flex->setTextMatrix(to_row, col, flex->TextMatrix(from_row, col));
-    flex->setCellData(to_row, col, flex->CellData(from_row, col));
-    flex->setCellBackColor(to_row, col, flex->CellBackColor(from_row, col));
-    flex->setCellForeColor(to_row, col, flex->CellForeColor(from_row, col));
+    // Most cells have no code or colour of their own: only what differs is
+    // written, so that a long grid closes up quickly.
+    const QVariant data = flex->CellData(from_row, col);
+    if (data != flex->CellData(to_row, col))
+        flex->setCellData(to_row, col, data);
+    const QColor back = flex->CellBackColor(from_row, col);
+    if (back != flex->CellBackColor(to_row, col))
+        flex->setCellBackColor(to_row, col, back);
+    const QColor fore = flex->CellForeColor(from_row, col);
+    if (fore != flex->CellForeColor(to_row, col))
+        flex->setCellForeColor(to_row, col, fore);
 }
 
 bool kelet::before_send_del() {
