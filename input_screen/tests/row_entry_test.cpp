@@ -134,6 +134,21 @@ TEST_F(RowEntryTest, TheBlankRowRule) {
     }
 }
 
+TEST_F(RowEntryTest, TheRecordTheViewShowsIsTestedForTheMainWindow) {
+    threeFields(3);
+    fillRow(2, {"7", "x", "y"});
+    at(1);
+    screen->state.sw_flex_busy = true;
+    flex().Select(2, 1);
+    screen->state.sw_flex_busy = false;
+    EXPECT_FALSE(screen->check_if_curr_rec_is_empty()) << "the grid's current row";
+    EXPECT_TRUE(screen->get_sw_blank_line()) << "the current record";
+    screen->state.sw_show = QStringLiteral("rahav");
+    EXPECT_TRUE(screen->check_if_curr_rec_is_empty()) << "the form's record";
+    screen->state.sw_show = QStringLiteral("criteria");
+    EXPECT_FALSE(screen->check_if_curr_rec_is_empty()) << "row 0 holds the captions";
+}
+
 TEST_F(RowEntryTest, AScreenWithoutFieldsHasNoBlankRow) {
     EXPECT_EQ(screen->state.num_sadot, 0);
     EXPECT_FALSE(screen->check_blank_line(1, QString()));

@@ -71,7 +71,9 @@ TEST_F(RowLifeHostTest, EnteringEndingUndoingAndDeletingARowWithTheHost) {
 
     int16_t last = 0;
     screen->tipul_before_row(last);
+    EXPECT_EQ(window_update::lockedWindow(), main.get()) << "the main window is not drawn while the host works";
     ASSERT_TRUE(hostAnswered(sim, 4)) << sim.report().toStdString();
+    EXPECT_EQ(window_update::lockedWindow(), nullptr) << "the host's CONTINUE draws it again";
 
     screen->sof_shura(QStringLiteral("EOL"));
     ASSERT_TRUE(hostAnswered(sim, 6)) << sim.report().toStdString();
