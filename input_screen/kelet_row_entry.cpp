@@ -8,6 +8,7 @@
 #include "kelet.h"
 
 #include "VORIREV.h"
+#include "StackModule.h"
 #include "VlpTextBox.h"
 #include "event_guard.h"
 #include "grid/flex_grid.h"
@@ -44,6 +45,7 @@ void clearHeldAction() {
 // --- The blank-row rule --------------------------------------------------------------
 
 bool kelet::check_blank_line(int row, const QString& came_from) {
+    const StackScope trace(QStringLiteral("check_blank_line"));
     if (state.sw_show == QLatin1String("IDKUN"))
         return false;
     if (row < 0)

@@ -172,7 +172,7 @@ bool kelet::check_unsaved_lefted_row(bool sw_just_return_val) {
                                  vb::Trim(get_sw_insert_rec(win_num)) == kYes &&
                                  vb::Trim(get_del_rec(win_num)) == kYes;
         if (!keepsNewRow(sessionState().g_curr_menu_cmd) && state.sw_new_row && !changed && allSwitches) {
-            rows.arr_last_row = QList<last_row_cell>(state.num_sadot + 1);
+            rows.arr_last_row_ipus();
             delete_record(int16_t(rows.last_row_curr_rec), int16_t(rows.last_row_first_row));
             if (mode == QLatin1String("rahav"))
                 disp_tochen_line_rahav();
