@@ -118,7 +118,8 @@ bool kelet::check_unsaved_lefted_row(bool sw_just_return_val) {
     traced("check_unsaved_lefted_row", [&] {
         const QString& mode = state.sw_show;
         const QString kind = vb::RTrim(state.sw_constr);
-        const bool gridTest = get_prog_name_arr_window(win_num) == QString(20, QLatin1Char(' ')) &&
+        // A blank program name, whatever its width, names no program.
+        const bool gridTest = vb::Trim(get_prog_name_arr_window(win_num)).isEmpty() &&
                               mode != QLatin1String("IDKUN") && mode != QLatin1String("criteria") &&
                               !textDocument(kind) && kind != QLatin1String("CONSTR_Z") &&
                               kind != QLatin1String("CONSTR_R");
