@@ -7,7 +7,6 @@
 
 #include "kelet.h"
 
-#include "StackModule.h"
 #include "VlpTextBox.h"
 #include "grid/flex_grid.h"
 #include "kelet_criteria_rules.h"
@@ -73,8 +72,7 @@ EntryCheck checkCriterion(QString& v, const sade_details& record) {
 // --- Entering criteria mode ------------------------------------------------------
 
 void kelet::criterion(bool show_last) {
-    const StackScope trace(QStringLiteral("criterion"));
-    reported("criterion", [&] {
+    traced("criterion", [&] {
         cancel_locked_cols();
         flex_cancel_frez_cols();
         flex_cancel_frez_rows();
@@ -125,9 +123,8 @@ void kelet::one_criteria_row(const QString& came_from) {
 // --- The checks of a criterion ---------------------------------------------------
 
 bool kelet::flex_enter_in_criteria(int col, int row, const QString& value, const QString& came_from) {
-    const StackScope trace(QStringLiteral("flex_enter_in_criteria"));
     bool illegal = false;
-    reported("flex_enter_in_criteria", [&] {
+    traced("flex_enter_in_criteria", [&] {
         state.curr_err_key = kIllegal;
         const sade_details& record = arr_sade[kelet_grid::fieldOfColumn(col) - 1];
         QString v = value;
@@ -161,17 +158,14 @@ bool kelet::flex_enter_in_criteria(int col, int row, const QString& value, const
 
 void kelet::mark_refused_cell(int row, int col) {
     focuse_fictive(row, kelet_grid::fieldOfColumn(col));
-    int32_t red = int32_t(vb::colorNumber(QColor(240, 0, 6)));
-    int16_t left = 2, top = 3, right = 2, bottom = 2, vertical = 1, horizontal = 1;
-    DoCellBorder(red, left, top, right, bottom, vertical, horizontal);
+    DoCellBorder(int32_t(vb::colorNumber(QColor(240, 0, 6))), 2, 3, 2, 2, 1, 1);
     flex_focuse_line(flex, row);
     flex_focuse_col(flex, col);
 }
 
 bool kelet::sadot_enter_in_construct_rahav(const QString& value, int16_t n) {
-    const StackScope trace(QStringLiteral("sadot_enter_in_construct_rahav"));
     bool legal = true;
-    reported("sadot_enter_in_construct_rahav", [&] {
+    traced("sadot_enter_in_construct_rahav", [&] {
         state.curr_err_key = kIllegal;
         const sade_details& record = arr_sade[n - 1];
         VlpTextBox* field = n < sadot.size() ? sadot[n] : nullptr;
@@ -187,9 +181,8 @@ bool kelet::sadot_enter_in_construct_rahav(const QString& value, int16_t n) {
 }
 
 bool kelet::check_all_val_before_make_where_st() {
-    const StackScope trace(QStringLiteral("check_all_val_before_make_where_st"));
     bool found = false;
-    reported("check_all_val_before_make_where_st", [&] {
+    traced("check_all_val_before_make_where_st", [&] {
         if (state.sw_show != QLatin1String("criteria"))
             return;
         for (int r = kelet_grid::kFirstRecordRow; r < flex->Rows(); ++r) {
@@ -220,8 +213,7 @@ QString kelet::criteria_cell_text(int row, int col) const {
 // --- The query and the way back ----------------------------------------------------
 
 void kelet::make_where_st() {
-    const StackScope trace(QStringLiteral("make_where_st"));
-    reported("make_where_st", [&] {
+    traced("make_where_st", [&] {
         dell_simun_more_rows(kYes);
         if (state.sw_show == QLatin1String("criteria")) {
             QString where = make_sql_st(QString());
@@ -247,8 +239,7 @@ void kelet::make_where_st() {
 }
 
 void kelet::back_to_original_screen(const QString& kind, const QString& text) {
-    const StackScope trace(QStringLiteral("back_to_original_screen"));
-    reported("back_to_original_screen", [&] {
+    traced("back_to_original_screen", [&] {
         original_screen();
         ShellState& shell = shellState();
         if (kind == QLatin1String("criteria") || kind == QLatin1String("IDKUN")) {
@@ -272,8 +263,7 @@ void kelet::back_to_original_screen(const QString& kind, const QString& text) {
 }
 
 void kelet::original_screen() {
-    const StackScope trace(QStringLiteral("original_screen"));
-    reported("original_screen", [&] {
+    traced("original_screen", [&] {
         back_from_modal_win();
         flex_define_num_rows(1);
         simun_curr_rec(flex->Rows() - 1);
@@ -287,8 +277,7 @@ void kelet::original_screen() {
 // --- The last criteria --------------------------------------------------------------
 
 void kelet::showLastCriteria() {
-    const StackScope trace(QStringLiteral("showLastCriteria"));
-    reported("showLastCriteria", [&] {
+    traced("showLastCriteria", [&] {
         if (unsaved_lefted_row())
             return;
         unload_elements(QStringLiteral("criterion"), 1);

@@ -5,7 +5,6 @@
 
 #include "kelet.h"
 
-#include "StackModule.h"
 #include "VORIREV.h"
 #include "VlpTextBox.h"
 #include "kelet_fault.h"
@@ -16,8 +15,7 @@
 namespace veltra {
 
 void kelet::show_idkun_orech() {
-    const StackScope trace(QStringLiteral("show_idkun_orech"));
-    reported("show_idkun_orech", [&] {
+    traced("show_idkun_orech", [&] {
         const QString where = make_sql_st(QStringLiteral("idkun_orech"));
         if (where_refused)
             return;
@@ -31,8 +29,7 @@ void kelet::show_idkun_orech() {
 }
 
 void kelet::idkun_orech() {
-    const StackScope trace(QStringLiteral("idkun_orech"));
-    reported("idkun_orech", [&] {
+    traced("idkun_orech", [&] {
         state.sw_show = QStringLiteral("IDKUN");
         set_arr_natun_to_null();
         paging.prepare_to_first_row();
@@ -59,8 +56,7 @@ void kelet::idkun_orech() {
 }
 
 void kelet::after_idkun_orech() {
-    const StackScope trace(QStringLiteral("after_idkun_orech"));
-    reported("after_idkun_orech", [&] {
+    traced("after_idkun_orech", [&] {
         if (state.sw_show == QLatin1String("IDKUN"))
             back_to_original_screen(QStringLiteral("IDKUN"), state.where_idkun);
     });

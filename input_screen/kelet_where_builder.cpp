@@ -6,7 +6,6 @@
 
 #include "kelet.h"
 
-#include "StackModule.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "input_screen_state.h"
@@ -42,9 +41,8 @@ bool yesNoType(const QString& type) {
 } // namespace
 
 QString kelet::make_sql_st(const QString& op) {
-    const StackScope trace(QStringLiteral("make_sql_st"));
     QString result;
-    reported("make_sql_st", [&] {
+    traced("make_sql_st", [&] {
         where_refused = false;
         const int rowCount = flex->Rows();
         const int colCount = flex->Cols();
