@@ -36,6 +36,7 @@ public:
                      const QString& row) override {
         calls << QStringLiteral("tipul_focus %1|%2|%3|%4").arg(obj, num, kind, row);
     }
+    void SetFiledDataFromLink() override { calls << QStringLiteral("SetFiledDataFromLink"); }
 };
 
 // Answers the statement viewer of update mode once it is up: confirmed or
@@ -153,6 +154,15 @@ TEST_F(CriteriaTest, RowsBecomeOneWhereTextForTheQueryAndTheHostsMakeSql) {
     EXPECT_EQ(screen->paging.last_request_kind, QStringLiteral("SHOW"));
     EXPECT_EQ(screen->paging.last_request_fld, QStringLiteral("1"));
 
+    // Update mode's readable text: a line a condition, the joining words
+    // between.
+    fill();
+    screen->make_sql_st(QStringLiteral("idkun_orech"));
+    const QString a = screen->arr_sade[0].teur, b = screen->arr_sade[1].teur, crlf = QStringLiteral("\r\n");
+    EXPECT_EQ(inputScreenState().g_last_sql_st, a + "= 'x'" + crlf + "וגם" + QString(5, ' ') + crlf + b +
+                                                   " MATCHES '5*'" + crlf + "או" + QString(6, ' ') + crlf + a +
+                                                   "= 'z'" + crlf);
+
     // The host asks for the text itself: it comes unwrapped, without header.
     fill();
     host(QStringLiteral("MAKE_SQL"), QString());
@@ -160,6 +170,32 @@ TEST_F(CriteriaTest, RowsBecomeOneWhereTextForTheQueryAndTheHostsMakeSql) {
     EXPECT_TRUE(sent[0].op.isEmpty());
     EXPECT_EQ(data(sent[0]), joined);
     EXPECT_TRUE(sent[0].header.isEmpty());
+}
+
+TEST_F(CriteriaTest, LinkValuesFillTheCriteriaOnceAndTheQueryCommandElsewhereAsksForMoreRows) {
+    defineFields();
+    sessionState().g_criteria_state = 2;
+    screen->criterion(false);
+    EXPECT_EQ(screen->calls.filter(QStringLiteral("SetFiledDataFromLink")).size(), 1);
+    EXPECT_EQ(sessionState().g_criteria_state, 1);
+    screen->calls.clear();
+    screen->criterion(false);
+    EXPECT_TRUE(screen->calls.filter(QStringLiteral("SetFiledDataFromLink")).isEmpty());
+    item("f_original_screen")->trigger();
+
+    // Outside criteria entry the same command asks the host for the next
+    // block, the focus to follow on the last row before it.
+    records(3);
+    screen->t_flag_next_show = true;
+    sent.clear();
+    const int rowsBefore = flex().Rows();
+    screen->make_where_st();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].op, QStringLiteral("SHOW"));
+    EXPECT_EQ(sent[0].obj, QStringLiteral("NEXT"));
+    EXPECT_EQ(screen->paging.last_request_kind, QStringLiteral("FOCUS_FLD"));
+    EXPECT_EQ(screen->paging.last_request_fld, QStringLiteral("1"));
+    EXPECT_EQ(screen->paging.last_request_row, QString::number(rowsBefore - 1));
 }
 
 TEST_F(CriteriaTest, EmptyRowsIgnoredFieldsAndNoCriterionAtAll) {
