@@ -153,7 +153,15 @@ void kelet::open_data_operation(const QString&) {}
 
 void kelet::set_parm_sh_operation_value() {}
 
-void kelet::focuse_fictive(int32_t, int32_t) {}
+// The grid selection moves with the grid's events silenced.
+void kelet::focuse_fictive(int32_t row, int32_t col) {
+    const int c = calc_col(QString::number(col));
+    if (row < 0 || row >= flex->Rows() || c < 0 || c >= flex->Cols())
+        return;
+    state.sw_flex_busy = true;
+    flex->Select(row, c);
+    state.sw_flex_busy = false;
+}
 
 QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4gl; }
 
@@ -163,13 +171,6 @@ void kelet::pre_copy_line(const QString&) {}
 void kelet::copy_field(bool) {}
 void kelet::copy_field_at_curr_record(bool) {}
 void kelet::set_sade_mizkar_or_not() {}
-void kelet::criterion(bool) { send_op(QStringLiteral("CRITERIA")); }
-void kelet::showLastCriteria() { send_op(QStringLiteral("SHOW")); }
-bool kelet::check_all_val_before_make_where_st() { return false; }
-void kelet::make_where_st() {}
-void kelet::back_to_original_screen(const QString&, const QString&) {}
-void kelet::show_idkun_orech() {}
-void kelet::after_idkun_orech() {}
 void kelet::nihul_curr_text() {}
 void kelet::present_window_details() {}
 void kelet::open_frm_sort() {}

@@ -33,6 +33,9 @@
 //   kelet_attributes.cpp  the host's changes of single field definitions (IDKUN_FLD)
 //   kelet_form_values.cpp the form's captions, caption columns, option buttons
 //   kelet_activation.cpp  activation, the window's display style, the buttons' place
+//   kelet_criteria.cpp    criteria entry, its checks, the query and the way back
+//   kelet_where_builder.cpp the WHERE text of the criteria rows
+//   kelet_update_mode.cpp update mode (long update)
 //   kelet_row_entry.cpp   entering a row, the blank-row rule, the end of the row
 //   kelet_unsaved_rows.cpp the saved row, the unsaved-row test, undo
 //   kelet_record_commands.cpp deleting, inserting and starting records
@@ -625,8 +628,6 @@ public:
     virtual void flex_force_before_row();
     virtual void TipulKeyDown(int16_t field, int16_t& key, int16_t& shift);
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
-    // The criteria's WHERE text.
-    virtual QString make_sql_st(const QString& op);
     // The text-document window's "DISP_TXT" lines.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
     // The current cell's border: colour number, edge widths left, top,
@@ -634,6 +635,52 @@ public:
     virtual void DoCellBorder(int32_t color, int16_t left, int16_t top, int16_t right, int16_t bottom,
                               int16_t vertical, int16_t horizontal);
 
+
+    // --- Criteria and update modes ---------------------------------------------------------
+    // (kelet_criteria.cpp, kelet_where_builder.cpp, kelet_update_mode.cpp)
+
+    // The WHERE text of the criteria rows: conditions of a row joined by AND,
+    // rows by OR, each condition in parentheses; wrapped in " (" and ")  "
+    // unless op is "MAKE_SQL"; "idkun_orech" also leaves the readable text in
+    // g_last_sql_st. Empty when no row holds a condition. A criterion the
+    // host's dialect cannot quote is refused: the user is told, its cell
+    // marked, the result is empty and where_refused is set.
+    virtual QString make_sql_st(const QString& op);
+    bool where_refused = false;
+    // The raw cell texts of the last WHERE build, by grid row and column;
+    // empty until the first build.
+    QList<QStringList> arr_last_criteria;
+    // The entry check of a criterion in grid cell (row, col): true when it is
+    // illegal (the user told, curr_err_key "illegal_value"). A leading "="
+    // with more text is taken off the cell; a date is written in its
+    // field's format. The caller "check_all_val_before_make_where_st" marks
+    // an illegal cell and focuses it; the others move on to the next field.
+    virtual bool flex_enter_in_criteria(int col, int row, const QString& value, const QString& came_from);
+    // The same check for form field n of a construct screen: true when the
+    // value is legal.
+    virtual bool sadot_enter_in_construct_rahav(const QString& value, int16_t n);
+    // The window back from criteria or update mode: not modal, one empty
+    // row, its registered style.
+    virtual void original_screen();
+    // The kept criteria into the grid's cells that the grid has.
+    void displayLastCriteria();
+    // The criterion of grid cell (row, col): the cell's text, or the text
+    // being typed into it while its editor is open.
+    QString criteria_cell_text(int row, int col) const;
+    // The grid down to one empty row, the date picker hidden, the first
+    // field of the first record current.
+    void one_criteria_row(const QString& came_from);
+    // A refused criterion's cell: focused without events, bordered red and
+    // scrolled into view.
+    void mark_refused_cell(int row, int col);
+    // Update mode: the form, its first field that may take a new value
+    // focused; none: the user told and the ordinary screen back.
+    virtual void idkun_orech();
+
+    // Members of other concerns that criteria entry calls (their least
+    // behaviour in kelet_pending.cpp until they are built).
+    // The values a link from another client waits with, into the criteria row.
+    virtual void SetFiledDataFromLink();
 
     // --- Window life cycle, scrolling form area, navigation strip ----------------------
     // (kelet_window.cpp, kelet_scroll.cpp, kelet_navigation.cpp)
@@ -783,12 +830,18 @@ public:
     virtual void copy_field(bool press_enter);
     virtual void copy_field_at_curr_record(bool press_enter);
     virtual void set_sade_mizkar_or_not();
-    // Criteria and long update.
-    virtual void criterion(bool from_toolbar = false);
+    // Criteria and long update (kelet_criteria.cpp, kelet_update_mode.cpp;
+    // the rest of them in the block "Criteria and update modes" below).
+    // criterion: the grid becomes one criteria row, the window modal; with
+    // show_last the kept criteria are written back into it.
+    virtual void criterion(bool show_last = false);
     virtual void showLastCriteria();
-    // False when every criteria value is acceptable.
+    // False when every criteria value is acceptable; true when one was
+    // refused (its cell marked and focused).
     virtual bool check_all_val_before_make_where_st();
     virtual void make_where_st();
+    // kind "criteria", "IDKUN" or "cancel": the ordinary screen back, and
+    // the WHERE text (or "ESC") to the host.
     virtual void back_to_original_screen(const QString& kind, const QString& text);
     virtual void show_idkun_orech();
     virtual void after_idkun_orech();
@@ -831,6 +884,12 @@ private:
     // longer than a record holds.
     bool send_record(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
                      const QString& header);
+    // True when DATA fits a record; otherwise the user is told and the error
+    // document names the operation.
+    bool data_fits(const QString& op, const QString& obj, const QString& data);
+    // The header of the action-code window's records: the name of the screen
+    // activated last, the rest blank.
+    static QString action_window_header();
     // The fast-find text of a field changed by the host ("UPDATE"
     // "IDKUN_FLD").
     void update_fast_find(const QString& obj_num, const QString& data);

@@ -190,6 +190,10 @@ void kelet::tipul_make_sql(const QString& op, QString& where) {
         where = make_sql_st(op);
         if (vb::Trim(where).isEmpty())
             where = QStringLiteral(" 1=1 ");
+        // A criterion refused, or a text the reply cannot carry whole: the
+        // host hears what a cancelled entry tells it, never a wider query.
+        if (where_refused || !data_fits(QString(), QString(), where))
+            where = QStringLiteral("ESC");
     });
 }
 

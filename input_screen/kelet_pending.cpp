@@ -65,7 +65,7 @@ void kelet::setSadotPictureProperty(int16_t, bool) {}
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
 
 // --- The row dialogue's neighbours: focus_line, flex_force_before_row, ---------
-// --- TipulKeyDown, flex_KeyUp, make_sql_st, DoCellBorder -------------------------
+// --- TipulKeyDown, flex_KeyUp, DoCellBorder ----------------------------------------
 
 // The focus stays; the current record's grid row is told.
 int16_t kelet::focus_line(const QString&) { return int16_t(paging.currentRow()); }
@@ -76,7 +76,10 @@ void kelet::TipulKeyDown(int16_t, int16_t&, int16_t&) {}
 
 void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
-QString kelet::make_sql_st(const QString&) { return QString(); }
+
+// --- What criteria entry calls: SetFiledDataFromLink ------------------------------
+
+void kelet::SetFiledDataFromLink() {}
 
 void kelet::DoCellBorder(int32_t color, int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t vertical,
                          int16_t horizontal) {

@@ -94,27 +94,33 @@ QString kelet::keyed_header(const QString& key) { return full_header(key, QStrin
 
 // --- The one way out --------------------------------------------------------------
 
+bool kelet::data_fits(const QString& op, const QString& obj, const QString& data) {
+    if (data.size() <= wire::kData.width)
+        return true;
+    // A cut value would reach the host as if the user had typed it.
+    const QString about = vb::Trim(op) + QLatin1Char(' ') + vb::Trim(obj);
+    tipul_hodaa(kNo, GetMessage(QStringLiteral("data_too_long"), QStringLiteral("הערך ארוך מדי לשליחה ולא נשלח: $1"), about),
+                kNo);
+    write_err_doc_line(QStringLiteral("data_too_long"), QStringLiteral("%1: %2 characters, at most %3; nothing sent")
+                                                            .arg(about)
+                                                            .arg(data.size())
+                                                            .arg(wire::kData.width));
+    return false;
+}
+
 bool kelet::send_record(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
                         const QString& header) {
     frm_tikshoret* session = frm_tikshoret::loaded();
     if (!session)
         throw vb::VbError(vb::ObjectNotSet);
-    if (data.size() > wire::kData.width) {
-        // A cut value would reach the host as if the user had typed it.
-        const QString about = vb::Trim(op) + QLatin1Char(' ') + vb::Trim(obj);
-        tipul_hodaa(kNo,
-                    GetMessage(QStringLiteral("data_too_long"),
-                               QStringLiteral("הערך ארוך מדי לשליחה ולא נשלח: $1"), about),
-                    kNo);
-        write_err_doc_line(QStringLiteral("data_too_long"),
-                           QStringLiteral("%1: %2 characters, at most %3; nothing sent")
-                               .arg(about)
-                               .arg(data.size())
-                               .arg(wire::kData.width));
+    if (!data_fits(op, obj, data))
         return false;
-    }
     session->send_data(op, obj, obj_num, data, header, false);
     return true;
+}
+
+QString kelet::action_window_header() {
+    return vb::Fixed(shellState().g_kod_peula_win, 20) + QString(20, QLatin1Char(' '));
 }
 
 // --- The senders --------------------------------------------------------------------
@@ -263,8 +269,7 @@ void kelet::open_win_kod_peula() {
             obj = arr_sade[index - 1].name;
             obj_num = QString::number(index);
         }
-        const QString header = vb::Fixed(shellState().g_kod_peula_win, 20) + QString(20, QLatin1Char(' '));
-        send_record(QStringLiteral("KOD_PEULA"), obj, obj_num, QString(), header);
+        send_record(QStringLiteral("KOD_PEULA"), obj, obj_num, QString(), action_window_header());
     });
 }
 

@@ -250,7 +250,8 @@ TEST_F(EndOfRowTest, ACriteriaWindowSendsItsWhereTextAndAWindowWithoutUpdatesNot
     screen->state.sw_constr = QStringLiteral("CONSTR_Z");
     screen->sof_shura(QStringLiteral("EOL"));
     ASSERT_EQ(sentOps(), QStringList{"UPDATE|EOL|"});
-    EXPECT_EQ(sent[0].data, " 1=1 ");
+    // The row's criteria, as the host's MAKE_SQL takes them.
+    EXPECT_EQ(sent[0].data, "(tbl.fld_1= '1') AND (tbl.fld_3= 'k' )");
 
     sent.clear();
     screen->state.sw_constr = QString(8, QLatin1Char(' '));

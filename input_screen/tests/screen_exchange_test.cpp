@@ -1,0 +1,128 @@
+// The input screen end to end over loopback: the stand-in host plays
+// tools/host_sim/scripts/input_screen_exchange.script, opening and filling a
+// screen of the real client, and the test works that screen as a user would
+// (commands, clicks and keys); the host's script checks every record the
+// client sends.
+
+#include "kelet_test_support.h"
+
+#include "foundation_state.h"
+#include "frm_tikshoret.h"
+#include "loaded_forms.h"
+#include "mdl_arr_window.h"
+#include "mdl_system.h"
+#include "session_state.h"
+#include "socket_record_writer.h"
+
+#include "host_sim.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace veltra {
+namespace {
+
+QString exchangeScript() {
+    QFile file(qEnvironmentVariable("VELTRA_SOURCE_DIR") +
+               QStringLiteral("/tools/host_sim/scripts/input_screen_exchange.script"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The screen the host opened, once it is there.
+kelet* openedScreen() {
+    for (QObject* form : loadedForms().named(QStringLiteral("kelet")))
+        if (auto* screen = qobject_cast<kelet*>(form))
+            return screen;
+    return nullptr;
+}
+
+class ScreenExchange : public testing::ShellTest {
+protected:
+    host_sim::HostSim sim;
+
+    // Runs the event loop until the host has handed control back and the
+    // condition holds; false when that does not come about.
+    bool hostDone(const std::function<bool()>& condition = [] { return true; }) {
+        return QTest::qWaitFor([&] { return !sessionState().sw_wait_continue && condition(); }, 8000);
+    }
+};
+
+TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
+    const QString script = exchangeScript();
+    ASSERT_FALSE(script.isEmpty());
+    ASSERT_TRUE(sim.loadScript(script)) << sim.scriptError().toStdString();
+    // The station's screen is the size the host designs its windows for.
+    foundationState().g_screen_width = 800;
+    foundationState().g_screen_height = 600;
+    main->show();
+    session->setRecordWriter(std::make_unique<SocketRecordWriter>(session->tcpclient, nullptr));
+    // The application's activation would tell the host too; not this test's.
+    foundationState().g_lock_input_mode = 1;
+    Unhook();
+    ASSERT_TRUE(sim.start());
+    session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
+    ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
+
+    // The host opens the screen, defines it and fills it with two rows.
+    kelet* screen = nullptr;
+    ASSERT_TRUE(hostDone([&] {
+        screen = openedScreen();
+        return screen && screen->flex->Rows() > 2 && screen->flex->TextMatrix(2, 1) == QLatin1String("1002");
+    })) << sim.report().toStdString();
+    // Its answer to MAKE_SHOW was the number of rows it shows.
+    ASSERT_GE(sim.received().size(), 2);
+    EXPECT_TRUE(sim.received()[1].startsWith(QByteArray::number(screen->paging.num_rows_in_screen)))
+        << sim.received()[1].constData();
+
+    // The screen's activation names it as the action window of the next
+    // records; the main window's child-window activation does not raise it
+    // yet, so it runs here as the window system would run it.
+    screen->Form_Activate();
+
+    // Criteria: the user's command, then a criterion typed under the amount.
+    QAction* criteria = item("f_criteria");
+    ASSERT_TRUE(criteria->isEnabled());
+    criteria->trigger();
+    ASSERT_TRUE(hostDone()) << sim.report().toStdString();
+    ASSERT_EQ(screen->get_sw_show(), QStringLiteral("criteria"));
+    grid::FlexGrid& grid = *screen->flex;
+    // To the amount's cell with the arrow keys, the way of the reading
+    // direction.
+    const Qt::Key next = grid.RightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+    for (int i = 0; i < 3 && grid.Col() < 3; ++i)
+        QTest::keyClick(&grid, next);
+    ASSERT_EQ(grid.Col(), 3);
+    // The first key opens the cell's editor, which takes the others.
+    QTest::keyClick(&grid, '>');
+    ASSERT_NE(grid.editorWidget(), nullptr);
+    QTest::keyClicks(grid.editorWidget(), QStringLiteral("110"));
+    ASSERT_TRUE(grid.isEditing());
+    EXPECT_EQ(grid.EditText(), QStringLiteral(">110"));
+    // The query command (the End key's in criteria entry).
+    item("f_sql_st")->trigger();
+
+    // The host answers with the matching row, asks for the criteria text
+    // and focuses record 1.
+    ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 6; })) << sim.report().toStdString();
+    EXPECT_EQ(screen->get_sw_show(), QStringLiteral("zar"));
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("1002"));
+    EXPECT_TRUE(grid.TextMatrix(2, 1).isEmpty());
+
+    // The close box asks the host; the host's CLOSE_WIN unloads the window.
+    QPointer<kelet> watched(screen);
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 8000));
+    EXPECT_EQ(get_index_arr_window(vb::Fixed(QStringLiteral("W_ORDERS"), 20)), -1);
+}
+
+} // namespace
+} // namespace veltra
