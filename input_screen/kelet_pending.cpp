@@ -1,6 +1,6 @@
 // The least behaviour of the members that built code calls and that are not
 // built yet (the focus engine, the end of the row, the field actions,
-// the form layout, the paging, the option buttons, the form field's entry look): each
+// the form layout, the paging, the option buttons): each
 // does the smallest thing that lets its callers run, and no more.
 
 #include "kelet.h"
@@ -49,8 +49,6 @@ void kelet::flex_up_shura_pointer() {}
 
 void kelet::txt_sade_txt_set(const QString&) {}
 
-void kelet::sadot_init_gotfocus(int16_t, bool) {}
-
 void kelet::init_arr_last_row() {
     const int row = paging.currentRow();
     if (row < kelet_grid::kFirstRecordRow || row >= flex->Rows())
@@ -83,13 +81,11 @@ void kelet::cancel_locked_cols() {
         arr_sade[i].sw_locked_col = QStringLiteral(" ");
 }
 
-void kelet::setSadotPictureProperty(int16_t, bool) {}
-
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
 
 // --- The row commands and the row dialogue: focus_line, delete_record, --------
 // --- insert_record, init_arr_last_row, set_arr_last_row_data, -----------------
-// --- check_blank_line, flex_force_before_row, TipulKeyDown, flex_KeyUp, -------
+// --- check_blank_line, flex_force_before_row, flex_KeyUp, ---------------------
 // --- make_sql_st -----------------------------------------------------------------
 
 // The focus stays; the current record's grid row is told.
@@ -114,8 +110,6 @@ bool kelet::check_blank_line(int row, const QString&) {
 }
 
 void kelet::flex_force_before_row() {}
-
-void kelet::TipulKeyDown(int16_t, int16_t&, int16_t&) {}
 
 void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
@@ -153,5 +147,36 @@ void kelet::back_to_last_row() {}
 void kelet::opt_sadot_resize() {}
 
 void kelet::SetLinkBox() {}
+
+} // namespace veltra
+
+// --- What the form fields call of the row, navigation, criteria, grid and ----
+// --- tool work: flex_check_duplicate_key, end_sadot, next_record, -------------
+// --- sadot_enter_in_construct_rahav, flex_key_down_or_edit, flex_GotFocus, ----
+// --- tipul_tabs, RiseFastFindOnSade, tipul_PopupMenu ----------------------------
+
+namespace veltra {
+
+// No other record holds the key.
+bool kelet::flex_check_duplicate_key(const QString&, QVariant&) { return false; }
+
+// Ctrl+End ends the row as End does.
+void kelet::end_sadot() { tipul_end(); }
+
+void kelet::next_record(int) {}
+
+// Every criterion is taken.
+bool kelet::sadot_enter_in_construct_rahav(const QString&, int16_t) { return true; }
+
+void kelet::flex_key_down_or_edit(const QString&, int16_t&, int16_t&, QString&, bool&) {}
+
+void kelet::flex_GotFocus() {}
+
+// No tab strip or print menu takes the key.
+bool kelet::tipul_tabs(int16_t&, int16_t&) { return false; }
+
+void kelet::RiseFastFindOnSade(int, const QString&, int, int, int, int) {}
+
+void kelet::tipul_PopupMenu(const QString&, int) {}
 
 } // namespace veltra
