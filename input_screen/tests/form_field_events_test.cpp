@@ -270,6 +270,25 @@ TEST_F(FormFieldEvents, ThePictureOfAFastFindFieldTogglesTheWholeListInTheActive
     EXPECT_TRUE(field(1)->ImgMouseIcon().isNull());
 }
 
+TEST_F(FormFieldEvents, TypingIntoAFastFindFieldStartsTheListUnlessTheProgramSkipsIt) {
+    form({FieldDef(), FieldDef()});
+    screen->arr_sade[0].fast_find_sql = QStringLiteral("select code from items");
+    stationSettings().sw_find_with_ws = true;
+    focus(1);
+    type(1, QStringLiteral("ab"));
+    EXPECT_EQ(screen->calls.filter(QStringLiteral("RiseFastFindOnSade")),
+              (QStringList{QStringLiteral("RiseFastFindOnSade 1 a"), QStringLiteral("RiseFastFindOnSade 1 ab")}));
+    screen->calls.clear();
+    screen->state.sw_skip_fast_find = true;
+    field(1)->setText(QStringLiteral("abc"));
+    EXPECT_TRUE(screen->calls.isEmpty());
+    EXPECT_FALSE(screen->ListWs->isVisible());
+    EXPECT_FALSE(screen->state.sw_skip_fast_find) << "skipped once";
+    focus(2);
+    type(2, QStringLiteral("x"));
+    EXPECT_TRUE(screen->calls.filter(QStringLiteral("RiseFastFindOnSade")).isEmpty()) << "no fast find there";
+}
+
 TEST_F(FormFieldEvents, LeavingAFieldWithoutEnterShowsTheRecordsValueAgain) {
     FieldDef number;
     number.type = QStringLiteral("5");

@@ -13,7 +13,10 @@
 
 #include "codepage/codepage.h"
 
+#include "navigation.h"
+
 #include <QFile>
+#include <QSignalSpy>
 #include <QLineEdit>
 
 namespace veltra {
@@ -282,6 +285,33 @@ TEST_F(FormFieldKeys, ARememberedKeyGoesByItsExactControlName) {
         screen->BeforeTipulKeyUp(QString::fromLatin1(c.control), int16_t(c.key), 0, 1);
         EXPECT_EQ(screen->calls.value(0), QString::fromLatin1(c.call));
     }
+}
+
+TEST_F(FormFieldKeys, AnEqualsSignLiftsTheLengthLimitOnlyWhenFormulasCanBeReckoned) {
+    for (const bool parser : {false, true}) {
+        SCOPED_TRACE(parser);
+        foundationState().sw_math_parser_ok = parser;
+        form({typed("5")});
+        focus(1);
+        type(1, QStringLiteral("="));
+        EXPECT_EQ(field(1)->MaxLength(), parser ? 0 : 10);
+    }
+}
+
+TEST_F(FormFieldKeys, PageUpGoesToThePreviousRecordAndEndInCriteriaRunsTheQuery) {
+    form({FieldDef()}, 2);
+    QSignalSpy previous(screen->navigation, &::navigation::PrevRec);
+    focus(1);
+    press(1, Qt::Key_PageUp);
+    EXPECT_EQ(previous.count(), 0) << "the first record has none before it";
+    screen->paging.curr_rec = 1;
+    press(1, Qt::Key_PageUp);
+    EXPECT_EQ(previous.count(), 1);
+
+    screen->state.sw_show = QStringLiteral("criteria");
+    press(1, Qt::Key_End);
+    EXPECT_TRUE(screen->calls.contains(QStringLiteral("make_where_st")));
+    EXPECT_FALSE(screen->state.sw_end_row_pending);
 }
 
 // The shortcut programs: a recorder child program writes down the arguments

@@ -69,6 +69,7 @@ public:
         calls << QStringLiteral("Iturit ") + kind;
         kelet::Iturit(kind);
     }
+    void make_where_st() override { calls << QStringLiteral("make_where_st"); }
     void RiseFastFindOnSade(int col, const QString& text, int, int, int, int) override {
         calls << QStringLiteral("RiseFastFindOnSade %1 %2").arg(col).arg(text);
         ListWs->show();
