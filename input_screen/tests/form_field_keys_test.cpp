@@ -357,9 +357,10 @@ TEST_F(FormFieldShortcuts, CtrlOneRunsTheProgramWithTheFieldValuesAndTakesItsAns
     field(2)->setText(QStringLiteral("שלום"));
     focus(3);
     press(3, Qt::Key_1, Qt::ControlModifier);
-    const QString tail = ini + QLatin1Char(';') + QStringLiteral("dana").leftJustified(20) +
-                         QStringLiteral(";1;a b $(touch pwned);שלום");
-    EXPECT_EQ(arguments(), (QStringList{QStringLiteral("[answer]"), QLatin1Char('[') + tail + QLatin1Char(']')}));
+    const QString head = ini + QLatin1Char(';') + QStringLiteral("dana").leftJustified(20) + QStringLiteral(";1");
+    EXPECT_EQ(arguments(), (QStringList{QStringLiteral("[answer]"), QLatin1Char('[') + head + QLatin1Char(']'),
+                                        QStringLiteral("[a b $(touch pwned)]"), QStringLiteral("[שלום]")}))
+        << "each value an argument of its own";
     EXPECT_FALSE(QFile::exists(folders.program() + QStringLiteral("pwned"))) << "no shell read the values";
     EXPECT_EQ(field(3)->Text(), QStringLiteral("answer"));
 
