@@ -103,8 +103,10 @@ private:
         if (!realMove(reason))
             return;
         // The key catcher takes the keys while the host works: that is no
-        // leaving of the field.
-        if (QApplication::focusWidget() != screen_->txtMax) {
+        // leaving of the field; nor is a move to another window, which
+        // keeps its own focus.
+        QWidget* now = QApplication::focusWidget();
+        if (now && now != screen_->txtMax && screen_->isAncestorOf(now)) {
             bool cancel = false;
             screen_->validating_ = field;
             screen_->sadot_Validate(index, cancel);
@@ -195,6 +197,11 @@ void kelet::make_field_event_parts() {
         };
         if (!now || !within(old) || within(now) || refocusing_)
             return;
+        // Another window keeps its own focus: the picker only closes.
+        if (!isAncestorOf(now)) {
+            cal_sadot_LostFocus();
+            return;
+        }
         bool cancel = false;
         validating_ = cal_sadot;
         cal_sadot_Validate(cancel);
