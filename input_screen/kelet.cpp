@@ -65,6 +65,7 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     connect(flex, &grid::FlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) {
         guarded(QStringLiteral("flex_KeyDown"), [&] { flex_KeyDown(KeyCode, Shift); }, false);
     });
+    connect_record_navigation();
 }
 
 kelet::~kelet() { loadedForms().unload(this); }
@@ -116,10 +117,6 @@ void kelet::after_iturit_win(const QString& w_text) {
     QApplication::sendEvent(field, &release);
 }
 
-void kelet::visible_navigation(const QString& letter) { navigation->setVisible(letter == QStringLiteral("כ")); }
-
-void kelet::enabled_prev_next_command() { enabled_new_rec(get_sw_new_rec(win_num)); }
-
 void kelet::design_curr_win() {
     window_details record;
     get_win_details(win_num, record);
@@ -130,8 +127,6 @@ void kelet::design_curr_win() {
     else if (state.sw_show == QLatin1String("rahav"))
         disp_comm_bot_rahav();
 }
-
-bool kelet::unsaved_lefted_row() { return false; }
 
 QString kelet::GetFieldData(const QString& name) {
     const QString session = name.trimmed().toUpper();
@@ -162,8 +157,6 @@ QString kelet::GetFieldData(const QString& name) {
 
 int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }
 
-int16_t kelet::count_records() { return int16_t(flex->Rows() - flex->FixedRows()); }
-
 void kelet::fill_frm_cols_to_select() {
     frm_cols_to_select* chooser = frm_cols_to_select::loaded();
     if (!chooser)
@@ -187,12 +180,6 @@ void kelet::open_pivote_table(const QString&) {}
 
 void kelet::open_data_operation(const QString&) {}
 
-void kelet::ipus_flag_back_to_empty_row() { flag_back_to_empty_row = false; }
-
-bool kelet::check_unsaved_lefted_row(bool) { return false; }
-
-bool kelet::get_sw_blank_line() { return false; }
-
 void kelet::set_parm_sh_operation_value() {}
 
 void kelet::focuse_fictive(int32_t, int32_t) {}
@@ -201,14 +188,10 @@ QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4g
 
 // --- What the main window's commands call ------------------------------------
 
-void kelet::undo_row() { send_op(QStringLiteral("UNDO_ROW")); }
-void kelet::new_record() {}
 void kelet::pre_copy_line(const QString&) {}
 void kelet::copy_field(bool) {}
 void kelet::copy_field_at_curr_record(bool) {}
 void kelet::set_sade_mizkar_or_not() {}
-bool kelet::before_send_del() { return true; }
-bool kelet::check_if_curr_rec_is_empty() { return count_records() == 0; }
 void kelet::criterion(bool) { send_op(QStringLiteral("CRITERIA")); }
 void kelet::showLastCriteria() { send_op(QStringLiteral("SHOW")); }
 bool kelet::check_all_val_before_make_where_st() { return false; }

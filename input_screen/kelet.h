@@ -33,6 +33,10 @@
 //   kelet_attributes.cpp  the host's changes of single field definitions (IDKUN_FLD)
 //   kelet_form_values.cpp the form's captions, caption columns, option buttons
 //   kelet_activation.cpp  activation, the window's display style, the buttons' place
+//   kelet_row_entry.cpp   entering a row, the blank-row rule, the end of the row
+//   kelet_unsaved_rows.cpp the saved row, the unsaved-row test, undo
+//   kelet_record_commands.cpp deleting, inserting and starting records
+//   kelet_record_navigation.cpp the navigation bar's moves, states and text
 //   kelet_form_keys.cpp   the form fields' keys, the central key table, the key catcher
 //   kelet_field_acceptance.cpp  Enter on a form field: its checks, then AFTER
 //   kelet_form_field_events.cpp the form fields' focus, change, clicks and picture
@@ -346,21 +350,13 @@ public:
 
     virtual QString get_sw_show() const { return state.sw_show; }
     bool get_sw_locked_row() const { return state.sw_locked_row; }
-    // The navigation control shown for the yes letter, hidden otherwise.
-    virtual void visible_navigation(const QString& letter);
-    // The navigation commands for the current record.
-    virtual void enabled_prev_next_command();
     // The command state of the screen's window and display mode.
     virtual void design_curr_win();
-    // True when a changed row was left unsaved and the user was taken back.
-    virtual bool unsaved_lefted_row();
     // The value of the named field on the current record; the session's
     // names HEVRA, CONC, SHANA, USER and PROGNAME (in any letter case, blanks
     // around them ignored) give the session's values. A name the screen has
     // no field of gives an empty text.
     virtual QString GetFieldData(const QString& name);
-    // The records in the grid.
-    virtual int16_t count_records();
     // Fills the column chooser for the grid g_cols_to_select_caller names.
     Q_INVOKABLE virtual void fill_frm_cols_to_select();
 
@@ -486,11 +482,126 @@ public:
     void back_to_last_style();
     virtual void nihul_curr_screen_command();
 
+    // --- Row entry and end of row (kelet_row_entry.cpp) ------------------------------
+
+    // The focus enters a row: a blank new row takes its default values, and
+    // the row is opened with the host (BEFORE_ROW and what follows it) when
+    // it is another row than last_row, the row the focus engine remembers as
+    // entered last, or when the entry is forced. last_row becomes the row.
+    virtual void tipul_before_row(int16_t& last_row);
+    // The fields' default values into the current row when it is blank.
+    void tipul_default_values(bool& sw_blank_line);
+    // True when the grid row holds nothing the user typed: each field's text
+    // is empty or what the host put there (arr_natun). In update mode no row
+    // is blank; a row below 0 is. Mode "copy_line" lets a key field that
+    // differs from the host's value count as empty.
+    virtual bool check_blank_line(int row, const QString& came_from);
+    // The current record is blank.
+    virtual bool get_sw_blank_line();
+    // The record the view shows is blank (the grid's current row, the
+    // form's record, row 0 in the other modes).
+    virtual bool check_if_curr_rec_is_empty();
+    // The 0-based index of the first field that may take entry now; -1 when
+    // none may, the focus then parked where no field takes it.
+    int16_t check_if_there_is_at_list_one_field_to_enter();
+    // The focus to the end of the row, one way from the last field back.
+    virtual void end_sadot();
+    // The end of the row: the mandatory fields checked, then UPDATE to the
+    // host where the window takes updates (a criteria window sends its
+    // WHERE text with it). w_how tells who asks ("EOL", "button", empty).
+    virtual void sof_shura(const QString& w_how);
+    // True when the key being entered into the last key column is another
+    // row's key already (the user told, the cell put back); found_row gets
+    // that row, or -1.
+    bool flex_check_duplicate_key(QString& value, int& found_row);
+    // The grid row that takes a new record.
+    int16_t find_no_new_line();
+    // The host's "back to the empty row" has been done: neither it nor the
+    // forced row entry waits any more.
+    virtual void ipus_flag_back_to_empty_row();
+
+    // --- Unsaved rows and undo (kelet_unsaved_rows.cpp) -------------------------------
+
+    // Saves the current row's texts and display codes and its position: the
+    // reference of the unsaved-row test and of undo.
+    virtual void init_arr_last_row();
+    // The current row's texts as the host put them (arr_natun).
+    void init_arr_empty();
+    // The current row's texts when it is not blank (arr_last_row_data).
+    virtual void set_arr_last_row_data();
+    // Back to the saved row.
+    virtual void back_to_last_row();
+    // True when the row being left differs from its saved state in a field
+    // the user sees; the first such field is kept for the main window's
+    // unsaved-row command. Unless sw_just_return_val is set, an untouched new
+    // row of a window that may add, insert and delete is taken away here.
+    virtual bool check_unsaved_lefted_row(bool sw_just_return_val);
+    // True when a changed row was left unsaved and the user was taken back
+    // to it; the caller must not go on.
+    virtual bool unsaved_lefted_row();
+    // The current row back to its saved state, and UNDO_ROW to the host.
+    virtual void undo_row();
+
+    // --- Inserting, adding and deleting records (kelet_record_commands.cpp) -----------
+
+    // True when the host must be asked to delete the current row; false when
+    // it is blank (a blank row above the last is taken away here).
+    virtual bool before_send_del();
+    // Deletes grid row w_natun_idx + w_curr_row; the rows below move up with
+    // their texts, display codes and colours.
+    virtual void delete_record(int16_t w_natun_idx, int16_t w_curr_row);
+    // An empty row at the current record, while the window has room.
+    virtual void insert_record();
+    // Starts a new record at the grid row find_no_new_line gives.
+    virtual void new_record();
+
+    // --- Record navigation (kelet_record_navigation.cpp) ------------------------------
+
+    void first_record();
+    void last_record();
+    void prev_record();
+    // A negative count stands for all the records.
+    void next_record(int count);
+    void prepare_to_first_row();
+    // The records in the grid (its rows below the caption row).
+    virtual int16_t count_records();
+    // The form shows the current record, the focus in the current field.
+    void focus_first_last_rec();
+    // All five navigation buttons, the main window's new-record command and
+    // the position text for the current record.
+    virtual void enabled_prev_next_command();
+    // The first/previous and next/last buttons and the position text.
+    void enabled_navigation();
+    void prev_navigation(int count);
+    void next_navigation(int count);
+    // "n of m" on the bar, and "n/m" as its tool tip.
+    void init_txt_navigation_text();
+    // The bar shows for the yes letter when the window is wide enough.
+    virtual void visible_navigation(const QString& letter);
+    // The bar's events and the window's confirm and cancel buttons.
+    void navigation_FirstRec();
+    void navigation_PrevRec();
+    void navigation_NextRec();
+    void navigation_LastRec();
+    void navigation_NewRec();
+    void cmd_del_win_Click();
+    void cmd_ishur_win_Click();
+    // The button looks pressed while the mouse button is down on it.
+    static void window_button_MouseDown(QPushButton* button);
+    static void window_button_MouseUp(QPushButton* button);
+
+private:
+    // The grid's last row counts as a record that next and last may move on.
+    bool last_row_is_record();
+    void connect_record_navigation();
+    // One cell of the grid takes another's text, display code and colours.
+    void move_cell(int from_row, int to_row, int col);
+
+public:
+
     // --- Members not built yet: their least behaviour -----------------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
 
-    // The end of the row: does nothing yet.
-    virtual void sof_shura(const QString& w_how);
     // The form field's and the grid cell's field actions: "set_focus" puts
     // the focus on the field's control, or selects the grid cell.
     virtual void curr_screen_event(const QString& op, QWidget* control, int16_t idx_name, bool status,
@@ -499,8 +610,6 @@ public:
     // The grid's pointer column: nothing to bring up to date yet.
     virtual void flex_up_shura_pointer();
     virtual void txt_sade_txt_set(const QString& kind);
-    // The current record's values.
-    void init_arr_empty();
     // The grid's keys: Page Down on the last row asks for the next block.
     virtual void flex_KeyDown(int& KeyCode, int Shift);
     // Every column the user locked is unlocked.
@@ -508,16 +617,9 @@ public:
 
     // --- The host dialogue's handlers whose own work comes later -------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
-    // The row commands of the host: the focus to a record (its grid row
-    // returned), deleting and inserting a record.
+    // The host's row command that moves the focus to a record (its grid row
+    // returned).
     virtual int16_t focus_line(const QString& obj);
-    virtual void delete_record(int16_t curr_rec, int16_t first_row);
-    virtual void insert_record();
-    // The saved row: its state kept, its values taken.
-    virtual void init_arr_last_row();
-    virtual void set_arr_last_row_data();
-    // True when the grid row holds no data.
-    virtual bool check_blank_line(int row, const QString& came_from);
     // The focus engine's forced row entry and the keys of the grid.
     virtual void flex_force_before_row();
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
@@ -525,6 +627,10 @@ public:
     virtual QString make_sql_st(const QString& op);
     // The text-document window's "DISP_TXT" lines.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
+    // The current cell's border: colour number, edge widths left, top,
+    // right, bottom and the inner widths.
+    virtual void DoCellBorder(int32_t color, int16_t left, int16_t top, int16_t right, int16_t bottom,
+                              int16_t vertical, int16_t horizontal);
 
 
     // --- Window life cycle, scrolling form area, navigation strip ----------------------
@@ -614,7 +720,6 @@ public:
     // kelet_pending.cpp).
     void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
-    virtual void back_to_last_row();
     void opt_sadot_resize();
     void SetLinkBox();
 
@@ -659,11 +764,6 @@ public:
     virtual void call_print(const QString& obj);
     virtual void open_pivote_table(const QString& obj);
     virtual void open_data_operation(const QString& obj);
-    virtual void ipus_flag_back_to_empty_row();
-    // True when the row being left is changed, unsaved and kept.
-    virtual bool check_unsaved_lefted_row(bool ask);
-    // The current row is the screen's blank new row.
-    virtual bool get_sw_blank_line();
     // The query-parameters window's values for the pre-operation command.
     virtual void set_parm_sh_operation_value();
     // A focus move without events.
@@ -677,17 +777,10 @@ public:
     // them go to the host with the screen's header, the rest change nothing.
 
     // Row commands.
-    virtual void undo_row();
-    virtual void new_record();
     virtual void pre_copy_line(const QString& which);
     virtual void copy_field(bool press_enter);
     virtual void copy_field_at_curr_record(bool press_enter);
     virtual void set_sade_mizkar_or_not();
-    // True when the row is to be deleted at the host; false when a blank row
-    // was only taken away here.
-    virtual bool before_send_del();
-    // True when the current record holds no data.
-    virtual bool check_if_curr_rec_is_empty();
     // Criteria and long update.
     virtual void criterion(bool from_toolbar = false);
     virtual void showLastCriteria();
@@ -832,9 +925,6 @@ public:
 
     // --- Members the form fields call that other work owns -----------------------------
     // (least behaviour in kelet_pending.cpp)
-    virtual bool flex_check_duplicate_key(const QString& value, QVariant& found_row);
-    virtual void end_sadot();
-    virtual void next_record(int last_row);
     virtual bool sadot_enter_in_construct_rahav(const QString& value, int16_t n);
     virtual void flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t& Shift, QString& value,
                                        bool& from_confirm);

@@ -2,6 +2,7 @@
 // How the input screen's procedures report a fault: under their own names,
 // through the client's one reporter, and the screen goes on.
 
+#include "StackModule.h"
 #include "event_guard.h"
 
 #include <utility>
@@ -11,6 +12,14 @@ namespace veltra {
 template <class Handler>
 void reported(const char* procedure, Handler&& handler) {
     guarded(QString::fromLatin1(procedure), std::forward<Handler>(handler), false);
+}
+
+// The same, with the procedure's entry and exit in the call-trace log.
+template <class Handler>
+void traced(const char* procedure, Handler&& handler) {
+    const QString name = QString::fromLatin1(procedure);
+    const StackScope trace(name);
+    guarded(name, std::forward<Handler>(handler), false);
 }
 
 } // namespace veltra

@@ -98,12 +98,13 @@ void kelet::accept_field(int16_t Index) {
             return;
         }
         if (record.key == kYes && mode != QLatin1String("criteria") && mode != QLatin1String("IDKUN")) {
-            QVariant found;
-            if (flex_check_duplicate_key(value, found)) {
+            QString key = value;
+            int found = -1;
+            if (flex_check_duplicate_key(key, found)) {
                 // The key is another record's: the one being typed goes and
                 // the existing record is shown.
                 delete_record(paging.curr_rec, paging.first_row);
-                paging.curr_rec = int16_t(found.toInt() - 1);
+                paging.curr_rec = int16_t(found - 1);
                 paging.first_row = 1;
                 disp_tochen_line_rahav();
                 int16_t first = 1;

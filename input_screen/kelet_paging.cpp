@@ -128,21 +128,14 @@ void kelet::ask_more_rows() {
     });
 }
 
-void kelet::get_more_rows_from_4gl(const QString&, const QString& count) {
+void kelet::get_more_rows_from_4gl(const QString& kind, const QString& count) {
     reported("get_more_rows_from_4gl", [&] {
-        frm_tikshoret* session = frm_tikshoret::loaded();
-        if (!session)
+        if (!frm_tikshoret::loaded())
             throw vb::VbError(vb::ObjectNotSet);
-        const QString key = QString::number(count_records());
         dell_simun_more_rows(kYes);
         show_frm_animation();
-        QString win_name, prog_name;
-        get_curr_prog_and_win_name(win_name, prog_name);
-        const QString data = vb::Fixed(count, 10) + vb::Fixed(QString::number(paging.pageOffset()), 10) +
-                             vb::Fixed(QString::number(paging.positionInPage()), 10) +
-                             vb::Fixed(QString::number(paging.curr_col_sade), 10);
-        const QString header = win_name + prog_name + vb::Fixed(key, 8) + QString(10, QLatin1Char(' '));
-        session->send_data(QStringLiteral("SHOW"), QStringLiteral("NEXT"), QString(), data, header, false);
+        // The record itself is the screen's one SHOW NEXT message.
+        send_more_rows_request(kind == QLatin1String("command"), count);
     });
 }
 

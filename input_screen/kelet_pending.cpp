@@ -1,5 +1,5 @@
 // The least behaviour of the members that built code calls and that are not
-// built yet (the focus engine, the end of the row, the field actions,
+// built yet (the focus engine, the field actions,
 // the form layout, the paging, the option buttons): each
 // does the smallest thing that lets its callers run, and no more.
 
@@ -26,8 +26,6 @@
 
 namespace veltra {
 
-void kelet::sof_shura(const QString&) {}
-
 void kelet::curr_screen_event(const QString& op, QWidget* control, int16_t, bool status, const QString&) {
     if (op == QLatin1String("set_focus") && control && control->isVisible())
         control->setFocus();
@@ -49,26 +47,6 @@ void kelet::flex_up_shura_pointer() {}
 
 void kelet::txt_sade_txt_set(const QString&) {}
 
-void kelet::init_arr_last_row() {
-    const int row = paging.currentRow();
-    if (row < kelet_grid::kFirstRecordRow || row >= flex->Rows())
-        return;
-    rows.arr_last_row.resize(state.field_count + 1);
-    for (int n = 1; n <= state.field_count && kelet_grid::fieldColumn(n) < flex->Cols(); ++n)
-        rows.arr_last_row[n] = last_row_cell{flex->TextMatrix(row, n), flex->CellData(row, n).toString()};
-    rows.last_row_first_row = paging.first_row;
-    rows.last_row_curr_rec = paging.curr_rec;
-    rows.sw_last_row_saved = true;
-}
-
-void kelet::init_arr_empty() {
-    const int row = paging.currentRow();
-    if (row < kelet_grid::kFirstRecordRow || row >= flex->Rows())
-        return;
-    rows.arr_natun.resize(state.field_count + 1);
-    for (int n = 1; n <= state.field_count && kelet_grid::fieldColumn(n) < flex->Cols(); ++n)
-        rows.arr_natun[n - 1] = flex->TextMatrix(row, n);
-}
 
 void kelet::flex_KeyDown(int& KeyCode, int) {
     constexpr int kPageDown = 34;
@@ -83,37 +61,22 @@ void kelet::cancel_locked_cols() {
 
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
 
-// --- The row commands and the row dialogue: focus_line, delete_record, --------
-// --- insert_record, init_arr_last_row, set_arr_last_row_data, -----------------
-// --- check_blank_line, flex_force_before_row, flex_KeyUp, ---------------------
-// --- make_sql_st -----------------------------------------------------------------
+// --- The row dialogue's neighbours: focus_line, flex_force_before_row, ---------
+// --- flex_KeyUp, make_sql_st, DoCellBorder ---------------------------------------
 
 // The focus stays; the current record's grid row is told.
 int16_t kelet::focus_line(const QString&) { return int16_t(paging.currentRow()); }
-
-void kelet::delete_record(int16_t, int16_t) {}
-
-void kelet::insert_record() {}
-
-void kelet::set_arr_last_row_data() {}
-
-bool kelet::check_blank_line(int row, const QString&) {
-    if (row < 0 || row >= flex->Rows())
-        return true;
-    for (int16_t i = 1; i <= state.num_sadot; ++i) {
-        int16_t n = i;
-        const int col = calc_col(n);
-        if (col < flex->Cols() && !vb::Trim(flex->TextMatrix(row, col)).isEmpty())
-            return false;
-    }
-    return true;
-}
 
 void kelet::flex_force_before_row() {}
 
 void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
 QString kelet::make_sql_st(const QString&) { return QString(); }
+
+void kelet::DoCellBorder(int32_t color, int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t vertical,
+                         int16_t horizontal) {
+    flex->CellBorder(vb::colorFromNumber(color), left, top, right, bottom, vertical, horizontal);
+}
 
 // --- The text-document window's lines: txt_sade_txt_disp_txt ------------------
 
@@ -142,28 +105,17 @@ void kelet::tipul_setfocus(int16_t field, int, int, int16_t, const QString& came
     curr_screen_event(QStringLiteral("set_focus"), sadot.value(field), field, false, came_from);
 }
 
-void kelet::back_to_last_row() {}
-
 void kelet::opt_sadot_resize() {}
 
 void kelet::SetLinkBox() {}
 
 } // namespace veltra
 
-// --- What the form fields call of the row, navigation, criteria, grid and ----
-// --- tool work: flex_check_duplicate_key, end_sadot, next_record, -------------
+// --- What the form fields call of the criteria, grid and tool work: ------------
 // --- sadot_enter_in_construct_rahav, flex_key_down_or_edit, flex_GotFocus, ----
 // --- tipul_tabs, RiseFastFindOnSade, tipul_PopupMenu ----------------------------
 
 namespace veltra {
-
-// No other record holds the key.
-bool kelet::flex_check_duplicate_key(const QString&, QVariant&) { return false; }
-
-// Ctrl+End ends the row as End does.
-void kelet::end_sadot() { tipul_end(); }
-
-void kelet::next_record(int) {}
 
 // Every criterion is taken.
 bool kelet::sadot_enter_in_construct_rahav(const QString&, int16_t) { return true; }

@@ -124,7 +124,9 @@ TEST_F(DataRowsTest, TheNextBlockIsAskedWithTheScreensPositionInFixedColumns) {
     EXPECT_EQ(r.op, "SHOW");
     EXPECT_EQ(r.obj, "NEXT");
     EXPECT_EQ(r.obj_num, "");
-    EXPECT_EQ(r.data, "20        3         2         4         ");
+    // setPage(3, 2): the current record is row 4 + 1, the message names
+    // curr_rec (1) before first_row (4).
+    EXPECT_EQ(r.data, "20        1         4         4         ");
     const QString rows = QString::number(flex().Rows() - 1);
     EXPECT_EQ(r.header, QStringLiteral("W_ORDERS").leftJustified(20) + QString(20, ' ') + rows.leftJustified(8) +
                             QString(10, ' '));

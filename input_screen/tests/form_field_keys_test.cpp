@@ -104,7 +104,8 @@ TEST_F(FormFieldKeys, ADuplicateKeyRemovesTheNewRecordAndShowsTheExistingOne) {
     press(1, Qt::Key_Return);
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_TRUE(screen->calls.contains(QStringLiteral("delete_record 1 1")));
-    EXPECT_EQ(flex().Rows(), 2) << "the typed record is gone";
+    EXPECT_TRUE(flex().TextMatrix(2, 1).isEmpty()) << "the typed record is gone";
+    EXPECT_EQ(messageLine(), QStringLiteral("קיים כבר מפתח כזה"));
     EXPECT_EQ(screen->paging.currentRow(), 1);
     EXPECT_EQ(field(1)->Text(), QStringLiteral("100"));
     EXPECT_EQ(field(2)->Text(), QStringLiteral("existing"));
@@ -232,14 +233,14 @@ TEST_F(FormFieldKeys, EndOnAYesNoFieldEndsTheRowAndOnOtherFieldsAcceptsItFirst) 
 }
 
 TEST_F(FormFieldKeys, CtrlEndTypedDoesNothingButPassedInEndsTheRow) {
-    windowRegistryState().arr_window[0].sw_ishur_win = QStringLiteral("ל");
-    form({FieldDef()});
+    form({FieldDef(), FieldDef()});
     focus(1);
     press(1, Qt::Key_End, Qt::ControlModifier);
     EXPECT_TRUE(screen->calls.isEmpty());
     int16_t key = 35, shift = 2;
     screen->TipulKeyDown(1, key, shift);
-    EXPECT_EQ(screen->calls, QStringList{QStringLiteral("sof_shura ")});
+    EXPECT_EQ(screen->calls, QStringList{QStringLiteral("tipul_focus  2 ONEWAY RIGHT")})
+        << "the focus goes to the end of the row";
 }
 
 TEST_F(FormFieldKeys, OnALockedRowCtrlSStillAsksTheHostWhileF8OnlyLocksTheFieldAgain) {

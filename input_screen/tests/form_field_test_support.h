@@ -3,8 +3,8 @@
 // laid out by the screen itself, in a shown and active main window, with
 // the host link recorded. The screen stands in for the members other work
 // owns where a test must see what they were asked: the focus engine puts
-// the focus on the field it is asked for, the duplicate-key search looks
-// in the grid, and the grid's keys and the criteria check are noted.
+// the focus on the field it is asked for, and the grid's keys, the query
+// and fast find are noted.
 
 #include "kelet_test_support.h"
 
@@ -42,18 +42,9 @@ public:
         calls << QStringLiteral("tipul_setfocus %1 %2").arg(field).arg(from);
         paging.curr_col_sade = field;
     }
-    // Another record whose first field holds the key.
-    bool flex_check_duplicate_key(const QString& value, QVariant& found) override {
-        for (int row = 1; row < flex->Rows(); ++row)
-            if (row != paging.currentRow() && flex->TextMatrix(row, 1) == value) {
-                found = row;
-                return true;
-            }
-        return false;
-    }
     void delete_record(int16_t rec, int16_t first) override {
         calls << QStringLiteral("delete_record %1 %2").arg(rec).arg(first);
-        flex->RemoveItem(first + rec);
+        kelet::delete_record(rec, first);
     }
     void sof_shura(const QString& how) override { calls << QStringLiteral("sof_shura ") + how; }
     void flex_key_down_or_edit(const QString& kind, int16_t& key, int16_t& shift, QString& value, bool&) override {

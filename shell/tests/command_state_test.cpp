@@ -42,6 +42,8 @@ const Command kSwitchedCommands[] = {
 TEST_F(CommandStateTest, EveryCommandFollowsItsSwitchBothWays) {
     // All blank turns every command off, all yes on, all blank off again.
     kelet* screen = openScreen(blankRecord(1));
+    // Wide enough for the navigation bar.
+    screen->resize(700, 400);
     for (const bool yes : {false, true, false}) {
         SCOPED_TRACE(yes ? "all yes" : "all blank");
         const window_details record = yes ? yesRecord(1) : blankRecord(1);

@@ -5,7 +5,7 @@
 
 #include "vb/vb_values.h"
 
-#include <QCoreApplication>
+#include <QTest>
 #include <QListWidget>
 #include <QTimer>
 
@@ -28,11 +28,12 @@ int errorOf(const std::function<void()>& call) {
 }
 
 // Lets the event loop run until the list's background tick has fetched.
+// The wait sleeps between looks: a loop that only handles pending events
+// can end before the tick is due at all.
 void letTheTickRun(RowPickerWs& list) {
     auto* timer = list.findChild<QTimer*>(QStringLiteral("BkrundRun"));
     ASSERT_NE(timer, nullptr);
-    for (int i = 0; i < 1000 && timer->isActive(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 10000));
 }
 
 } // namespace
