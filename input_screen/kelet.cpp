@@ -8,6 +8,10 @@
 #include "frm_cols_to_select.h"
 #include "frm_tikshoret.h"
 #include "grid/flex_grid.h"
+#include "VlpTextBox.h"
+#include "inner_parts.h"
+#include "kelet_grid_layout.h"
+#include "kelet_modes.h"
 #include "loaded_forms.h"
 #include "main_commands.h"
 #include "mdl_arr_window.h"
@@ -52,6 +56,7 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     // The window lays its parts out itself, in twips, in both reading
     // directions: no layout moves or mirrors them.
     make_window_parts();
+    make_field_event_parts();
     flex->setGeometry(0, 0, 600, 300);
     flex->setRows(2);
     flex->setCols(1);
@@ -76,8 +81,19 @@ kelet& kelet::active() {
 }
 
 QWidget* kelet::ActiveControl() const {
+    // A control whose Validate runs keeps counting as the active one until
+    // it lets the focus go.
+    if (validating_)
+        return validating_;
     QWidget* focus = focusWidget();
-    return focus && isAncestorOf(focus) ? focus : nullptr;
+    if (!focus || !isAncestorOf(focus))
+        return nullptr;
+    // The screen's own control: a form field for its inner text box, the
+    // grid for its panes and editor.
+    QWidget* w = focus;
+    while (w->parentWidget() && w->parentWidget() != this && w->parentWidget() != picClient)
+        w = w->parentWidget();
+    return w;
 }
 
 void kelet::back_to_last_sade() {
@@ -88,7 +104,10 @@ void kelet::back_to_last_sade() {
 }
 
 void kelet::after_iturit_win(const QString& w_text) {
-    auto* field = qobject_cast<QLineEdit*>(ActiveControl());
+    QWidget* control = ActiveControl();
+    auto* field = qobject_cast<QLineEdit*>(control);
+    if (auto* box = qobject_cast<VlpTextBox*>(control))
+        field = box->txt;
     if (!field || field == txtMax)
         return;
     field->setText(w_text);
@@ -122,7 +141,17 @@ QString kelet::GetFieldData(const QString& name) {
         return link ? link->hevra : QString();
     if (session == QLatin1String("SHANA"))
         return link ? link->shana : QString();
-    // The screen's fields arrive with its field definitions.
+    // The first field of that name, letter case counting: its cell on the
+    // current record in the grid, its control's text in the form.
+    for (int i = 0; i <= arr_sade.upperBound(); ++i) {
+        if (arr_sade[i].name != name)
+            continue;
+        if (formMode(state.sw_show))
+            return i + 1 < sadot.size() && sadot[i + 1] ? sadot[i + 1]->Text() : QString();
+        const int row = paging.currentRow();
+        const int col = kelet_grid::fieldColumn(i + 1);
+        return row < flex->Rows() && col < flex->Cols() ? flex->TextMatrix(row, col) : QString();
+    }
     return QString();
 }
 
@@ -186,7 +215,6 @@ void kelet::flex_cancel_frez_rows() {}
 void kelet::open_frm_graph() {}
 void kelet::calc_column() {}
 void kelet::iturit_auto() {}
-void kelet::set_cal(int16_t&) {}
 void kelet::Iturit(const QString& kind) { send_op(kind, get_curr_sade_name()); }
 void kelet::add_to_screen_z2u_file(QIODevice&) {}
 

@@ -40,6 +40,10 @@
 //   kelet_unsaved_rows.cpp the saved row, the unsaved-row test, undo
 //   kelet_record_commands.cpp deleting, inserting and starting records
 //   kelet_record_navigation.cpp the navigation bar's moves, states and text
+//   kelet_form_keys.cpp   the form fields' keys, the central key table, the key catcher
+//   kelet_field_acceptance.cpp  Enter on a form field: its checks, then AFTER
+//   kelet_form_field_events.cpp the form fields' focus, change, clicks and picture
+//   kelet_date_picker.cpp the date picker over a field or cell, and the check boxes
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -68,6 +72,8 @@ class QPushButton;
 class QRadioButton;
 class QCheckBox;
 class QFrame;
+class QDateEdit;
+class QTimer;
 class QLabel;
 class QPlainTextEdit;
 class navigation;
@@ -607,26 +613,18 @@ public:
     // The grid's pointer column: nothing to bring up to date yet.
     virtual void flex_up_shura_pointer();
     virtual void txt_sade_txt_set(const QString& kind);
-    // A form field's entry look goes back to that of a field without the
-    // focus (the form-field events own it): nothing yet.
-    virtual void sadot_init_gotfocus(int16_t index, bool status);
     // The grid's keys: Page Down on the last row asks for the next block.
     virtual void flex_KeyDown(int& KeyCode, int Shift);
     // Every column the user locked is unlocked.
     void cancel_locked_cols();
-    // The find picture of a form field: shown when show is set and the field
-    // has a lookup list or fast find.
-    void setSadotPictureProperty(int16_t index, bool show);
 
     // --- The host dialogue's handlers whose own work comes later -------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
     // The host's row command that moves the focus to a record (its grid row
     // returned).
     virtual int16_t focus_line(const QString& obj);
-    // The focus engine's forced row entry and the keys of form fields and
-    // of the grid.
+    // The focus engine's forced row entry and the keys of the grid.
     virtual void flex_force_before_row();
-    virtual void TipulKeyDown(int16_t field, int16_t& key, int16_t& shift);
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
     // The text-document window's "DISP_TXT" lines.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
@@ -861,7 +859,6 @@ public:
     virtual void open_frm_graph();
     virtual void calc_column();
     virtual void iturit_auto();
-    virtual void set_cal(int16_t& field_index);
     virtual void Iturit(const QString& kind);
     // Appends the screen's description to the open screen description file.
     virtual void add_to_screen_z2u_file(QIODevice& file);
@@ -910,6 +907,107 @@ public:
     static bool tipul_PopupMenu_kot(const sade_details& record, int button, const QString& mode);
     // The lock and unlock items of the column pop-up for a field.
     static void nihul_file_locked_col(const sade_details& record);
+
+public:
+    // --- Form-field keys and field acceptance -------------------------------------------
+    // (kelet_form_keys.cpp, kelet_field_acceptance.cpp)
+
+    // The events of form field Index: Ctrl combinations on key down, the
+    // character filter, every other key on key up.
+    void sadot_KeyDown(int16_t Index, int& KeyCode, int& Shift);
+    void sadot_KeyPress(int16_t Index, int& KeyAscii);
+    void sadot_KeyUp(int16_t Index, int KeyCode, int Shift);
+    // Before the focus leaves field Index: a field whose last check failed
+    // keeps it (Cancel).
+    void sadot_Validate(int16_t Index, bool& Cancel);
+    void sadot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    // The central key handler of the form (also the host's keys, the
+    // type-ahead replay, the confirm button, the picker and the check and
+    // option fields).
+    virtual void TipulKeyDown(int16_t field, int16_t& key, int16_t& shift);
+    // Shortcuts with Shift, Ctrl or Alt, of the form and of the grid.
+    virtual void tipul_shift(int16_t& Shift, int16_t& KeyCode, int16_t Index);
+    // The previous record in the form.
+    void sadot_page_up();
+    // One remembered key into the grid ("Flex") or a form field ("Sadot").
+    virtual void BeforeTipulKeyUp(const QString& ControlName, int16_t KeyCode, int16_t Shift, int16_t Index);
+    // The key catcher: Enter after a host message box gives the focus back.
+    void txtMax_KeyPress(int& KeyAscii);
+    void txtMax_KeyUp(int KeyCode, int Shift);
+    // Enter on form field Index: the local checks, the value into the
+    // record, then AFTER (or the focus moves on).
+    void accept_field(int16_t Index);
+    // True when form field Index hides its text (a password field): its
+    // text goes into no tool tip, no whole-text box and no log.
+    bool field_masked(int16_t Index) const;
+
+    // --- Form-field events and pictures (kelet_form_field_events.cpp) ------------------
+
+    void sadot_GotFocus(int16_t Index);
+    void sadot_LostFocus(int16_t Index);
+    void sadot_Change(int16_t Index);
+    void sadot_Click(int16_t Index);
+    void sadot_DblClick(int16_t Index);
+    void sadot_PictureClick(int16_t Index);
+    // A double click on the current field (or cell): its lookup list, or
+    // its value opened as a document or web address.
+    virtual void dbl_click_event(const QString& value);
+    // The picture button of field Index and its pointer.
+    void setSadotPictureProperty(int16_t index, bool show);
+    // The caret at the start; the whole text selected when select_all is
+    // set or the station does not mark the active cell.
+    virtual void sadot_init_gotfocus(int16_t index, bool status);
+    void setFocusToSadotAfterUpdateFont(int16_t Index);
+    // A value picked elsewhere into the current field or grid cell.
+    void update_current_text_cell(const QString& value);
+    // The focus engine's row when none was given.
+    virtual void update_w_row(QString& row);
+    // The image control that holds the find pointer of lookup pictures.
+    QLabel* FindPic = nullptr;
+    // The fast-find delay timer; Enter stops it.
+    QTimer* tmFastFind = nullptr;
+
+    // --- Date picker and check boxes (kelet_date_picker.cpp) ----------------------------
+
+    // The screen's one date picker, laid over a form field or grid cell.
+    QDateEdit* cal_sadot = nullptr;
+    // The picker over form field field_index (form view) or the current
+    // cell (grid view), showing the field's date or today.
+    virtual void set_cal(int16_t& field_index);
+    void cal_sadot_Change();
+    void cal_sadot_KeyPress(int& KeyAscii);
+    void cal_sadot_KeyUp(int KeyCode, int Shift);
+    void cal_sadot_LostFocus();
+    void cal_sadot_Validate(bool& Cancel);
+    // A check box of a yes/no field: the letter into the field, then Enter.
+    void chk_sadot_Click(int16_t index);
+
+    // --- Members the form fields call that other work owns -----------------------------
+    // (least behaviour in kelet_pending.cpp)
+    virtual bool sadot_enter_in_construct_rahav(const QString& value, int16_t n);
+    virtual void flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t& Shift, QString& value,
+                                       bool& from_confirm);
+    virtual void flex_GotFocus();
+    virtual bool tipul_tabs(int16_t& KeyCode, int16_t& Shift);
+    virtual void RiseFastFindOnSade(int col, const QString& text, int left, int top, int height, int width);
+    virtual void tipul_PopupMenu(const QString& text, int button);
+
+private:
+    // The controls of the field events (from the constructor), and the
+    // events of one form field reaching their handlers.
+    void make_field_event_parts();
+    void connect_form_field(VlpTextBox* field);
+    // A field refused at Enter: the recording its Enter started stops and
+    // the field takes the focus back.
+    void refuse_field(int16_t Index);
+    // One item of type-ahead replayed into field Index.
+    void replay_type_ahead(int16_t Index);
+    friend class FormFieldWatch;
+    QObject* field_watch_ = nullptr;
+    // The control whose Validate runs: it still counts as the active one.
+    QWidget* validating_ = nullptr;
+    // A Validate is putting the focus back: the field never lost it.
+    bool refocusing_ = false;
 };
 
 } // namespace veltra

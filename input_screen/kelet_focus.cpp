@@ -96,10 +96,8 @@ int16_t kelet::calc_col(const QString& w_col) const {
 
 QString kelet::GetActiveControlName() const {
     // The form's own control that holds the focus (a grid's inner parts
-    // count as the grid).
-    QWidget* w = ActiveControl();
-    while (w && w->parentWidget() != this)
-        w = w->parentWidget();
+    // count as the grid, a field's inner text box as the field).
+    const QWidget* w = ActiveControl();
     if (!w || w->objectName().isEmpty())
         return QStringLiteral(" ");
     return w->objectName();

@@ -276,6 +276,7 @@ void kelet::load_element(int16_t i) {
         field->setFontSize(sadot[0]->FontSize());
         field->hide();
         sadot[i] = field;
+        connect_form_field(field);
     }
 }
 

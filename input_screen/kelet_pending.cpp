@@ -1,6 +1,6 @@
 // The least behaviour of the members that built code calls and that are not
 // built yet (the focus engine, the field actions,
-// the form layout, the paging, the option buttons, the form field's entry look): each
+// the form layout, the paging, the option buttons): each
 // does the smallest thing that lets its callers run, and no more.
 
 #include "kelet.h"
@@ -47,7 +47,6 @@ void kelet::flex_up_shura_pointer() {}
 
 void kelet::txt_sade_txt_set(const QString&) {}
 
-void kelet::sadot_init_gotfocus(int16_t, bool) {}
 
 void kelet::flex_KeyDown(int& KeyCode, int) {
     constexpr int kPageDown = 34;
@@ -60,19 +59,15 @@ void kelet::cancel_locked_cols() {
         arr_sade[i].sw_locked_col = QStringLiteral(" ");
 }
 
-void kelet::setSadotPictureProperty(int16_t, bool) {}
-
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
 
 // --- The row dialogue's neighbours: focus_line, flex_force_before_row, ---------
-// --- TipulKeyDown, flex_KeyUp, DoCellBorder ----------------------------------------
+// --- flex_KeyUp, DoCellBorder ------------------------------------------------------
 
 // The focus stays; the current record's grid row is told.
 int16_t kelet::focus_line(const QString&) { return int16_t(paging.currentRow()); }
 
 void kelet::flex_force_before_row() {}
-
-void kelet::TipulKeyDown(int16_t, int16_t&, int16_t&) {}
 
 void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
@@ -116,5 +111,27 @@ void kelet::tipul_setfocus(int16_t field, int, int, int16_t, const QString& came
 void kelet::opt_sadot_resize() {}
 
 void kelet::SetLinkBox() {}
+
+} // namespace veltra
+
+// --- What the form fields call of the criteria, grid and tool work: ------------
+// --- sadot_enter_in_construct_rahav, flex_key_down_or_edit, flex_GotFocus, ----
+// --- tipul_tabs, RiseFastFindOnSade, tipul_PopupMenu ----------------------------
+
+namespace veltra {
+
+// Every criterion is taken.
+bool kelet::sadot_enter_in_construct_rahav(const QString&, int16_t) { return true; }
+
+void kelet::flex_key_down_or_edit(const QString&, int16_t&, int16_t&, QString&, bool&) {}
+
+void kelet::flex_GotFocus() {}
+
+// No tab strip or print menu takes the key.
+bool kelet::tipul_tabs(int16_t&, int16_t&) { return false; }
+
+void kelet::RiseFastFindOnSade(int, const QString&, int, int, int, int) {}
+
+void kelet::tipul_PopupMenu(const QString&, int) {}
 
 } // namespace veltra

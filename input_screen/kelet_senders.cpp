@@ -27,7 +27,10 @@
 #include "vb/vb_values.h"
 #include "wire/host_record.h"
 
+#include "field_types.h"
+
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace veltra {
 namespace {
@@ -115,6 +118,13 @@ bool kelet::send_record(const QString& op, const QString& obj, const QString& ob
         throw vb::VbError(vb::ObjectNotSet);
     if (!data_fits(op, obj, data))
         return false;
+    // The value of a masked field reaches the host and no log.
+    const int16_t n = get_idx_sade(obj);
+    const bool masked = !vb::Trim(obj).isEmpty() && !data.isEmpty() && arr_sade.contains(n - 1) &&
+                        isFieldType(arr_sade[n - 1].type, {503});
+    SessionState& s = sessionState();
+    s.sw_masked_record = masked;
+    const auto restore = qScopeGuard([&s] { s.sw_masked_record = false; });
     session->send_data(op, obj, obj_num, data, header, false);
     return true;
 }

@@ -155,6 +155,9 @@ void kelet::set_field_tool_tip(int16_t i, const QString& text) {
     const sade_details& record = arr_sade[i - 1];
     if (stationSettings().sw_display_menu_tooltip) {
         sadot[i]->setToolTipText(vb::Trim(record.tavla) + QLatin1Char('.') + vb::Trim(record.name));
+    } else if (field_masked(i)) {
+        // A password is no tool tip.
+        sadot[i]->setToolTipText(QString());
     } else {
         QString shown = text;
         sadot[i]->setToolTipText(get_reverse_str(shown, QVariant(record.type)));

@@ -104,8 +104,11 @@ void frm_tikshoret::send_data(QString& op, QString& obj, QString& obj_num, QStri
                               bool& force) {
     const StackScope trace(QStringLiteral("frm_tikshoret_send_data"));
     SessionState& session = sessionState();
+    // A masked field's value goes to the host, never into a log.
+    const bool masked = session.sw_masked_record;
     write_to_msg_log(QStringLiteral("VB=====OP=>") + loggedOperation(op) + QStringLiteral(" OBJ=>") + obj +
-                         QStringLiteral(" OBJ_NUM=>") + obj_num + QStringLiteral(" DATA=>") + data,
+                         QStringLiteral(" OBJ_NUM=>") + obj_num + QStringLiteral(" DATA=>") +
+                         (masked ? QString(data.size(), QLatin1Char(' ')) : data),
                      true);
     // The acknowledgements went out on receipt; an unforced one is only
     // written to the message log.
@@ -142,7 +145,7 @@ void frm_tikshoret::send_data(QString& op, QString& obj, QString& obj_num, QStri
     session.sw_wait_host = QStringLiteral("True");
 
     const bool login = op == session.hidden_password.leftJustified(kLoginFieldLength, QLatin1Char(' '), true);
-    sendData(op, obj, obj_num, data, header, QString::number(programVersion().major), login);
+    sendData(op, obj, obj_num, data, header, QString::number(programVersion().major), login, masked);
 }
 
 void frm_tikshoret::send_data(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
@@ -152,11 +155,11 @@ void frm_tikshoret::send_data(const QString& op, const QString& obj, const QStri
 }
 
 void frm_tikshoret::sendData(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
-                             const QString& header, const QString& version, bool login) {
+                             const QString& header, const QString& version, bool login, bool masked) {
     if (!writer_ || writer_->state() != RecordWriter::kConnected)
         return;
     try {
-        writer_->write({op, obj, obj_num, data, header, version, login});
+        writer_->write({op, obj, obj_num, data, header, version, login, masked});
     } catch (const vb::VbError& e) {
         tipul_vb_err(e.number(), e.description() + QStringLiteral(" At Line: ") + QString::number(kSendStep),
                      QStringLiteral("TovrelWinSockModule.sendData"), true);

@@ -105,7 +105,7 @@ public:
     // Writes one record to the socket when it is connected; no lock, no
     // watchdog, no message log.
     void sendData(const QString& op, const QString& obj, const QString& obj_num, const QString& data,
-                  const QString& header, const QString& version, bool login);
+                  const QString& header, const QString& version, bool login, bool masked = false);
     // One arrival on the socket.
     void tcpclient_DataArrival(qint64 bytesTotal);
     // The session-level dispatcher of host records; false when the record is

@@ -18,6 +18,8 @@ struct ClientRecord {
     // The login record: its operation is the scrambled password, which no
     // log shows.
     bool login = false;
+    // DATA is a masked field's value: the host gets it, the logs blanks.
+    bool masked = false;
 };
 
 class RecordWriter {

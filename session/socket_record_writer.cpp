@@ -12,7 +12,8 @@ SocketRecordWriter::SocketRecordWriter(HostSocket& socket, wire::WireObserver* l
 int SocketRecordWriter::state() const { return socket_.State(); }
 
 void SocketRecordWriter::write(const ClientRecord& record) {
-    sender_.send({record.op, record.obj, record.obj_num, record.data}, record.header, record.version, record.login);
+    sender_.send({record.op, record.obj, record.obj_num, record.data}, record.header, record.version, record.login,
+                 record.masked);
 }
 
 void SocketRecordWriter::close() { socket_.Close(); }

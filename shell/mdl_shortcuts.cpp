@@ -46,17 +46,17 @@ int shortcut_wait_ms(int32_t wait_in_seconds) {
     return wait_in_seconds < 0 ? -1 : wait_in_seconds * 1000;
 }
 
-QString shortcut_arguments(kelet& screen, int16_t slot) {
+QStringList shortcut_arguments(kelet& screen, int16_t slot) {
     const shortcut_slot& record = shellState().arr_shortcuts[size_t(slot - 1)];
-    QString tail = shellState().g_external_programs_ini_path + QLatin1Char(';') + answerSection() +
-                   QLatin1Char(';') + QString::number(slot);
+    QStringList arguments{shellState().g_external_programs_ini_path + QLatin1Char(';') + answerSection() +
+                          QLatin1Char(';') + QString::number(slot)};
     if (!vb::Trim(record.ScreenParm).isEmpty()) {
         for (const QString& field : record.ScreenParm.split(QLatin1Char(','))) {
             const QString value = screen.GetFieldData(field);
-            tail += QLatin1Char(';') + (vb::Trim(value).isEmpty() ? QStringLiteral(" ") : value);
+            arguments << (vb::Trim(value).isEmpty() ? QStringLiteral(" ") : value);
         }
     }
-    return tail;
+    return arguments;
 }
 
 QString RunShortcutProgram(kelet& screen, int16_t& slot) {
@@ -72,8 +72,7 @@ QString RunShortcutProgram(kelet& screen, int16_t& slot) {
         const QString key = QString::number(slot);
         if (command != kReadOnly) {
             // The command is taken apart once, as a command line is; the
-            // tail goes whole as the last argument, as the program parses
-            // it. No shell sees any of it.
+            // built arguments follow it, each whole. No shell sees any of it.
             QStringList arguments = QProcess::splitCommand(command);
             if (arguments.isEmpty())
                 return;

@@ -26,11 +26,12 @@ int32_t GetShellWinStyle(const QString& setting);
 // number no limit (-1).
 int shortcut_wait_ms(int32_t wait_in_seconds);
 
-// The tail the slot's program finds as its one argument after the
-// configured command: the answer file, the user in 20 columns, the slot
-// number, then ";" and each ScreenParm field's value on the screen's current
-// record (one blank for an empty value).
-QString shortcut_arguments(kelet& screen, int16_t slot);
+// The arguments the slot's program finds after the configured command: the
+// answer file, the user in 20 columns and the slot number joined by ";",
+// then each ScreenParm field's value on the screen's current record as an
+// argument of its own (one blank for an empty value), so that no value can
+// run into another.
+QStringList shortcut_arguments(kelet& screen, int16_t slot);
 
 // Runs the slot (1 to 6) and returns the program's answer; empty for an
 // empty slot, an answer not written, or "ERR" (which is reported).

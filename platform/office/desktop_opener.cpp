@@ -21,13 +21,6 @@ bool handOver(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-// "mailto:x", "http://x": a scheme of two or more letters. One letter and a
-// colon is a Windows drive.
-bool isAddress(const QString& document) {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return scheme.match(document).hasMatch();
-}
-
 // The addresses the client hands to the desktop: web pages and mail.
 // Anything else ("file:", custom handlers) could start a program. A mail
 // address that names an attachment is refused too: some mail programs take
@@ -61,6 +54,13 @@ int openDocument(const QString& document) {
     if (isExecutable(name))
         return kAccessDenied;
     return handOver(QUrl::fromLocalFile(file.absoluteFilePath())) ? kOpened : kNoAssociation;
+}
+
+// A scheme of two or more letters: one letter and a colon is a Windows
+// drive.
+bool isAddress(const QString& document) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(document.trimmed()).hasMatch();
 }
 
 bool isWebAddress(const QString& document) {

@@ -24,6 +24,10 @@ constexpr int kNoAssociation = 31;
 // the desktop cannot open it.
 int openDocument(const QString& document);
 
+// An address with a scheme ("mailto:x", "http://x"); a drive letter and a
+// colon is a path.
+bool isAddress(const QString& document);
+
 // A web address the desktop opener hands to the browser: http or https.
 bool isWebAddress(const QString& document);
 

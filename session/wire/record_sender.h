@@ -22,8 +22,9 @@ public:
 
     void setObserver(WireObserver* observer) { observer_ = observer; }
 
+    // A masked record is reported with blanks in place of its DATA.
     void send(const host_record& record, QStringView header = {}, QStringView version = {},
-              bool login = false);
+              bool login = false, bool masked = false);
 
 private:
     Write write_;

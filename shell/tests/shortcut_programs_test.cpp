@@ -1,5 +1,5 @@
 // The shortcut programs: a real helper program started with the slot's
-// command and the one built argument, the answer key emptied before the
+// command and the built arguments, the answer key emptied before the
 // start and read after, the wait rules, the read-only slot, and the
 // program's failure answer.
 
@@ -37,7 +37,7 @@ protected:
         // The helper records its pid, its arguments (one a line, in
         // brackets) and the answer file as it found it; then it sleeps as
         // its first argument says and writes its second argument as the
-        // answer of the slot named in the built argument.
+        // answer of the slot named in the first built argument.
         helper = folders.program() + QStringLiteral("shortcut helper.sh");
         const QString t = trail();
         writeFileBytes(helper, ("#!/bin/sh\n"
@@ -82,12 +82,12 @@ protected:
     }
 };
 
-TEST_F(ShortcutPrograms, SlotTwoHandsTheProgramExactlyTheBuiltArgumentAndReadsItsAnswerAfter) {
+TEST_F(ShortcutPrograms, SlotTwoHandsTheProgramExactlyTheBuiltArgumentsAndReadsItsAnswerAfter) {
     writeFileBytes(ini, "[DAN                 ]\r\n2=old answer\r\n3=other slot\r\n");
     slot(2, command("0.2", "fresh"), 0, QStringLiteral("CONC,USER"));
     EXPECT_EQ(run(2), QStringLiteral("fresh"));
-    const QString tail = ini + QLatin1Char(';') + kUser + QStringLiteral(";2;01;") + kUser;
-    EXPECT_EQ(arguments(), (QStringList{"[0.2]", "[fresh]", "[" + tail + "]"}));
+    const QString head = ini + QLatin1Char(';') + kUser + QStringLiteral(";2");
+    EXPECT_EQ(arguments(), (QStringList{"[0.2]", "[fresh]", "[" + head + "]", "[01]", "[" + kUser + "]"}));
     // The key was gone when the program started; the rest of the file stayed.
     const QByteArray atStart = readFileBytes(trail() + QStringLiteral("ini_at_start"));
     EXPECT_FALSE(atStart.contains("old answer")) << atStart.toStdString();
@@ -98,9 +98,8 @@ TEST_F(ShortcutPrograms, AnEmptyFieldValueIsOneBlankAndTheNamesAreNotTrimmed) {
     session->hevra.clear();
     slot(4, command("0", "x"), 0, QStringLiteral("HEVRA, conc"));
     run(4);
-    const QString tail = ini + QLatin1Char(';') + kUser + QStringLiteral(";4; ;01");
-    ASSERT_EQ(arguments().size(), 3);
-    EXPECT_EQ(arguments().at(2), "[" + tail + "]");
+    const QString head = ini + QLatin1Char(';') + kUser + QStringLiteral(";4");
+    EXPECT_EQ(arguments(), (QStringList{"[0]", "[x]", "[" + head + "]", "[ ]", "[01]"}));
 }
 
 TEST_F(ShortcutPrograms, NoSecondsWaitsFiveAndMinusOneWaitsForTheEnd) {
