@@ -33,6 +33,8 @@
 //   kelet_attributes.cpp  the host's changes of single field definitions (IDKUN_FLD)
 //   kelet_form_values.cpp the form's captions, caption columns, option buttons
 //   kelet_activation.cpp  activation, the window's display style, the buttons' place
+//   kelet_export.cpp      the grid's rows to a comma-separated file
+//   kelet_field_commands.cpp the main window's field commands: attach, dial, font focus
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -758,6 +760,25 @@ public:
     static bool tipul_PopupMenu_kot(const sade_details& record, int button, const QString& mode);
     // The lock and unlock items of the column pop-up for a field.
     static void nihul_file_locked_col(const sade_details& record);
+
+    // --- The main window's field, export and font commands -------------------
+    // (kelet_export.cpp, kelet_field_commands.cpp; virtual, so that tests can
+    // watch the calls)
+
+    // The grid's rows to a comma-separated file in the Hebrew code page;
+    // the name is first made free ("_1", "_2" before the extension) and
+    // handed back. True when the file was written.
+    virtual bool write_excel_file_table_reg(QString& file_name, bool IsPivotTable = false);
+    // The written file made into a formatted workbook by the spreadsheet
+    // program.
+    virtual void write_excel_file_table_des(QString& FileName, bool SaveAndQuit);
+    // A path the main window put into the current field: the field gets the
+    // link look and Enter is pressed in it.
+    virtual void shaich_file(QString& w_path);
+    // The text of the current cell or form field: the number to dial.
+    virtual QString get_phon_number();
+    // The focus back on form field index after a font change.
+    virtual void setFocusToSadotAfterUpdateFont(int16_t index);
 };
 
 } // namespace veltra

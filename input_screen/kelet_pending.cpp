@@ -155,3 +155,14 @@ void kelet::opt_sadot_resize() {}
 void kelet::SetLinkBox() {}
 
 } // namespace veltra
+
+// --- The spreadsheet workbook: write_excel_file_table_des ----------------------
+
+namespace veltra {
+
+// The workbook is made through the spreadsheet program's automation, which
+// comes with the screen's spreadsheet tools; the comma-separated file stays
+// as written.
+void kelet::write_excel_file_table_des(QString&, bool) {}
+
+} // namespace veltra
