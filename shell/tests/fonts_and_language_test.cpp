@@ -61,6 +61,13 @@ TEST_F(FontsAndLanguageTest, WithTheTreeShowingOnlyTheTreeTakesTheFont) {
     EXPECT_EQ(key("MenuFontname"), QStringLiteral("DejaVu Serif"));
     for (const char* other : {"GridFontSize", "FontSize", "g_gtw420_klt_2", "FontName"})
         EXPECT_EQ(key(other), QStringLiteral("<none>")) << other;
+
+    // The tree laid out again (as at the next start) reads the choice back.
+    tree->init_flex_tree();
+    EXPECT_EQ(tree->flex_tree->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(tree->flex_tree->font().pointSize(), 13);
+    EXPECT_TRUE(tree->flex_tree->font().underline()) << "written True, read as on";
+    EXPECT_FALSE(tree->flex_tree->font().bold()) << "written False, read as off";
 }
 
 TEST_F(FontsAndLanguageTest, WithoutTreeOrScreenTheFaultIsReportedAndNothingWritten) {
