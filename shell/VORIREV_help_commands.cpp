@@ -128,11 +128,13 @@ void MenuServiceRequest_Click() {
     show_frm_keep_stop_process(form, true, true, form, false);
 }
 
-void f_buffer_Click() {
+// The fault window lives as long as the main window it was made for, so
+// it keeps that window as its owner.
+void f_buffer_Click(VORIREV& main) {
     frm_buffer* window = frm_buffer::loaded();
     if (!window)
-        window = new frm_buffer;
-    show_frm_keep_stop_process(window, true, true, window, false);
+        window = new frm_buffer(&main);
+    show_frm_keep_stop_process(window, true, true, window->parentWidget(), false);
 }
 
 } // namespace
@@ -158,7 +160,7 @@ QList<MainCommand> helpCommands() {
         {"f_send_ErrFile", [](VORIREV&) {
              guarded(QStringLiteral("f_send_ErrFile_Click"), [] { SendErrorReportMail(true, QString()); });
          }},
-        {"f_buffer", [](VORIREV&) { clicked<f_buffer_Click>("f_buffer"); }},
+        {"f_buffer", [](VORIREV& m) { guarded(QStringLiteral("f_buffer_Click"), [&] { f_buffer_Click(m); }); }},
     };
 }
 

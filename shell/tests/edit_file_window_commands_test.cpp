@@ -192,6 +192,31 @@ TEST_F(EditCommandsTest, TheDiallerGetsTheFieldsNumber) {
     EXPECT_EQ(RecordingDialler::shown.size(), 1);
 }
 
+TEST_F(EditCommandsTest, TheWindowItemsArrangeTheChildWindows) {
+    kelet* second = openScreen(yesRecord(2));
+    const auto place = [](QWidget* w) { return w->parentWidget()->geometry(); };
+    item("f_vertically")->trigger();
+    EXPECT_EQ(place(screen).top(), place(second).top()) << "side by side";
+    EXPECT_NE(place(screen).left(), place(second).left());
+    item("f_horizontally")->trigger();
+    EXPECT_EQ(place(screen).left(), place(second).left()) << "one above the other";
+    EXPECT_NE(place(screen).top(), place(second).top());
+    item("f_cascades")->trigger();
+    EXPECT_NE(place(screen).topLeft(), place(second).topLeft());
+    EXPECT_NE(place(screen).left(), place(second).left());
+
+    // The arrange item asks how, in the general window.
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* general = loadedForm(QStringLiteral("frm_general_window"));
+        asked = general && general->isVisible();
+        if (general)
+            general->hide();
+    });
+    item("f_arrange")->trigger();
+    EXPECT_TRUE(asked);
+}
+
 TEST_F(EditCommandsTest, OpeningATopMenuClearsTheMessageLine) {
     for (const char* menu : {"f_file", "f_data", "f_window", "f_help", "f_edit", "f_sadot"}) {
         display_hodaa(QStringLiteral("pleas_wait"), QStringLiteral("אקסל"));

@@ -188,6 +188,7 @@ TEST_F(HelpCommandsTest, TheFaultWindowIsShownBesideTheMainWindow) {
     ASSERT_NE(fault, nullptr);
     EXPECT_TRUE(fault->isVisible());
     EXPECT_FALSE(fault->isModal());
+    EXPECT_EQ(fault->parentWidget(), main.get()) << "it goes with the main window";
 }
 
 } // namespace
