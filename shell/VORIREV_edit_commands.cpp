@@ -99,8 +99,8 @@ void f_open_file_Click() {
     open_doc_file(path, QString());
 }
 
-// The scanning component is the maker's own, installed apart from the
-// client; the name it answers is put into the field as it is.
+// The scanning component answers the file it saved the scan in; the name
+// goes into the field as it is, not made relative to the base folder.
 void f_scan_Click() {
     try {
         kelet& screen = kelet::active();

@@ -8,6 +8,7 @@
 
 #include "frm_find.h"
 #include "mdl_system.h"
+#include "scansave.h"
 
 #include "common_dialog/common_dialog.h"
 #include "object_factory/object_factory.h"
@@ -155,8 +156,35 @@ TEST_F(EditCommandsTest, TheFieldsDocumentOpensFromTheBaseFolder) {
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(base + QStringLiteral("letter.pdf"))});
 }
 
-TEST_F(EditCommandsTest, WithoutTheScannerTheUserIsToldInTheScanBox) {
+TEST_F(EditCommandsTest, AScannedDocumentGoesIntoTheFieldAsTheScannerNamesIt) {
+    // A scanner program that saves a page into the file it is given.
+    const QString program = folders.temp() + QStringLiteral("scanner");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in --output-file=*) echo page > \"${a#--output-file=}\";; "
+                 "esac; done\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    image_intake::scansave::setScannerProgram(program);
+    stationSettings().g_belonging_path = folders.temp();
+    const QString saved = folders.temp() + QStringLiteral("scan1.png");
+    commondialog::setAnswerer([&](const commondialog::Request&) {
+        commondialog::Answer a;
+        a.accepted = true;
+        a.fileName = saved;
+        return a;
+    });
     item("f_scan")->trigger();
+    image_intake::scansave::setScannerProgram(QString());
+    EXPECT_EQ(screen->box->text(), saved) << "the full path, not made relative";
+    EXPECT_EQ(screen->attached, QStringList{saved});
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(EditCommandsTest, WithoutTheScannerComponentTheUserIsToldInTheScanBox) {
+    ObjectFactory::unregisterClass(QStringLiteral("ImageIntake.scansave"));
+    item("f_scan")->trigger();
+    register_ImageIntake();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Scan Error..."));
     EXPECT_EQ(boxes[0].style, 64);
