@@ -1,6 +1,7 @@
 #include "component_libraries.h"
 
 #include "TovrelWinSock.h"
+#include "scansave.h"
 #include "VeltraButton.h"
 #include "VlpTextBox.h"
 #include "error_document/error_document.h"
@@ -34,6 +35,7 @@ void register_component_libraries() {
     ::register_RowPicker();
     ::register_JumpStrip();
     register_outside_viewers();
+    register_ImageIntake();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
 }

@@ -17,5 +17,7 @@ bool isFieldType(const QVariant& type, std::initializer_list<int> codes);
 // Numbers (with NOT NULL: 261) and dates (263).
 inline bool isNumericFieldType(const QVariant& type) { return isFieldType(type, {1, 5, 261}); }
 inline bool isDateFieldType(const QVariant& type) { return isFieldType(type, {7, 263}); }
+// Hebrew texts, whose order differs between the grid and reading.
+inline bool isHebrewTextFieldType(const QVariant& type) { return isFieldType(type, {141, 384, 128, 14, 999}); }
 
 } // namespace veltra

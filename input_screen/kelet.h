@@ -44,6 +44,8 @@
 //   kelet_field_acceptance.cpp  Enter on a form field: its checks, then AFTER
 //   kelet_form_field_events.cpp the form fields' focus, change, clicks and picture
 //   kelet_date_picker.cpp the date picker over a field or cell, and the check boxes
+//   kelet_export.cpp      the grid's rows to a comma-separated file
+//   kelet_field_commands.cpp the main window's field commands: attach, dial, font focus
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -984,7 +986,6 @@ public:
 
     // --- Members the form fields call that other work owns -----------------------------
     // (least behaviour in kelet_pending.cpp)
-    virtual bool sadot_enter_in_construct_rahav(const QString& value, int16_t n);
     virtual void flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t& Shift, QString& value,
                                        bool& from_confirm);
     virtual void flex_GotFocus();
@@ -1008,6 +1009,24 @@ private:
     QWidget* validating_ = nullptr;
     // A Validate is putting the focus back: the field never lost it.
     bool refocusing_ = false;
+    // --- The main window's field, export and font commands -------------------
+    // (kelet_export.cpp, kelet_field_commands.cpp; virtual, so that tests can
+    // watch the calls)
+
+    // The grid's rows to a comma-separated file in the Hebrew code page;
+    // the name is first made free ("_1", "_2" before the extension) and
+    // handed back. True when the file was written.
+    virtual bool write_excel_file_table_reg(QString& file_name, bool IsPivotTable = false);
+    // The written file made into a formatted workbook by the spreadsheet
+    // program.
+    virtual void write_excel_file_table_des(QString& FileName, bool SaveAndQuit);
+    // A path the main window put into the current field: the field gets the
+    // link look and Enter is pressed in it.
+    virtual void shaich_file(QString& w_path);
+    // The text of the current cell or form field: the number to dial.
+    virtual QString get_phon_number();
+    // The focus back on form field index after a font change.
+    virtual void setFocusToSadotAfterUpdateFont(int16_t index);
 };
 
 } // namespace veltra

@@ -115,13 +115,10 @@ void kelet::SetLinkBox() {}
 } // namespace veltra
 
 // --- What the form fields call of the criteria, grid and tool work: ------------
-// --- sadot_enter_in_construct_rahav, flex_key_down_or_edit, flex_GotFocus, ----
+// --- flex_key_down_or_edit, flex_GotFocus, --------------------------------------
 // --- tipul_tabs, RiseFastFindOnSade, tipul_PopupMenu ----------------------------
 
 namespace veltra {
-
-// Every criterion is taken.
-bool kelet::sadot_enter_in_construct_rahav(const QString&, int16_t) { return true; }
 
 void kelet::flex_key_down_or_edit(const QString&, int16_t&, int16_t&, QString&, bool&) {}
 
@@ -133,5 +130,16 @@ bool kelet::tipul_tabs(int16_t&, int16_t&) { return false; }
 void kelet::RiseFastFindOnSade(int, const QString&, int, int, int, int) {}
 
 void kelet::tipul_PopupMenu(const QString&, int) {}
+
+} // namespace veltra
+
+// --- The spreadsheet workbook: write_excel_file_table_des ----------------------
+
+namespace veltra {
+
+// The workbook is made through the spreadsheet program's automation, which
+// comes with the screen's spreadsheet tools; the comma-separated file stays
+// as written.
+void kelet::write_excel_file_table_des(QString&, bool) {}
 
 } // namespace veltra

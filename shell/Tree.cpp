@@ -418,9 +418,14 @@ void Tree::init_flex_tree() {
         // every script.
         QFont font(setting("MenuFontName", "Tahoma"));
         font.setPointSizeF(vb::Val(setting("MenuFontSize", "10")));
-        font.setBold(vb::Val(setting("MenuFontBold", "1")) != 0);
-        font.setItalic(vb::Val(setting("MenuFontItalic", "0")) != 0);
-        font.setUnderline(vb::Val(setting("MenuFontUnderLine", "0")) != 0);
+        // The settings program writes 1 or 0, the font command True or False.
+        auto on = [&](const char* key, const char* fallback) {
+            const QString value = vb::Trim(setting(key, fallback));
+            return vb::IsNumeric(value) ? vb::Val(value) != 0 : value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+        };
+        font.setBold(on("MenuFontBold", "1"));
+        font.setItalic(on("MenuFontItalic", "0"));
+        font.setUnderline(on("MenuFontUnderLine", "0"));
         flex_tree->setFont(font);
 
         flex_tree->setRows(0);

@@ -55,12 +55,6 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
     connect(f_write_file, &QAction::triggered, this, [this] {
         guarded(QStringLiteral("f_write_file_Click"), [this] { f_write_file_Click(); });
     });
-    connect(f_buffer, &QAction::triggered, this, [] {
-        guarded(QStringLiteral("f_buffer_Click--- VORIREV"), [] {
-            if (frm_buffer* window = frm_buffer::loaded())
-                window->show();
-        });
-    });
 
     auto* bottom = new QWidget(this);
     auto* layout = new QVBoxLayout(bottom);

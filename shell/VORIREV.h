@@ -17,6 +17,7 @@
 #include <memory>
 
 class QAction;
+class QFont;
 class QGridLayout;
 class QLabel;
 class QMdiArea;
@@ -30,6 +31,7 @@ namespace veltra {
 class ButtonMenu;
 class CommandToolbar;
 class ImageList;
+class kelet;
 class StatusPanel;
 class ToolbarButton;
 class TwipsButton;
@@ -195,8 +197,21 @@ public:
     void Toolbar_applications_MouseDown(int button, int x, int y);
     void setApplicationsAlign(int align);
     void f_application_Click();
+    // The dialler with a number to dial (none: a null text); message 10
+    // and no dialler when no modem port is set.
+    void dial(const QString& number_text);
     // The calculator button is enabled only when the desktop has one.
     void offerCalculator();
+    // The font of the menu tree's grid or of every open input screen, from
+    // the font dialog (sizes 8 to 14); kept in the station file.
+    void f_font_Click();
+    // The keyboard to Hebrew or English, the menu's marks after it; the
+    // toggle switches to the language its caption names.
+    void f_lan_heb_Click();
+    void f_lan_eng_Click();
+    void f_lan_eng_heb_Click();
+    // The product's general help page.
+    void f_help_veltra_Click();
     // Signing of the PDF files: on (asking for the password when none is
     // kept; without one it stays off) and off.
     void f_signThePdf_Click();
@@ -237,6 +252,10 @@ private:
     // that ask on opening theirs, the toolbar its two click events.
     void connectCommands();
     void f_sheilta_i_Click(const QString& array, int16_t index, const QString& list_flag);
+    // The font chosen applied and kept; the cells of a screen's grid in it,
+    // those of special-font fields in the special font.
+    void UpdateFont(const QFont& chosen);
+    void SetFlexCellfont(const QFont& font, kelet& screen);
     void f_sheilta_last_three_Click(int16_t index);
     void create_screen_z2u_file();
     QWidget* buildFavouritesBar();

@@ -44,7 +44,9 @@ bool modemPortSet() {
     return false;
 }
 
-void dial(const QString& number_text) {
+} // namespace
+
+void VORIREV::dial(const QString& number_text) {
     if (!modemPortSet())
         return;
     const std::unique_ptr<QObject> dialler = create_checked_object(QStringLiteral("MODEMCALL"));
@@ -55,8 +57,6 @@ void dial(const QString& number_text) {
         dialler->setProperty("Text", number_text);
     QMetaObject::invokeMethod(dialler.get(), "show_frm_dailer");
 }
-
-} // namespace
 
 void VORIREV::Toolbar_applications_ButtonClick(ToolbarButton* button) {
     guarded(QStringLiteral("Toolbar_applications_ButtonClick"), [&] {

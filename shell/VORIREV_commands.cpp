@@ -17,7 +17,7 @@ namespace {
 const QHash<QString, void (*)(VORIREV&)>& commandTable() {
     static const QHash<QString, void (*)(VORIREV&)> table = [] {
         QHash<QString, void (*)(VORIREV&)> t;
-        for (const QList<MainCommand>& list : {screenCommands(), hostCommands(), sessionCommands(), reportCommands(), queryCommands(), signingCommands(), favouriteCommands(), applicationCommands()})
+        for (const QList<MainCommand>& list : {screenCommands(), hostCommands(), sessionCommands(), reportCommands(), queryCommands(), signingCommands(), favouriteCommands(), applicationCommands(), editCommands(), fontCommands(), helpCommands()})
             for (const MainCommand& c : list)
                 t.insert(QString::fromLatin1(c.name), c.run);
         return t;

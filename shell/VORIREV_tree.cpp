@@ -1,6 +1,6 @@
-// What the main window does for the menu tree: the refresh of the menu, the
-// tree's spreadsheet file, and the favourites bar, which the user drags onto
-// the tree window to dock it on a side.
+// What the main window does for the menu tree: the refresh of the menu and
+// the favourites bar, which the user drags onto the tree window to dock it
+// on a side.
 
 #include "VORIREV.h"
 
@@ -38,21 +38,6 @@ void VORIREV::RefreshTree(bool flag) {
         // The link opens again; the host's version and the login follow as
         // at the start, and the host sends the menu.
         start_edit_menu();
-    });
-}
-
-void VORIREV::f_excel_Click() {
-    guarded(QStringLiteral("f_excel_Click"), [] {
-        QWidget* active = activeChildForm();
-        if (active && active->objectName() == QLatin1String("Tree")) {
-            const QString name = QStringLiteral("veltra_tree_enter.csv");
-            const QString folder = stationSettings().g_my_files_path;
-            const QString path = vb::Trim(folder).isEmpty() ? general().get_windows_temporary_path(name)
-                                                             : folders::toNativePath(folder + name);
-            if (Tree* tree = Tree::loaded())
-                tree->write_excel_tree_enter(path);
-        }
-        force_del_hodaa();
     });
 }
 

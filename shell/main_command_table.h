@@ -3,6 +3,8 @@
 // file of commands lists its own. The main window connects every item to
 // its handler and runs them by name for the toolbar.
 
+#include "event_guard.h"
+
 #include <QList>
 
 namespace veltra {
@@ -14,6 +16,13 @@ struct MainCommand {
     void (*run)(VORIREV& main);
 };
 
+// Runs a handler under the guard of its item's click handler
+// ("<item>_Click").
+template <void (*Run)()>
+void clicked(const char* item) {
+    guarded(QString::fromLatin1(item) + QStringLiteral("_Click"), Run);
+}
+
 QList<MainCommand> screenCommands();
 QList<MainCommand> hostCommands();
 QList<MainCommand> sessionCommands();
@@ -22,5 +31,8 @@ QList<MainCommand> queryCommands();
 QList<MainCommand> signingCommands();
 QList<MainCommand> favouriteCommands();
 QList<MainCommand> applicationCommands();
+QList<MainCommand> editCommands();
+QList<MainCommand> fontCommands();
+QList<MainCommand> helpCommands();
 
 } // namespace veltra

@@ -38,8 +38,8 @@ bool MenuShortcutPriority::eventFilter(QObject* watched, QEvent* event) {
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     // The clipboard keys stay the field's own: its cut, copy and paste act
-    // on the text the user typed, which the menu's clipboard items do not
-    // reach yet.
+    // on the selection and at the caret, where the menu's clipboard items
+    // take and replace the field's whole text.
     if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste))
         return false;
     const auto found = items_.constFind(QKeySequence(key->keyCombination()));

@@ -1,5 +1,7 @@
 #include "common_dialog/common_dialog.h"
 
+#include "common_dialog/font_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -82,6 +84,13 @@ Answer ask(QWidget* owner, const Request& r) {
     }
     case Kind::Printer:
         return showPrinter(owner, r);
+    case Kind::Font: {
+        FontDialog dlg(owner, r);
+        a.accepted = dlg.exec() == QDialog::Accepted;
+        if (a.accepted)
+            a.font = dlg.chosen();
+        break;
+    }
     case Kind::PageSetup: {
         QPageSetupDialog dlg(r.printer, owner);
         dlg.setWindowTitle(r.title);

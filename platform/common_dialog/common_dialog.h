@@ -5,6 +5,8 @@
 // no test ever waits on a modal dialog.
 
 #include <QColor>
+#include <QFont>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -14,7 +16,7 @@ class QWidget;
 
 namespace veltra::commondialog {
 
-enum class Kind { Open, Save, Color, Printer, PageSetup, Folder };
+enum class Kind { Open, Save, Color, Printer, PageSetup, Folder, Font };
 
 // Printer dialog flags.
 constexpr int kPrintSelection = 1;
@@ -22,6 +24,8 @@ constexpr int kPrintNoPageNumbers = 8;
 constexpr int kPrintReturnDc = 256;
 // Colour dialog flag: open on the request's colour.
 constexpr int kColorRgbInit = 1;
+// Font dialog flag: only the sizes from minSize to maxSize are offered.
+constexpr int kFontLimitSize = 8192;
 
 struct Request {
     Kind kind = Kind::Open;
@@ -33,6 +37,11 @@ struct Request {
     QPrinter* printer = nullptr;
     // The file or folder the dialog starts at (empty: Qt's choice).
     QString initialPath;
+    // The font dialog: the font it starts on, and the sizes it offers when
+    // kFontLimitSize is set.
+    QFont font;
+    int minSize = 0;
+    int maxSize = 0;
 };
 
 struct Answer {
@@ -43,6 +52,8 @@ struct Answer {
     // The printer dialog: the printer chosen and the copies asked for.
     QString printerName;
     int copies = 1;
+    // The font chosen: name, size, bold, italic and underline.
+    QFont font;
 };
 
 using Answerer = std::function<Answer(const Request&)>;
@@ -51,6 +62,10 @@ void setAnswerer(Answerer answerer);
 
 // Shows the dialog of the request (or asks the answerer).
 Answer ask(QWidget* owner, const Request& request);
+
+// The point sizes the font dialog of a request offers: minSize to maxSize
+// with kFontLimitSize, else the usual list from 8 to 72.
+QList<int> offeredFontSizes(const Request& request);
 
 // The filter of every file.
 inline QString allFilesFilter() { return QStringLiteral("All Files (*.*)|*.*"); }

@@ -10,6 +10,8 @@
 
 #include "codepage/codepage.h"
 #include "geometry/twips.h"
+#include "object_factory/object_factory.h"
+#include "office/desktop_opener.h"
 #include "twips_button.h"
 #include "vb/vb_values.h"
 
@@ -229,14 +231,25 @@ TEST_F(TreeGrid, TheSpreadsheetFileHasALineARowPlaceholdersAndQuotesIncluded) {
 }
 
 TEST_F(TreeGrid, TheSpreadsheetCommandOnTheTreeWritesIntoTheExportFolder) {
+    // The command first checks that the spreadsheet program is there.
+    ObjectFactory::registerClass(QStringLiteral("excel.application"), [] { return new QObject; });
+    QList<QUrl> opened;
+    desktop::setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
     stationSettings().g_my_files_path = folders.program();
+    stationSettings().g_transfer_to_excel = QStringLiteral("1");
     loadTree();
     main->mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tree->parentWidget()));
     item("f_excel")->setEnabled(true);
     main->f_excel_Click();
+    desktop::setOpener({});
+    ObjectFactory::unregisterClass(QStringLiteral("excel.application"));
     const QByteArray bytes = readFileBytes(folders.program() + QStringLiteral("veltra_tree_enter.csv"));
     EXPECT_EQ(bytes.count("\r\n"), 10);
     EXPECT_TRUE(bytes.startsWith(codepage::encode(QStringLiteral("\"") + rowText(0).mid(10) + "\",\"1         \"")));
+    EXPECT_TRUE(opened.isEmpty()) << "the tree's file is not opened";
 }
 
 TEST_F(TreeGrid, TheFavouritesBarDocksOnTheSideNearTheDropAndStrictlySo) {

@@ -1,0 +1,80 @@
+// The grid's rows to a comma-separated file the spreadsheet program opens:
+// the captions and every data row, the visible field columns only, each
+// value as the spreadsheet should read it.
+
+#include "kelet.h"
+
+#include "CaptionModule.h"
+#include "MsgBoxModule.h"
+#include "foundation_state.h"
+#include "field_types.h"
+#include "kelet_fault.h"
+#include "mdl_Maintenance_text_order.h"
+#include "mdl_Maintenance_values.h"
+#include "mdl_system_services.h"
+
+#include "codepage/codepage.h"
+#include "folders/folders.h"
+#include "grid/flex_grid.h"
+#include "vb/vb_values.h"
+
+#include <QFile>
+
+namespace veltra {
+namespace {
+
+// A value between double quotes; a double quote inside it is doubled, so
+// that the spreadsheet reads the value back exactly and a quote cannot end
+// the value early.
+QString quoted(const QString& value) {
+    QString doubled = value;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+} // namespace
+
+bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
+    bool written = false;
+    reported("write_excel_file_table_reg", [&] {
+        set_excel_file_follow_name(file_name);
+        const bool rtl = foundationState().sw_rtl;
+        QString text;
+        const int last_row = count_records();
+        for (int r = 0; r <= last_row && r < flex->Rows(); ++r) {
+            for (int16_t i = 1; i <= flex->Cols() - 2; ++i) {
+                int16_t field = i;
+                const int c = calc_col(field);
+                if (flex->ColHidden(c))
+                    continue;
+                QString t = flex->TextMatrix(r, c);
+                const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
+                if (isHebrewTextFieldType(type) && rtl)
+                    t = FixTeur_kelet(t, true);
+                if (rtl)
+                    t = get_reverse_str(t, type);
+                t = tipul_zero_at_first(t, type, IsPivotTable).toString();
+                text += quoted(t) + QLatin1Char(',');
+            }
+            text += QStringLiteral("\"\"\r\n");
+        }
+        QFile file(folders::toNativePath(file_name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            // Another program holds the file (or it may not be written):
+            // the user closes it or saves under another name.
+            FoundationState& f = foundationState();
+            f.g_hodaa_text = GetMessage(QStringLiteral("1"),
+                                        QStringLiteral("קובץ בשם $1 פתוח באקסל. $2 יש לסגור את הקובץ. $3 אם ברצונך "
+                                                       "לשמור את המידע שבו, יש לשמור את הקובץ בשם אחר."),
+                                        file_name, QStringLiteral("\n"), QStringLiteral("\n"));
+            MsgBox(f.g_hodaa_text, f.sw_rtl ? 1572880 : 16);
+            return;
+        }
+        if (file.write(codepage::encode(text)) < 0 || !file.flush())
+            throw vb::VbError(57, QStringLiteral("Device I/O error"));
+        written = true;
+    });
+    return written;
+}
+
+} // namespace veltra

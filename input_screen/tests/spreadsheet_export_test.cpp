@@ -1,0 +1,131 @@
+// The main window's spreadsheet command on an input screen: the grid's
+// visible field columns written to veltra_data.csv in the export folder, in
+// the Hebrew code page, quoted so that the spreadsheet reads every value
+// back as it stands, and the file handed to the desktop's opener.
+
+#include "kelet_test_support.h"
+
+#include "foundation_state.h"
+#include "station_settings.h"
+
+#include "codepage/codepage.h"
+#include "object_factory/object_factory.h"
+#include "office/desktop_opener.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace veltra {
+namespace {
+
+using testing::FieldDef;
+using testing::readFileBytes;
+
+// The screen with the workbook step watched.
+class ExportScreen : public testing::WatchedScreen {
+public:
+    QStringList workbooks;
+    void write_excel_file_table_des(QString& name, bool save_and_quit) override {
+        workbooks << name + (save_and_quit ? QStringLiteral(" quit") : QString());
+    }
+};
+
+class SpreadsheetExportTest : public testing::KeletTestOf<ExportScreen> {
+protected:
+    QList<QUrl> opened;
+    QString exports;
+
+    void SetUp() override {
+        KeletTestOf::SetUp();
+        // The spreadsheet program the command checks for first.
+        ObjectFactory::registerClass(QStringLiteral("excel.application"), [] { return new QObject; });
+        desktop::setOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        foundationState().sw_rtl = false;
+        exports = folders.program() + QStringLiteral("exports/");
+        QDir().mkpath(exports);
+        stationSettings().g_my_files_path = exports;
+        stationSettings().g_transfer_to_excel = QStringLiteral("1");
+
+        // 1 a code (text), 2 an amount, 3 a note the user hid.
+        FieldDef code, amount, note;
+        amount.type = QStringLiteral("5");
+        define({code, amount, note});
+        records(2);
+        const QStringList rows[] = {
+            {QStringLiteral("code"), QStringLiteral("amount"), QStringLiteral("note")},
+            {QStringLiteral("0123"), QStringLiteral("-5"), QStringLiteral("hidden")},
+            {QStringLiteral("ש\"ב, 2"), QStringLiteral("7"), QStringLiteral("x")},
+        };
+        for (int r = 0; r < 3; ++r)
+            for (int f = 1; f <= 3; ++f)
+                flex().setTextMatrix(r, f, rows[r][f - 1]);
+        flex().setColHidden(3, true);
+    }
+    void TearDown() override {
+        desktop::setOpener({});
+        ObjectFactory::unregisterClass(QStringLiteral("excel.application"));
+        KeletTestOf::TearDown();
+    }
+
+    static QByteArray expected() {
+        return codepage::encode(QStringLiteral("\"code\",\"amount\",\"\"\r\n"
+                                               "\"=\"\"0123\"\"\",\"-5\",\"\"\r\n"
+                                               "\"ש\"\"ב, 2\",\"7\",\"\"\r\n"));
+    }
+};
+
+TEST_F(SpreadsheetExportTest, TheRowsGoToTheExportFolderAndTheDesktopOpensThem) {
+    main->f_excel_Click();
+    const QString path = exports + QStringLiteral("veltra_data.csv");
+    EXPECT_EQ(readFileBytes(path), expected());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(path));
+    EXPECT_TRUE(screen->workbooks.isEmpty()) << "the plain file only";
+
+    // The name is taken: the next export goes beside it.
+    main->f_excel_Click();
+    EXPECT_EQ(readFileBytes(exports + QStringLiteral("veltra_data_1.csv")), expected());
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(exports + QStringLiteral("veltra_data_1.csv")));
+    EXPECT_EQ(readFileBytes(path), expected()) << "the first file stays";
+}
+
+TEST_F(SpreadsheetExportTest, AWorkbookIsBuiltInsteadOfOpeningTheFile) {
+    stationSettings().g_transfer_to_excel = QStringLiteral("0");
+    main->f_excel_Click();
+    EXPECT_EQ(screen->workbooks, QStringList{exports + QStringLiteral("veltra_data.csv")});
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QFile::exists(exports + QStringLiteral("veltra_data.csv")));
+}
+
+TEST_F(SpreadsheetExportTest, WithoutAnExportFolderThePrivateTemporaryFolderTakesIt) {
+    stationSettings().g_my_files_path = QStringLiteral("  ");
+    main->f_excel_Click();
+    const QString path = foundationState().g_general->get_windows_temporary_path(QStringLiteral("veltra_data.csv"));
+    EXPECT_TRUE(path.startsWith(folders.temp())) << path.toStdString();
+    EXPECT_EQ(readFileBytes(path), expected());
+    EXPECT_EQ(opened.value(0), QUrl::fromLocalFile(path));
+}
+
+TEST_F(SpreadsheetExportTest, WithoutTheSpreadsheetProgramNothingIsWritten) {
+    ObjectFactory::unregisterClass(QStringLiteral("excel.application"));
+    main->f_excel_Click();
+    EXPECT_FALSE(QFile::exists(exports + QStringLiteral("veltra_data.csv")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(SpreadsheetExportTest, AFileThatCannotBeWrittenIsToldAndNotOpened) {
+    // An export folder that is not there: no file can be made in it.
+    stationSettings().g_my_files_path = exports + QStringLiteral("gone/");
+    main->f_excel_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("פתוח באקסל"))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(exports + QStringLiteral("gone/veltra_data.csv")));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+} // namespace
+} // namespace veltra
