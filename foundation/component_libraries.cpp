@@ -16,6 +16,7 @@
 #include "register_pagerpane.h"
 #include "register_rowpicker.h"
 #include "register_rtfpad.h"
+#include "spreadsheet_program.h"
 #include "z2u_func/Veltra_z2u_func.h"
 
 namespace veltra {
@@ -36,6 +37,7 @@ void register_component_libraries() {
     ::register_JumpStrip();
     register_outside_viewers();
     register_ImageIntake();
+    register_spreadsheet_program();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
 }

@@ -959,7 +959,7 @@ public:
     // The caret at the start; the whole text selected when select_all is
     // set or the station does not mark the active cell.
     virtual void sadot_init_gotfocus(int16_t index, bool status);
-    void setFocusToSadotAfterUpdateFont(int16_t Index);
+    virtual void setFocusToSadotAfterUpdateFont(int16_t Index);
     // A value picked elsewhere into the current field or grid cell.
     void update_current_text_cell(const QString& value);
     // The focus engine's row when none was given.
@@ -1009,6 +1009,8 @@ private:
     QWidget* validating_ = nullptr;
     // A Validate is putting the focus back: the field never lost it.
     bool refocusing_ = false;
+
+public:
     // --- The main window's field, export and font commands -------------------
     // (kelet_export.cpp, kelet_field_commands.cpp; virtual, so that tests can
     // watch the calls)
@@ -1025,8 +1027,6 @@ private:
     virtual void shaich_file(QString& w_path);
     // The text of the current cell or form field: the number to dial.
     virtual QString get_phon_number();
-    // The focus back on form field index after a font change.
-    virtual void setFocusToSadotAfterUpdateFont(int16_t index);
 };
 
 } // namespace veltra

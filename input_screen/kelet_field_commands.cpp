@@ -52,10 +52,4 @@ QString kelet::get_phon_number() {
     return number;
 }
 
-void kelet::setFocusToSadotAfterUpdateFont(int16_t index) {
-    // A field that cannot take the focus stays without it.
-    if (index >= 0 && index < sadot.size() && sadot[index] && sadot[index]->isVisible() && sadot[index]->isEnabled())
-        sadot[index]->setFocus();
-}
-
 } // namespace veltra

@@ -37,8 +37,6 @@ protected:
 
     void SetUp() override {
         KeletTestOf::SetUp();
-        // The spreadsheet program the command checks for first.
-        ObjectFactory::registerClass(QStringLiteral("excel.application"), [] { return new QObject; });
         desktop::setOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -66,7 +64,6 @@ protected:
     }
     void TearDown() override {
         desktop::setOpener({});
-        ObjectFactory::unregisterClass(QStringLiteral("excel.application"));
         KeletTestOf::TearDown();
     }
 

@@ -231,8 +231,6 @@ TEST_F(TreeGrid, TheSpreadsheetFileHasALineARowPlaceholdersAndQuotesIncluded) {
 }
 
 TEST_F(TreeGrid, TheSpreadsheetCommandOnTheTreeWritesIntoTheExportFolder) {
-    // The command first checks that the spreadsheet program is there.
-    ObjectFactory::registerClass(QStringLiteral("excel.application"), [] { return new QObject; });
     QList<QUrl> opened;
     desktop::setOpener([&](const QUrl& url) {
         opened << url;
@@ -245,7 +243,6 @@ TEST_F(TreeGrid, TheSpreadsheetCommandOnTheTreeWritesIntoTheExportFolder) {
     item("f_excel")->setEnabled(true);
     main->f_excel_Click();
     desktop::setOpener({});
-    ObjectFactory::unregisterClass(QStringLiteral("excel.application"));
     const QByteArray bytes = readFileBytes(folders.program() + QStringLiteral("veltra_tree_enter.csv"));
     EXPECT_EQ(bytes.count("\r\n"), 10);
     EXPECT_TRUE(bytes.startsWith(codepage::encode(QStringLiteral("\"") + rowText(0).mid(10) + "\",\"1         \"")));
