@@ -57,9 +57,9 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     flex->setCols(1);
     flex->setFixedRows(1);
     flex->setFixedCols(1);
-    connect(flex, &grid::FlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) {
-        guarded(QStringLiteral("flex_KeyDown"), [&] { flex_KeyDown(KeyCode, Shift); }, false);
-    });
+    setFocusTimer(std::make_unique<QtScreenTimer>());
+    tmFastFind = std::make_unique<QtScreenTimer>();
+    connect_grid_events();
 }
 
 kelet::~kelet() { loadedForms().unload(this); }
@@ -77,13 +77,6 @@ kelet& kelet::active() {
 QWidget* kelet::ActiveControl() const {
     QWidget* focus = focusWidget();
     return focus && isAncestorOf(focus) ? focus : nullptr;
-}
-
-void kelet::back_to_last_sade() {
-    if (QWidget* field = ActiveControl())
-        field->setFocus();
-    else
-        setFocus();
 }
 
 void kelet::after_iturit_win(const QString& w_text) {
@@ -145,13 +138,6 @@ void kelet::fill_frm_cols_to_select() {
 
 // --- What the session's host dialogue calls on the screen -------------------
 
-void kelet::set_t_focus_no_before(bool) {}
-
-void kelet::tipul_focus(const QString&, const QString&, const QString&, const QString&, const QString&,
-                        const QString&) {
-    back_to_last_sade();
-}
-
 void kelet::call_print(const QString&) {}
 
 void kelet::open_pivote_table(const QString&) {}
@@ -165,8 +151,6 @@ bool kelet::check_unsaved_lefted_row(bool) { return false; }
 bool kelet::get_sw_blank_line() { return false; }
 
 void kelet::set_parm_sh_operation_value() {}
-
-void kelet::focuse_fictive(int32_t, int32_t) {}
 
 QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4gl; }
 

@@ -33,6 +33,13 @@
 //   kelet_attributes.cpp  the host's changes of single field definitions (IDKUN_FLD)
 //   kelet_form_values.cpp the form's captions, caption columns, option buttons
 //   kelet_activation.cpp  activation, the window's display style, the buttons' place
+//   kelet_focus_engine.cpp the focus engine: the deferred grid focus, arrival,
+//                         field entry (BEFORE) and every program move of the focus
+//   kelet_field_actions.cpp the actions on one field: set_focus, visible, enabled, locked
+//   kelet_grid_keys.cpp   the grid's six key events and its confirm
+//   kelet_grid_key_actions.cpp what a released key does on the grid: the cell exit
+//   kelet_grid_events.cpp the grid's cell, edit, focus, scroll and mouse events
+//   kelet_option_fields.cpp option-button fields and the grid's record pointer
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -45,6 +52,7 @@
 #include "kelet_rows.h"
 #include "kelet_state.h"
 #include "recordset/recordset.h"
+#include "screen_timer.h"
 #include "window_registry_state.h"
 
 #include <QDateTime>
@@ -520,7 +528,7 @@ public:
     virtual bool check_blank_line(int row, const QString& came_from);
     // The focus engine's forced row entry and the keys of form fields and
     // of the grid.
-    virtual void flex_force_before_row();
+    virtual void flex_force_before_row(int w_row);
     virtual void TipulKeyDown(int16_t field, int16_t& key, int16_t& shift);
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
     // The criteria's WHERE text.
@@ -758,6 +766,97 @@ public:
     static bool tipul_PopupMenu_kot(const sade_details& record, int button, const QString& mode);
     // The lock and unlock items of the column pop-up for a field.
     static void nihul_file_locked_col(const sade_details& record);
+public:
+    // --- Focus engine (kelet_focus_engine.cpp) ------------------------------------
+    // The deferred grid focus: 200 ms, one shot; the grid's Up and Down keys
+    // start it and each row or column change while it runs starts it anew.
+    std::unique_ptr<ScreenTimer> FocusTime;
+    // The fast-find delay; the Enter key stops it.
+    std::unique_ptr<ScreenTimer> tmFastFind;
+    // Puts a timer in FocusTime's place (its tick runs FocusTime_Timer).
+    void setFocusTimer(std::unique_ptr<ScreenTimer> timer);
+    // The grid's row or column change reaches the focus engine here.
+    virtual void FocusTime_Timer();
+    // The field entry: "BEFORE" to the host when the field asks for it.
+    virtual void before_field(int16_t Index);
+    // The position for a record offset (no part of the client calls it).
+    void prepare_to_focuse_exist_record(int16_t n);
+
+    // --- Grid keys (kelet_grid_keys.cpp, kelet_grid_key_actions.cpp) -----------------
+    void flex_KeyDownEdit(int Row, int Col, int& KeyCode, int Shift);
+    void flex_KeyPress(int& KeyAscii);
+    void flex_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void flex_KeyUpEdit(int Row, int Col, int16_t& KeyCode, int16_t Shift);
+    // What a released key does on the grid; kind "KeyUp" or "KeyUpEdit".
+    virtual void flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t& Shift, QString& value,
+                                       bool& from_confirm);
+    // The current cell may be edited: the field's entry right, the row's
+    // lock and the key of an existing record.
+    bool flex_cell_may_edit();
+
+    // --- Grid events (kelet_grid_events.cpp) -------------------------------------------
+    void flex_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    void flex_LeaveCell();
+    void flex_RowColChange();
+    void flex_EnterCell();
+    void flex_BeforeEdit(int Row, int Col, bool& Cancel);
+    void flex_StartEdit(int Row, int Col, bool& Cancel);
+    void flex_ChangeEdit();
+    void flex_Validate(bool& Cancel);
+    void flex_GotFocus();
+    void flex_LostFocus();
+    void flex_AfterScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol);
+    void flex_BeforeScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol, bool& Cancel);
+    void flex_BeforeScrollTip(int Row);
+    void flex_AfterUserResize(int Row, int Col);
+    void flex_DblClick();
+    void flex_MouseDown(int Button, int Shift, int X, int Y);
+    void flex_MouseMove(int Button, int Shift, int X, int Y);
+    // The border of the grid's current cell; colour 0 and widths 0 remove it.
+    void DoCellBorder(int32_t color, int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t vertical,
+                      int16_t horizontal);
+    // The red border of the current cell, and its removal.
+    void draw_curr_cell_border();
+    void clear_curr_cell_border();
+    // Sorts the records of the grid by one column, "ascend" or "descend".
+    void flex_sort(const QVariant& col, const QString& order);
+
+    // --- Option-button fields (kelet_option_fields.cpp) --------------------------------
+    void opt_sadot_Click(int Index);
+    void nihul_opt(int Index);
+    void nihul_opt_sadot(int Index);
+    void flex_nihul_opt_sadot();
+    // The grid's Enter on an option cell: this record yes, every other no.
+    void opt_sadot_enter(QString& value);
+
+    // A key the host names, on the grid: typed into it where the grid acts
+    // on the key itself, else its key up (kelet_continuation.cpp).
+    void press_grid_key(int16_t key, int16_t shift);
+
+    // --- Members the grid and the focus engine call that other work owns --------------
+    // (least behaviour in kelet_pending.cpp)
+    virtual void tipul_before_row(int16_t& last_row);
+    virtual int16_t check_if_there_is_at_list_one_field_to_enter();
+    virtual bool flex_check_duplicate_key(const QString& value, QVariant& found_row);
+    virtual void enabled_navigation();
+    virtual void update_w_row(QString& row);
+    virtual void tipul_shift(int16_t& Shift, int16_t& KeyCode, int16_t Index);
+    virtual void BeforeTipulKeyUp(const QString& ControlName, int16_t KeyCode, int16_t Shift, int16_t Index);
+    virtual void dbl_click_event(const QString& value);
+    virtual bool flex_enter_in_criteria(int col, int row, const QString& value, const QString& caller);
+    virtual bool tipul_tabs(int16_t& KeyCode, int16_t& Shift);
+    virtual bool has_iturit(bool show_message);
+    virtual void RiseFastFindOnSade(int col, const QString& text, int left, int top, int height, int width);
+    virtual void tipul_PopupMenu(const QString& text, int button);
+
+private:
+    // The grid's events reach their handlers (from the constructor).
+    void connect_grid_events();
+    // One item of the type-ahead buffer replayed into the grid.
+    void flex_replay_type_ahead(bool from_got_focus);
+    // The fonts of a cell for numeric display and the special font.
+    void flex_special_cell_font(int row, int col);
 };
+
 
 } // namespace veltra

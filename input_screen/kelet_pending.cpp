@@ -28,25 +28,6 @@ namespace veltra {
 
 void kelet::sof_shura(const QString&) {}
 
-void kelet::curr_screen_event(const QString& op, QWidget* control, int16_t, bool status, const QString&) {
-    if (op == QLatin1String("set_focus") && control && control->isVisible())
-        control->setFocus();
-    else if (op == QLatin1String("visible") && control)
-        control->setVisible(status);
-}
-
-void kelet::flex_curr_screen_event(const QString& op, int w_row, int w_col, const QString&) {
-    if (op != QLatin1String("set_focus"))
-        return;
-    const int c = calc_col(QString::number(w_col));
-    if (w_row >= 0 && w_row < flex->Rows() && c >= 0 && c < flex->Cols())
-        flex->Select(w_row, c);
-    if (flex->isVisible())
-        flex->setFocus();
-}
-
-void kelet::flex_up_shura_pointer() {}
-
 void kelet::txt_sade_txt_set(const QString&) {}
 
 void kelet::sadot_init_gotfocus(int16_t, bool) {}
@@ -72,12 +53,6 @@ void kelet::init_arr_empty() {
         rows.arr_natun[n - 1] = flex->TextMatrix(row, n);
 }
 
-void kelet::flex_KeyDown(int& KeyCode, int) {
-    constexpr int kPageDown = 34;
-    if (KeyCode == kPageDown && flex->Row() == flex->Rows() - 1)
-        ask_more_rows();
-}
-
 void kelet::cancel_locked_cols() {
     for (int i = 0; i <= arr_sade.upperBound(); ++i)
         arr_sade[i].sw_locked_col = QStringLiteral(" ");
@@ -87,13 +62,9 @@ void kelet::setSadotPictureProperty(int16_t, bool) {}
 
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
 
-// --- The row commands and the row dialogue: focus_line, delete_record, --------
-// --- insert_record, init_arr_last_row, set_arr_last_row_data, -----------------
-// --- check_blank_line, flex_force_before_row, TipulKeyDown, flex_KeyUp, -------
-// --- make_sql_st -----------------------------------------------------------------
-
-// The focus stays; the current record's grid row is told.
-int16_t kelet::focus_line(const QString&) { return int16_t(paging.currentRow()); }
+// --- The row commands and the row dialogue: delete_record, insert_record, ------
+// --- init_arr_last_row, set_arr_last_row_data, check_blank_line, --------------
+// --- TipulKeyDown, make_sql_st -----------------------------------------------------
 
 void kelet::delete_record(int16_t, int16_t) {}
 
@@ -113,11 +84,7 @@ bool kelet::check_blank_line(int row, const QString&) {
     return true;
 }
 
-void kelet::flex_force_before_row() {}
-
 void kelet::TipulKeyDown(int16_t, int16_t&, int16_t&) {}
-
-void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
 QString kelet::make_sql_st(const QString&) { return QString(); }
 
@@ -144,14 +111,75 @@ QString reversed(const QString& text) {
 
 void kelet::show_records(const QString&, const QString&, const QString&, const QString&) {}
 
-void kelet::tipul_setfocus(int16_t field, int, int, int16_t, const QString& came_from) {
-    curr_screen_event(QStringLiteral("set_focus"), sadot.value(field), field, false, came_from);
-}
-
 void kelet::back_to_last_row() {}
 
-void kelet::opt_sadot_resize() {}
-
 void kelet::SetLinkBox() {}
+
+// --- What the focus engine and the grid call of other work ----------------------
+
+// The row dialogue opens on a row entered anew or forced: BEFORE_ROW (a
+// blank row as "EMPTY").
+void kelet::tipul_before_row(int16_t& last_row) {
+    const int r = paging.currentRow();
+    const bool entry = state.sw_show == QLatin1String("IDKUN") || flag_force_before_row || last_row != r ||
+                       !rows.sw_last_row_saved;
+    flag_back_to_empty_row = false;
+    flag_force_before_row = false;
+    if (!entry)
+        return;
+    last_row = int16_t(r);
+    int16_t field = int16_t(std::max(1, get_idx_arr_sade().toInt()));
+    const int tested = state.sw_show == QLatin1String("zar") ? flex->Row() : r;
+    send_before_row(field, check_blank_line(tested, QString()));
+}
+
+// The first field that may take entry, or -1.
+int16_t kelet::check_if_there_is_at_list_one_field_to_enter() {
+    for (int i = 0; i < state.num_sadot; ++i)
+        if (!field_closed(i))
+            return int16_t(i);
+    return -1;
+}
+
+bool kelet::flex_check_duplicate_key(const QString&, QVariant&) { return false; }
+
+void kelet::enabled_navigation() {}
+
+// An empty row is the current one.
+void kelet::update_w_row(QString& row) {
+    if (!row.isEmpty())
+        return;
+    if (state.sw_show == QLatin1String("zar") || state.sw_show == QLatin1String("criteria"))
+        row = QString::number(flex->Row());
+    else if (formView(state.sw_show))
+        row = QString::number(paging.curr_col_sade);
+}
+
+void kelet::tipul_shift(int16_t&, int16_t&, int16_t) {}
+
+// A replayed key reaches the grid's or the field's key handling.
+void kelet::BeforeTipulKeyUp(const QString& ControlName, int16_t KeyCode, int16_t Shift, int16_t Index) {
+    if (ControlName == QLatin1String("Flex")) {
+        int16_t key = KeyCode == 35 ? int16_t(999) : KeyCode;
+        flex_KeyUp(key, Shift);
+    } else if (ControlName == QLatin1String("Sadot")) {
+        TipulKeyDown(Index, KeyCode, Shift);
+    }
+}
+
+void kelet::dbl_click_event(const QString&) {}
+
+bool kelet::flex_enter_in_criteria(int, int, const QString&, const QString&) { return false; }
+
+bool kelet::tipul_tabs(int16_t&, int16_t&) { return false; }
+
+bool kelet::has_iturit(bool) {
+    const int col = flex->Col();
+    return col >= 1 && arr_sade.contains(col - 1) && arr_sade[col - 1].iturit == QStringLiteral("כ");
+}
+
+void kelet::RiseFastFindOnSade(int, const QString&, int, int, int, int) {}
+
+void kelet::tipul_PopupMenu(const QString&, int) {}
 
 } // namespace veltra

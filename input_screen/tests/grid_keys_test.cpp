@@ -1,0 +1,255 @@
+// The grid's keys, typed as real key events: the cell exit and its AFTER,
+// keys refused while the host works, type-ahead replayed into the next
+// cell, the confirm of End, criteria confirm, more rows on Page Down, the
+// clipboard keys, and the host's own keys taking the road of typed ones.
+
+#include "grid_dialogue_test_support.h"
+
+#include "frm_tikshoret.h"
+#include "RowPickerWs.h"
+#include "BufferModule.h"
+#include "KeyTablesModule.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace veltra {
+namespace {
+
+using testing::FieldDef;
+
+class GridKeys : public testing::GridDialogueTest {
+protected:
+    // The host's CONTINUE through the session, with its held action.
+    void hostContinues() {
+        QString op = QStringLiteral("CONTINUE"), obj, num, data;
+        session->nihul_windows(op, obj, num, data);
+    }
+    // The key actions of a released key, as the grid's key up runs them.
+    void keyActions(int16_t key, int16_t shift = 0) {
+        QString value = flex().Row() >= 0 && flex().Col() >= 0 ? flex().Text() : QString();
+        bool confirm = false;
+        screen->flex_key_down_or_edit(QStringLiteral("KeyUp"), key, shift, value, confirm);
+    }
+    void holdFocus(const QString& field, const QString& row) {
+        SessionState& s = sessionState();
+        s.g_continue_op = QStringLiteral("FOCUS_FLD");
+        s.g_continue_obj = field;
+        s.g_continue_obj_num.clear();
+        s.g_continue_data.clear();
+        s.g_continue_header = row;
+    }
+    // The cell (1, 1) current, its row entered: typing edits it.
+    void onFirstCell(int fieldCount = 3, int recordRows = 3) {
+        plainFields(fieldCount, recordRows);
+        placeOn(1, 1);
+        screen->state.last_row = 1;
+        screen->state.sw_deferred_focus = true;
+        flex().setFocus();
+    }
+};
+
+TEST_F(GridKeys, TypingAndEnterSendOneAfterWithTheFieldAndTheWholeHeader) {
+    onFirstCell();
+    type(QStringLiteral("abc"));
+    EXPECT_TRUE(flex().isEditing());
+    key(Qt::Key_Return);
+    const QList<ClientRecord> after = sentAs("AFTER");
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after[0].obj, "fld_1");
+    EXPECT_EQ(after[0].obj_num, "1");
+    EXPECT_EQ(after[0].data, "abc");
+    EXPECT_EQ(after[0].header, vb::Fixed(QStringLiteral("W_ORDERS"), 20) + QString(20, QLatin1Char(' ')) +
+                                   vb::Fixed(QStringLiteral("K1"), 8) + vb::Fixed(QStringLiteral("zar"), 10));
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_EQ(flex().TextMatrix(1, 1), "abc");
+}
+
+TEST_F(GridKeys, WhileTheHostWorksEnterOnlyBeepsWithTypeAheadOff) {
+    onFirstCell();
+    type(QStringLiteral("abc"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(sessionState().sw_wait_continue);
+    sent.clear();
+    beeps.clear();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(beeps, QList<int>{msgbox::AsteriskBeep});
+    // With type-ahead on the refusal is silent: the recorder keeps the key.
+    beeps.clear();
+    foundationState().sw_is_buffer = true;
+    keyActions(13);
+    EXPECT_TRUE(beeps.isEmpty());
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(GridKeys, KeysTypedWhileTheHostWorksAreReplayedIntoTheNextCellInOrder) {
+    for (const char* table : {"Heb", "Eng", "ShiftOn", "H2E"})
+        FillKeyTables(QString::fromLatin1(table));
+    FoundationState& f = foundationState();
+    f.sw_is_buffer = f.sw_is_buffer_setting = f.sw_buffer_stopped = true;
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    onFirstCell();
+    type(QStringLiteral("abc"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(sentAs("AFTER").size(), 1);
+    // The screen parked the focus in its key catcher and records.
+    EXPECT_TRUE(screen->txtMax->hasFocus());
+    for (char c : {'d', 'e'})
+        QTest::keyClick(main->windowHandle(), c);
+    QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(sentAs("AFTER").size(), 1);
+    sent.clear();
+    // The host moves to field 2 and hands control back.
+    holdFocus(QStringLiteral("fld_2"), QStringLiteral("1"));
+    hostContinues();
+    const QList<ClientRecord> after = sentAs("AFTER");
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after[0].obj, "fld_2");
+    EXPECT_EQ(after[0].data, "de");
+    EXPECT_EQ(flex().TextMatrix(1, 2), "de");
+    EXPECT_TRUE(f.g_buffer.isEmpty());
+}
+
+TEST_F(GridKeys, AnApostropheIsStoredAsAGraveAccent) {
+    onFirstCell();
+    type(QStringLiteral("a'b"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(sentAs("AFTER").size(), 1);
+    EXPECT_EQ(sentAs("AFTER")[0].data, "a`b");
+    // The same without the cell editor open.
+    hostAnswered();
+    int ascii = '\'';
+    screen->flex_KeyPress(ascii);
+    EXPECT_EQ(ascii, '`');
+}
+
+TEST_F(GridKeys, EndConfirmsOnceAtKeyDownAndItsKeyUpDoesNothing) {
+    onFirstCell();
+    flex().setTextMatrix(1, 1, QStringLiteral("x"));
+    screen->rows.cell_text_at_entry = QStringLiteral("x");
+    QTest::keyPress(&flex(), Qt::Key_End);
+    ASSERT_EQ(sentAs("AFTER").size(), 1);
+    EXPECT_EQ(sentAs("AFTER")[0].data, "x");
+    EXPECT_TRUE(screen->state.sw_end_row_pending);
+    EXPECT_EQ(flex().Col(), 1); // the grid did not run to its last column
+    hostAnswered();
+    QTest::keyRelease(&flex(), Qt::Key_End);
+    EXPECT_EQ(sent.size(), 1);
+    // The caller's pseudo key becomes End.
+    int16_t k = 999, s = 0;
+    screen->state.sw_show = QStringLiteral("rahav");
+    screen->flex_KeyUp(k, s);
+    EXPECT_EQ(k, 35);
+}
+
+TEST_F(GridKeys, EndOnAYesNoFieldEndsTheRowWithoutReportingTheCell) {
+    QList<FieldDef> defs(2);
+    defs[0].type = QStringLiteral("502");
+    fields(defs, 2);
+    placeOn(1, 1);
+    flex().setFocus();
+    flex().setTextMatrix(1, 1, QStringLiteral("כ"));
+    QTest::keyClick(&flex(), Qt::Key_End);
+    EXPECT_TRUE(sentAs("AFTER").isEmpty());
+    EXPECT_FALSE(screen->state.sw_end_row_pending); // tipul_end took it
+}
+
+TEST_F(GridKeys, CriteriaConfirmStopsAtTheFirstIllegalCriterion) {
+    plainFields(3, 2);
+    screen->state.sw_show = QStringLiteral("criteria");
+    foundationState().g_lock_input_mode = 1;
+    screen->illegal_criteria = {2};
+    placeOn(1, 3);
+    flex().setFocus();
+    QTest::keyClick(&flex(), Qt::Key_End);
+    EXPECT_EQ(screen->criteria_checked.size(), 2); // field 3 is not looked at
+    EXPECT_TRUE(screen->criteria_checked[1].endsWith(QStringLiteral("check_all_val_before_make_where_st")));
+    EXPECT_EQ(flex().Col(), 2);
+    EXPECT_FALSE(foundationState().sw_locked);
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(GridKeys, PageDownAsksForMoreRowsOnlyNearTheEnd) {
+    plainFields(2, 49); // 50 grid rows
+    screen->paging.num_rows_in_screen = 10;
+    screen->t_flag_next_show = true;
+    flex().setFocus();
+    const struct {
+        int bottom;
+        bool asks;
+    } cases[] = {{40, true}, {30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        // The top row that puts the wanted row at the bottom of the view.
+        for (int top = 1; top < flex().Rows() && flex().BottomRow() != c.bottom; ++top)
+            flex().setTopRow(top);
+        ASSERT_EQ(flex().BottomRow(), c.bottom);
+        placeOn(c.bottom, 1);
+        hostAnswered();
+        sent.clear();
+        keyActions(34);
+        EXPECT_EQ(sentAs("SHOW").size(), c.asks ? 1 : 0);
+        if (c.asks)
+            EXPECT_EQ(sentAs("SHOW")[0].obj, "NEXT");
+    }
+    // The window holds no more: no question.
+    screen->paging.max_rows = 49;
+    hostAnswered();
+    sent.clear();
+    keyActions(34);
+    EXPECT_TRUE(sentAs("SHOW").isEmpty());
+}
+
+TEST_F(GridKeys, ShiftCCopiesTheCellAndCtrlVPastesOnlyIntoACellThatMayBeEdited) {
+    QList<FieldDef> defs(2);
+    defs[1].bdika = QStringLiteral("ל");
+    fields(defs, 2);
+    placeOn(1, 1);
+    flex().setFocus();
+    flex().setTextMatrix(1, 1, QStringLiteral("copied"));
+    key(Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "copied");
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    placeOn(1, 2); // a field shut to entry
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(flex().TextMatrix(1, 2), "");
+    placeOn(2, 1);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(flex().TextMatrix(2, 1), "pasted");
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(GridKeys, RefusedAndClosedCells) {
+    QList<FieldDef> defs(2);
+    defs[0].hova = QStringLiteral("ח");
+    defs[1].bdika = QStringLiteral("ל");
+    fields(defs, 2);
+    placeOn(1, 1);
+    flex().setFocus();
+    // The record-number column takes no key.
+    placeOn(1, 0);
+    beeps.clear();
+    keyActions(13);
+    EXPECT_EQ(beeps.size(), 1);
+    // An empty mandatory field is not reported.
+    placeOn(1, 1);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(foundationState().g_hodaa_text.contains(vb::StrReverse(screen->arr_sade[0].teur)));
+    // Delete does nothing on a field shut to entry.
+    flex().setTextMatrix(1, 2, QStringLiteral("stays"));
+    placeOn(1, 2);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(flex().TextMatrix(1, 2), "stays");
+    placeOn(1, 1);
+    flex().setTextMatrix(1, 1, QStringLiteral("goes"));
+    key(Qt::Key_Delete);
+    EXPECT_EQ(flex().TextMatrix(1, 1), "");
+}
+
+} // namespace
+} // namespace veltra
