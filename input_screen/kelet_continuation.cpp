@@ -100,7 +100,9 @@ void kelet::press_key(const QString& obj, const QString& obj_num, const QString&
         int16_t key = keyCode(kind, "key");
         int16_t shift = keyCode(vb::Trim(vb::Mid(data, 11, 10)), "shift state");
         const QString& show = state.sw_show;
-        const bool noFieldNumber = vb::RTrim(obj_num) == QLatin1String("0") || obj_num.isEmpty();
+        // The record's object number comes blank-padded: blanks are no number.
+        const QString number = vb::RTrim(obj_num);
+        const bool noFieldNumber = number == QLatin1String("0") || number.isEmpty();
         QString field_name = obj;
         if (kind == QLatin1String("FIND") && noFieldNumber) {
             const QString control = GetActiveControlName();

@@ -8,6 +8,9 @@
 #include "frm_tikshoret.h"
 #include "RowPickerWs.h"
 #include "BufferModule.h"
+#include "host_sim.h"
+#include "mdl_system.h"
+#include "socket_record_writer.h"
 #include "KeyTablesModule.h"
 
 #include <QApplication>
@@ -249,6 +252,43 @@ TEST_F(GridKeys, RefusedAndClosedCells) {
     flex().setTextMatrix(1, 1, QStringLiteral("goes"));
     key(Qt::Key_Delete);
     EXPECT_EQ(flex().TextMatrix(1, 1), "");
+}
+
+// Over loopback: the host names Down and then Enter, each replayed at its
+// CONTINUE. Down takes the road of a typed Down (the row dialogue 200 ms
+// after it), Enter that of a typed Enter (the cell reported).
+TEST_F(GridKeys, TheHostsDownAndEnterMoveAndConfirmAsTypedKeys) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    onFirstCell(2, 3);
+    flex().setTextMatrix(2, 1, QStringLiteral("v2"));
+    session->setRecordWriter(std::make_unique<SocketRecordWriter>(session->tcpclient, nullptr));
+    Unhook();
+
+    host_sim::HostSim sim;
+    ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\naccept\npause 300\n"
+                                              "record PRESS_KEY|fld_1||DOWN\nrecord CONTINUE\nsend\nack\n"
+                                              "expect BEFORE_ROW|fld_1|1||W_ORDERS||K2|zar\n"
+                                              "expect ACCEPT|fld_1|1|v2|W_ORDERS||K2|zar\n"
+                                              "expect ACCEPT|fld_2|2||W_ORDERS||K2|zar\n"
+                                              "expect END_ACCEPT|fld_1|1||W_ORDERS||K2|zar\n"
+                                              "record CONTINUE\nrecord PRESS_KEY|fld_1||ENTER\nrecord CONTINUE\nsend\nack\n"
+                                              "expect AFTER|fld_1|1|v2|W_ORDERS||K2|zar\n")))
+        << sim.scriptError().toStdString();
+    ASSERT_TRUE(sim.start());
+    session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
+    ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
+    // Opening the link leaves no window active; the user's window is.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flex().Row() == 2; }, 5000)) << sim.report().toStdString();
+    // The row dialogue waits for the deferred focus, as after a typed Down.
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(sessionState().sw_wait_continue); // nothing sent yet
+
+    timer->advance(200);
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_EQ(flex().Row(), 2);
 }
 
 } // namespace
