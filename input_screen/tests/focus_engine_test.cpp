@@ -196,5 +196,43 @@ TEST_F(FocusEngine, ACancelledMoveLeavesTheCellAndRaisesNothingAfterIt) {
     screen->ListWs->hide();
 }
 
+TEST_F(FocusEngine, InTheFormAMovePastTheLastFieldEndsTheRowOnlyOneWayAndNotInUpdateMode) {
+    plainFields(3, 2);
+    const struct {
+        const char* mode;
+        const char* kind;
+        bool ends;
+    } cases[] = {{"rahav", "ONEWAY", true}, {"rahav", "", false}, {"IDKUN", "ONEWAY", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.kind);
+        screen->state.sw_show = QString::fromLatin1(c.mode);
+        screen->draw_rahav();
+        screen->rows_ended.clear();
+        screen->paging.curr_col_sade = 3;
+        screen->tipul_focus(QStringLiteral("NEXT_FLD"), QStringLiteral("3"), QString(), QString::fromLatin1(c.kind),
+                            QStringLiteral("LEFT"), QString());
+        EXPECT_EQ(screen->rows_ended, c.ends ? QStringList{"EOL"} : QStringList{});
+    }
+}
+
+TEST_F(FocusEngine, InTheFormAFieldShutToEntryPassesTheFocusOnUnlessTheHostPutItThere) {
+    QList<FieldDef> defs(3);
+    defs[1].bdika = QStringLiteral("ל");
+    fields(defs, 2);
+    screen->state.sw_show = QStringLiteral("rahav");
+    screen->draw_rahav();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    screen->paging.curr_col_sade = 2;
+    screen->tipul_setfocus(2, 0, 0, 0, QStringLiteral("sadot_click"));
+    EXPECT_EQ(screen->paging.curr_col_sade, 3);
+    // The host's own set_focus keeps the field once.
+    screen->paging.curr_col_sade = 2;
+    screen->state.sw_host_set_focus = true;
+    screen->tipul_setfocus(2, 0, 0, 0, QStringLiteral("sadot_click"));
+    EXPECT_EQ(screen->paging.curr_col_sade, 2);
+    EXPECT_FALSE(screen->state.sw_host_set_focus);
+}
+
 } // namespace
 } // namespace veltra

@@ -56,6 +56,9 @@ public:
         criteria_checked << QStringLiteral("%1,%2 %3 %4").arg(row).arg(col).arg(value, caller);
         return illegal_criteria.contains(col);
     }
+    // The ends of the row asked for (the end of the row is its own work).
+    QStringList rows_ended;
+    void sof_shura(const QString& how) override { rows_ended << how; }
 };
 
 class GridDialogueTest : public KeletTestOf<GridScreen> {

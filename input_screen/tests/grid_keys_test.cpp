@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -252,6 +253,27 @@ TEST_F(GridKeys, RefusedAndClosedCells) {
     flex().setTextMatrix(1, 1, QStringLiteral("goes"));
     key(Qt::Key_Delete);
     EXPECT_EQ(flex().TextMatrix(1, 1), "");
+}
+
+// Keys are read by the key pressed, whatever the layout types: the key C
+// types "ב" on a Hebrew layout, and Ctrl with it is still Ctrl+C. A release
+// that the keyboard's auto-repeat makes is no key up.
+TEST_F(GridKeys, KeysAreReadByThePhysicalKeyAndAutoRepeatIsNoRelease) {
+    onFirstCell();
+    flex().setTextMatrix(1, 1, QStringLiteral("copied"));
+    QApplication::clipboard()->clear();
+    const QString bet = QStringLiteral("ב");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key(bet.at(0).unicode()), Qt::ControlModifier, bet);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key(bet.at(0).unicode()), Qt::ControlModifier, bet);
+    QApplication::sendEvent(&flex(), &press);
+    QApplication::sendEvent(&flex(), &release);
+    EXPECT_EQ(QApplication::clipboard()->text(), "copied");
+
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&flex(), &repeated);
+    EXPECT_TRUE(sent.isEmpty());
+    key(Qt::Key_Return);
+    EXPECT_EQ(sentAs("AFTER").size(), 1);
 }
 
 // Over loopback: the host names Down and then Enter, each replayed at its
