@@ -493,12 +493,13 @@ public:
 
     // The end of the row: does nothing yet.
     virtual void sof_shura(const QString& w_how);
-    // The form field's and the grid cell's field actions: "set_focus" puts
-    // the focus on the field's control, or selects the grid cell.
+    // The form field's and the grid cell's field actions: "set_focus",
+    // "visible", "enabled", "locked" (kelet_field_actions.cpp).
     virtual void curr_screen_event(const QString& op, QWidget* control, int16_t idx_name, bool status,
                                    const QString& came_from);
     virtual void flex_curr_screen_event(const QString& op, int w_row, int w_col, const QString& came_from);
-    // The grid's pointer column: nothing to bring up to date yet.
+    // first_row and curr_rec from the grid's top and current rows
+    // (kelet_option_fields.cpp).
     virtual void flex_up_shura_pointer();
     virtual void txt_sade_txt_set(const QString& kind);
     // A form field's entry look goes back to that of a field without the
@@ -506,7 +507,7 @@ public:
     virtual void sadot_init_gotfocus(int16_t index, bool status);
     // The current record's values.
     void init_arr_empty();
-    // The grid's keys: Page Down on the last row asks for the next block.
+    // The grid's key down (kelet_grid_keys.cpp).
     virtual void flex_KeyDown(int& KeyCode, int Shift);
     // Every column the user locked is unlocked.
     void cancel_locked_cols();
@@ -517,7 +518,7 @@ public:
     // --- The host dialogue's handlers whose own work comes later -------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
     // The row commands of the host: the focus to a record (its grid row
-    // returned), deleting and inserting a record.
+    // returned; kelet_focus_engine.cpp), deleting and inserting a record.
     virtual int16_t focus_line(const QString& obj);
     virtual void delete_record(int16_t curr_rec, int16_t first_row);
     virtual void insert_record();
@@ -526,8 +527,8 @@ public:
     virtual void set_arr_last_row_data();
     // True when the grid row holds no data.
     virtual bool check_blank_line(int row, const QString& came_from);
-    // The focus engine's forced row entry and the keys of form fields and
-    // of the grid.
+    // The focus engine's forced row entry (kelet_focus_engine.cpp), the keys
+    // of form fields, and the grid's key up and confirm (kelet_grid_keys.cpp).
     virtual void flex_force_before_row(int w_row);
     virtual void TipulKeyDown(int16_t field, int16_t& key, int16_t& shift);
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
@@ -621,7 +622,8 @@ public:
     virtual void refresh_kot_zar();
 
     // Members of the form layout's neighbours (their own work comes later;
-    // kelet_pending.cpp).
+    // kelet_pending.cpp), but the focus engine's arrival (kelet_focus_engine.cpp)
+    // and the option buttons' places (kelet_grid_events.cpp).
     void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     virtual void back_to_last_row();

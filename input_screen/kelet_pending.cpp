@@ -1,7 +1,7 @@
 // The least behaviour of the members that built code calls and that are not
-// built yet (the focus engine, the end of the row, the field actions,
-// the form layout, the paging, the option buttons, the form field's entry look): each
-// does the smallest thing that lets its callers run, and no more.
+// built yet (the end of the row, the row dialogue, the form layout, the
+// form field's keys and entry look, the criteria, the tools): each does the
+// smallest thing that lets its callers run, and no more.
 
 #include "kelet.h"
 

@@ -150,6 +150,16 @@ TEST_F(GridKeys, EndConfirmsOnceAtKeyDownAndItsKeyUpDoesNothing) {
     EXPECT_EQ(k, 35);
 }
 
+TEST_F(GridKeys, EndInTheOpenEditorReportsWhatWasTyped) {
+    onFirstCell();
+    type(QStringLiteral("xy"));
+    ASSERT_TRUE(flex().isEditing());
+    key(Qt::Key_End);
+    ASSERT_EQ(sentAs("AFTER").size(), 1);
+    EXPECT_EQ(sentAs("AFTER")[0].data, "xy");
+    EXPECT_EQ(flex().TextMatrix(1, 1), "xy");
+}
+
 TEST_F(GridKeys, EndOnAYesNoFieldEndsTheRowWithoutReportingTheCell) {
     QList<FieldDef> defs(2);
     defs[0].type = QStringLiteral("502");
