@@ -71,6 +71,40 @@ TEST_F(GridKeys, TypingAndEnterSendOneAfterWithTheFieldAndTheWholeHeader) {
     EXPECT_EQ(flex().TextMatrix(1, 1), "abc");
 }
 
+TEST_F(GridKeys, TheAfterCarriesTheValueInTheHostsForm) {
+    const struct {
+        const char* type;
+        const char* format;
+        const char* typed;
+        const char* data;
+    } cases[] = {{"504", "", "y", "כ"}, {"266", "HH:MM", "12:30", "12:30:00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        QList<FieldDef> defs(2);
+        defs[0].type = QString::fromLatin1(c.type);
+        defs[0].format = QString::fromLatin1(c.format);
+        fields(defs, 2);
+        placeOn(1, 1);
+        screen->state.last_row = 1;
+        flex().setFocus();
+        type(QString::fromLatin1(c.typed));
+        key(Qt::Key_Return);
+        ASSERT_EQ(sentAs("AFTER").size(), 1);
+        EXPECT_EQ(sentAs("AFTER")[0].data, QString::fromUtf8(c.data));
+        hostAnswered();
+        sent.clear();
+        host(QStringLiteral("DRAW_FRM"), QString());
+    }
+}
+
+TEST_F(GridKeys, EscOnAWindowWithoutAProgramAsksTheHostToCloseIt) {
+    onFirstCell();
+    key(Qt::Key_Escape);
+    ASSERT_EQ(sentAs("CLOSE_WIN").size(), 1);
+    EXPECT_EQ(sentAs("CLOSE_WIN")[0].header, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
+    EXPECT_TRUE(screen->isVisible()); // the window stays until the host closes it
+}
+
 TEST_F(GridKeys, WhileTheHostWorksEnterOnlyBeepsWithTypeAheadOff) {
     onFirstCell();
     type(QStringLiteral("abc"));
