@@ -8,6 +8,7 @@
 #include "frm_tikshoret.h"
 #include "RowPickerWs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -146,6 +147,25 @@ TEST_F(FocusEngine, TipulFocusByNumberAndByNameReachesTheFieldsOwnColumn) {
     screen->tipul_focus(QStringLiteral("fld_2"), QString(), QString(), QString(), QString(), QString());
     EXPECT_EQ(flex().Row(), 2);
     EXPECT_EQ(flex().Col(), 2);
+}
+
+TEST_F(FocusEngine, TheNextEnterableColumnIsSelectedAndNoKeyIsTypedForTheColumnsPassed) {
+    QList<FieldDef> defs(4);
+    defs[1].bdika = QStringLiteral("ל");
+    defs[2].bdika = QStringLiteral("ל");
+    fields(defs, 2);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    // Even with the station's option of typing Left keys for the columns.
+    stationSettings().sw_send_left_key_option = true;
+    placeOn(1, 1);
+    flex().setFocus();
+    int keys = 0;
+    QObject::connect(&flex(), &grid::FlexGrid::KeyDown, [&keys](int&, int) { ++keys; });
+    screen->flex_focus_next_fld(QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flex().Col(), 4);
+    EXPECT_EQ(keys, 0);
 }
 
 TEST_F(FocusEngine, FocusLineEofStartsANewRecordOnlyOnAFilledLastRow) {
