@@ -31,6 +31,11 @@ struct InputScreenState {
     bool sw_copy_line = false;
     int32_t g_copy_line_row = 0;
 
+    // The grid cell under the last right-button press on an input screen's
+    // grid: the column pop-up's commands act on it.
+    int32_t g_mouse_col = 0;
+    int32_t g_mouse_row = 0;
+
     // The SQL text the screen built last.
     QString g_last_sql_st;
 

@@ -62,9 +62,9 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     flex->setCols(1);
     flex->setFixedRows(1);
     flex->setFixedCols(1);
-    connect(flex, &grid::FlexGrid::KeyDown, this, [this](int& KeyCode, int Shift) {
-        guarded(QStringLiteral("flex_KeyDown"), [&] { flex_KeyDown(KeyCode, Shift); }, false);
-    });
+    setFocusTimer(std::make_unique<QtScreenTimer>());
+    tmFastFind = std::make_unique<QtScreenTimer>();
+    connect_grid_events();
     connect_record_navigation();
 }
 
@@ -94,13 +94,6 @@ QWidget* kelet::ActiveControl() const {
     while (w->parentWidget() && w->parentWidget() != this && w->parentWidget() != picClient)
         w = w->parentWidget();
     return w;
-}
-
-void kelet::back_to_last_sade() {
-    if (QWidget* field = ActiveControl())
-        field->setFocus();
-    else
-        setFocus();
 }
 
 void kelet::after_iturit_win(const QString& w_text) {
@@ -167,13 +160,6 @@ void kelet::fill_frm_cols_to_select() {
 
 // --- What the session's host dialogue calls on the screen -------------------
 
-void kelet::set_t_focus_no_before(bool) {}
-
-void kelet::tipul_focus(const QString&, const QString&, const QString&, const QString&, const QString&,
-                        const QString&) {
-    back_to_last_sade();
-}
-
 void kelet::call_print(const QString&) {}
 
 void kelet::open_pivote_table(const QString&) {}
@@ -181,16 +167,6 @@ void kelet::open_pivote_table(const QString&) {}
 void kelet::open_data_operation(const QString&) {}
 
 void kelet::set_parm_sh_operation_value() {}
-
-// The grid selection moves with the grid's events silenced.
-void kelet::focuse_fictive(int32_t row, int32_t col) {
-    const int c = calc_col(QString::number(col));
-    if (row < 0 || row >= flex->Rows() || c < 0 || c >= flex->Cols())
-        return;
-    state.sw_flex_busy = true;
-    flex->Select(row, c);
-    state.sw_flex_busy = false;
-}
 
 QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4gl; }
 

@@ -46,6 +46,13 @@
 //   kelet_date_picker.cpp the date picker over a field or cell, and the check boxes
 //   kelet_export.cpp      the grid's rows to a comma-separated file
 //   kelet_field_commands.cpp the main window's field commands: attach, dial, font focus
+//   kelet_focus_engine.cpp the focus engine: the deferred grid focus, arrival,
+//                         field entry (BEFORE) and every program move of the focus
+//   kelet_field_actions.cpp the actions on one field: set_focus, visible, enabled, locked
+//   kelet_grid_keys.cpp   the grid's six key events and its confirm
+//   kelet_grid_key_actions.cpp what a released key does on the grid: the cell exit
+//   kelet_grid_events.cpp the grid's cell, edit, focus, scroll and mouse events
+//   kelet_option_fields.cpp option-button fields and the grid's record pointer
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -58,6 +65,7 @@
 #include "kelet_rows.h"
 #include "kelet_state.h"
 #include "recordset/recordset.h"
+#include "screen_timer.h"
 #include "window_registry_state.h"
 
 #include <QDateTime>
@@ -607,33 +615,31 @@ public:
     // --- Members not built yet: their least behaviour -----------------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
 
-    // The form field's and the grid cell's field actions: "set_focus" puts
-    // the focus on the field's control, or selects the grid cell.
+    // The form field's and the grid cell's field actions: "set_focus",
+    // "visible", "enabled", "locked" (kelet_field_actions.cpp).
     virtual void curr_screen_event(const QString& op, QWidget* control, int16_t idx_name, bool status,
                                    const QString& came_from);
     virtual void flex_curr_screen_event(const QString& op, int w_row, int w_col, const QString& came_from);
-    // The grid's pointer column: nothing to bring up to date yet.
+    // first_row and curr_rec from the grid's top and current rows
+    // (kelet_option_fields.cpp).
     virtual void flex_up_shura_pointer();
     virtual void txt_sade_txt_set(const QString& kind);
-    // The grid's keys: Page Down on the last row asks for the next block.
+    // The grid's key down (kelet_grid_keys.cpp).
     virtual void flex_KeyDown(int& KeyCode, int Shift);
     // Every column the user locked is unlocked.
     void cancel_locked_cols();
 
     // --- The host dialogue's handlers whose own work comes later -------------------------
     // (kelet_pending.cpp; virtual, so that tests can watch the calls)
-    // The host's row command that moves the focus to a record (its grid row
-    // returned).
+    // The row commands of the host: the focus to a record (its grid row
+    // returned; kelet_focus_engine.cpp), deleting and inserting a record.
     virtual int16_t focus_line(const QString& obj);
-    // The focus engine's forced row entry and the keys of the grid.
-    virtual void flex_force_before_row();
+    // The focus engine's forced row entry (kelet_focus_engine.cpp), the keys
+    // of form fields, and the grid's key up and confirm (kelet_grid_keys.cpp).
+    virtual void flex_force_before_row(int w_row);
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
     // The text-document window's "DISP_TXT" lines.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
-    // The current cell's border: colour number, edge widths left, top,
-    // right, bottom and the inner widths.
-    virtual void DoCellBorder(int32_t color, int16_t left, int16_t top, int16_t right, int16_t bottom,
-                              int16_t vertical, int16_t horizontal);
 
 
     // --- Criteria and update modes ---------------------------------------------------------
@@ -766,7 +772,8 @@ public:
     virtual void refresh_kot_zar();
 
     // Members of the form layout's neighbours (their own work comes later;
-    // kelet_pending.cpp).
+    // kelet_pending.cpp), but the focus engine's arrival (kelet_focus_engine.cpp)
+    // and the option buttons' places (kelet_grid_events.cpp).
     void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     void opt_sadot_resize();
@@ -984,12 +991,77 @@ public:
     // A check box of a yes/no field: the letter into the field, then Enter.
     void chk_sadot_Click(int16_t index);
 
-    // --- Members the form fields call that other work owns -----------------------------
-    // (least behaviour in kelet_pending.cpp)
+public:
+    // --- Focus engine (kelet_focus_engine.cpp) ------------------------------------
+    // The deferred grid focus: 200 ms, one shot; the grid's Up and Down keys
+    // start it and each row or column change while it runs starts it anew.
+    std::unique_ptr<ScreenTimer> FocusTime;
+    // The fast-find delay; the Enter key stops it.
+    std::unique_ptr<ScreenTimer> tmFastFind;
+    // Puts a timer in FocusTime's place (its tick runs FocusTime_Timer).
+    void setFocusTimer(std::unique_ptr<ScreenTimer> timer);
+    // The grid's row or column change reaches the focus engine here.
+    virtual void FocusTime_Timer();
+    // The field entry: "BEFORE" to the host when the field asks for it.
+    virtual void before_field(int16_t Index);
+    // The position for a record offset (no part of the client calls it).
+    void prepare_to_focuse_exist_record(int16_t n);
+
+    // --- Grid keys (kelet_grid_keys.cpp, kelet_grid_key_actions.cpp) -----------------
+    void flex_KeyDownEdit(int Row, int Col, int& KeyCode, int Shift);
+    void flex_KeyPress(int& KeyAscii);
+    void flex_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void flex_KeyUpEdit(int Row, int Col, int16_t& KeyCode, int16_t Shift);
+    // What a released key does on the grid; kind "KeyUp" or "KeyUpEdit".
     virtual void flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t& Shift, QString& value,
                                        bool& from_confirm);
+    // The current cell may be edited: the field's entry right, the row's
+    // lock and the key of an existing record.
+    bool flex_cell_may_edit();
+
+    // --- Grid events (kelet_grid_events.cpp) -------------------------------------------
+    void flex_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    void flex_LeaveCell();
+    void flex_RowColChange();
+    void flex_EnterCell();
+    void flex_BeforeEdit(int Row, int Col, bool& Cancel);
+    void flex_StartEdit(int Row, int Col, bool& Cancel);
+    void flex_ChangeEdit();
+    void flex_Validate(bool& Cancel);
     virtual void flex_GotFocus();
+    void flex_LostFocus();
+    void flex_AfterScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol);
+    void flex_BeforeScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol, bool& Cancel);
+    void flex_BeforeScrollTip(int Row);
+    void flex_AfterUserResize(int Row, int Col);
+    void flex_DblClick();
+    void flex_MouseDown(int Button, int Shift, int X, int Y);
+    void flex_MouseMove(int Button, int Shift, int X, int Y);
+    // The border of the grid's current cell; colour 0 and widths 0 remove it.
+    virtual void DoCellBorder(int32_t color, int16_t left, int16_t top, int16_t right, int16_t bottom, int16_t vertical,
+                              int16_t horizontal);
+    // The red border of the current cell, and its removal.
+    void draw_curr_cell_border();
+    void clear_curr_cell_border();
+    // Sorts the records of the grid by one column, "ascend" or "descend".
+    void flex_sort(const QVariant& col, const QString& order);
+
+    // --- Option-button fields (kelet_option_fields.cpp) --------------------------------
+    void opt_sadot_Click(int Index);
+    void nihul_opt(int Index);
+    void nihul_opt_sadot(int Index);
+    void flex_nihul_opt_sadot();
+    // The grid's Enter on an option cell: this record yes, every other no.
+    void opt_sadot_enter(QString& value);
+
+    // A key the host names, on the grid: typed into it where the grid acts
+    // on the key itself, else its key up (kelet_continuation.cpp).
+    void press_grid_key(int16_t key, int16_t shift);
+
+    // --- Members of the screen's tools that the grid, the focus engine and the --------
+    // --- form fields call (least behaviour in kelet_pending.cpp) ------------------------
     virtual bool tipul_tabs(int16_t& KeyCode, int16_t& Shift);
+    virtual bool has_iturit(bool show_message);
     virtual void RiseFastFindOnSade(int col, const QString& text, int left, int top, int height, int width);
     virtual void tipul_PopupMenu(const QString& text, int button);
 
@@ -1027,6 +1099,13 @@ public:
     virtual void shaich_file(QString& w_path);
     // The text of the current cell or form field: the number to dial.
     virtual QString get_phon_number();
+    // The grid's events reach their handlers (from the constructor).
+    void connect_grid_events();
+    // One item of the type-ahead buffer replayed into the grid.
+    void flex_replay_type_ahead(bool from_got_focus);
+    // The fonts of a cell for numeric display and the special font.
+    void flex_special_cell_font(int row, int col);
 };
+
 
 } // namespace veltra

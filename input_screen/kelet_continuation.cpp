@@ -10,6 +10,8 @@
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"
+#include "kelet_keys.h"
+#include "keyboard/key_sender.h"
 #include "kelet_modes.h"
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
@@ -80,7 +82,7 @@ void kelet::bizua_delays_actions(const QString& kind) {
             target = int16_t(get_idx_arr_sade().toInt());
         if (flex->Row() == 0)
             focuse_fictive(1, target);
-        flex_force_before_row();
+        flex_force_before_row(flex->Row());
         // The next row entry opens the row dialogue even on the same row.
         flag_force_before_row = true;
         tipul_focus(QString(), QString::number(target), QString(), QString(), QString(), QString());
@@ -98,7 +100,9 @@ void kelet::press_key(const QString& obj, const QString& obj_num, const QString&
         int16_t key = keyCode(kind, "key");
         int16_t shift = keyCode(vb::Trim(vb::Mid(data, 11, 10)), "shift state");
         const QString& show = state.sw_show;
-        const bool noFieldNumber = vb::RTrim(obj_num) == QLatin1String("0") || obj_num.isEmpty();
+        // The record's object number comes blank-padded: blanks are no number.
+        const QString number = vb::RTrim(obj_num);
+        const bool noFieldNumber = number == QLatin1String("0") || number.isEmpty();
         QString field_name = obj;
         if (kind == QLatin1String("FIND") && noFieldNumber) {
             const QString control = GetActiveControlName();
@@ -133,8 +137,31 @@ void kelet::press_key(const QString& obj, const QString& obj_num, const QString&
         if (formMode(show))
             TipulKeyDown(field, key, shift);
         else if (gridMode(show))
-            flex_KeyUp(key, shift);
+            press_grid_key(key, shift);
     });
+}
+
+void kelet::press_grid_key(int16_t key, int16_t shift) {
+    // The grid does the work of these keys at their key down (it moves, End
+    // confirms): the host's key is typed into the grid as a key of the
+    // keyboard, so it does there what the same key typed does.
+    const bool typed = key == kelet_keys::kUp || key == kelet_keys::kDown || key == kelet_keys::kPageUp ||
+                       key == kelet_keys::kPageDown || key == kelet_keys::kLeft || key == kelet_keys::kRight ||
+                       key == kelet_keys::kEnd;
+    if (!typed) {
+        flex_KeyUp(key, shift);
+        return;
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (shift & 1)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & 2)
+        modifiers |= Qt::ControlModifier;
+    if (shift & 4)
+        modifiers |= Qt::AltModifier;
+    if (!flex->hasFocusWithin())
+        flex->setFocus();
+    keyboard::pressKey(key, modifiers);
 }
 
 void kelet::tipul_key_list_parms() {

@@ -180,8 +180,9 @@ void kelet::flex_focus_next_fld(const QString& w_sug_tipul) {
         const int row = flex->Row();
         const int col = flex->Col();
         const int16_t key = state.last_flex_key;
+        // The column is reached by selecting it: no key is typed for each
+        // column passed.
         do {
-            Z2USendKeys(QStringLiteral("{left}"));
             ++c;
         } while (c <= state.num_sadot && !(sw_allow_edit(c - 1) && !flex->ColHidden(c)));
         flex->Select(row, col);

@@ -176,6 +176,9 @@ void kelet::set_opt_on_sade(int row) {
         option->setProperty("Index", int(state.num_opt_sadot));
         // Each button stands for itself, not as one of a group.
         option->setAutoExclusive(false);
+        // Only the user's click chooses: the program's setChecked raises none.
+        const int element = state.num_opt_sadot;
+        connect(option, &QRadioButton::clicked, this, [this, element] { opt_sadot_Click(element); });
         opt_sadot[state.num_opt_sadot] = option;
         flex_set_obj_val(widgets(opt_sadot), row);
         flex_set_object_on_sadot(option, row, state.num_opt_sadot);

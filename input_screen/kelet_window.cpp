@@ -225,6 +225,8 @@ void kelet::Form_Load() {
                 const bool mine = window && window->widget() == this;
                 if (mine) {
                     was_active_ = true;
+                    // The screen activated last: the one whose grid scrolls.
+                    shellState().g_kod_peula_win = vb::Fixed(WindowCaptionFrom4gl, 20);
                 } else if (was_active_) {
                     was_active_ = false;
                     Form_Deactivate();

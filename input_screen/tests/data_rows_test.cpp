@@ -6,6 +6,7 @@
 #include "kelet_test_support.h"
 
 #include "VORIREV.h"
+#include "session_state.h"
 #include "vb/vb_color.h"
 
 #include <QLabel>
@@ -111,13 +112,16 @@ TEST_F(DataRowsTest, TheNextBlockIsAskedWithTheScreensPositionInFixedColumns) {
     host("SHOW", "EOB", QString(), QString(30, ' '));
     ASSERT_TRUE(screen->t_flag_next_show);
     screen->t_num_rec_to_show = "20";
+    flex().Select(flex().Rows() - 1, 1);
+    // The host has answered the row entry of the cell moved to.
+    sessionState().sw_wait_continue = false;
     screen->paging.setPage(3, 2);
     screen->paging.curr_col_sade = 4;
-    flex().Select(flex().Rows() - 1, 1);
     sent.clear();
 
+    // Page Down on the last row: at its key up the more rows are asked for.
     int pageDown = 34;
-    flex().KeyDown(pageDown, 0);
+    flex().KeyUp(pageDown, 0);
 
     ASSERT_EQ(sent.size(), 1);
     const ClientRecord& r = sent[0];

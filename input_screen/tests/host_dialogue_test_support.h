@@ -69,7 +69,7 @@ public:
     void focuse_fictive(int32_t row, int32_t col) override {
         note("focuse_fictive", {QString::number(row), QString::number(col)});
     }
-    void flex_force_before_row() override { note("flex_force_before_row"); }
+    void flex_force_before_row(int) override { note("flex_force_before_row"); }
     void sof_shura(const QString& how) override { note("sof_shura", {how}); }
     void tipul_focus(const QString& obj, const QString& num, const QString&, const QString& kind,
                      const QString& direction, const QString& row) override {

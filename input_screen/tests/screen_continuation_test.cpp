@@ -114,6 +114,9 @@ TEST_F(ScreenContinuation, AHeldShowSizesTheColumnsOnceWhenTheStationAsks) {
 
 TEST_F(ScreenContinuation, TheHostsKeyReachesTheFieldOrTheGridByItsName) {
     threeFields();
+    // The grid's moving keys are typed into the focused window.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     flex().setRow(1);
     flex().setCol(2);
     const struct {

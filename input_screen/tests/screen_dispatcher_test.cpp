@@ -276,7 +276,7 @@ TEST_F(ScreenDispatcher, NextRowMovesOnlyWhereTheWindowHasANextRow) {
 
     // One that does gets a new grid row.
     windowRegistryState().arr_window[0].sw_new_rec = QStringLiteral("כ");
-    screen->paging.curr_rec = 2;
+    screen->paging.setPage(0, 3);
     dispatch(QStringLiteral("NEXT_ROW"));
     EXPECT_EQ(flex().Rows(), 5);
     EXPECT_EQ(held(), (QStringList{"FOCUS_FLD", "1", "4"}));

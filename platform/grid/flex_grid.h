@@ -213,6 +213,10 @@ public:
     // Opens the cell editor on the current cell (whatever Editable says).
     void EditCell();
     bool isEditing() const;
+    // Closes the open cell editor: its text goes into the cell (through
+    // ValidateEdit and AfterEdit), or with cancel the cell stays as it was.
+    // False when ValidateEdit kept the editor open.
+    bool FinishEditing(bool cancel = false);
     // The editor's text while it is open, else the current cell's text.
     QString EditText() const;
     void setEditText(const QString& text);

@@ -155,6 +155,8 @@ void FlexGrid::EditCell() {
 
 bool FlexGrid::isEditing() const { return editor_->isOpen(); }
 
+bool FlexGrid::FinishEditing(bool cancel) { return finishEdit(!cancel); }
+
 QWidget* FlexGrid::editorWidget() const { return editor_->widget(); }
 
 QString FlexGrid::EditText() const { return editor_->isOpen() ? editor_->text() : Text(); }
