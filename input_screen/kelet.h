@@ -973,8 +973,6 @@ public:
     virtual void update_w_row(QString& row);
     // The image control that holds the find pointer of lookup pictures.
     QLabel* FindPic = nullptr;
-    // The fast-find delay timer; Enter stops it.
-    QTimer* tmFastFind = nullptr;
 
     // --- Date picker and check boxes (kelet_date_picker.cpp) ----------------------------
 

@@ -176,10 +176,6 @@ void kelet::make_field_event_parts() {
     FindPic->setPixmap(vlp::picture(vlp::kAutoCompletePicture));
     FindPic->hide();
 
-    tmFastFind = new QTimer(this);
-    tmFastFind->setObjectName(QStringLiteral("tmFastFind"));
-    tmFastFind->setSingleShot(true);
-
     cal_sadot = new QDateEdit(this);
     cal_sadot->setObjectName(QStringLiteral("cal_sadot"));
     cal_sadot->setCalendarPopup(true);
