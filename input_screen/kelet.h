@@ -33,6 +33,7 @@
 //   kelet_attributes.cpp  the host's changes of single field definitions (IDKUN_FLD)
 //   kelet_form_values.cpp the form's captions, caption columns, option buttons
 //   kelet_activation.cpp  activation, the window's display style, the buttons' place
+//   kelet_document_box.cpp the text-document window's field and the host's text in it
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -492,7 +493,6 @@ public:
     virtual void flex_curr_screen_event(const QString& op, int w_row, int w_col, const QString& came_from);
     // The grid's pointer column: nothing to bring up to date yet.
     virtual void flex_up_shura_pointer();
-    virtual void txt_sade_txt_set(const QString& kind);
     // A form field's entry look goes back to that of a field without the
     // focus (the form-field events own it): nothing yet.
     virtual void sadot_init_gotfocus(int16_t index, bool status);
@@ -525,8 +525,19 @@ public:
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
     // The criteria's WHERE text.
     virtual QString make_sql_st(const QString& op);
-    // The text-document window's "DISP_TXT" lines.
+
+    // --- The text-document window's document box ---------------------------------------
+    // (kelet_document_box.cpp)
+    // Sets the field up: "regular" the plain box, any other kind the
+    // rich-text control, whose content kind it becomes.
+    virtual void txt_sade_txt_set(const QString& kind);
+    // One "DISP_TXT" record: "BOF" starts a text, "EOF" writes it into the
+    // field, any other object is one line of it.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
+    // Inserts a rich text at the caret of the rich-text control.
+    void add_text_from_iturit(const QString& text);
+    // The text of a "DISP_TXT" run while it arrives.
+    QString document_text;
 
 
     // --- Window life cycle, scrolling form area, navigation strip ----------------------

@@ -47,8 +47,6 @@ void kelet::flex_curr_screen_event(const QString& op, int w_row, int w_col, cons
 
 void kelet::flex_up_shura_pointer() {}
 
-void kelet::txt_sade_txt_set(const QString&) {}
-
 void kelet::sadot_init_gotfocus(int16_t, bool) {}
 
 void kelet::init_arr_last_row() {
@@ -120,10 +118,6 @@ void kelet::TipulKeyDown(int16_t, int16_t&, int16_t&) {}
 void kelet::flex_KeyUp(int16_t&, int16_t&) {}
 
 QString kelet::make_sql_st(const QString&) { return QString(); }
-
-// --- The text-document window's lines: txt_sade_txt_disp_txt ------------------
-
-void kelet::txt_sade_txt_disp_txt(const QString&, const QString&) {}
 
 } // namespace veltra
 
