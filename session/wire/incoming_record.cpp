@@ -16,83 +16,52 @@ namespace {
 
 // The record's expansion, written where it fits. The codes are read as
 // z2u::walkBlankRunCodes reads them (closed: the terminator followed the
-// body). The tildes are found sixty-four bytes at a time, as one mask, and
-// taken from it one by one, so each part is known whole before it is
-// written: a piece of text is decoded sixteen bytes at a time and written
-// whole, into the slack past the room where a last block overruns what
-// belongs to it (what follows overwrites it); runs of blanks are written
-// eight at a time the same way.
+// body), in one walk that decodes each piece of text as it looks for the
+// tilde that ends it: sixteen bytes are tried at a time and written whole,
+// into the slack past the room where they overrun what belongs to them;
+// what follows overwrites it. Runs of blanks are written eight at a time.
 class Expansion {
 public:
     Expansion(QByteArrayView body, char16_t* out, qsizetype room)
-        : in_(reinterpret_cast<const unsigned char*>(body.data())), n_(body.size()), out_(out), w_(out),
-          limit_(out + room) {}
+        : in_(reinterpret_cast<const unsigned char*>(body.data())), end_(in_ + body.size()), out_(out),
+          w_(out), limit_(out + room) {}
 
     // The expanded length; more than the room when the record did not fit.
     qsizetype run() {
+        const unsigned char* p = in_;
         bool inside = false; // a count may follow
-        qsizetype start = 0;
         for (;;) {
-            const qsizetype stop = nextTilde();
-            const bool last = stop == n_;
-            const qsizetype length = stop - start;
-            bool fits = true;
-            if (!inside) {
-                if (length == 0 && !last) {
-                    fits = put(u'~');
-                } else {
-                    fits = text(start, length);
-                    inside = true;
-                }
-            } else if (length == 0) {
-                fits = put(u'~');
-            } else if (const int run = last ? -1 : runLength(start, length); run < 0) {
-                fits = put(u'~') && text(start, length);
-            } else {
-                fits = blanks(run);
-                inside = false;
+            if (p < end_ && *p == '~') { // an empty part that is not the last
+                if (!put(u'~'))
+                    return tooLong();
+                ++p;
+                continue;
             }
-            if (!fits)
-                return tooLong();
-            if (last)
+            if (!inside) {
+                if (!(p = text(p)))
+                    return tooLong();
+                inside = true;
+            } else if (p == end_) { // the empty last part
+                if (!put(u'~'))
+                    return tooLong();
                 break;
-            start = stop + 1;
+            } else if (const unsigned char* q = count(p)) {
+                if (!blanks(runLength_))
+                    return tooLong();
+                inside = false;
+                p = q;
+            } else {
+                if (!put(u'~') || !(p = text(p)))
+                    return tooLong();
+            }
+            if (p == end_)
+                break;
+            ++p; // the tilde that ended the part
         }
         return w_ - out_;
     }
 
 private:
-    // The next tilde after the last one taken, or the end.
-    qsizetype nextTilde() {
-        while (bits_ == 0) {
-            if (windowEnd_ >= n_)
-                return n_;
-            window_ = windowEnd_;
-            windowEnd_ = std::min(n_, window_ + 64);
-            bits_ = tildeMask(window_, windowEnd_);
-        }
-        const qsizetype at = window_ + __builtin_ctzll(bits_);
-        bits_ &= bits_ - 1;
-        return at;
-    }
-
-    // Bit k set: byte from + k is a tilde.
-    quint64 tildeMask(qsizetype from, qsizetype to) const {
-        quint64 mask = 0;
-        qsizetype i = from;
-#if defined(__SSE2__)
-        const __m128i tilde = _mm_set1_epi8('~');
-        for (; i + 16 <= to; i += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ + i));
-            mask |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, tilde)))) << (i - from);
-        }
-#endif
-        for (; i < to; ++i)
-            if (in_[i] == '~')
-                mask |= quint64(1) << (i - from);
-        return mask;
-    }
-
     bool put(char16_t c) {
         if (w_ >= limit_)
             return false;
@@ -100,39 +69,47 @@ private:
         return true;
     }
 
-    bool text(qsizetype from, qsizetype length) {
-        if (length > limit_ - w_)
-            return false;
-        const unsigned char* p = in_ + from;
-        const unsigned char* const end = in_ + n_;
-        char16_t* o = w_;
-        for (qsizetype left = length; left > 0; left -= 16, p += 16, o += 16) {
-            if (end - p < 16) {
-                for (qsizetype k = 0; k < left; ++k)
-                    o[k] = codepage::detail::kToUnicode[p[k]];
-                break;
-            }
-            if (!codepage::decodeSixteen(p, o))
+    // The text up to the next tilde or the end, written; returns where it
+    // stopped, or null when it did not fit.
+    const unsigned char* text(const unsigned char* p) {
+#if defined(__SSE2__)
+        const __m128i tilde = _mm_set1_epi8('~');
+        while (end_ - p >= 16) {
+            if (w_ > limit_)
+                return nullptr;
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            if (!codepage::decodeSixteen(p, w_))
                 for (int k = 0; k < 16; ++k)
-                    o[k] = codepage::detail::kToUnicode[p[k]];
+                    w_[k] = codepage::detail::kToUnicode[p[k]];
+            if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(block, tilde))) {
+                const int k = __builtin_ctz(unsigned(hits));
+                w_ += k;
+                return p + k;
+            }
+            p += 16;
+            w_ += 16;
         }
-        w_ += length;
-        return true;
+#endif
+        for (; p < end_ && *p != '~'; ++p) {
+            if (w_ >= limit_)
+                return nullptr;
+            *w_++ = codepage::detail::kToUnicode[*p];
+        }
+        return p;
     }
 
-    // A part that is a plain number of at most five digits up to
-    // z2u::kMaxExpandedRun: that number; -1 for any other part.
-    int runLength(qsizetype from, qsizetype length) const {
-        if (length > 5)
-            return -1;
+    // A part that is a count: at most five digits up to z2u::kMaxExpandedRun
+    // and a tilde after them. Returns that tilde and keeps the count, or
+    // null for any other part.
+    const unsigned char* count(const unsigned char* p) {
+        const unsigned char* q = p;
         int n = 0;
-        for (qsizetype i = from; i < from + length; ++i) {
-            const unsigned digit = unsigned(in_[i]) - '0';
-            if (digit > 9)
-                return -1;
-            n = n * 10 + int(digit);
-        }
-        return n <= z2u::kMaxExpandedRun ? n : -1;
+        while (q < end_ && q - p < 6 && unsigned(*q - '0') < 10)
+            n = n * 10 + (*q++ - '0');
+        if (q == p || q - p > 5 || q == end_ || *q != '~' || n > z2u::kMaxExpandedRun)
+            return nullptr;
+        runLength_ = n;
+        return q;
     }
 
     bool blanks(int run) {
@@ -150,15 +127,16 @@ private:
     }
 
     // Past the room only the length counts, and the shared walk gives it.
-    qsizetype tooLong() const { return z2u::expandedLength(reinterpret_cast<const char*>(in_), n_, true); }
+    qsizetype tooLong() const {
+        return z2u::expandedLength(reinterpret_cast<const char*>(in_), end_ - in_, true);
+    }
 
     const unsigned char* const in_;
-    const qsizetype n_;
+    const unsigned char* const end_;
     char16_t* const out_;
     char16_t* w_;
     char16_t* const limit_;
-    qsizetype window_ = 0, windowEnd_ = 0; // the bytes bits_ stands for
-    quint64 bits_ = 0;                     // the tildes of the window not yet taken
+    int runLength_ = 0;
 };
 
 } // namespace
