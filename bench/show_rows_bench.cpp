@@ -98,11 +98,12 @@ void BM_ShowStreamFromTheHost(benchmark::State& state) {
         }
         client.form().OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
         // The screen is built and its show request answered: the host writes
-        // the rows from here on.
+        // the rows from here on. One pass of the event loop at a time, so
+        // that the rows do not begin to arrive before the clock runs.
         QElapsedTimer setUp;
         setUp.start();
         while (sim.received().size() < 2 && !sim.isFinished() && setUp.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         kelet* screen = client.screen();
         if (!screen || screen->paging.show_request_state != 2) {
             state.SkipWithError(("the screen was not built: " + sim.report()).toStdString().c_str());

@@ -90,6 +90,10 @@ struct FoundationState {
     QString g_status_bar_hevra;
     QString g_status_bar_shana;
 
+    // The report preview has just closed: set when it unloads, cleared
+    // when an input screen is activated again.
+    bool sw_back_from_preview = false;
+
     // Main window message line.
     bool sw_status_bar_visible = true;
     bool sw_keep_hodaa = false;

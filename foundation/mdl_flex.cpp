@@ -18,6 +18,15 @@ int toInt(const QVariant& value) {
     return vb::CInt(*number);
 }
 
+// A grid row: a screen holds up to 64,000 rows, past the range of an
+// Integer.
+int toRow(const QVariant& value) {
+    const std::optional<double> number = vb::numericValue(value);
+    if (!number)
+        throw vb::VbError(vb::TypeMismatch);
+    return vb::CLng(*number);
+}
+
 } // namespace
 
 void flex_set_defaults(grid::FlexGrid* flex) {
@@ -91,7 +100,7 @@ QVariant find_no_new_line_by_key(grid::FlexGrid* flex) {
 
 void flex_save_key_at_zero_col(grid::FlexGrid* flex, const QVariant& w_row) {
     guarded(QStringLiteral("flex_save_key_at_zero_col--- mdl_flex"), [&] {
-        const int row = toInt(w_row);
+        const int row = toRow(w_row);
         flex->setTextMatrix(row, 0, QString());
         kelet& screen = kelet::active();
         const int16_t keys = screen.t_num_frez_cols;

@@ -37,7 +37,7 @@ const QStringList& documentEndings() {
 }
 
 bool looksLikeDocument(const QString& text) {
-    if (text.left(3) == QLatin1String("www") || desktop::isWebAddress(text))
+    if (text.startsWith(QLatin1String("www")) || desktop::isWebAddress(text))
         return true;
     // The whole part from the first point on, in its letter case.
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
@@ -69,7 +69,7 @@ void set_excel_file_follow_name(QString& file_name) {
 void check_whether_doc_or_address(const QVariant& value, bool& is_link) {
     guarded(QStringLiteral("check_whether_doc_or_address---mdl_system"), [&] {
         const QString text = value.toString();
-        if (vb::Trim(text).isEmpty())
+        if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
             return;
         if (looksLikeDocument(text) && !desktop::isExecutable(text))
             is_link = true;

@@ -53,6 +53,7 @@
 //   kelet_grid_key_actions.cpp what a released key does on the grid: the cell exit
 //   kelet_grid_events.cpp the grid's cell, edit, focus, scroll and mouse events
 //   kelet_option_fields.cpp option-button fields and the grid's record pointer
+//   kelet_document_box.cpp the text-document window's field and the host's text in it
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -623,7 +624,6 @@ public:
     // first_row and curr_rec from the grid's top and current rows
     // (kelet_option_fields.cpp).
     virtual void flex_up_shura_pointer();
-    virtual void txt_sade_txt_set(const QString& kind);
     // The grid's key down (kelet_grid_keys.cpp).
     virtual void flex_KeyDown(int& KeyCode, int Shift);
     // Every column the user locked is unlocked.
@@ -638,8 +638,18 @@ public:
     // of form fields, and the grid's key up and confirm (kelet_grid_keys.cpp).
     virtual void flex_force_before_row(int w_row);
     virtual void flex_KeyUp(int16_t& key, int16_t& shift);
-    // The text-document window's "DISP_TXT" lines.
+    // --- The text-document window's document box ---------------------------------------
+    // (kelet_document_box.cpp)
+    // Sets the field up: "regular" the plain box, any other kind the
+    // rich-text control, whose content kind it becomes.
+    virtual void txt_sade_txt_set(const QString& kind);
+    // One "DISP_TXT" record: "BOF" starts a text, "EOF" writes it into the
+    // field, any other object is one line of it.
     virtual void txt_sade_txt_disp_txt(const QString& obj, const QString& data);
+    // Inserts a rich text at the caret of the rich-text control.
+    void add_text_from_iturit(const QString& text);
+    // The text of a "DISP_TXT" run while it arrives.
+    QString document_text;
 
 
     // --- Criteria and update modes ---------------------------------------------------------

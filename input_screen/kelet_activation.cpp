@@ -10,6 +10,7 @@
 
 #include "VORIREV.h"
 #include "command_registry.h"
+#include "foundation_state.h"
 #include "frm_tikshoret.h"
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
@@ -34,6 +35,7 @@ void kelet::Form_Activate() {
         ShellState& shell = shellState();
         WindowRegistryState& registry = windowRegistryState();
         InputScreenState& screens = inputScreenState();
+        foundationState().sw_back_from_preview = false;
         QString win_name, prog_name;
         get_curr_prog_and_win_name(win_name, prog_name);
 

@@ -22,6 +22,7 @@
 #include "station_settings.h"
 #include "vb/vb_color.h"
 #include "vb/vb_values.h"
+#include "z2u_func/host_constants.h"
 
 #include <QLineEdit>
 #include <optional>
@@ -59,8 +60,10 @@ using kelet_widgets::setBackColor;
 using kelet_widgets::setForeColor;
 
 int32_t kelet::colour(const char* word) {
+    // The helper object's conversion of a word, without making a text of
+    // the word: the screen names a colour for every cell it paints.
     const auto& general = foundationState().g_general;
-    return general ? general->convert_constants(QString::fromLatin1(word)) : 0;
+    return general ? z2u::hostConstant(QLatin1StringView(word)) : 0;
 }
 
 void kelet::flex_set_original_color_2_col_or_cell(int16_t n, int16_t r) {

@@ -9,9 +9,15 @@
 
 namespace veltra {
 
+// The procedure's name is made into a text only when a fault is reported:
+// the grid's cells pass through several procedures each.
 template <class Handler>
 void reported(const char* procedure, Handler&& handler) {
-    guarded(QString::fromLatin1(procedure), std::forward<Handler>(handler), false);
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        guarded(QString::fromLatin1(procedure), [] { throw; }, false);
+    }
 }
 
 // The same, with the procedure's entry and exit in the call-trace log.

@@ -247,7 +247,7 @@ void kelet::sadot_GotFocus(int16_t Index) {
             return;
         ListWs->hide();
         FoundationState& f = foundationState();
-        if (sessionState().sw_back_from_preview)
+        if (f.sw_back_from_preview)
             return;
         if (f.sw_is_buffer)
             SetBufferFocusPlace(QStringLiteral("sadot"), Index);

@@ -57,7 +57,16 @@ int32_t negativeColour() { return int32_t(vb::Val(stationSettings().g_display_ne
 bool hostTextColour(const grid::FlexGrid& flex, int row, int col) {
     if (row < 0 || row >= flex.Rows() || col < 0 || col >= flex.Cols())
         return false;
-    const QString fore = vb::Trim(vb::Mid(flex.CellData(row, col).toString(), 11, 10));
+    // Read in place: every value the host sends passes through here.
+    const QVariant data = flex.CellData(row, col);
+    if (!data.isValid())
+        return false;
+    const QString text = data.toString();
+    QStringView fore = QStringView(text).mid(10, 10);
+    while (!fore.isEmpty() && fore.front() == QLatin1Char(' '))
+        fore = fore.sliced(1);
+    while (!fore.isEmpty() && fore.back() == QLatin1Char(' '))
+        fore.chop(1);
     return !fore.isEmpty() && vb::Val(fore) >= 0;
 }
 

@@ -1,7 +1,7 @@
 // The least behaviour of the members that built code calls and that are not
 // built yet (the screen's tools: fast find, the field pop-up, the tab keys,
 // the link panel and link values, the spreadsheet workbook, the column locks;
-// the text-document window; the form's old record display): each does the
+// the form's old record display): each does the
 // smallest thing that lets its callers run, and no more.
 
 #include "kelet.h"
@@ -40,12 +40,6 @@ void kelet::SetFiledDataFromLink() {}
 // comes with the screen's spreadsheet tools; the comma-separated file stays
 // as written.
 void kelet::write_excel_file_table_des(QString&, bool) {}
-
-// --- The text-document window's lines -------------------------------------------
-
-void kelet::txt_sade_txt_set(const QString&) {}
-
-void kelet::txt_sade_txt_disp_txt(const QString&, const QString&) {}
 
 // --- The form's old record display ------------------------------------------------
 

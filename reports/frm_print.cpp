@@ -1,5 +1,6 @@
 #include "frm_print.h"
 
+#include "foundation_state.h"
 #include "loaded_forms.h"
 
 #include "common_dialog/common_dialog.h"
@@ -19,7 +20,11 @@ frm_print::frm_print(QWidget* parent) : QWidget(parent), vp(new Preview(this)) {
     layout->addWidget(vp);
 }
 
-frm_print::~frm_print() = default;
+frm_print::~frm_print() {
+    // The screen the user returns to knows that the preview has just
+    // closed.
+    foundationState().sw_back_from_preview = true;
+}
 
 bool frm_print::Preview::PrintDialog() {
     QPrinter printer;

@@ -6,6 +6,7 @@
 #include "frm_buffer.h"
 #include "frm_tikshoret.h"
 #include "host_window.h"
+#include "loaded_forms.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
 #include "mdl_system.h"
@@ -15,6 +16,7 @@
 #include "wire/blanks.h"
 
 #include <QAction>
+#include <cstdio>
 
 namespace veltra {
 namespace {
@@ -36,9 +38,13 @@ bool faultShown(const VORIREV* main) {
 }
 
 void showCounters(VORIREV* main, const SessionState& s) {
-    if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr)
-        first->setText(QStringLiteral("M: ") + QString::number(s.arrival_records) + QStringLiteral(" B: ") +
-                       QString::number(s.arrival_bytes));
+    // Once a record: the text is written in one piece.
+    if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr) {
+        char text[64];
+        const int n = std::snprintf(text, sizeof text, "M: %lld B: %lld", static_cast<long long>(s.arrival_records),
+                                    static_cast<long long>(s.arrival_bytes));
+        first->setText(QString::fromLatin1(text, n));
+    }
 }
 
 // The active child window's own dispatcher; a window without one, or no
@@ -69,20 +75,30 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     if (!form)
         return;
     SessionState& s = sessionState();
-    const QString text = QStringLiteral("4GL=====OP=>") + r.OP + QStringLiteral(" OBJ=>") + r.OBJ +
-                         QStringLiteral(" OBJ_NUM=>") + r.OBJ_NUM + QStringLiteral(" DATA=>") + r.DATA;
-    write_to_msg_log(text, true);
+    // The record as the logs and the fault window show it, made only for
+    // them: most records go to no log.
+    auto text = [&r] {
+        return QStringLiteral("4GL=====OP=>") + r.OP + QStringLiteral(" OBJ=>") + r.OBJ +
+               QStringLiteral(" OBJ_NUM=>") + r.OBJ_NUM + QStringLiteral(" DATA=>") + r.DATA;
+    };
+    if (s.sw_msg_log)
+        write_to_msg_log(text(), true);
 
     form->tmr_no_connect.stop();
     form->UpdateStatusToTimerStopProccess(false, -1, QStringLiteral("tcpclient_DataArrival"));
-    if (IsLoaded(QStringLiteral("frm_msg")))
+    // The host message window keeps its place in the loaded forms; asking
+    // them spares every record a walk over all the program's widgets.
+    if (loadedForms().byName(QStringLiteral("frm_msg")))
         frm_msg_unload();
 
     VORIREV* main = VORIREV::loaded();
     s.arrival_records += 1;
     s.arrival_bytes += bytesTotal;
     showCounters(main, s);
-    s.last_data_arrival = r.OP + r.OBJ + r.OBJ_NUM + r.DATA;
+    QString last;
+    last.reserve(r.OP.size() + r.OBJ.size() + r.OBJ_NUM.size() + r.DATA.size());
+    last.append(r.OP).append(r.OBJ).append(r.OBJ_NUM).append(r.DATA);
+    s.last_data_arrival = std::move(last);
     if (frm_buffer* faults = frm_buffer::loaded())
         faults->last_data_arrival = s.last_data_arrival;
 
@@ -96,7 +112,7 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     if (r.OP == QLatin1String("LOOP_EOF"))
         closeFrmStopProccess();
     if (faultShown(main))
-        log_record_after_fault(s, text);
+        log_record_after_fault(s, text());
     if (s.sw_hide && droppedWhileHidden(r.OP))
         return;
 
@@ -105,7 +121,7 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     if (activeWindowHandled(r))
         return;
     QString kind;
-    design_frm_buffer_for_takala(text, kind);
+    design_frm_buffer_for_takala(text(), kind);
 }
 
 } // namespace veltra

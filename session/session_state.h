@@ -41,9 +41,6 @@ struct SessionState {
     // A row command (or a login naming an entry) has gone to the host and
     // waits for its CONTINUE.
     bool sw_before_row_sent = false;
-    // The report preview has just closed; the next activation of an input
-    // screen turns it off.
-    bool sw_back_from_preview = false;
     // The record being sent carries the value of a masked field (a
     // password): the logs show blanks in its place.
     bool sw_masked_record = false;

@@ -154,6 +154,22 @@ TEST_F(GridHelpersTest, ARowKeyJoinsTheKeyColumnsInFieldOrder) {
     }
 }
 
+// A screen holds up to 64,000 rows: the rows past 32,767 get their key too,
+// with no fault reported.
+TEST_F(GridHelpersTest, ARowPastTheIntegerRangeGetsItsKey) {
+    grid().setCols(4);
+    grid().setRows(40001);
+    grid().setFixedRows(1);
+    screen->t_num_frez_cols = 1;
+    screen->fieldColumns = {2};
+    for (const int row : {32767, 32768, 40000}) {
+        grid().setTextMatrix(row, 2, QStringLiteral("K") + QString::number(row));
+        flex_save_key_at_zero_col(&grid(), row);
+        EXPECT_EQ(grid().TextMatrix(row, 0), QStringLiteral("K") + QString::number(row)) << row;
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << "no fault was reported";
+}
+
 TEST_F(GridHelpersTest, RowsAndColumnsAreBroughtIntoView) {
     grid().setCols(30);
     grid().setRows(200);

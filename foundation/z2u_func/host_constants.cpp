@@ -4,7 +4,8 @@ namespace veltra::z2u {
 namespace {
 
 struct Entry {
-    const char* word;
+    constexpr Entry(const char* w, int32_t v) : word(w), value(v) {}
+    QLatin1StringView word; // its length known: a look-up compares lengths first
     int32_t value;
 };
 
@@ -49,13 +50,18 @@ constexpr Entry kTable[] = {
     {"flex_back", 0xC0C0C0},
 };
 
-} // namespace
-
-int32_t hostConstant(const QString& word) {
+template <class Word>
+int32_t lookUp(const Word& word) {
     for (const Entry& e : kTable)
-        if (word == QLatin1String(e.word))
+        if (word.size() == e.word.size() && word == e.word)
             return e.value;
     return 0;
 }
+
+} // namespace
+
+int32_t hostConstant(const QString& word) { return lookUp(word); }
+
+int32_t hostConstant(QLatin1StringView word) { return lookUp(word); }
 
 } // namespace veltra::z2u

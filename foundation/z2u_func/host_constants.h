@@ -11,5 +11,7 @@ namespace veltra::z2u {
 // The number of the word, compared whole and with letter case; 0 for a word
 // not in the table.
 int32_t hostConstant(const QString& word);
+// The same for a word the program names itself (a colour of its own).
+int32_t hostConstant(QLatin1StringView word);
 
 } // namespace veltra::z2u

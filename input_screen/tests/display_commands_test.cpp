@@ -8,6 +8,7 @@
 
 #include "VORIREV.h"
 #include "foundation_state.h"
+#include "frm_print.h"
 #include "mdl_system.h"
 #include "station_settings.h"
 #include "vb/vb_color.h"
@@ -202,6 +203,19 @@ TEST_F(ActivationTest, MovingToAnotherScreenTellsTheHostOnce) {
     shell.g_deactive_prog_name = QStringLiteral("P2").leftJustified(20);
     screen->Form_Activate();
     EXPECT_EQ(sent.size(), 1);
+}
+
+// The preview's closing is known until a screen is activated, also one
+// that gives the focus back to another screen at once.
+TEST_F(ActivationTest, TheReportPreviewClosingIsKnownUntilAScreenIsActivated) {
+    ShellState& shell = shellState();
+    for (const QString& pulling : {QString(), QStringLiteral("W_OTHER")}) {
+        delete new frm_print;
+        EXPECT_TRUE(foundationState().sw_back_from_preview);
+        shell.g_prev_win_name = pulling;
+        screen->Form_Activate();
+        EXPECT_FALSE(foundationState().sw_back_from_preview) << pulling.toStdString();
+    }
 }
 
 } // namespace

@@ -59,6 +59,9 @@ int openDocument(const QString& document) {
 // A scheme of two or more letters: one letter and a colon is a Windows
 // drive.
 bool isAddress(const QString& document) {
+    // Most texts have no colon at all: they are no address, without a match.
+    if (!document.contains(QLatin1Char(':')))
+        return false;
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     return scheme.match(document.trimmed()).hasMatch();
 }

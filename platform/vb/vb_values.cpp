@@ -247,6 +247,12 @@ QString Trim(QStringView text) {
     return text.mid(i, n - i).toString();
 }
 
+QString Trim(const QString& text) {
+    if (text.isEmpty() || (text.front() != QLatin1Char(' ') && text.back() != QLatin1Char(' ')))
+        return text;
+    return Trim(QStringView(text));
+}
+
 QString Left(QStringView text, qsizetype length) {
     if (length < 0)
         throw VbError(InvalidProcedureCall);

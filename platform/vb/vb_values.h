@@ -85,6 +85,8 @@ inline int fromBool(bool b) { return b ? True : False; }
 
 // Trim, LTrim, RTrim: remove blanks (code 32) only.
 QString Trim(QStringView text);
+// A text without blanks at its ends comes back shared, not copied.
+QString Trim(const QString& text);
 QString LTrim(QStringView text);
 QString RTrim(QStringView text);
 

@@ -2,31 +2,40 @@
 
 #include "wire/blanks.h"
 
-#include <QHash>
-
 namespace veltra::wire {
 namespace {
 
-enum class Rule { AtOnce, EndOfSpecialPrint, LoopEnd, LoopOpener, Query };
+enum class Rule { None, AtOnce, EndOfSpecialPrint, LoopEnd, LoopOpener, Query };
 
-const QHash<QString, Rule>& rules() {
-    static const QHash<QString, Rule> table = [] {
-        QHash<QString, Rule> t;
-        for (const char* op :
-             {"PRESS_KEY", "FOCUS_FLD",  "FOCUS_NB",   "OPEN_WIN",   "CLOSE_WIN", "FOCUS_WIN",  "ENABLE_WIN",
-              "REDRAW",    "DEC_TAB",    "DEC_ICON",   "REPSITE",    "TEUR_TAB",  "TAKALA",     "INIT",
-              "HIDE",      "NON2PR",     "ACTION",     "TEUR_KNISA", "OPEN_MENU", "CLOSE_MENU", "SP_PRINT",
-              "TIMER",     "CALL_PRINT", "PRINT_MODE", "HODAA",      "LOCKED",    "DELETE",     "INSERT",
-              "UPDATE",    "NEXT_ROW",   "DRAW_FRM",   "CLEAR_WIN",  "DISP_FLD",  "DISP_COLOR", "NOT_BDIKA"})
-            t.insert(QString::fromLatin1(op), Rule::AtOnce);
-        t.insert("E_PRINT", Rule::EndOfSpecialPrint);
-        t.insert("LOOP_EOF", Rule::LoopEnd);
-        for (const char* op : {"PRINT", "MENU", "SHOW", "DISP_LOOP"})
-            t.insert(QString::fromLatin1(op), Rule::LoopOpener);
-        t.insert("SHEILTA", Rule::Query);
-        return t;
-    }();
-    return table;
+struct OpRule {
+    constexpr OpRule(const char* o, Rule r) : op(o), rule(r) {}
+    QLatin1StringView op;
+    Rule rule;
+};
+
+// Every record of a stream is looked up here: the lengths are compared
+// first, and most words differ in length from the operation.
+constexpr OpRule kRules[] = {
+    {"PRESS_KEY", Rule::AtOnce}, {"FOCUS_FLD", Rule::AtOnce}, {"FOCUS_NB", Rule::AtOnce},
+    {"OPEN_WIN", Rule::AtOnce}, {"CLOSE_WIN", Rule::AtOnce}, {"FOCUS_WIN", Rule::AtOnce},
+    {"ENABLE_WIN", Rule::AtOnce}, {"REDRAW", Rule::AtOnce}, {"DEC_TAB", Rule::AtOnce},
+    {"DEC_ICON", Rule::AtOnce}, {"REPSITE", Rule::AtOnce}, {"TEUR_TAB", Rule::AtOnce}, {"TAKALA", Rule::AtOnce},
+    {"INIT", Rule::AtOnce}, {"HIDE", Rule::AtOnce}, {"NON2PR", Rule::AtOnce}, {"ACTION", Rule::AtOnce},
+    {"TEUR_KNISA", Rule::AtOnce}, {"OPEN_MENU", Rule::AtOnce}, {"CLOSE_MENU", Rule::AtOnce},
+    {"SP_PRINT", Rule::AtOnce}, {"TIMER", Rule::AtOnce}, {"CALL_PRINT", Rule::AtOnce},
+    {"PRINT_MODE", Rule::AtOnce}, {"HODAA", Rule::AtOnce}, {"LOCKED", Rule::AtOnce}, {"DELETE", Rule::AtOnce},
+    {"INSERT", Rule::AtOnce}, {"UPDATE", Rule::AtOnce}, {"NEXT_ROW", Rule::AtOnce}, {"DRAW_FRM", Rule::AtOnce},
+    {"CLEAR_WIN", Rule::AtOnce}, {"DISP_FLD", Rule::AtOnce}, {"DISP_COLOR", Rule::AtOnce},
+    {"NOT_BDIKA", Rule::AtOnce}, {"E_PRINT", Rule::EndOfSpecialPrint}, {"LOOP_EOF", Rule::LoopEnd},
+    {"PRINT", Rule::LoopOpener}, {"MENU", Rule::LoopOpener}, {"SHOW", Rule::LoopOpener},
+    {"DISP_LOOP", Rule::LoopOpener}, {"SHEILTA", Rule::Query},
+};
+
+Rule ruleOf(QStringView op) {
+    for (const OpRule& r : kRules)
+        if (r.op.size() == op.size() && r.op == op)
+            return r.rule;
+    return Rule::None;
 }
 
 } // namespace
@@ -36,10 +45,9 @@ bool IfToSendOk(const host_record& record, QString& loop_kind, bool sw_loop, Ack
     QString op = record.OP;
     if (op.startsWith(u' ') || op.endsWith(u' '))
         op = trimBlanks(op).toString();
-    const auto rule = rules().constFind(op);
-    if (rule == rules().constEnd())
+    switch (ruleOf(op)) {
+    case Rule::None:
         return false; // CONTINUE, OPEN, USER, LOOP, MSG, report lines and the rest
-    switch (*rule) {
     case Rule::AtOnce:
         return true;
     case Rule::EndOfSpecialPrint:

@@ -239,9 +239,13 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
 }
 
 void RecordFraming::handOn() {
-    while (!ready_.empty()) {
-        Framed framed = std::move(ready_.front());
-        ready_.pop_front();
+    while (readyFrom_ < ready_.size()) {
+        Framed framed = std::move(ready_[readyFrom_++]);
+        if (readyFrom_ == ready_.size()) {
+            // A handler that takes a nested arrival adds to the front again.
+            ready_.clear();
+            readyFrom_ = 0;
+        }
         if (framed.fault) {
             if (onFault_)
                 onFault_(*framed.fault);

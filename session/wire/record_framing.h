@@ -28,10 +28,10 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace veltra::wire {
 
@@ -128,7 +128,11 @@ private:
     host_record previous_;
     bool sw_loop_ = false;
     QString loop_kind_;
-    std::deque<Framed> ready_; // complete records not yet handed on
+    // Complete records not yet handed on: ready_ from readyFrom_ on. Kept
+    // with its room when it empties, so a stream's records make no
+    // allocations of their own here.
+    std::vector<Framed> ready_;
+    size_t readyFrom_ = 0;
 };
 
 } // namespace veltra::wire

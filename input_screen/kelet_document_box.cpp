@@ -1,0 +1,155 @@
+// The text-document window's one field: a plain text box (txt_sade_txt_old)
+// or the rich-text control (txt_sade_txt), set up when the field
+// definitions end, and the host's text that fills it ("DISP_TXT": "BOF",
+// one record a line, "EOF"), gathered and written once, at the run's end.
+// A text adds to what the field holds: in the plain box the new lines
+// follow its earlier text, in the rich-text control they go in at the
+// caret.
+
+#include "kelet.h"
+
+#include "LanguageModule.h"
+#include "control_place.h"
+#include "foundation_state.h"
+#include "grid/flex_grid.h"
+#include "kelet_fault.h"
+#include "mdl_Maintenance_text_order.h"
+#include "mdl_rtf_txt.h"
+#include "mdl_system_services.h"
+#include "station_settings.h"
+#include "vb/vb_values.h"
+#include "z2u_word.h"
+
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace veltra {
+namespace {
+
+constexpr int kAlignLeft = 2;
+// Every backslash of a rich text travels as these two characters.
+const QString kBackslashSubstitute = QStringLiteral("\u00BE\u05B0");
+constexpr int kAlignRight = 8;
+
+// The main window's keyboard commands: the keyboard in English or Hebrew,
+// and the language shown on the main window.
+void keyboardInEnglish() {
+    pressAltShift(0);
+    update_curr_language();
+}
+
+void keyboardInHebrew() {
+    pressAltShift(128);
+    update_curr_language();
+}
+
+// The box's alignment, left or right, and its reading order with it.
+void alignBox(QPlainTextEdit* box, bool right) {
+    QTextOption option = box->document()->defaultTextOption();
+    option.setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    option.setTextDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
+    box->document()->setDefaultTextOption(option);
+    box->setLayoutDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+bool boxAlignedRight(const QPlainTextEdit* box) {
+    return box->document()->defaultTextOption().alignment() & Qt::AlignRight;
+}
+
+} // namespace
+
+void kelet::txt_sade_txt_set(const QString& kind) {
+    reported("txt_sade_txt_set", [&] {
+        const int alignment = flex->Cols() > 1 ? flex->ColAlignment(1) : -1;
+        const int32_t W = place::windowWidth(this);
+        const int32_t H = place::windowHeight(this);
+        if (kind == QLatin1String("regular")) {
+            QPlainTextEdit* box = txt_sade_txt_old;
+            place::move(box, 50, 100, W - 400, H - 400);
+            QFont font = box->font();
+            if (!foundationState().sw_rtl) {
+                const StationSettings& station = stationSettings();
+                if (!station.g_font_name.isEmpty())
+                    font.setFamily(station.g_font_name);
+                const double size = vb::Val(station.g_font_size);
+                if (size > 0)
+                    font.setPointSizeF(size);
+            } else {
+                font.setFamily(QStringLiteral("Miriam Fixed"));
+            }
+            box->setFont(font);
+            if (alignment == kAlignLeft) {
+                alignBox(box, false);
+                keyboardInEnglish();
+            } else if (alignment == kAlignRight) {
+                alignBox(box, true);
+                keyboardInHebrew();
+            }
+            box->show();
+            return;
+        }
+        if (!txt_sade_txt)
+            return;
+        if (alignment == kAlignLeft) {
+            txt_sade_txt->setAlignment(0);
+            keyboardInEnglish();
+        } else if (alignment == kAlignRight) {
+            txt_sade_txt->setAlignment(1);
+            keyboardInHebrew();
+        }
+        txt_sade_txt->setTypeTxt(kind);
+        place::move(txt_sade_txt, 50, 100, W - 200, H);
+        txt_sade_txt->show();
+    });
+}
+
+void kelet::txt_sade_txt_disp_txt(const QString& obj, const QString& data) {
+    reported("txt_sade_txt_disp_txt", [&] {
+        QPlainTextEdit* box = txt_sade_txt_old;
+        if (obj == QLatin1String("BOF")) {
+            document_text = txt_sade_txt ? QString() : box->toPlainText();
+        } else if (obj == QLatin1String("EOF")) {
+            if (rows.arr_last_row.size() < 2)
+                rows.arr_last_row.resize(2);
+            // What the field holds now is the document as the host last sent
+            // it: the unsaved-record check and undo compare with it.
+            if (txt_sade_txt) {
+                // The end mark closes the last line, before the line break
+                // that the gathering put after it: looked for at the end of
+                // the text alone it would never be found, and would stay in
+                // the document.
+                const bool lineEnd = document_text.endsWith(QStringLiteral("\r\n"));
+                if (lineEnd)
+                    document_text.chop(2);
+                sw_sof_rtf_str(document_text);
+                if (lineEnd)
+                    document_text += QStringLiteral("\r\n");
+                add_text_from_iturit(document_text);
+                rows.arr_last_row[1].value = txt_sade_txt->TextRtf();
+            } else {
+                box->setPlainText(document_text);
+                rows.arr_last_row[1].value = box->toPlainText();
+            }
+        } else {
+            QString line = data;
+            if (txt_sade_txt)
+                line.replace(kBackslashSubstitute, QStringLiteral("\\"));
+            else if (boxAlignedRight(box))
+                line = FixTeur_kelet(data, false);
+            document_text += line;
+            document_text += QStringLiteral("\r\n");
+        }
+    });
+}
+
+void kelet::add_text_from_iturit(const QString& text) {
+    reported("add_text_from_iturit", [&] {
+        // The text goes in at the caret (in place of the selection) as it
+        // is; the user's clipboard is left as it was.
+        if (txt_sade_txt)
+            txt_sade_txt->setSelRTF(text);
+    });
+}
+
+} // namespace veltra
