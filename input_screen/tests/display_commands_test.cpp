@@ -49,6 +49,12 @@ TEST_F(DisplayCommandsTest, AColourPrefixPaintsTheCellAndCountsInTheHeader) {
               vb::colorFromNumber(foundationState().g_general->convert_constants("regular_col")).rgb());
     EXPECT_EQ(flex().CellData(1, 1).toString(), "");
     EXPECT_EQ(flex().CellData(0, 1).toString(), "1");
+
+    // A text colour in characters 10-18 is the cell's, and a negative
+    // number keeps it rather than taking the negative-number colour.
+    host("DISP_COLOR", "fld_1", "1", QString(9, ' ') + QStringLiteral("000255000") + "-5");
+    EXPECT_EQ(flex().TextMatrix(1, 1), "-5");
+    EXPECT_EQ(flex().CellForeColor(1, 1), QColor(0, 255, 0));
 }
 
 TEST_F(DisplayCommandsTest, AFieldValueIsTurnedForItsTypeAndABadNumberChangesNothing) {

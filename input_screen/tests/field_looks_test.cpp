@@ -77,6 +77,17 @@ TEST_F(FieldLooksTest, ZeroAndTheHostsOwnColourLeaveTheCellAlone) {
     EXPECT_EQ(fore(1, 3), colour(kNegative));
 }
 
+TEST_F(FieldLooksTest, ColumnsThatHoldNoFieldTakeNoNegativeColour) {
+    // Column 0 (the marker and the joined keys) and the hidden row-key
+    // column after the last field.
+    const QColor before0 = flex().CellForeColor(1, 0), before3 = flex().CellForeColor(1, 3);
+    screen->set_color_num_neg_zar(1, 0, QStringLiteral("-5"));
+    screen->set_color_num_neg_zar(1, 3, QStringLiteral("-5"));
+    EXPECT_EQ(flex().CellForeColor(1, 0), before0);
+    EXPECT_EQ(flex().CellForeColor(1, 3), before3);
+    EXPECT_FALSE(reported(QStringLiteral("set_color_num_neg_zar")));
+}
+
 TEST_F(FieldLooksTest, DocumentsAndAddressesAreUnderlinedDarkBlue) {
     const struct {
         const char* value;
