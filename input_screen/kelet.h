@@ -309,11 +309,11 @@ public:
 
     // --- Colours -----------------------------------------------------------------------
 
-    void flex_set_original_color_2_col_or_cell(int16_t field, int16_t row);
+    void flex_set_original_color_2_col_or_cell(int16_t field, int row);
     void flex_paint_col_to_regular_color();
     void flex_set_color_key_or_enabled(int16_t index);
     void set_special_col_color(int col);
-    void set_special_cell_color(int16_t row, int16_t current_row, int col);
+    void set_special_cell_color(int row, int current_row, int col);
     void set_sade_color(const sade_details& record, int index);
     void set_color_key_or_enabled(const sade_details& record, int16_t index);
     void set_obj_color(QList<QWidget*> controls, int index, int element);
@@ -454,8 +454,8 @@ public:
 
     // Display commands (kelet_display_commands.cpp).
     virtual void tipul_disp_fld(const QString& OBJ, const QString& DATA, const QString& OBJ_NUM);
-    virtual void tipul_disp_color(const QString& OBJ, int16_t field, const QString& prefix, int16_t row, bool clear_stored);
-    bool check_cell_prefix(int16_t field_index, int16_t row_index) const;
+    virtual void tipul_disp_color(const QString& OBJ, int16_t field, const QString& prefix, int row, bool clear_stored);
+    bool check_cell_prefix(int16_t field_index, int row_index) const;
     virtual void tipul_clean_win();
     virtual void tipul_draw_frm();
     virtual void tipul_locked_row(const QString& OBJ);

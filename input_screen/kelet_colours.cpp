@@ -66,7 +66,7 @@ int32_t kelet::colour(const char* word) {
     return general ? z2u::hostConstant(QLatin1StringView(word)) : 0;
 }
 
-void kelet::flex_set_original_color_2_col_or_cell(int16_t n, int16_t r) {
+void kelet::flex_set_original_color_2_col_or_cell(int16_t n, int r) {
     reported("flex_set_original_color_2_col_or_cell", [&] {
         if (n < 1 || n - 1 > arr_sade.upperBound()) {
             write_err_doc_line(0, QStringLiteral("kelet:flex_set_original_color_2_col_or_cell, color_col = ") +
@@ -122,7 +122,7 @@ void kelet::paint_column_by_state(int16_t i, int first_row) {
             flex->setCell(grid::cell::BackColor, first_row, c, qint64(colour(word)), last, c);
         if (vb::Val(flex->CellData(kelet_grid::kCaptionRow, c).toString()) > 0)
             for (int r = qMax(first_row, kelet_grid::kFirstRecordRow); r <= last; ++r)
-                set_special_cell_color(int16_t(r), -1, c);
+                set_special_cell_color(r, -1, c);
         const bool gray = vb::Val(stationSettings().g_background) == 1;
         flex->setCellBackColor(kelet_grid::kCaptionRow, c, colorOf(colour(gray ? "vbgray" : "kot_color")));
         if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_Z") && last >= kelet_grid::kFirstRecordRow)
@@ -135,11 +135,11 @@ void kelet::set_special_col_color(int c) {
         if (vb::Val(flex->CellData(kelet_grid::kCaptionRow, c).toString()) <= 0)
             return;
         for (int r = kelet_grid::kFirstRecordRow; r < flex->Rows(); ++r)
-            set_special_cell_color(int16_t(r), -1, c);
+            set_special_cell_color(r, -1, c);
     });
 }
 
-void kelet::set_special_cell_color(int16_t r, int16_t current_row, int c) {
+void kelet::set_special_cell_color(int r, int current_row, int c) {
     reported("set_special_cell_color", [&] {
         const QString data = flex->CellData(r, c).toString();
         if (vb::Trim(data).isEmpty())
@@ -173,7 +173,7 @@ void kelet::keep_host_cell_colors(int row, int col, int32_t back, int32_t fore) 
         flex->setCellData(row, col, data);
         const int count = int(vb::Val(flex->CellData(kelet_grid::kCaptionRow, col).toString()));
         flex->setCellData(kelet_grid::kCaptionRow, col, QString::number(count + 1));
-        set_special_cell_color(int16_t(row), int16_t(paging.currentRow()), col);
+        set_special_cell_color(row, paging.currentRow(), col);
     });
 }
 
@@ -204,7 +204,7 @@ void kelet::set_color_key_or_enabled(const sade_details& record, int16_t i) {
         }
         if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_R"))
             setBackColor(field, colorOf(colour("criteria_color")));
-        const int16_t current = int16_t(paging.currentRow());
+        const int current = paging.currentRow();
         set_special_cell_color(current, current, i);
     });
 }

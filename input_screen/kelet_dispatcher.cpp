@@ -101,7 +101,7 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
             DATA = vb::Mid(DATA, kColourPrefix + 1);
             tipul_disp_fld(OBJ, DATA, OBJ_NUM);
             if (vb::Trim(OBJ) != QLatin1String("EOF"))
-                tipul_disp_color(OBJ, vb::CInt(OBJ_NUM), prefix, int16_t(paging.currentRow()), true);
+                tipul_disp_color(OBJ, vb::CInt(OBJ_NUM), prefix, paging.currentRow(), true);
             if (OP == QLatin1String("DISP_COLOR"))
                 reply = ok;
         } else if (OP == QLatin1String("DISP_TXT")) {

@@ -78,7 +78,7 @@ void kelet::tipul_disp_fld(const QString& OBJ, const QString& DATA, const QStrin
     });
 }
 
-void kelet::tipul_disp_color(const QString&, int16_t n, const QString& prefix, int16_t row, bool clear_stored) {
+void kelet::tipul_disp_color(const QString&, int16_t n, const QString& prefix, int row, bool clear_stored) {
     reported("tipul_disp_color", [&] {
         const int32_t back = get_color(vb::Mid(prefix, 1, 9));
         const int32_t fore = get_color(vb::Mid(prefix, 10, 9));
@@ -99,7 +99,7 @@ void kelet::tipul_disp_color(const QString&, int16_t n, const QString& prefix, i
         // arrived with: a repaint from the kept prefixes must not bring the
         // old one back.
         auto forget = [&](int from) {
-            if (!clear_stored || !check_cell_prefix(int16_t(c - 1), int16_t(row - 1)))
+            if (!clear_stored || !check_cell_prefix(int16_t(c - 1), row - 1))
                 return;
             QString kept = vb::Fixed(rows.arr_records.value(c - 1, row - 1), 18);
             kept.replace(from - 1, 9, QString(9, QLatin1Char(' ')));
@@ -124,7 +124,7 @@ void kelet::tipul_disp_color(const QString&, int16_t n, const QString& prefix, i
     });
 }
 
-bool kelet::check_cell_prefix(int16_t field_index, int16_t row_index) const {
+bool kelet::check_cell_prefix(int16_t field_index, int row_index) const {
     if (!rows.sw_arrays_created || field_index < 0 || row_index < 0 || field_index >= rows.arr_records.fields() ||
         row_index >= rows.arr_records.rows())
         return false;

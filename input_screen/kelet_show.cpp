@@ -81,13 +81,13 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
                         key += flex->TextMatrix(r, j);
                         const QString& prefix = rows.arr_records.value(j - 1, r - 1);
                         if (!vb::Trim(prefix).isEmpty())
-                            tipul_disp_color(QString(), int16_t(j), prefix, int16_t(r), false);
+                            tipul_disp_color(QString(), int16_t(j), prefix, r, false);
                     }
                     flex->setTextMatrix(r, kelet_grid::kMarkerColumn, key);
                     for (int k = keys + 1; k <= flex->Cols() - 2; ++k) {
                         const QString& prefix = rows.arr_records.value(k - 1, r - 1);
                         if (!vb::Trim(prefix).isEmpty())
-                            tipul_disp_color(QString(), int16_t(k), prefix, int16_t(r), false);
+                            tipul_disp_color(QString(), int16_t(k), prefix, r, false);
                         set_color_num_neg_zar(r, k, flex->TextMatrix(r, k));
                     }
                 }

@@ -126,7 +126,7 @@ void kelet::disp_tochen_line_rahav() {
             edit_sadot(text, i);
             set_color_key_or_enabled(record, i);
             set_color_num_neg_rahav(i, text);
-            set_special_cell_color(int16_t(r), int16_t(r), i);
+            set_special_cell_color(r, r, i);
         }
     }, true);
 }

@@ -57,6 +57,14 @@ TEST_F(DisplayCommandsTest, AColourPrefixPaintsTheCellAndCountsInTheHeader) {
     EXPECT_EQ(flex().CellForeColor(1, 1), QColor(0, 255, 0));
 }
 
+TEST_F(DisplayCommandsTest, AColourReachesARowPastTheShortIntegerRange) {
+    build();
+    flex().setRows(40002);
+    screen->tipul_disp_color(QString(), 1, QStringLiteral("255000000") + QString(9, ' '), 40000, false);
+    EXPECT_EQ(flex().CellBackColor(40000, 1), QColor(255, 0, 0));
+    EXPECT_EQ(flex().CellData(40000, 1).toString(), QStringLiteral("255") + QString(17, ' '));
+}
+
 TEST_F(DisplayCommandsTest, AFieldValueIsTurnedForItsTypeAndABadNumberChangesNothing) {
     build();
     host("DISP_FLD", "fld_2", "2", "ABC");

@@ -36,7 +36,7 @@ public:
     void tipul_disp_fld(const QString& obj, const QString& data, const QString& num) override {
         note("tipul_disp_fld", {obj, data, num});
     }
-    void tipul_disp_color(const QString& obj, int16_t field, const QString& prefix, int16_t row,
+    void tipul_disp_color(const QString& obj, int16_t field, const QString& prefix, int row,
                           bool current) override {
         note("tipul_disp_color", {obj, QString::number(field), prefix, QString::number(row),
                                   current ? QStringLiteral("current") : QStringLiteral("other")});
