@@ -8,6 +8,8 @@
 
 #include "kelet.h"
 
+#include "VORIREV.h"
+
 #include "LanguageModule.h"
 #include "control_place.h"
 #include "foundation_state.h"
@@ -35,13 +37,13 @@ constexpr int kAlignRight = 8;
 // The main window's keyboard commands: the keyboard in English or Hebrew,
 // and the language shown on the main window.
 void keyboardInEnglish() {
-    pressAltShift(0);
-    update_curr_language();
+    if (VORIREV* main = VORIREV::loaded())
+        main->f_lan_eng_Click();
 }
 
 void keyboardInHebrew() {
-    pressAltShift(128);
-    update_curr_language();
+    if (VORIREV* main = VORIREV::loaded())
+        main->f_lan_heb_Click();
 }
 
 // The box's alignment, left or right, and its reading order with it.
