@@ -65,6 +65,9 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     // The application's activation would tell the host too; not this test's.
     foundationState().g_lock_input_mode = 1;
     Unhook();
+    // The entry the user chose: the host's greeting makes the client ask
+    // for it, and the host opens its screen in answer.
+    sessionState().curr_knisa = QStringLiteral("ORDERS");
     ASSERT_TRUE(sim.start());
     session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
     ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
@@ -76,9 +79,9 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
         return screen && screen->flex->Rows() > 2 && screen->flex->TextMatrix(2, 1) == QLatin1String("1002");
     })) << sim.report().toStdString();
     // Its answer to MAKE_SHOW was the number of rows it shows.
-    ASSERT_GE(sim.received().size(), 2);
-    EXPECT_TRUE(sim.received()[1].startsWith(QByteArray::number(screen->paging.num_rows_in_screen)))
-        << sim.received()[1].constData();
+    ASSERT_GE(sim.received().size(), 3);
+    EXPECT_TRUE(sim.received()[2].startsWith(QByteArray::number(screen->paging.num_rows_in_screen)))
+        << sim.received()[2].constData();
 
     // The screen's activation names it as the action window of the next
     // records; the main window's child-window activation does not raise it
@@ -105,11 +108,12 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     ASSERT_TRUE(grid.isEditing());
     EXPECT_EQ(grid.EditText(), QStringLiteral(">110"));
     // The query command (the End key's in criteria entry).
+    const qsizetype beforeQuery = sim.received().size();
     item("f_sql_st")->trigger();
 
     // The host answers with the matching row, asks for the criteria text
-    // and focuses record 1.
-    ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 6; })) << sim.report().toStdString();
+    // and focuses record 1: the query, the text and the record's number.
+    ASSERT_TRUE(hostDone([&] { return sim.received().size() >= beforeQuery + 3; })) << sim.report().toStdString();
     EXPECT_EQ(screen->get_sw_show(), QStringLiteral("zar"));
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("1002"));
     EXPECT_TRUE(grid.TextMatrix(2, 1).isEmpty());
