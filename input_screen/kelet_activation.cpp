@@ -20,6 +20,7 @@
 #include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
+#include "session_state.h"
 #include "shell_state.h"
 #include "vb/vb_values.h"
 #include "window_registry_state.h"
@@ -34,6 +35,8 @@ void kelet::Form_Activate() {
         ShellState& shell = shellState();
         WindowRegistryState& registry = windowRegistryState();
         InputScreenState& screens = inputScreenState();
+        // Back at the screen, its fields take their focus events again.
+        sessionState().sw_back_from_preview = false;
         QString win_name, prog_name;
         get_curr_prog_and_win_name(win_name, prog_name);
 

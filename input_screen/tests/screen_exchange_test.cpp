@@ -12,6 +12,7 @@
 #include "mdl_arr_window.h"
 #include "mdl_system.h"
 #include "session_state.h"
+#include "shell_state.h"
 #include "socket_record_writer.h"
 
 #include "host_sim.h"
@@ -83,10 +84,9 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     EXPECT_TRUE(sim.received()[2].startsWith(QByteArray::number(screen->paging.num_rows_in_screen)))
         << sim.received()[2].constData();
 
-    // The screen's activation names it as the action window of the next
-    // records; the main window's child-window activation does not raise it
-    // yet, so it runs here as the window system would run it.
-    screen->Form_Activate();
+    // Shown by the host, the screen came to the front: its activation named
+    // it the action window of the records that follow (CRITERIA below).
+    EXPECT_EQ(shellState().g_kod_peula_win, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
 
     // Criteria: the user's command, then a criterion typed under the amount.
     QAction* criteria = item("f_criteria");
