@@ -60,7 +60,9 @@ void kelet::Form_Activate() {
                           : QString();
         QString mode;
         get_details_to_send(key, mode);
+        // A resize from now on lays the screen out again.
         state.sw_enable_resize = true;
+        state.sw_resize_allowed = true;
         simun_active_win_arr_win(win_num);
         shell.g_kod_peula_win = vb::Fixed(WindowCaptionFrom4gl, 20);
         set_exit_pic(QString());

@@ -17,6 +17,8 @@
 
 #include "host_sim.h"
 
+#include "geometry/twips.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -88,13 +90,55 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     // it the action window of the records that follow (CRITERIA below).
     EXPECT_EQ(shellState().g_kod_peula_win, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
 
+    // The user widens the window; the grid grows with it.
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const int narrow = screen->flex->width();
+    frame->resize(700, 420);
+    QApplication::processEvents();
+    grid::FlexGrid& grid = *screen->flex;
+    ASSERT_GT(grid.width(), narrow);
+    auto clickCell = [&](int row, int col) {
+        const QRect r = grid.CellRect(row, col);
+        const QPoint centre(twips::toPixels(r.x() + r.width() / 2), twips::toPixels(r.y() + r.height() / 2));
+        ASSERT_TRUE(grid.rect().contains(centre)) << row << "," << col;
+        QWidget* target = grid.childAt(centre);
+        if (!target)
+            target = &grid;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&grid, centre));
+    };
+    auto keyTarget = [&]() -> QWidget* { return grid.isEditing() ? grid.editorWidget() : &grid; };
+    const qsizetype afterFirstRow = sim.received().size();
+    auto sentSoFar = [&](qsizetype n) { return hostDone([&] { return sim.received().size() >= afterFirstRow + n; }); };
+
+    // The second record, clicked: its row dialogue (five records).
+    clickCell(2, 1);
+    ASSERT_TRUE(sentSoFar(5)) << sim.report().toStdString();
+    // Its name, clicked: BEFORE.
+    clickCell(2, 2);
+    ASSERT_TRUE(sentSoFar(6)) << sim.report().toStdString();
+    ASSERT_EQ(grid.Col(), 2);
+    // "abc" and Enter: the first key opens the editor, which takes the rest.
+    QTest::keyClick(&grid, 'a');
+    ASSERT_TRUE(grid.isEditing());
+    QTest::keyClicks(grid.editorWidget(), QStringLiteral("bc"));
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    ASSERT_TRUE(sentSoFar(7)) << sim.report().toStdString();
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("abc"));
+    // End: the field once more, then UPDATE; the host takes the row and
+    // moves to the blank new one, whose row dialogue follows.
+    // (The AFTER, the acknowledgement of FOCUS_FLD, UPDATE, the two of UPDATE
+    // and NEXT_ROW, and BEFORE_ROW.)
+    QTest::keyClick(keyTarget(), Qt::Key_End);
+    ASSERT_TRUE(sentSoFar(13)) << sim.report().toStdString();
+    EXPECT_EQ(grid.Row(), 3);
+
     // Criteria: the user's command, then a criterion typed under the amount.
     QAction* criteria = item("f_criteria");
     ASSERT_TRUE(criteria->isEnabled());
     criteria->trigger();
     ASSERT_TRUE(hostDone()) << sim.report().toStdString();
     ASSERT_EQ(screen->get_sw_show(), QStringLiteral("criteria"));
-    grid::FlexGrid& grid = *screen->flex;
     // To the amount's cell with the arrow keys, the way of the reading
     // direction.
     const Qt::Key next = grid.RightToLeft() ? Qt::Key_Left : Qt::Key_Right;
@@ -107,9 +151,9 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     QTest::keyClicks(grid.editorWidget(), QStringLiteral("110"));
     ASSERT_TRUE(grid.isEditing());
     EXPECT_EQ(grid.EditText(), QStringLiteral(">110"));
-    // The query command (the End key's in criteria entry).
+    // End runs the query.
     const qsizetype beforeQuery = sim.received().size();
-    item("f_sql_st")->trigger();
+    QTest::keyClick(keyTarget(), Qt::Key_End);
 
     // The host answers with the matching row, asks for the criteria text
     // and focuses record 1: the query, the text and the record's number.
@@ -120,8 +164,6 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
 
     // The close box asks the host; the host's CLOSE_WIN unloads the window.
     QPointer<kelet> watched(screen);
-    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-    ASSERT_NE(frame, nullptr);
     frame->close();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 8000));
