@@ -21,6 +21,7 @@
 #include "mdl_nihul_windows.h"
 #include "mdl_screen_event.h"
 #include "navigation.h"
+#include "session_state.h"
 #include "shell_state.h"
 #include "vb/vb_values.h"
 #include "window_registry_state.h"
@@ -35,6 +36,7 @@ void kelet::Form_Activate() {
         ShellState& shell = shellState();
         WindowRegistryState& registry = windowRegistryState();
         InputScreenState& screens = inputScreenState();
+        // Back at the screen, its fields take their focus events again.
         foundationState().sw_back_from_preview = false;
         QString win_name, prog_name;
         get_curr_prog_and_win_name(win_name, prog_name);
@@ -59,7 +61,9 @@ void kelet::Form_Activate() {
                           : QString();
         QString mode;
         get_details_to_send(key, mode);
+        // A resize from now on lays the screen out again.
         state.sw_enable_resize = true;
+        state.sw_resize_allowed = true;
         simun_active_win_arr_win(win_num);
         shell.g_kod_peula_win = vb::Fixed(WindowCaptionFrom4gl, 20);
         set_exit_pic(QString());

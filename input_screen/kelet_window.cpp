@@ -219,19 +219,30 @@ void kelet::Form_Load() {
             connect_web_service();
         state.sw_keep_arrays_sized = false;
 
-        // Leaving the window is seen in the main window's child windows.
-        if (VORIREV* main = VORIREV::loaded())
+        // Coming to the front and leaving are seen in the main window's
+        // child windows.
+        if (VORIREV* main = VORIREV::loaded()) {
             connect(main->mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-                const bool mine = window && window->widget() == this;
-                if (mine) {
+                if (window && window->widget() == this) {
                     was_active_ = true;
-                    // The screen activated last: the one whose grid scrolls.
-                    shellState().g_kod_peula_win = vb::Fixed(WindowCaptionFrom4gl, 20);
                 } else if (was_active_) {
                     was_active_ = false;
                     Form_Deactivate();
                 }
             });
+            // The activation runs once the change of window is done, and only
+            // when this screen is still the one in front: the host that opened
+            // it may still be defining or showing it, and the screen left has
+            // had its deactivation first.
+            connect(
+                main->mdi, &QMdiArea::subWindowActivated, this,
+                [this, main](QMdiSubWindow* window) {
+                    QMdiSubWindow* now = main->mdi->activeSubWindow();
+                    if (window && window == now && now->widget() == this)
+                        Form_Activate();
+                },
+                Qt::QueuedConnection);
+        }
     }, true);
 }
 

@@ -100,7 +100,10 @@ protected:
         if (sessionState().sw_wait_continue)
             hostContinues();
         settle();
+        // The grid's start-up on the definition ran the focus engine; what
+        // a test does starts after it.
         sent.clear();
+        screen->calls.clear();
     }
     VlpTextBox* field(int n) { return screen->sadot[n]; }
     QLineEdit* box(int n) { return screen->sadot[n]->txt; }

@@ -155,7 +155,7 @@ TEST_F(OptionFields, EnterOnAnOptionCellChoosesThatRecordAloneAndLeavesTheRowSav
     EXPECT_EQ(column(), (QStringList{"ל", "ל", "כ", "ל"}));
     // The row state was saved after the change: nothing in it is the user's.
     ASSERT_TRUE(screen->rows.sw_last_row_saved);
-    EXPECT_EQ(screen->rows.arr_last_row[1].value, "כ");
+    EXPECT_EQ(screen->rows.arr_last_row[0].value, "כ") << "field 1 as saved";
     EXPECT_EQ(screen->rows.cell_text_at_entry, "כ");
     ASSERT_EQ(sentAs("AFTER").size(), 1);
     EXPECT_EQ(sentAs("AFTER")[0].data, "כ");

@@ -41,6 +41,9 @@ protected:
     // The current record at grid row r, saved as the host showed it.
     void standAt(int r) {
         at(r);
+        // The cell's text as its entry keeps it: a cell left without Enter
+        // gets it back.
+        screen->rows.cell_text_at_entry = flex().Text();
         screen->init_arr_empty();
         screen->init_arr_last_row();
         screen->calls.clear();

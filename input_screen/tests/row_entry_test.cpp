@@ -60,9 +60,11 @@ TEST_F(RowEntryTest, EnteringARowOpensItWithTheHost) {
     EXPECT_EQ(modeOf(0), "EMPTY" + blanks(5));
     EXPECT_TRUE(screen->state.sw_new_row);
 
-    // Update mode: BEFORE_ROW alone, on every entry.
+    // Update mode: BEFORE_ROW alone, on every entry. The mode puts the
+    // focus on a field it may change.
     sent.clear();
     screen->state.sw_show = QStringLiteral("IDKUN");
+    screen->paging.curr_col_sade = 1;
     at(1);
     enter(last);
     enter(last);

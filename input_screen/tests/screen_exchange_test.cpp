@@ -12,9 +12,12 @@
 #include "mdl_arr_window.h"
 #include "mdl_system.h"
 #include "session_state.h"
+#include "shell_state.h"
 #include "socket_record_writer.h"
 
 #include "host_sim.h"
+
+#include "geometry/twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -65,6 +68,9 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     // The application's activation would tell the host too; not this test's.
     foundationState().g_lock_input_mode = 1;
     Unhook();
+    // The entry the user chose: the host's greeting makes the client ask
+    // for it, and the host opens its screen in answer.
+    sessionState().curr_knisa = QStringLiteral("ORDERS");
     ASSERT_TRUE(sim.start());
     session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
     ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
@@ -76,14 +82,56 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
         return screen && screen->flex->Rows() > 2 && screen->flex->TextMatrix(2, 1) == QLatin1String("1002");
     })) << sim.report().toStdString();
     // Its answer to MAKE_SHOW was the number of rows it shows.
-    ASSERT_GE(sim.received().size(), 2);
-    EXPECT_TRUE(sim.received()[1].startsWith(QByteArray::number(screen->paging.num_rows_in_screen)))
-        << sim.received()[1].constData();
+    ASSERT_GE(sim.received().size(), 3);
+    EXPECT_TRUE(sim.received()[2].startsWith(QByteArray::number(screen->paging.num_rows_in_screen)))
+        << sim.received()[2].constData();
 
-    // The screen's activation names it as the action window of the next
-    // records; the main window's child-window activation does not raise it
-    // yet, so it runs here as the window system would run it.
-    screen->Form_Activate();
+    // Shown by the host, the screen came to the front: its activation named
+    // it the action window of the records that follow (CRITERIA below).
+    EXPECT_EQ(shellState().g_kod_peula_win, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
+
+    // The user widens the window; the grid grows with it.
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const int narrow = screen->flex->width();
+    frame->resize(700, 420);
+    QApplication::processEvents();
+    grid::FlexGrid& grid = *screen->flex;
+    ASSERT_GT(grid.width(), narrow);
+    auto clickCell = [&](int row, int col) {
+        const QRect r = grid.CellRect(row, col);
+        const QPoint centre(twips::toPixels(r.x() + r.width() / 2), twips::toPixels(r.y() + r.height() / 2));
+        ASSERT_TRUE(grid.rect().contains(centre)) << row << "," << col;
+        QWidget* target = grid.childAt(centre);
+        if (!target)
+            target = &grid;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&grid, centre));
+    };
+    auto keyTarget = [&]() -> QWidget* { return grid.isEditing() ? grid.editorWidget() : &grid; };
+    const qsizetype afterFirstRow = sim.received().size();
+    auto sentSoFar = [&](qsizetype n) { return hostDone([&] { return sim.received().size() >= afterFirstRow + n; }); };
+
+    // The second record, clicked: its row dialogue (five records).
+    clickCell(2, 1);
+    ASSERT_TRUE(sentSoFar(5)) << sim.report().toStdString();
+    // Its name, clicked: BEFORE.
+    clickCell(2, 2);
+    ASSERT_TRUE(sentSoFar(6)) << sim.report().toStdString();
+    ASSERT_EQ(grid.Col(), 2);
+    // "abc" and Enter: the first key opens the editor, which takes the rest.
+    QTest::keyClick(&grid, 'a');
+    ASSERT_TRUE(grid.isEditing());
+    QTest::keyClicks(grid.editorWidget(), QStringLiteral("bc"));
+    QTest::keyClick(keyTarget(), Qt::Key_Return);
+    ASSERT_TRUE(sentSoFar(7)) << sim.report().toStdString();
+    EXPECT_EQ(grid.TextMatrix(2, 2), QStringLiteral("abc"));
+    // End: the field once more, then UPDATE; the host takes the row and
+    // moves to the blank new one, whose row dialogue follows.
+    // (The AFTER, the acknowledgement of FOCUS_FLD, UPDATE, the two of UPDATE
+    // and NEXT_ROW, and BEFORE_ROW.)
+    QTest::keyClick(keyTarget(), Qt::Key_End);
+    ASSERT_TRUE(sentSoFar(13)) << sim.report().toStdString();
+    EXPECT_EQ(grid.Row(), 3);
 
     // Criteria: the user's command, then a criterion typed under the amount.
     QAction* criteria = item("f_criteria");
@@ -91,7 +139,6 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     criteria->trigger();
     ASSERT_TRUE(hostDone()) << sim.report().toStdString();
     ASSERT_EQ(screen->get_sw_show(), QStringLiteral("criteria"));
-    grid::FlexGrid& grid = *screen->flex;
     // To the amount's cell with the arrow keys, the way of the reading
     // direction.
     const Qt::Key next = grid.RightToLeft() ? Qt::Key_Left : Qt::Key_Right;
@@ -104,20 +151,19 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     QTest::keyClicks(grid.editorWidget(), QStringLiteral("110"));
     ASSERT_TRUE(grid.isEditing());
     EXPECT_EQ(grid.EditText(), QStringLiteral(">110"));
-    // The query command (the End key's in criteria entry).
-    item("f_sql_st")->trigger();
+    // End runs the query.
+    const qsizetype beforeQuery = sim.received().size();
+    QTest::keyClick(keyTarget(), Qt::Key_End);
 
     // The host answers with the matching row, asks for the criteria text
-    // and focuses record 1.
-    ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 6; })) << sim.report().toStdString();
+    // and focuses record 1: the query, the text and the record's number.
+    ASSERT_TRUE(hostDone([&] { return sim.received().size() >= beforeQuery + 3; })) << sim.report().toStdString();
     EXPECT_EQ(screen->get_sw_show(), QStringLiteral("zar"));
     EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("1002"));
     EXPECT_TRUE(grid.TextMatrix(2, 1).isEmpty());
 
     // The close box asks the host; the host's CLOSE_WIN unloads the window.
     QPointer<kelet> watched(screen);
-    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-    ASSERT_NE(frame, nullptr);
     frame->close();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 8000));

@@ -4,6 +4,7 @@
 // form area.
 
 #include "kelet_grid_layout.h"
+#include "host_dialogue_test_support.h"
 #include "kelet_test_support.h"
 
 #include "LinkBox.h"
@@ -392,7 +393,8 @@ TEST_F(ScreenWindowTest, TheBarsAreSizedForTheHiddenPartAndMoveTheAreaAsAWhole) 
 // --- The navigation strip ----------------------------------------------------------------
 
 TEST_F(ScreenWindowTest, TheNavigationStripStandsAtTheBottomOfTheWindow) {
-    kelet* screen = open(windowLine("rahav"));
+    // A window whose definition shows the record navigation (column 68).
+    kelet* screen = open(windowLine("rahav").at(68, QStringLiteral("כ")));
     sizeWindow(screen, 12000, 6000);
     ASSERT_EQ(place::height(screen->rec_1), 80);
 
@@ -435,6 +437,34 @@ TEST_F(ScreenWindowTest, ThePressOnTheMoreRowsLabelShowsItRaisedUntilReleased) {
     EXPECT_EQ(screen->lbl_more_rows->property("Appearance").toInt(), 1);
     screen->lbl_more_rows_MouseUp();
     EXPECT_EQ(screen->lbl_more_rows->property("Appearance").toInt(), 0);
+}
+
+// --- Coming to the front -------------------------------------------------------------------
+
+TEST_F(ScreenWindowTest, TheScreenInFrontNamesItselfInTheRecordsThatFollow) {
+    // Two windows the host opened, each allowing criteria entry (column 59).
+    kelet* orders = open(windowLine("zar  ").at(59, QStringLiteral("כ")), QStringLiteral("W_ORDERS"));
+    kelet* customers = open(windowLine("zar  ").at(59, QStringLiteral("כ")), QStringLiteral("W_CUSTOMERS"));
+    ASSERT_TRUE(orders && customers);
+    // The activation runs once the change of window is done.
+    QApplication::processEvents();
+    EXPECT_EQ(shellState().g_kod_peula_win, vb::Fixed(QStringLiteral("W_CUSTOMERS"), 20));
+
+    // Back from a report preview, the user brings the first one to the
+    // front (its fields take their focus events again) and asks for criteria.
+    foundationState().sw_back_from_preview = true;
+    main->mdi->setActiveSubWindow(frame(orders));
+    QApplication::processEvents();
+    ASSERT_EQ(main->ActiveForm(), orders);
+    EXPECT_FALSE(foundationState().sw_back_from_preview);
+    sent.clear();
+    QAction* criteria = item("f_criteria");
+    ASSERT_TRUE(criteria->isEnabled());
+    criteria->trigger();
+    const QList<ClientRecord> records = sentOf("CRITERIA");
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(testing::columns(testing::columnsOf(records[0]), 834, 891),
+              "W_ORDERS" + testing::blanks(12) + testing::blanks(38));
 }
 
 } // namespace
