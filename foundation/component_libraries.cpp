@@ -17,6 +17,9 @@
 #include "register_rowpicker.h"
 #include "register_rtfpad.h"
 #include "spreadsheet_program.h"
+#include "tipul_calander.h"
+#include "tipul_dailer.h"
+#include "tipul_open_frm.h"
 #include "z2u_func/Veltra_z2u_func.h"
 
 namespace veltra {
@@ -37,6 +40,9 @@ void register_component_libraries() {
     ::register_JumpStrip();
     register_outside_viewers();
     register_ImageIntake();
+    register_InfoSheet();
+    register_ModemCall();
+    register_DatePad();
     register_spreadsheet_program();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });

@@ -6,7 +6,11 @@
 
 #include "VlpTextBox.h"
 #include "foundation_state.h"
+#include "frm_dailer.h"
 #include "mdl_Maintenance_text_order.h"
+#include "mdl_dailer.h"
+
+#include <QLineEdit>
 
 namespace veltra {
 namespace {
@@ -59,6 +63,26 @@ TEST_F(FieldCommandsTest, TheNumberToDialIsTheCurrentCellOrField) {
 
     screen->state.sw_show = QStringLiteral("criteria");
     EXPECT_TRUE(screen->get_phon_number().isEmpty()) << "neither grid nor form";
+}
+
+TEST_F(FieldCommandsTest, TheMainWindowsDiallerShowsTheCurrentCellsNumber) {
+    flex().setTextMatrix(2, 2, QStringLiteral("03-5551234"));
+    flex().Select(2, 2);
+    stationSettings().g_com_num = QStringLiteral("3");
+    QString caption, number;
+    testing::onNextModalDialog([&](QDialog* shown) {
+        if (auto* window = qobject_cast<modem_call::frm_dailer*>(shown)) {
+            caption = window->windowTitle();
+            number = window->txt_number->text();
+        }
+        shown->close();
+    });
+    main->commands().item(QStringLiteral("f_dial"))->trigger();
+    EXPECT_EQ(caption, QStringLiteral("חייג אל..."));
+    EXPECT_EQ(number, QStringLiteral("03-5551234"));
+    EXPECT_EQ(modem_call::mdl_dailer::modemPort(), QStringLiteral("3")) << "the station's modem port";
+    EXPECT_EQ(modem_call::mdl_dailer::form().loaded(), nullptr) << "closed with the command";
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 } // namespace

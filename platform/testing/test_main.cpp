@@ -5,6 +5,7 @@
 #include "common_dialog/common_dialog.h"
 #include "message_box/input_box.h"
 #include "message_box/message_box.h"
+#include "testing/test_support.h"
 
 #include <QApplication>
 #include <gmock/gmock.h>
@@ -27,6 +28,7 @@ class UnansweredBoxes : public ::testing::EmptyTestEventListener {
             return std::nullopt;
         });
     }
+    void OnTestEnd(const ::testing::TestInfo&) override { veltra::testing::stopWatchingModalDialogs(); }
 };
 
 } // namespace

@@ -2,11 +2,15 @@
 
 #include "folders/folders.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <stdexcept>
 
 namespace veltra::testing {
@@ -17,6 +21,46 @@ QString sourceDir() {
         return QString::fromLocal8Bit(env);
     return QDir::currentPath();
 }
+
+namespace {
+
+// Waits for the Show event of a modal dialog, then hands the dialog on once
+// its event loop runs, and goes.
+class ModalWatch : public QObject {
+public:
+    explicit ModalWatch(std::function<void(QDialog*)> act) : act_(std::move(act)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal()) {
+            QPointer<QDialog> shown(dialog);
+            QTimer::singleShot(0, qApp, [act = std::move(act_), shown] {
+                if (shown)
+                    act(shown);
+            });
+            deleteLater();
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QDialog*)> act_;
+};
+
+QPointer<ModalWatch>& currentWatch() {
+    static QPointer<ModalWatch> watch;
+    return watch;
+}
+
+} // namespace
+
+void onNextModalDialog(std::function<void(QDialog*)> act) {
+    stopWatchingModalDialogs();
+    currentWatch() = new ModalWatch(std::move(act));
+    qApp->installEventFilter(currentWatch());
+}
+
+void stopWatchingModalDialogs() { delete currentWatch().data(); }
 
 QString fixturePath(const QString& name) {
     // The checkout carries its own copy of the fixtures.

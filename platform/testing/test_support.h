@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
+
+class QDialog;
 
 namespace veltra::testing {
 
@@ -46,6 +49,13 @@ struct LaunchRecord {
 // What the recorder started with that record path left, once it has; none
 // when it has not within the time-out.
 std::optional<LaunchRecord> waitForLaunchRecord(const QString& recordPath, int timeoutMs = 5000);
+
+// Runs act on the next modal dialog once it is shown, from inside the
+// dialog's own event loop, so that a test can look at it and close it. act
+// must close the dialog, or the test waits on it.
+void onNextModalDialog(std::function<void(QDialog*)> act);
+// Drops a watch whose dialog never came (every test ends with this).
+void stopWatchingModalDialogs();
 
 // A code-page 1255 byte string from a text written with \xNN escapes in C++
 // (for tables of cases given as bytes).

@@ -9,6 +9,7 @@
 #include "GetGlobalsModule.h"
 #include "directory_user.h"
 #include "frmServiceRequests.h"
+#include "frm_about.h"
 #include "frm_buffer.h"
 
 #include "object_factory/object_factory.h"
@@ -17,7 +18,10 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace veltra::testing {
 namespace {
@@ -131,13 +135,37 @@ TEST_F(HelpCommandsTest, TheReleaseNotesBesideTheProgram) {
 
 TEST_F(HelpCommandsTest, TheAboutBoxShowsTheProgramsVersion) {
     main->show();
+    // A station without the about box.
+    ObjectFactory::unregisterClass(QStringLiteral("InfoSheet.tipul_open_frm"));
     item("f_about")->trigger();
     EXPECT_TRUE(RecordingAbout::shown.isEmpty()) << "no about box installed: nothing shown";
+    EXPECT_EQ(main->Status_Msg_text->text(), QStringLiteral("התוכנה לא מותקנת, הפעולה הופסקה - INFOCARD"));
 
     ObjectFactory::registerClass(QStringLiteral("InfoSheet.tipul_open_frm"), [] { return new RecordingAbout; });
     item("f_about")->trigger();
     // The client's version is 1.0.0.
     EXPECT_EQ(RecordingAbout::shown, QStringList{QStringLiteral("Version 1.0.0|Veltra Plus")});
+}
+
+TEST_F(HelpCommandsTest, TheAboutBoxOfTheProgramShowsItsNameAndVersion) {
+    main->show();
+    QStringList seen;
+    onNextModalDialog([&](QDialog* shown) {
+        if (auto* box = qobject_cast<info_sheet::frm_about*>(shown)) {
+            seen << box->windowTitle() << box->lblTitle->text() << box->lblVersion->text();
+            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        }
+        if (shown->isVisible()) {
+            ADD_FAILURE() << "the box stayed open";
+            shown->done(0);
+        }
+    });
+    item("f_about")->trigger();
+    // The client's version is 1.0.0.
+    EXPECT_EQ(seen, (QStringList{"About veltra Plus", "Veltra Plus", "Version 1.0.0"}));
+    EXPECT_TRUE(main->Status_Msg_text->text().isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(errorRecords().isEmpty());
 }
 
 TEST_F(HelpCommandsTest, TheHelpDeskFormOnTheMenuTree) {
