@@ -143,6 +143,10 @@ QWidget* VORIREV::ActiveForm() const {
 }
 
 QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
+    // A form its load has sized keeps that size inside its frame: the frame
+    // is made around the form, not the form fitted into a least frame.
+    const bool sized = form->testAttribute(Qt::WA_Resized);
+    const QSize wanted = form->size();
     QMdiSubWindow* child = mdi->addSubWindow(form);
     child->setObjectName(form->objectName());
     // A child window without a picture of its own shows none.
@@ -152,6 +156,8 @@ QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
         child->setWindowIcon(QIcon(none));
     }
     form->show();
+    if (sized && !wanted.isEmpty())
+        child->resize(wanted + (child->size() - form->size()));
     mdi->setActiveSubWindow(child);
     return child;
 }

@@ -33,6 +33,15 @@ protected:
     }
 };
 
+TEST_F(MainWindowFrameTest, AChildFormKeepsTheSizeItsLoadGaveItInsideItsFrame) {
+    main->show();
+    auto* sized = new QWidget;
+    sized->resize(500, 300);
+    QMdiSubWindow* frame = main->showChildForm(sized);
+    EXPECT_EQ(sized->size(), QSize(500, 300));
+    EXPECT_GT(frame->width(), 500);
+}
+
 // The main window shows the program's own icon, not the toolkit's.
 TEST_F(MainWindowFrameTest, TheWindowShowsTheProgramsIcon) {
     ASSERT_FALSE(main->windowIcon().isNull());
