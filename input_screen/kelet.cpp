@@ -68,7 +68,13 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     connect_record_navigation();
 }
 
-kelet::~kelet() { loadedForms().unload(this); }
+kelet::~kelet() {
+    // The watch of the fields' events reads the screen's members: it goes
+    // before the controls it watches are destroyed with the widget.
+    delete field_watch_;
+    field_watch_ = nullptr;
+    loadedForms().unload(this);
+}
 
 kelet& kelet::active() {
     VORIREV* main = VORIREV::loaded();
