@@ -9,6 +9,7 @@
 // counts the column's host colour commands.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 #include "inner_parts.h"
@@ -33,7 +34,7 @@ namespace {
 using kelet_widgets::setBackColor;
 using kelet_widgets::setForeColor;
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 bool notEnterable(const sade_details& r) { return closed_by_letters(r); }
 bool isKey(const sade_details& r) { return r.key == kYes; }

@@ -3,6 +3,7 @@
 // key columns; the start of the rows view and the sizing of the columns.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -22,7 +23,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 bool isOneOf(const QString& type, std::initializer_list<const char*> types) {
     for (const char* t : types)

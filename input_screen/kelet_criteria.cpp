@@ -6,6 +6,7 @@
 // again.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 #include "grid/flex_grid.h"
@@ -26,7 +27,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 const QString kIllegal = QStringLiteral("illegal_value");
 const QString kCheckAll = QStringLiteral("check_all_val_before_make_where_st");
 

@@ -4,6 +4,7 @@
 // yes/no fields, whose click writes the yes or no letter and presses Enter.
 
 #include "kelet.h"
+#include "kelet_keys.h"
 
 #include "VlpTextBox.h"
 
@@ -28,7 +29,7 @@
 namespace veltra {
 namespace {
 
-constexpr int16_t kEnter = 13;
+using kelet_keys::kEnter;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // the field table, and the look-ups on that table.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "CaptionModule.h"
 #include "LanguageModule.h"
@@ -33,7 +34,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 // The field numbering is 16-bit: a definition longer than that cannot be
 // shown.

@@ -5,6 +5,7 @@
 // criteria's WHERE text and how many rows the screen wants.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -23,8 +24,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 // The colour prefix of "DISP_LOOP" and "DISP_COLOR" data.
 constexpr int kColourPrefix = 18;
 

@@ -5,6 +5,7 @@
 // current-record picture of the grid's first column.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -25,8 +26,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 
 // The empty right-to-left document a text-document screen is cleared to.
 const QString kEmptyDocument = QStringLiteral(

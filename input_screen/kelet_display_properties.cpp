@@ -2,6 +2,7 @@
 // and the column pop-up's preparation on a press on a column header.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -21,7 +22,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 // Host types read right to left.
 bool rightToLeftType(const QString& type) {

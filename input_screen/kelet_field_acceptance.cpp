@@ -6,6 +6,7 @@
 // focus and its message on the message line.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -25,8 +26,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 constexpr int16_t kAnswerNo = 7;
 
 } // namespace

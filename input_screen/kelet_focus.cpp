@@ -5,6 +5,7 @@
 // entry. The screen runs right to left: "LEFT" is the next field.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -20,7 +21,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 const QString kLeft = QStringLiteral("LEFT");
 const QString kRight = QStringLiteral("RIGHT");
 const QString kOneWay = QStringLiteral("ONEWAY");

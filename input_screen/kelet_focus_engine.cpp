@@ -8,6 +8,7 @@
 // the last move.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -33,7 +34,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 const QString kNextField = QStringLiteral("NEXT_FLD");
 constexpr int kFocusDelayMs = 200;
 

@@ -11,6 +11,7 @@
 // once, before the focus goes, and can keep the focus in the field.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 #include "inner_parts.h"
@@ -47,7 +48,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 constexpr int32_t kWhite = 0xFFFFFF;
 constexpr int16_t kDateControl = 2;
 constexpr int16_t kCustomPointer = 99;

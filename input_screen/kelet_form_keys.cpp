@@ -7,6 +7,7 @@
 // is recorded and replayed later.
 
 #include "kelet.h"
+#include "kelet_keys.h"
 
 #include "VlpTextBox.h"
 
@@ -35,28 +36,7 @@
 namespace veltra {
 namespace {
 
-constexpr int16_t kShift = 1;
-constexpr int16_t kCtrl = 2;
-
-enum Key : int16_t {
-    kEnter = 13,
-    kCtrlKey = 17,
-    kEscape = 27,
-    kPageUp = 33,
-    kPageDown = 34,
-    kEnd = 35,
-    kHome = 36,
-    kUp = 38,
-    kDown = 40,
-    kDelete = 46,
-    kKeyQ = 81,
-    kKeyS = 83,
-    kF2 = 113,
-    kF8 = 119,
-    kF12 = 123,
-    kSemicolon = 186,
-    kConfirmGrid = 999,
-};
+using namespace kelet_keys;
 
 bool outsideUpdateAndCriteria(const QString& mode) {
     return mode != QLatin1String("IDKUN") && mode != QLatin1String("criteria");
@@ -77,7 +57,7 @@ VORIREV& mainWindow() { return VORIREV::get(); }
 
 void kelet::sadot_KeyDown(int16_t Index, int& KeyCode, int& Shift) {
     reported("sadot_KeyDown", [&] {
-        if (Shift != kCtrl)
+        if (Shift != kCtrlBit)
             return;
         int16_t shift = int16_t(Shift);
         int16_t key = int16_t(KeyCode);
@@ -107,7 +87,7 @@ void kelet::sadot_KeyUp(int16_t Index, int KeyCode, int Shift) {
             tmFastFind->stop();
         }
         // Ctrl combinations were the key down's.
-        if (Shift == kCtrl)
+        if (Shift == kCtrlBit)
             return;
         if (KeyCode == kDown && ListWs->isVisible()) {
             ListWs->setFocus();
@@ -154,7 +134,7 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
             return;
         }
         f.sw_keep_hodaa = false;
-        if (!(key == kCtrlKey && f.sw_is_buffer))
+        if (!(key == kCtrl && f.sw_is_buffer))
             del_hodaa();
 
         VlpTextBox* control = kelet_widgets::element(sadot, field);
@@ -174,7 +154,7 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
         }
         if (tipul_tabs(key, shift))
             return;
-        if (((key == kKeyS && shift == kCtrl) || key == kDelete || key == kF8) && state.sw_locked_row) {
+        if (((key == kS && shift == kCtrlBit) || key == kDelete || key == kF8) && state.sw_locked_row) {
             locked_sade(field);
             return;
         }
@@ -183,11 +163,11 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
             control->setLocked(keyOfRecord);
             setSadotPictureProperty(field, !keyOfRecord);
         }
-        if (key == kEnd && shift == kCtrl) {
+        if (key == kEnd && shift == kCtrlBit) {
             end_sadot();
             return;
         }
-        if (state.sw_show == QLatin1String("rahav") && (shift == kShift || shift >= 3)) {
+        if (state.sw_show == QLatin1String("rahav") && (shift == kShiftBit || shift >= 3)) {
             tipul_shift(shift, key, field);
             return;
         }
@@ -236,7 +216,7 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
             }
             break;
         }
-        case kEscape:
+        case kEsc:
             if (outsideUpdateAndCriteria(mode)) {
                 if (vb::Trim(get_prog_name_arr_window(win_num)).isEmpty()) {
                     int16_t cancel = 0;
@@ -276,14 +256,14 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
 void kelet::tipul_shift(int16_t& Shift, int16_t& KeyCode, int16_t Index) {
     reported("tipul_shift", [&] {
         const QString& mode = state.sw_show;
-        if (Shift == kShift) {
+        if (Shift == kShiftBit) {
             if (KeyCode == kF8)
                 Iturit(QStringLiteral("HAKAMA"));
             return;
         }
-        if (Shift != kCtrl)
+        if (Shift != kCtrlBit)
             return;
-        if (KeyCode == kKeyS || KeyCode == kKeyQ) {
+        if (KeyCode == kS || KeyCode == kQ) {
             if (!outsideUpdateAndCriteria(mode))
                 return;
             if (mode == QLatin1String("zar")) {
@@ -339,7 +319,7 @@ void kelet::BeforeTipulKeyUp(const QString& ControlName, int16_t KeyCode, int16_
         int16_t shift = Shift;
         if (ControlName == QLatin1String("Flex")) {
             if (key == kEnd)
-                key = kConfirmGrid;
+                key = kConfirm;
             flex_KeyUp(key, shift);
         } else if (ControlName == QLatin1String("Sadot")) {
             TipulKeyDown(Index, key, shift);

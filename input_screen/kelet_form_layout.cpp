@@ -8,6 +8,7 @@
 // unloaded once each when it no longer does.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "StackModule.h"
 #include "VlpTextBox.h"
@@ -31,7 +32,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 // Drawing of the window is held back while the layout runs, and given back
 // on every way out, a failing one included.

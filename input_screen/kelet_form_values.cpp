@@ -5,6 +5,7 @@
 // that show option and yes/no values over grid cells and form fields.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -28,7 +29,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 const QString kSpecialYes = QStringLiteral("ס");
 
 // The custom mouse pointer of a caption that opens a lookup.

@@ -2,6 +2,7 @@
 // in the form view, and how many grid rows fit in view. Sizes are twips.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 #include "control_place.h"
@@ -22,7 +23,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 int heightOf(const QWidget* w) { return twips::fromPixels(w->height()); }
 

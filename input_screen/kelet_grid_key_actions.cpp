@@ -5,6 +5,7 @@
 // mandatory rule and duplicate key, and reported to the host with "AFTER".
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "BufferModule.h"
 #include "VORIREV.h"
@@ -35,8 +36,7 @@ using namespace kelet_keys;
 constexpr int16_t kAnswerNo = 7;
 
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 const QString kMandatory = QStringLiteral("ח");
 
 // The keys that still act on a cell that may not be edited.

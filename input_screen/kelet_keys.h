@@ -20,13 +20,20 @@ inline constexpr int16_t kRight = 39;
 inline constexpr int16_t kDown = 40;
 inline constexpr int16_t kDelete = 46;
 inline constexpr int16_t kC = 67;
+inline constexpr int16_t kQ = 81;
 inline constexpr int16_t kS = 83;
 inline constexpr int16_t kV = 86;
+inline constexpr int16_t kF2 = 113;
 inline constexpr int16_t kF8 = 119;
 inline constexpr int16_t kF10 = 121;
+inline constexpr int16_t kF12 = 123;
 // The semicolon key of a United States keyboard.
 inline constexpr int16_t kSemicolon = 186;
 inline constexpr int16_t kConfirm = 999;
+
+// The shift state's bits.
+inline constexpr int16_t kShiftBit = 1;
+inline constexpr int16_t kCtrlBit = 2;
 
 // Characters of the key-press events.
 inline constexpr int kApostrophe = 39;

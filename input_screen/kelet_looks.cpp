@@ -8,6 +8,7 @@
 // look's "-1", is none.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -31,7 +32,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 QColor colorOf(int32_t number) { return vb::colorFromNumber(qint64(number)); }
 

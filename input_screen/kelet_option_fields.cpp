@@ -6,6 +6,7 @@
 // and current row to the current-record position.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -23,8 +24,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 
 // A click acts once the host has answered (until then it only sounds the
 // refusal) and not while the program sets the buttons itself.

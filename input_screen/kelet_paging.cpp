@@ -4,6 +4,7 @@
 // request for the next block ("SHOW" "NEXT").
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -24,8 +25,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 const QString kMoreRows = QStringLiteral("more_rows");
 const QString kNoCurrRec = QStringLiteral("no_curr_rec");
 

@@ -3,6 +3,7 @@
 // end, and whether the host is to be asked before the current row goes.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 #include "grid/flex_grid.h"
@@ -15,8 +16,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 
 } // namespace
 

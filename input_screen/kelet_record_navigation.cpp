@@ -4,6 +4,7 @@
 // text and its visibility, and the window's confirm and cancel buttons.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "CaptionModule.h"
 #include "VORIREV.h"
@@ -26,8 +27,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 
 // A window narrower than the bar has no room for it.
 constexpr int32_t kNarrowestWithBar = 1790;

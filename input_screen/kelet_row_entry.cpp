@@ -6,6 +6,7 @@
 // new record.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VORIREV.h"
 #include "StackModule.h"
@@ -27,8 +28,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 const QString kEightBlanks = QString(8, QLatin1Char(' '));
 
 bool constructWindow(const QString& sw_constr) {

@@ -5,6 +5,7 @@
 // through send_record, the one way to the session's send_data.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "VlpTextBox.h"
 
@@ -35,8 +36,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 const QString kEightBlanks = QString(8, QLatin1Char(' '));
 
 

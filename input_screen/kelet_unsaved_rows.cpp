@@ -5,6 +5,7 @@
 // row, and undo.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -27,7 +28,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
+using namespace kelet_letters;
 
 bool textDocument(const QString& sw_constr) { return vb::RTrim(sw_constr) == QStringLiteral("ט"); }
 

@@ -5,6 +5,7 @@
 // conditions is kept for the update-mode statement viewer.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
@@ -19,8 +20,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 const QString kCrLf = QStringLiteral("\r\n");
 
 // Only fields the host checks take a condition.

@@ -4,6 +4,7 @@
 // window goes only when the host closes it.
 
 #include "kelet.h"
+#include "kelet_letters.h"
 
 #include "CaptionModule.h"
 #include "LinkBox.h"
@@ -48,8 +49,7 @@
 namespace veltra {
 namespace {
 
-const QString kYes = QStringLiteral("כ");
-const QString kNo = QStringLiteral("ל");
+using namespace kelet_letters;
 
 bool isRichTextType(const QString& type) {
     const QString t = vb::Trim(type);
