@@ -12,6 +12,7 @@
 #include "inner_parts.h"
 
 #include <QDir>
+#include <QSet>
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -80,11 +81,25 @@ protected:
     // Saves the main window's picture; true when it shows more than one
     // colour.
     bool save(const char* name) {
+        // The row the screen opened waits for the host's answer with the
+        // main window frozen; the host answers before the picture.
+        QString op = QStringLiteral("CONTINUE"), obj, num, data;
+        session->nihul_windows(op, obj, num, data);
         QApplication::processEvents();
+        EXPECT_TRUE(main->updatesEnabled());
         const QString folder = QString::fromLocal8Bit(qgetenv("VELTRA_BUILD_DIR")) + QStringLiteral("/artifacts");
         QDir().mkpath(folder);
         const QImage picture = main->grab().toImage();
         EXPECT_TRUE(picture.save(folder + QLatin1Char('/') + QString::fromLatin1(name)));
+        // The grid's own picture shows its texts, not one blank colour.
+        if (screen->flex->isVisible()) {
+            const QImage grid = screen->flex->grab().toImage();
+            QSet<QRgb> colours;
+            for (int y = 0; y < grid.height(); y += 3)
+                for (int x = 0; x < grid.width(); x += 3)
+                    colours.insert(grid.pixel(x, y));
+            EXPECT_GT(colours.size(), 2) << name;
+        }
         const QRgb first = picture.pixel(0, 0);
         for (int y = 0; y < picture.height(); y += 7)
             for (int x = 0; x < picture.width(); x += 7)
