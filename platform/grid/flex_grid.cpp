@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kDefaultColWidthTwips = 960;
 
+// Out of line, so that the checks stay small enough to be inlined into the
+// members a fill calls for every cell.
+[[noreturn]] void subscriptOutOfRange() { throw vb::VbError(vb::SubscriptOutOfRange); }
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
@@ -68,12 +72,12 @@ FlexGrid::~FlexGrid() {
 
 void FlexGrid::checkRow(int row) const {
     if (row < 0 || row >= model_->storage().rows())
-        throw vb::VbError(vb::SubscriptOutOfRange);
+        subscriptOutOfRange();
 }
 
 void FlexGrid::checkCol(int col) const {
     if (col < 0 || col >= model_->storage().cols())
-        throw vb::VbError(vb::SubscriptOutOfRange);
+        subscriptOutOfRange();
 }
 
 void FlexGrid::checkCell(int row, int col) const {

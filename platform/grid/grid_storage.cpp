@@ -20,33 +20,82 @@ const QVariant& emptyData() {
 
 void GridStorage::setRows(int count) {
     count = std::max(0, count);
+    if (count >= rows()) {
+        rows_.resize(size_t(count));
+        return;
+    }
     for (int r = count; r < rows(); ++r)
         if (rows_[size_t(r)].node)
             --nodeCount_;
+    releaseCells(count, rows() - 1);
     rows_.resize(size_t(count));
+    compactCells();
 }
 
-void GridStorage::resizeCells(Row& row, int newCols) const {
-    if (!row.cells)
-        return;
-    if (newCols == 0) {
-        row.cells.reset();
-        return;
+namespace {
+
+void destroyTexts(QString* texts, int count) {
+    for (int c = 0; c < count; ++c)
+        texts[c].~QString();
+}
+
+} // namespace
+
+GridStorage::~GridStorage() {
+    for (Row& row : rows_)
+        destroyTexts(row.cells.texts, row.cells.made);
+}
+
+void GridStorage::makeCellsBefore(RowCells& cells, int col) {
+    if (!cells.texts)
+        cells.texts = cells_.take();
+    for (int c = cells.made; c < col; ++c)
+        new (cells.texts + c) QString();
+    cells.made = col;
+}
+
+void GridStorage::releaseCells(int first, int last) {
+    for (int r = first; r <= last; ++r) {
+        RowCells& cells = rows_[size_t(r)].cells;
+        if (!cells.texts)
+            continue;
+        destroyTexts(cells.texts, cells.made);
+        cells_.give(std::exchange(cells.texts, nullptr));
+        cells.made = 0;
     }
-    std::unique_ptr<QString[]> cells(new QString[size_t(newCols)]);
-    const int keep = std::min(cols_, newCols);
-    for (int c = 0; c < keep; ++c)
-        cells[size_t(c)] = std::move(row.cells[size_t(c)]);
-    row.cells = std::move(cells);
+}
+
+void GridStorage::repool(int length) {
+    CellArrayPool fresh(length);
+    for (Row& row : rows_) {
+        RowCells& cells = row.cells;
+        if (!cells.texts)
+            continue;
+        const int keep = std::min(cells.made, length);
+        QString* texts = keep > 0 ? fresh.take() : nullptr;
+        for (int c = 0; c < keep; ++c)
+            new (texts + c) QString(std::move(cells.texts[c]));
+        destroyTexts(cells.texts, cells.made);
+        cells.texts = texts;
+        cells.made = keep;
+    }
+    cells_ = std::move(fresh); // the old slabs go
+}
+
+void GridStorage::compactCells() {
+    if (cells_.mostlySpare())
+        repool(cols_);
 }
 
 void GridStorage::setCols(int count) {
     count = std::max(0, count);
     if (count == cols_)
         return;
-    for (Row& row : rows_) {
-        resizeCells(row, count);
-        if (row.extras && count < cols_) {
+    repool(count);
+    if (count < cols_) {
+        for (Row& row : rows_) {
+            if (!row.extras)
+                continue;
             auto& styles = row.extras->styles;
             styles.erase(std::remove_if(styles.begin(), styles.end(),
                                         [count](const StyledCell& s) { return s.col >= count; }),
@@ -64,7 +113,9 @@ void GridStorage::insertRow(int at) {
 void GridStorage::removeRow(int at) {
     if (rows_[size_t(at)].node)
         --nodeCount_;
+    releaseCells(at, at);
     rows_.erase(rows_.begin() + at);
+    compactCells();
 }
 
 void GridStorage::reorderRows(int first, const std::vector<int>& order) {
@@ -78,7 +129,7 @@ void GridStorage::reorderRows(int first, const std::vector<int>& order) {
 
 const QString& GridStorage::text(int row, int col) const {
     const Row& r = rows_[size_t(row)];
-    return r.cells ? r.cells[size_t(col)] : emptyText();
+    return col < r.cells.made ? r.cells.texts[size_t(col)] : emptyText();
 }
 
 const CellStyle* GridStorage::style(int row, int col) const {

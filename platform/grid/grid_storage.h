@@ -1,9 +1,12 @@
 #pragma once
-// The grid's contents in compact form: one text array per row (allocated on
-// the first text written into the row), row attributes packed beside it, and
-// cell formatting stored sparsely, only for the cells that have any, in the
-// row that holds them (so formatting moves with its row).
+// The grid's contents in compact form: one text array per row (taken from a
+// pool of such arrays on the first text written into the row, its texts made
+// as far as texts are written: the cells beyond read as empty), row
+// attributes packed beside it, and cell formatting stored sparsely, only for
+// the cells that have any, in the row that holds them (so formatting moves
+// with its row).
 
+#include "cell_array_pool.h"
 #include "grid_types.h"
 
 #include <QColor>
@@ -13,6 +16,8 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace veltra::grid {
@@ -53,6 +58,11 @@ struct ColumnInfo {
 
 class GridStorage {
 public:
+    GridStorage() = default;
+    GridStorage(const GridStorage&) = delete;
+    GridStorage& operator=(const GridStorage&) = delete;
+    ~GridStorage();
+
     int rows() const { return int(rows_.size()); }
     int cols() const { return cols_; }
 
@@ -67,15 +77,19 @@ public:
 
     const QString& text(int row, int col) const;
     // Inline: a fill writes every cell through here.
-    void setText(int row, int col, const QString& text) {
-        Row& r = rows_[size_t(row)];
-        if (!r.cells) {
-            if (text.isEmpty())
-                return;
-            r.cells.reset(new QString[size_t(cols_)]);
+    Q_ALWAYS_INLINE void setText(int row, int col, const QString& text) {
+        RowCells& cells = rows_[size_t(row)].cells;
+        if (col < cells.made) {
+            QString kept(text); // copied and swapped in inline, the old text let go as kept goes
+            cells.texts[size_t(col)].swap(kept);
+            return;
         }
-        QString kept(text); // copied and swapped in inline, the old text let go as kept goes
-        r.cells[size_t(col)].swap(kept);
+        if (text.isEmpty())
+            return; // the cell reads as empty already
+        if (col > cells.made || !cells.texts)
+            makeCellsBefore(cells, col);
+        new (cells.texts + col) QString(text);
+        cells.made = col + 1;
     }
 
     // nullptr when the cell has no formatting.
@@ -118,8 +132,26 @@ private:
         QVariant data;
         std::vector<StyledCell> styles; // sorted by column
     };
+    // A row's texts: an array of cells_ (nullptr until a text is written)
+    // whose first `made` texts are made, the rest raw memory. Moved, the row
+    // it left has none.
+    struct RowCells {
+        QString* texts = nullptr;
+        int made = 0;
+
+        RowCells() = default;
+        RowCells(RowCells&& other) noexcept
+            : texts(std::exchange(other.texts, nullptr)), made(std::exchange(other.made, 0)) {}
+        RowCells& operator=(RowCells&& other) noexcept {
+            // Rows are moved only onto rows whose texts went or moved on.
+            Q_ASSERT(!texts);
+            texts = std::exchange(other.texts, nullptr);
+            made = std::exchange(other.made, 0);
+            return *this;
+        }
+    };
     struct Row {
-        std::unique_ptr<QString[]> cells; // nullptr until a text is written
+        RowCells cells;
         std::unique_ptr<RowExtras> extras;
         int heightTwips = -1;
         qint16 level = 0;
@@ -130,9 +162,20 @@ private:
     };
 
     RowExtras& extras(int row);
-    void resizeCells(Row& row, int newCols) const;
+    // Takes the row's array when it has none and makes its empty texts up to
+    // the column (not including it).
+    void makeCellsBefore(RowCells& cells, int col);
+    // Destroys the texts of the rows first .. last and gives their arrays back
+    // to the pool.
+    void releaseCells(int first, int last);
+    // Moves every row's texts into arrays of a fresh pool of the given length
+    // (the texts of columns beyond it destroyed), the old pool freed.
+    void repool(int length);
+    // After rows went: repools when most of the pool's arrays wait unused.
+    void compactCells();
 
     std::vector<Row> rows_;
+    CellArrayPool cells_;
     std::vector<ColumnInfo> columns_;
     int cols_ = 0;
     int nodeCount_ = 0;

@@ -241,3 +241,98 @@ TEST(GridContents, FindRowLooksDownOneColumn) {
     EXPECT_EQ(g->FindRow(QStringLiteral("key"), 1, 2, true), -1);
     EXPECT_EQ(g->FindRow(QStringLiteral("Key"), 4, 2), -1);
 }
+
+namespace {
+
+// What the grid should hold, row by row, kept beside it by the test.
+using Texts = std::vector<QStringList>;
+
+void expectHolds(const FlexGrid& g, const Texts& want, const char* step) {
+    ASSERT_EQ(g.Rows(), int(want.size())) << step;
+    for (int r = 0; r < g.Rows(); ++r) {
+        ASSERT_EQ(g.Cols(), int(want[size_t(r)].size())) << step;
+        for (int c = 0; c < g.Cols(); ++c)
+            ASSERT_EQ(g.TextMatrix(r, c), want[size_t(r)][c]) << step << " row " << r << " col " << c;
+    }
+}
+
+} // namespace
+
+// Thousands of rows, written in every order a host writes them (whole rows,
+// a late column first, single cells, none), then cut, inserted into, sorted
+// and resized across: every cell keeps its own text through all of it.
+TEST(GridContents, TextsSurviveRowAndColumnChangesOnALargeGrid) {
+    constexpr int kRows = 3000, kCols = 7;
+    FlexGrid g;
+    g.setRows(kRows);
+    g.setCols(kCols);
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    Texts want(kRows, QStringList(kCols, QString()));
+    auto write = [&](int r, int c, const QString& text) {
+        g.setTextMatrix(r, c, text);
+        want[size_t(r)][c] = text;
+    };
+    for (int r = 0; r < kRows; ++r) {
+        // The sort key, unique per row, in an order unlike the rows'.
+        write(r, 0, QStringLiteral("%1").arg((r * 7919) % kRows, 5, 10, QLatin1Char('0')));
+        switch (r % 4) {
+        case 0: // whole rows, in order
+            for (int c = 1; c < kCols; ++c)
+                write(r, c, QStringLiteral("a%1.%2").arg(r).arg(c));
+            break;
+        case 1: // a late column first, then earlier ones
+            write(r, 5, QStringLiteral("late%1").arg(r));
+            write(r, 2, QStringLiteral("early%1").arg(r));
+            break;
+        case 2: // a text written, then taken back
+            write(r, 3, QStringLiteral("x"));
+            write(r, 3, QString());
+            break;
+        default: // the key only
+            break;
+        }
+    }
+    expectHolds(g, want, "filled");
+
+    for (int r = kRows - 1; r > 0; --r) { // two rows of three go, from the end down
+        if (r % 3 == 0)
+            continue;
+        g.RemoveItem(r);
+        want.erase(want.begin() + r);
+    }
+    expectHolds(g, want, "rows removed");
+
+    for (int i = 0; i < 400; ++i) { // new rows between the old, written to
+        const int at = (i * 3) % g.Rows();
+        g.AddItem(QStringLiteral("%1\tnew%2").arg(i + kRows, 5, 10, QLatin1Char('0')).arg(i), at);
+        want.insert(want.begin() + at, QStringList{QStringLiteral("%1").arg(i + kRows, 5, 10, QLatin1Char('0')),
+                                                   QStringLiteral("new%1").arg(i), QString(), QString(), QString(),
+                                                   QString(), QString()});
+        write(at, kCols - 1, QStringLiteral("last%1").arg(i));
+    }
+    expectHolds(g, want, "rows inserted");
+
+    g.Select(0, 0, g.Rows() - 1, 0);
+    g.setSort(grid::SortStringAscending);
+    std::stable_sort(want.begin(), want.end(), [](const QStringList& a, const QStringList& b) { return a[0] < b[0]; });
+    expectHolds(g, want, "sorted");
+
+    g.setCols(4);
+    for (QStringList& row : want)
+        row = row.mid(0, 4);
+    expectHolds(g, want, "columns cut");
+    g.setCols(kCols + 2);
+    for (QStringList& row : want)
+        while (row.size() < kCols + 2)
+            row << QString();
+    write(1, kCols + 1, QStringLiteral("wide"));
+    expectHolds(g, want, "columns added");
+
+    g.setRows(50);
+    want.resize(50);
+    g.setRows(60);
+    want.resize(60, QStringList(kCols + 2, QString()));
+    write(55, 3, QStringLiteral("after"));
+    expectHolds(g, want, "rows cut and added");
+}
