@@ -17,8 +17,10 @@ namespace veltra {
 QString kelet::GetFieldData(const QString& name) {
     int step = 1;
     try {
+        // A session name is known with blanks around it, so it is read
+        // without them (not as the unknown name the blanks would make).
         if (IsUserDetailsField(name))
-            return GetUserDetails(name.toUpper());
+            return GetUserDetails(vb::Trim(name).toUpper());
         step = 2;
         // The fields only: the spare record after them has no name of its
         // own, so an empty name finds nothing.

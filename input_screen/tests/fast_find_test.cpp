@@ -328,6 +328,7 @@ TEST_F(FastFind, AFieldIsReadByItsExactNameOrAsASessionValue) {
     EXPECT_EQ(screen->GetFieldData(QStringLiteral("fld_1")), QStringLiteral("v1"));
     EXPECT_EQ(screen->GetFieldData(QStringLiteral("FLD_1")), QString()) << "letter case counts";
     EXPECT_EQ(screen->GetFieldData(QStringLiteral("hevra")), QStringLiteral("1"));
+    EXPECT_EQ(screen->GetFieldData(QStringLiteral(" Shana ")), QStringLiteral("2026")) << "blanks around a session name";
     EXPECT_EQ(screen->GetFieldData(QString()), QString()) << "the spare record is no field";
     screen->state.sw_show = QStringLiteral("IDKUN");
     EXPECT_EQ(screen->GetFieldData(QStringLiteral("fld_1")), QStringLiteral("v1")) << "update mode shows the form";
