@@ -220,6 +220,28 @@ TEST_F(FastFind, AMarkerRowChosenEntersAnEmptyValue) {
         hostContinues();
 }
 
+TEST_F(FastFind, InTheGridTheChoiceGoesIntoTheCurrentCellAndEnterIsPressedThere) {
+    screen->state.sw_show = QStringLiteral("zar");
+    screen->flex->show();
+    flex().setRow(1);
+    flex().setCol(1);
+    screen->DisplayFastFind(1, QStringLiteral("0"), 1000, 100, 300, 1500);
+    ASSERT_EQ(lines().size(), 10);
+    screen->ListWs->setFocus();
+    settle();
+    QListWidget* list = screen->ListWs->listData();
+    ASSERT_TRUE(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_Down);
+    screen->calls.clear();
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(flex().TextMatrix(1, 1), QStringLiteral("02"));
+    EXPECT_FALSE(screen->ListWs->isVisible());
+    EXPECT_TRUE(screen->flex->hasFocus() || screen->flex->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(screen->calls.contains(QStringLiteral("flex_KeyUp 13 0")))
+        << screen->calls.join("\n").toStdString();
+}
+
 TEST_F(FastFind, WithADelayOnlyTheLastOfQuickKeysIsSearched) {
     stationSettings().g_mili_seconds_to_wait_before_display_fast_find = QStringLiteral("30000");
     focus(1);
