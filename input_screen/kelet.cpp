@@ -64,6 +64,7 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     flex->setFixedCols(1);
     setFocusTimer(std::make_unique<QtScreenTimer>());
     tmFastFind = std::make_unique<QtScreenTimer>();
+    connect_fast_find();
     connect_grid_events();
     connect_record_navigation();
 }
@@ -125,33 +126,6 @@ void kelet::design_curr_win() {
         disp_comm_bot_zar(win_num, state.sw_show);
     else if (state.sw_show == QLatin1String("rahav"))
         disp_comm_bot_rahav();
-}
-
-QString kelet::GetFieldData(const QString& name) {
-    const QString session = name.trimmed().toUpper();
-    const frm_tikshoret* link = frm_tikshoret::loaded();
-    if (session == QLatin1String("USER"))
-        return sessionState().login_user;
-    if (session == QLatin1String("PROGNAME"))
-        return sessionState().run_program_parm;
-    if (session == QLatin1String("CONC"))
-        return link ? link->conc : QString();
-    if (session == QLatin1String("HEVRA"))
-        return link ? link->hevra : QString();
-    if (session == QLatin1String("SHANA"))
-        return link ? link->shana : QString();
-    // The first field of that name, letter case counting: its cell on the
-    // current record in the grid, its control's text in the form.
-    for (int i = 0; i <= arr_sade.upperBound(); ++i) {
-        if (arr_sade[i].name != name)
-            continue;
-        if (formMode(state.sw_show))
-            return i + 1 < sadot.size() && sadot[i + 1] ? sadot[i + 1]->Text() : QString();
-        const int row = paging.currentRow();
-        const int col = kelet_grid::fieldColumn(i + 1);
-        return row < flex->Rows() && col < flex->Cols() ? flex->TextMatrix(row, col) : QString();
-    }
-    return QString();
 }
 
 int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }

@@ -54,6 +54,9 @@
 //   kelet_grid_events.cpp the grid's cell, edit, focus, scroll and mouse events
 //   kelet_option_fields.cpp option-button fields and the grid's record pointer
 //   kelet_document_box.cpp the text-document window's field and the host's text in it
+//   kelet_fast_find.cpp   fast find: the delay, the two searches, the list and its choice
+//   kelet_fast_find_values.cpp  the values a fast-find template reads: a field by name,
+//                         the web service's where text
 //   kelet_pending.cpp     the least behaviour of members not yet built
 //
 // A field of the field array "sadot" carries its index in the property
@@ -366,11 +369,6 @@ public:
     bool get_sw_locked_row() const { return state.sw_locked_row; }
     // The command state of the screen's window and display mode.
     virtual void design_curr_win();
-    // The value of the named field on the current record; the session's
-    // names HEVRA, CONC, SHANA, USER and PROGNAME (in any letter case, blanks
-    // around them ignored) give the session's values. A name the screen has
-    // no field of gives an empty text.
-    virtual QString GetFieldData(const QString& name);
     // Fills the column chooser for the grid g_cols_to_select_caller names.
     Q_INVOKABLE virtual void fill_frm_cols_to_select();
 
@@ -1070,7 +1068,6 @@ public:
     // --- form fields call (least behaviour in kelet_pending.cpp) ------------------------
     virtual bool tipul_tabs(int16_t& KeyCode, int16_t& Shift);
     virtual bool has_iturit(bool show_message);
-    virtual void RiseFastFindOnSade(int col, const QString& text, int left, int top, int height, int width);
     virtual void tipul_PopupMenu(const QString& text, int button);
 
 private:
@@ -1113,6 +1110,55 @@ public:
     void flex_replay_type_ahead(bool from_got_focus);
     // The fonts of a cell for numeric display and the special font.
     void flex_special_cell_font(int row, int col);
+
+public:
+    // --- Fast find (kelet_fast_find.cpp, kelet_fast_find_values.cpp) --------------
+    // The list under a field while the user types in it: code-table rows of
+    // the field's template fetched through ListWs, narrowed by the typed
+    // text; a choice is entered into the field with Enter, as typed.
+
+    // The search waiting for the delay: field number (from 1), text, and
+    // the place of the field control or grid cell in the window (twips).
+    struct FastFindRequest {
+        int16_t sade = 0;
+        QString text;
+        int32_t left = 0;
+        int32_t top = 0;
+        int32_t height = 0;
+        int32_t width = 0;
+    };
+    FastFindRequest fast_find_request;
+    // The field whose list is shown; a choice goes into it.
+    int16_t fast_find_sade = 0;
+
+    // At once when the station's delay is 0, else after the delay (each call
+    // restarts it with the newest request).
+    virtual void RiseFastFindOnSade(int col, const QString& text, int left, int top, int height, int width);
+    void StartFastFindTimer(int col, const QString& text, int left, int top, int height, int width);
+    // The delay has passed: the pending request is searched.
+    void tmFastFind_Timer();
+    // Builds the two searches, fills the list and places it under the field.
+    // A failing web service switches fast find off (logged, told once);
+    // a database error is only logged.
+    virtual void DisplayFastFind(int col, const QString& text, int left, int top, int height, int width);
+    // The list's events: the highlighted key into the field, then Enter.
+    void ListWs_DblClick();
+    void ListWs_KeyUp(int16_t KeyCode, int16_t Shift);
+    void ListWs_Scroll();
+
+    // The value of the named field on the current record (letter case
+    // counts), or the session's value for HEVRA, CONC, SHANA, USER and
+    // PROGNAME (in any letter case); "" for a name the screen has no field
+    // of.
+    virtual QString GetFieldData(const QString& name);
+    // The web service's WHERE text for a function body; " AND 1=0" when
+    // it cannot be had.
+    virtual QString GetSqlWhereStringFromWs(const QString& body);
+
+private:
+    // The list's events and the delay's tick reach their handlers (from the
+    // constructor).
+    void connect_fast_find();
 };
 
 

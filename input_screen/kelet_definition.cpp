@@ -246,25 +246,25 @@ QString kelet::get_type_by_num(int index) const { return arr_sade[index].type; }
 void kelet::redim_arr_natun() { rows.sizeFor(arr_sade.count()); }
 
 QString kelet::get_fast_find_sql(const QString& name) {
-    // The lookup definitions of the window's format: field name at position
-    // 7, its statement at position 9 of each row. Reading past the last row
-    // (or a row without a name) ends the walk.
+    // The lookup definitions the window's load fetched for its format: the
+    // field's name at position 7, its statement at position 9 of each row.
     constexpr int kNameField = 7;
     constexpr int kStatementField = 9;
     const QString wanted = vb::Trim(name);
-    if (!ListWs)
-        return QString();
     try {
-        for (int row = 1;; ++row) {
-            const QString field = vb::Trim(ListWs->GetFieldFromGlobalRs(QString(), row, kNameField));
-            if (field.isEmpty())
-                return QString();
-            if (field == wanted)
-                return ListWs->GetFieldFromGlobalRs(QString(), row, kStatementField);
+        if (!rs_iturit_fields || !rs_iturit_fields->isOpen() || rs_iturit_fields->fieldCount() <= kStatementField)
+            return QString();
+        Recordset& rs = *rs_iturit_fields;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QVariant field = rs.Value(kNameField);
+            if (!field.isNull() && vb::Trim(field.toString()) == wanted) {
+                const QVariant statement = rs.Value(kStatementField);
+                return statement.isNull() ? QString() : statement.toString();
+            }
         }
     } catch (const vb::VbError&) {
-        return QString();
     }
+    return QString();
 }
 
 } // namespace veltra

@@ -314,8 +314,9 @@ void kelet::sadot_Change(int16_t Index) {
         const sade_details& record = arr_sade[Index - 1];
         if (Index > 0 && !vb::Trim(control->Text()).isEmpty() && !record.fast_find_sql.isEmpty() &&
             stationSettings().sw_find_with_ws && !state.sw_skip_fast_find)
-            RiseFastFindOnSade(Index, control->Text(), place::left(control), place::top(control),
-                               place::height(control), place::width(control));
+            RiseFastFindOnSade(Index, control->Text(), place::left(picClient) + place::left(control),
+                               place::top(picClient) + place::top(control), place::height(control),
+                               place::width(control));
         else
             ListWs->hide();
         state.sw_skip_fast_find = false;
@@ -385,9 +386,13 @@ void kelet::sadot_PictureClick(int16_t Index) {
         if (control->AsIturit() && !control->isAutoComplete()) {
             dbl_click_event(control->Text());
         } else if (control->isAutoComplete()) {
-            if (ListWs->isHidden())
-                RiseFastFindOnSade(Index, QStringLiteral("%"), place::left(control), place::top(control),
-                                   place::height(control), place::width(control));
+            // The whole list, while the field has its template and fast find
+            // is on.
+            if (ListWs->isHidden() && !arr_sade[Index - 1].fast_find_sql.isEmpty() &&
+                stationSettings().sw_find_with_ws)
+                RiseFastFindOnSade(Index, QStringLiteral("%"), place::left(picClient) + place::left(control),
+                                   place::top(picClient) + place::top(control), place::height(control),
+                                   place::width(control));
             else
                 ListWs->hide();
         }

@@ -19,6 +19,7 @@
 #include "event_guard.h"
 #include "field_types.h"
 #include "foundation_state.h"
+#include "control_place.h"
 #include "grid/flex_grid.h"
 #include "input_screen_state.h"
 #include "kelet_fault.h"
@@ -297,8 +298,10 @@ void kelet::flex_ChangeEdit() {
                 return;
             }
             if (!field.fast_find_sql.isEmpty() && !state.sw_skip_fast_find && stationSettings().sw_find_with_ws) {
+                // The cell's place in the window.
                 const QRect cell = flex->CellRect(row, col);
-                RiseFastFindOnSade(col, edit, cell.left(), cell.top(), cell.height() + 200, cell.width());
+                RiseFastFindOnSade(col, edit, place::left(flex) + cell.left(), place::top(flex) + cell.top(),
+                                   cell.height() + 200, cell.width());
                 state.sw_skip_fast_find = false;
                 return;
             }

@@ -1,5 +1,5 @@
 // The least behaviour of the members that built code calls and that are not
-// built yet (the screen's tools: fast find, the field pop-up, the tab keys,
+// built yet (the screen's tools: the field pop-up, the tab keys,
 // the link panel and link values, the spreadsheet workbook, the column locks;
 // the form's old record display): each does the
 // smallest thing that lets its callers run, and no more.
@@ -24,8 +24,6 @@ bool kelet::has_iturit(bool) {
     const int col = flex->Col();
     return col >= 1 && arr_sade.contains(col - 1) && arr_sade[col - 1].iturit == QStringLiteral("כ");
 }
-
-void kelet::RiseFastFindOnSade(int, const QString&, int, int, int, int) {}
 
 void kelet::tipul_PopupMenu(const QString&, int) {}
 

@@ -239,6 +239,8 @@ private:
     std::deque<std::pair<host_record, qint64>> arrived_;
     // A later handing on is posted for the records behind the one handled.
     bool drain_posted_ = false;
+    // The records wait for a web-service call's answer.
+    bool resume_after_call_ = false;
     std::vector<timer_details> arr_timer_details_ = std::vector<timer_details>(1);
     std::unique_ptr<HostTimerClock> timer_clock_;
 };

@@ -14,6 +14,7 @@
 #include "VORIREV.h"
 #include "event_guard.h"
 #include "kelet.h"
+#include "remote_fetch/remote_fetch.h"
 #include "mdl_Maintenance_caption.h"
 #include "mdl_Maintenance_opening.h"
 #include "mdl_Maintenance_session.h"
@@ -70,6 +71,23 @@ void frm_tikshoret::tcpclient_DataArrival(qint64 bytesTotal) {
 }
 
 void frm_tikshoret::handle_arrived_records() {
+    // A call to the web service waits for its answer: the host's records
+    // wait behind it, as behind any call the program makes, and are handled
+    // once it has its answer.
+    RemoteFetchWaits& waits = RemoteFetchWaits::instance();
+    if (waits.active()) {
+        if (!arrived_.empty() && !resume_after_call_) {
+            resume_after_call_ = true;
+            connect(
+                &waits, &RemoteFetchWaits::ended, this,
+                [this] {
+                    resume_after_call_ = false;
+                    handle_arrived_records();
+                },
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+        return;
+    }
     while (!arrived_.empty()) {
         auto [record, bytesTotal] = std::move(arrived_.front());
         arrived_.pop_front();

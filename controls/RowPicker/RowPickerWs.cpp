@@ -19,6 +19,9 @@ RowPickerWs::RowPickerWs(QWidget* parent)
     list_->setSortingEnabled(false);
     list_->setUniformItemSizes(true);
     list_->setLayoutDirection(Qt::RightToLeft);
+    // The control's focus is its list's: a host that gives it the focus
+    // gives the list the keys.
+    setFocusProxy(list_);
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] { emit Click(); });

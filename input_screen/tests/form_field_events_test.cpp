@@ -250,6 +250,12 @@ TEST_F(FormFieldEvents, ADoubleClickLooksUpOrOpensADocumentOrAWebPageOnly) {
 TEST_F(FormFieldEvents, ThePictureOfAFastFindFieldTogglesTheWholeListInTheActiveWindowOnly) {
     form({FieldDef()});
     field(1)->setIsAutoComplete(true);
+    screen->arr_sade[0].fast_find_sql = QStringLiteral("select code, teur from items");
+    stationSettings().sw_find_with_ws = false;
+    focus(1);
+    QTest::mouseClick(field(1)->Img, Qt::LeftButton);
+    EXPECT_TRUE(screen->calls.filter(QStringLiteral("RiseFastFindOnSade")).isEmpty()) << "fast find is off";
+    stationSettings().sw_find_with_ws = true;
     screen->setSadotPictureProperty(1, true);
     EXPECT_EQ(field(1)->ImgMousePointer(), 99);
     EXPECT_FALSE(field(1)->ImgMouseIcon().isNull());

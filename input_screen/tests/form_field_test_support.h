@@ -61,10 +61,15 @@ public:
         kelet::Iturit(kind);
     }
     void make_where_st() override { calls << QStringLiteral("make_where_st"); }
-    void RiseFastFindOnSade(int col, const QString& text, int, int, int, int) override {
+    void RiseFastFindOnSade(int col, const QString& text, int left, int top, int height, int width) override {
         calls << QStringLiteral("RiseFastFindOnSade %1 %2").arg(col).arg(text);
-        ListWs->show();
+        if (real_fast_find)
+            kelet::RiseFastFindOnSade(col, text, left, top, height, width);
+        else
+            ListWs->show();
     }
+    // Fast find runs as the screen's own (against a web service).
+    bool real_fast_find = false;
 };
 
 class FormFieldTest : public KeletTestOf<FormScreen> {

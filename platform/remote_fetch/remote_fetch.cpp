@@ -43,6 +43,11 @@ QString checkCode(bool check) { return check ? QStringLiteral("0") : QStringLite
 
 } // namespace
 
+RemoteFetchWaits& RemoteFetchWaits::instance() {
+    static RemoteFetchWaits waits;
+    return waits;
+}
+
 RemoteFetch::RemoteFetch(QObject* parent) : RemoteFetchClient(parent) {}
 
 RemoteFetch::~RemoteFetch() = default;
@@ -80,8 +85,13 @@ QJsonObject RemoteFetch::call(const QString& op, QJsonObject body) {
         reply->abort();
     });
     limit.start(timeout_ms_);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        RemoteFetchWaits& waits = RemoteFetchWaits::instance();
+        ++waits.count_;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (--waits.count_ == 0)
+            emit waits.ended();
+    }
     limit.stop();
 
     const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
@@ -105,10 +115,13 @@ QJsonObject RemoteFetch::call(const QString& op, QJsonObject body) {
 }
 
 bool RemoteFetch::SetConnect(QString& dbase, QString& user, QString& pwd) {
+    // The client keeps the user name and the password in fixed-width
+    // fields; the database knows them without the blanks that fill those.
+    const QString database = vb::RTrim(dbase), userName = vb::RTrim(user), password = vb::RTrim(pwd);
     QJsonObject body;
-    body.insert(QStringLiteral("database"), dbase);
-    body.insert(QStringLiteral("user"), user);
-    body.insert(QStringLiteral("password"), pwd);
+    body.insert(QStringLiteral("database"), database);
+    body.insert(QStringLiteral("user"), userName);
+    body.insert(QStringLiteral("password"), password);
     // A service that cannot be reached connects no one: the answer is no,
     // as for a refused user.
     QJsonObject answer;
@@ -119,9 +132,9 @@ bool RemoteFetch::SetConnect(QString& dbase, QString& user, QString& pwd) {
     }
     if (!answer.value(QStringLiteral("connected")).toBool())
         return false;
-    dbase_ = dbase;
-    user_ = user;
-    pwd_ = pwd;
+    dbase_ = database;
+    user_ = userName;
+    pwd_ = password;
     const qint64 rows = answer.value(QStringLiteral("maxRows")).toInteger();
     max_rec_ = int(std::clamp<qint64>(rows, 0, std::numeric_limits<qint16>::max()));
     return true;

@@ -16,6 +16,24 @@
 
 namespace veltra {
 
+// The calls waiting for their answers, across the program. A call blocks
+// its caller as any call does, so work that would run under the caller's
+// feet meanwhile (the host's records) asks active() and waits for ended(),
+// raised when the last waiting call has its answer.
+class RemoteFetchWaits : public QObject {
+    Q_OBJECT
+public:
+    static RemoteFetchWaits& instance();
+    bool active() const { return count_ > 0; }
+
+signals:
+    void ended();
+
+private:
+    friend class RemoteFetch;
+    int count_ = 0;
+};
+
 class RemoteFetch : public RemoteFetchClient {
     Q_OBJECT
 public:

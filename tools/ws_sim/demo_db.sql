@@ -41,20 +41,23 @@ INSERT INTO ect_sugim VALUES
   ('1', '1', 'LAKOACH', 'B', 'לקוח עסקי', 'Business', 0),
   ('1', '1', 'LAKOACH', 'C', 'מוסד', 'Institution', 0);
 
--- Lookup definitions of the fields of a format (ect57, ect23, ect571).
+-- Lookup definitions of the fields of a format (ect57, ect23, ect571); the
+-- demo's order screen (format ORD01) looks its city code up in kod_ir.
 CREATE TABLE ect57 (format TEXT, makor_sade TEXT, seder INTEGER, sade TEXT, tavla_iturit TEXT, sug_iturit TEXT,
                     where_str TEXT, key_1 TEXT, key_2 TEXT, key_3 TEXT);
 INSERT INTO ect57 VALUES
   ('DEMO01', '0', 1, 'kod_ir', 'kod_ir', 'KOD', NULL, 'kod', NULL, NULL),
   ('DEMO01', '0', 2, 'sug_lakoach', 'LAKOACH', 'SUG', NULL, 'kod', NULL, NULL),
   ('DEMO01', '0', 3, 'mahlaka', 'kod_mahlaka', 'OTHER', 'sagur = 0', 'kod', NULL, NULL),
-  ('DEMO01', '0', 4, 'hearot', NULL, 'KOD', NULL, NULL, NULL, NULL);
+  ('DEMO01', '0', 4, 'hearot', NULL, 'KOD', NULL, NULL, NULL, NULL),
+  ('ORD01', '0', 1, 'kod_ir', 'kod_ir', 'KOD', NULL, 'kod', NULL, NULL);
 CREATE TABLE ect23 (format TEXT, makor_sade TEXT, seder INTEGER, sade TEXT, tavla_sade TEXT);
 INSERT INTO ect23 VALUES
   ('DEMO01', '0', 1, 'kod_ir', 'lakoach.kod_ir'),
   ('DEMO01', '0', 2, 'sug_lakoach', 'lakoach.sug'),
   ('DEMO01', '0', 3, 'mahlaka', 'lakoach.mahlaka'),
-  ('DEMO01', '0', 4, 'hearot', 'lakoach.hearot');
+  ('DEMO01', '0', 4, 'hearot', 'lakoach.hearot'),
+  ('ORD01', '0', 1, 'kod_ir', 'kod_ir');
 CREATE TABLE ect571 (format TEXT, seder INTEGER, sade TEXT);
 INSERT INTO ect571 VALUES ('DEMO01', 1, 'teur_ir'), ('DEMO01', 1, 'eteur_ir');
 

@@ -8,6 +8,7 @@
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -60,6 +61,32 @@ QStringList statementsOf(const QString& text) {
     if (!current.trimmed().isEmpty())
         out.append(current.trimmed());
     return out;
+}
+
+// The host database's row-number limit, "AND ROWNUM <= N" (or "< N"),
+// becomes SQLite's LIMIT at the statement's end: the rows are limited after
+// they are ordered.
+QString withRowLimit(const QString& sql) {
+    static const QRegularExpression rownum(QStringLiteral("\\s+AND\\s+ROWNUM\\s*(<=|<)\\s*(\\d+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = rownum.match(sql);
+    if (!m.hasMatch())
+        return sql;
+    const qint64 most = m.captured(2).toLongLong() - (m.captured(1) == QLatin1String("<") ? 1 : 0);
+    QString out = sql;
+    out.remove(m.capturedStart(), m.capturedLength());
+    return out + QStringLiteral(" LIMIT ") + QString::number(qMax<qint64>(0, most));
+}
+
+// A statement's fault as the host database names it: its error code
+// first, then SQLite's own text.
+QString databaseError(const QString& text) {
+    QString code = QStringLiteral("ORA-00900");
+    if (text.contains(QLatin1String("no such column")))
+        code = QStringLiteral("ORA-00904");
+    else if (text.contains(QLatin1String("no such table")))
+        code = QStringLiteral("ORA-00942");
+    return code + QStringLiteral(": ") + text;
 }
 
 } // namespace
@@ -149,9 +176,10 @@ QJsonObject WsSim::query(const QJsonObject& request, int& status) {
         QTextStream(stderr) << "query: " << sql << "\n";
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.exec(sql)) {
-        QTextStream(stderr) << "ws_sim: statement failed: " << q.lastError().text() << "\n";
-        return failure(status, 400, QStringLiteral("The statement failed: ") + q.lastError().text());
+    if (!q.exec(withRowLimit(sql))) {
+        const QString error = databaseError(q.lastError().text());
+        QTextStream(stderr) << "ws_sim: statement failed: " << error << "\n";
+        return failure(status, 400, QStringLiteral("The statement failed: ") + error);
     }
     const QSqlRecord record = q.record();
     QJsonArray fields;
