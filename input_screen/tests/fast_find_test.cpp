@@ -339,8 +339,9 @@ TEST_F(FastFind, TaggedBlocksTakeTheirValuesQuotesDoubled) {
     for (const auto& c : cases) {
         main->Status_Msg_text->clear();
         EXPECT_EQ(CheckSqlAndReplace(*screen, c.sql), c.filled) << c.sql.toStdString();
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(messageLine(), c.message) << c.sql.toStdString();
+        }
     }
     EXPECT_TRUE(errorRecords().isEmpty()) << errorRecords().join("\n").toStdString();
 }

@@ -20,6 +20,9 @@ public:
     // Indexes outside the table raise the language's subscript error.
     const QString& value(int field, int row) const;
     void setValue(int field, int row, const QString& value);
+    // A row's values, field by field (fields() of them), for a reader that
+    // takes a whole row; the row is checked as value checks it.
+    const QString* rowValues(int row) const { return fields_ > 0 ? &values_[index(0, row)] : nullptr; }
 
     // Cut or grow to a number of rows, keeping the rows that stay.
     void resizeRows(int rows);

@@ -44,9 +44,16 @@ public:
     // mostly while no view could show the change.
     void setText(int row, int col, const QString& text) {
         storage_.setText(row, col, text);
-        if (notifying_ && window_.open)
+        if (announcing())
             announceCell(row, col);
     }
+    // The same, out of line: for callers whose own fast path handled the
+    // common case and that hand on the rest.
+    void setTextRest(int row, int col, const QString& text);
+    // A cell written now is announced to the views.
+    bool announcing() const { return notifying_ && window_.open; }
+    // A dataChanged of the cell when the views show it.
+    void announceCell(int row, int col);
     // Announces a change of the cells in the range (texts or formatting).
     void cellsChanged(int row1, int col1, int row2, int col2);
 
@@ -76,8 +83,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    // A dataChanged of the cell when the views show it.
-    void announceCell(int row, int col);
     // The part of a range the views show; false when none.
     bool visiblePart(int& row1, int& col1, int& row2, int& col2) const;
 

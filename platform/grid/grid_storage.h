@@ -76,6 +76,18 @@ public:
     void reorderRows(int first, const std::vector<int>& order);
 
     const QString& text(int row, int col) const;
+    // A fill's case alone: a text that is not empty, written just after the
+    // texts the row has made. Returns false, having done nothing, for any
+    // other, which setText handles. Inline and free of calls, so a fill's
+    // cell costs no more than the copy of its text.
+    Q_ALWAYS_INLINE bool appendText(int row, int col, const QString& text) {
+        RowCells& cells = rows_[size_t(row)].cells;
+        if (col != cells.made || !cells.texts || text.isEmpty())
+            return false;
+        new (cells.texts + col) QString(text);
+        cells.made = col + 1;
+        return true;
+    }
     // Inline: a fill writes every cell through here.
     Q_ALWAYS_INLINE void setText(int row, int col, const QString& text) {
         RowCells& cells = rows_[size_t(row)].cells;
