@@ -2,6 +2,7 @@
 
 #include "frm_tikshoret.h"
 #include "kelet.h"
+#include "kelet_letters.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "mdl_arr_window.h"
@@ -15,12 +16,6 @@
 namespace veltra {
 
 namespace {
-
-const QString kNo = QStringLiteral("ל");
-
-// A value from the screen or the session, safe between the template's
-// quotes.
-QString inSql(const QString& value) { return sql_text::quoted(value); }
 
 // The body of a <DF> or <GS> block: its back-quotes made quotes, then each
 // {field} replaced by the field's value (doubled or as it is).
@@ -40,7 +35,7 @@ QString filledBody(kelet& form, const QString& content, bool doubled) {
     for (const QString& found : seen) {
         QString name = found.mid(1, found.size() - 2);
         const QString value = GetFieldDataFromScreen(form, name);
-        body.replace(found, doubled ? inSql(value) : value, Qt::CaseInsensitive);
+        body.replace(found, doubled ? sql_text::quoted(value) : value, Qt::CaseInsensitive);
     }
     return body;
 }
@@ -49,7 +44,7 @@ QString filledBody(kelet& form, const QString& content, bool doubled) {
 // statement gets a condition the database refuses, naming the field.
 QString noValue(const QString& content, QString& result) {
     const QString text = QStringLiteral("The Field ") + content + QStringLiteral(" Has No Value On Screen");
-    tipul_hodaa(kNo, text, kNo);
+    tipul_hodaa(kelet_letters::kNo, text, kelet_letters::kNo);
     result += QStringLiteral(" And ") + content + QStringLiteral("_No_Val_ON_Scr = 'xx' ");
     return text;
 }
@@ -80,7 +75,7 @@ QString CheckSqlAndReplace(kelet& form, const QString& sql) {
                     const QString v = IsUserDetailsField(name) ? GetUserDetails(vb::Trim(name).toUpper())
                                                                : GetFieldDataFromScreen(form, name);
                     if (!vb::Trim(v).isEmpty()) {
-                        value = inSql(v);
+                        value = sql_text::quoted(v);
                         found = true;
                         break;
                     }
@@ -89,7 +84,7 @@ QString CheckSqlAndReplace(kelet& form, const QString& sql) {
                     value = noValue(content, result);
             } else if (has("<U>")) {
                 step = 4;
-                value = inSql(GetUserDetails(content.toUpper()));
+                value = sql_text::quoted(GetUserDetails(content.toUpper()));
             } else if (has("<G>")) {
                 step = 5;
                 const QStringList items = content.split(QLatin1Char(';'));
@@ -97,7 +92,7 @@ QString CheckSqlAndReplace(kelet& form, const QString& sql) {
                 QString name = reference;
                 const QString v = GetFieldDataFromScreen(form, name);
                 if (!vb::Trim(v).isEmpty())
-                    value = QString(items[0]).replace(reference, inSql(v), Qt::CaseInsensitive);
+                    value = QString(items[0]).replace(reference, sql_text::quoted(v), Qt::CaseInsensitive);
                 else if (items.size() >= 2)
                     value = items[1];
                 else

@@ -16,6 +16,7 @@
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"
+#include "kelet_keys.h"
 #include "kelet_widget_colours.h"
 #include "keyboard/keyboard_layout.h"
 #include "main_commands.h"
@@ -30,7 +31,6 @@ namespace veltra {
 
 namespace {
 
-constexpr int kEnterKey = 13;
 // The list's room: each row's height, the most rows shown at their own
 // height, and what is kept free below it.
 constexpr int kRowHeight = 230;
@@ -239,7 +239,7 @@ void kelet::ListWs_DblClick() {
 }
 
 void kelet::ListWs_KeyUp(int16_t KeyCode, int16_t) {
-    if (KeyCode == kEnterKey)
+    if (KeyCode == kelet_keys::kEnter)
         ListWs_DblClick();
 }
 

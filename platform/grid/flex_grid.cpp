@@ -291,18 +291,8 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-    // A fill writes every cell through here: its usual case is taken without
-    // a call, the rest is handed on whole.
-    GridModel& model = *model_;
-    GridStorage& storage = model.storage();
-    if (unsigned(row) >= unsigned(storage.rows()) || unsigned(col) >= unsigned(storage.cols()))
-        subscriptOutOfRange();
-    if (Q_LIKELY(storage.appendText(row, col, text))) {
-        if (Q_UNLIKELY(model.announcing()))
-            model.announceCell(row, col);
-        return;
-    }
-    model.setTextRest(row, col, text);
+    checkCell(row, col);
+    model_->setText(row, col, text);
 }
 
 QString FlexGrid::Text() const {
@@ -334,8 +324,7 @@ void FlexGrid::BindToArray(const FieldRowTable& table) {
         const QString* values = table.rowValues(r);
         const int row = fixedRows_ + r;
         for (int f = 0; f < fields; ++f)
-            if (!st.appendText(row, fixedCols_ + f, values[f]))
-                st.setText(row, fixedCols_ + f, values[f]);
+            st.setText(row, fixedCols_ + f, values[f]);
     }
     model_->cellsChanged(fixedRows_, fixedCols_, Rows() - 1, Cols() - 1);
 }

@@ -90,7 +90,12 @@ bool GridModel::visiblePart(int& row1, int& col1, int& row2, int& col2) const {
     return row1 <= row2 && col1 <= col2;
 }
 
-void GridModel::setTextRest(int row, int col, const QString& text) { setText(row, col, text); }
+void GridModel::finishText(int row, int col, const QString& text, bool written) {
+    if (!written)
+        storage_.setText(row, col, text);
+    if (announcing())
+        announceCell(row, col);
+}
 
 void GridModel::announceCell(int row, int col) {
     int r1 = row, c1 = col, r2 = row, c2 = col;

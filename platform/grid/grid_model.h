@@ -43,17 +43,13 @@ public:
     // Inline up to the announcement: a fill writes every cell through here,
     // mostly while no view could show the change.
     void setText(int row, int col, const QString& text) {
-        storage_.setText(row, col, text);
-        if (announcing())
-            announceCell(row, col);
+        const bool written = storage_.appendText(row, col, text);
+        if (Q_LIKELY(written && !announcing()))
+            return;
+        finishText(row, col, text, written);
     }
-    // The same, out of line: for callers whose own fast path handled the
-    // common case and that hand on the rest.
-    void setTextRest(int row, int col, const QString& text);
     // A cell written now is announced to the views.
     bool announcing() const { return notifying_ && window_.open; }
-    // A dataChanged of the cell when the views show it.
-    void announceCell(int row, int col);
     // Announces a change of the cells in the range (texts or formatting).
     void cellsChanged(int row1, int col1, int row2, int col2);
 
@@ -83,6 +79,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // setText's rest, out of line so the fill's case stays free of calls:
+    // the write when the inline case did not take it, and the announcement.
+    void finishText(int row, int col, const QString& text, bool written);
+    // A dataChanged of the cell when the views show it.
+    void announceCell(int row, int col);
     // The part of a range the views show; false when none.
     bool visiblePart(int& row1, int& col1, int& row2, int& col2) const;
 

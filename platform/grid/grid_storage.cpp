@@ -54,6 +54,19 @@ void GridStorage::makeCellsBefore(RowCells& cells, int col) {
     cells.made = col;
 }
 
+void GridStorage::setTextRest(RowCells& cells, int col, const QString& text) {
+    if (col < cells.made) {
+        QString kept(text); // the old text is let go as kept goes
+        cells.texts[size_t(col)].swap(kept);
+        return;
+    }
+    if (text.isEmpty())
+        return; // the cell reads as empty already
+    makeCellsBefore(cells, col);
+    new (cells.texts + col) QString(text);
+    cells.made = col + 1;
+}
+
 void GridStorage::releaseCells(int first, int last) {
     for (int r = first; r <= last; ++r) {
         RowCells& cells = rows_[size_t(r)].cells;

@@ -77,9 +77,9 @@ public:
 
     const QString& text(int row, int col) const;
     // A fill's case alone: a text that is not empty, written just after the
-    // texts the row has made. Returns false, having done nothing, for any
-    // other, which setText handles. Inline and free of calls, so a fill's
-    // cell costs no more than the copy of its text.
+    // texts the row has made. Inline and free of calls, so a fill's cell
+    // costs no more than the copy of its text; false, with nothing done, for
+    // every other case.
     Q_ALWAYS_INLINE bool appendText(int row, int col, const QString& text) {
         RowCells& cells = rows_[size_t(row)].cells;
         if (col != cells.made || !cells.texts || text.isEmpty())
@@ -88,20 +88,11 @@ public:
         cells.made = col + 1;
         return true;
     }
-    // Inline: a fill writes every cell through here.
+    // Any write: a fill's case inline, the others handed on.
     Q_ALWAYS_INLINE void setText(int row, int col, const QString& text) {
-        RowCells& cells = rows_[size_t(row)].cells;
-        if (col < cells.made) {
-            QString kept(text); // copied and swapped in inline, the old text let go as kept goes
-            cells.texts[size_t(col)].swap(kept);
+        if (Q_LIKELY(appendText(row, col, text)))
             return;
-        }
-        if (text.isEmpty())
-            return; // the cell reads as empty already
-        if (col > cells.made || !cells.texts)
-            makeCellsBefore(cells, col);
-        new (cells.texts + col) QString(text);
-        cells.made = col + 1;
+        setTextRest(rows_[size_t(row)].cells, col, text);
     }
 
     // nullptr when the cell has no formatting.
@@ -174,6 +165,9 @@ private:
     };
 
     RowExtras& extras(int row);
+    // setText's cases other than a fill's: a made text replaced, a text past
+    // the made ones (the row's array taken when it has none).
+    void setTextRest(RowCells& cells, int col, const QString& text);
     // Takes the row's array when it has none and makes its empty texts up to
     // the column (not including it).
     void makeCellsBefore(RowCells& cells, int col);
