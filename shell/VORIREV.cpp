@@ -156,8 +156,15 @@ QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
         child->setWindowIcon(QIcon(none));
     }
     form->show();
-    if (sized && !wanted.isEmpty())
+    if (sized && !wanted.isEmpty()) {
+        // The area placed the frame at its least size; grown around the
+        // form, it keeps the edge its reading starts from, so a right-to-left
+        // window grows leftwards and stays in sight.
+        const int right = child->geometry().right();
         child->resize(wanted + (child->size() - form->size()));
+        if (mdi->layoutDirection() == Qt::RightToLeft)
+            child->move(right - child->width() + 1, child->y());
+    }
     mdi->setActiveSubWindow(child);
     return child;
 }

@@ -42,6 +42,30 @@ TEST_F(MainWindowFrameTest, AChildFormKeepsTheSizeItsLoadGaveItInsideItsFrame) {
     EXPECT_GT(frame->width(), 500);
 }
 
+// Grown around its form, a frame keeps the edge its reading starts from:
+// the right one in a right-to-left window, so a window wider than the area
+// shows its beginning; the left one otherwise.
+TEST_F(MainWindowFrameTest, AGrownFrameKeepsTheEdgeItsReadingStartsFrom) {
+    main->resize(800, 600);
+    main->show();
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        main->setLayoutDirection(direction);
+        const QRect area = main->mdi->viewport()->rect();
+        for (const int width : {500, area.width() + 100}) {
+            auto* sized = new QWidget;
+            sized->resize(width, 300);
+            QMdiSubWindow* frame = main->showChildForm(sized);
+            if (direction == Qt::RightToLeft)
+                EXPECT_EQ(frame->geometry().right(), area.right()) << width;
+            else
+                EXPECT_EQ(frame->x(), 0) << width;
+            EXPECT_EQ(sized->width(), width);
+            frame->close();
+            delete frame;
+        }
+    }
+}
+
 // The main window shows the program's own icon, not the toolkit's.
 TEST_F(MainWindowFrameTest, TheWindowShowsTheProgramsIcon) {
     ASSERT_FALSE(main->windowIcon().isNull());
