@@ -13,11 +13,13 @@
 // the code-page decode of the same bytes alone (the counter "x_decode").
 // BM_DecodeOnly is that baseline: each arrival decoded to a QString through
 // the code page, as a reader of the socket's text gets it.
+// BM_ExpandOnly is the expansion of the records alone.
 // BM_ScanSeparators is a memchr scan of the same bytes for the record
 // separator (the floor of any framing).
 
 #include "codepage/codepage.h"
 #include "socket_log.h"
+#include "wire/incoming_record.h"
 #include "wire/record_framing.h"
 #include "z2u_func/record_compaction.h"
 
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,26 @@ void BM_ReceiveShowRows(benchmark::State& state) {
     state.counters["x_decode"] = perPass / decodeSeconds(stream);
 }
 
+// The expansion of the records alone, cut out beforehand: the largest part
+// of the receive path, measured apart so that a change to it shows by itself.
+void BM_ExpandOnly(benchmark::State& state) {
+    const QByteArray& stream = streamOf(int(state.range(0)));
+    std::vector<QByteArrayView> bodies;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < stream.size(); ++i)
+        if (stream[i] == '\xC6' || stream[i] == '\xC3') {
+            bodies.push_back(QByteArrayView(stream).sliced(start, i - start));
+            start = i + 1;
+        }
+    std::vector<char16_t> out(size_t(wire::RecordFraming::kMaxRecordLength + wire::kExpandSlack));
+    qint64 total = 0;
+    for (auto _ : state)
+        for (QByteArrayView b : bodies)
+            total += wire::expandRecord(b, out.data(), wire::RecordFraming::kMaxRecordLength);
+    benchmark::DoNotOptimize(total);
+    state.SetBytesProcessed(state.iterations() * stream.size());
+}
+
 void BM_DecodeOnly(benchmark::State& state) {
     const QByteArray& stream = streamOf(int(state.range(0)));
     for (auto _ : state)
@@ -167,6 +190,7 @@ void BM_ScanSeparators(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ReceiveShowRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandOnly)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanSeparators)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

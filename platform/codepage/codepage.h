@@ -53,11 +53,11 @@ inline bool decodeSixteen(const unsigned char* in, char16_t* out) {
                                          _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xFA + 1))));
     if (_mm_movemask_epi8(_mm_andnot_si128(letter, high)) != 0)
         return false;
-    const __m128i letterShift = _mm_set1_epi16(0x05D0 - 0xE0);
-    const __m128i lo =
-        _mm_add_epi16(_mm_unpacklo_epi8(v, zero), _mm_and_si128(_mm_unpacklo_epi8(letter, letter), letterShift));
-    const __m128i hi =
-        _mm_add_epi16(_mm_unpackhi_epi8(v, zero), _mm_and_si128(_mm_unpackhi_epi8(letter, letter), letterShift));
+    // A letter's character is 0x05 over its byte less 0x10 (E0 is U+05D0).
+    const __m128i low = _mm_sub_epi8(v, _mm_and_si128(high, _mm_set1_epi8(0x10)));
+    const __m128i top = _mm_and_si128(high, _mm_set1_epi8(0x05));
+    const __m128i lo = _mm_unpacklo_epi8(low, top);
+    const __m128i hi = _mm_unpackhi_epi8(low, top);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
     return true;

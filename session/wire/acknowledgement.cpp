@@ -33,18 +33,26 @@ constexpr OpRule kRules[] = {
 
 Rule ruleOf(QStringView op) {
     for (const OpRule& r : kRules)
-        if (r.op.size() == op.size() && r.op == op)
+        if (r.op.size() == op.size() && r.op.front() == op.front() && r.op == op)
             return r.rule;
     return Rule::None;
+}
+
+// The loop's kind becomes the operation; a stream of rows repeats it, and
+// its text is then already the one kept.
+void keepLoopKind(QString& loop_kind, QStringView op, const QString& opText) {
+    if (loop_kind.constData() == op.data() && loop_kind.size() == op.size())
+        return;
+    loop_kind = op.size() == opText.size() ? opText : op.toString();
 }
 
 } // namespace
 
 bool IfToSendOk(const host_record& record, QString& loop_kind, bool sw_loop, AckTable table) {
-    // Handlers get OP trimmed already; a copy shares its text.
-    QString op = record.OP;
-    if (op.startsWith(u' ') || op.endsWith(u' '))
-        op = trimBlanks(op).toString();
+    // Handlers get OP trimmed already.
+    const QStringView op = trimBlanks(record.OP);
+    if (op.isEmpty())
+        return false;
     switch (ruleOf(op)) {
     case Rule::None:
         return false; // CONTINUE, OPEN, USER, LOOP, MSG, report lines and the rest
@@ -58,10 +66,10 @@ bool IfToSendOk(const host_record& record, QString& loop_kind, bool sw_loop, Ack
         return answer;
     }
     case Rule::LoopOpener:
-        loop_kind = op;
+        keepLoopKind(loop_kind, op, record.OP);
         return false;
     case Rule::Query:
-        loop_kind = op;
+        keepLoopKind(loop_kind, op, record.OP);
         return !sw_loop;
     }
     return false;

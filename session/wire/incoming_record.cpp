@@ -1,6 +1,7 @@
 #include "wire/incoming_record.h"
 
 #include "wire/blanks.h"
+#include "wire/byte_walks.h"
 
 #include "codepage/codepage.h"
 #include "z2u_func/blank_run_codes.h"
@@ -16,10 +17,13 @@ namespace {
 
 // The record's expansion, written where it fits. The codes are read as
 // z2u::walkBlankRunCodes reads them (closed: the terminator followed the
-// body), in one walk that decodes each piece of text as it looks for the
-// tilde that ends it: sixteen bytes are tried at a time and written whole,
-// into the slack past the room where they overrun what belongs to them;
-// what follows overwrites it. Runs of blanks are written eight at a time.
+// body). Wherever a text part begins, the walk over the usual columns
+// (byte_walks.h) takes as many of them as it can; this general walk reads
+// the parts it leaves, one at a time, decoding each piece of text as it
+// looks for the tilde that ends it: sixteen bytes are tried at a time and
+// written whole, into the slack past the room where they overrun what
+// belongs to them; what follows overwrites it. Runs of blanks are written
+// eight at a time.
 class Expansion {
 public:
     Expansion(QByteArrayView body, char16_t* out, qsizetype room)
@@ -31,6 +35,11 @@ public:
         const unsigned char* p = in_;
         bool inside = false; // a count may follow
         for (;;) {
+            if (!inside) {
+                const ColumnsAt at = walks_.usualColumns(p, end_, w_, limit_, codepage::detail::kToUnicode.data());
+                p = at.in;
+                w_ = at.out;
+            }
             if (p < end_ && *p == '~') { // an empty part that is not the last
                 if (!put(u'~'))
                     return tooLong();
@@ -131,6 +140,7 @@ private:
         return z2u::expandedLength(reinterpret_cast<const char*>(in_), end_ - in_, true);
     }
 
+    const ByteWalks& walks_ = byteWalks();
     const unsigned char* const in_;
     const unsigned char* const end_;
     char16_t* const out_;
@@ -145,15 +155,28 @@ qsizetype expandRecord(QByteArrayView body, char16_t* out, qsizetype room) {
     return Expansion(body, out, room).run();
 }
 
-host_record cutIncomingRecord(QStringView text, const host_record& previous) {
+const QString& RecentTexts::share(QString& kept, QStringView field) {
+    if (field.isEmpty() || field != kept)
+        kept = field.toString();
+    return kept;
+}
+
+const QString& RecentTexts::objectNumber(QStringView field) {
+    if (field.size() != kObjNum.width)
+        return share(otherNumber_, field);
+    if (!numbers_)
+        numbers_ = std::make_unique<std::array<QString, kNumberSlots>>();
+    const unsigned slot = (unsigned(field[0].unicode()) * 100 + unsigned(field[1].unicode()) * 10 +
+                           unsigned(field[2].unicode())) % kNumberSlots;
+    return share((*numbers_)[slot], field);
+}
+
+host_record cutIncomingRecord(QStringView text, RecentTexts& recent) {
     auto field = [text](Column c) { return text.mid(c.start, c.width); };
-    auto shared = [](QStringView field, const QString& before) {
-        return !field.isEmpty() && field == before ? before : field.toString();
-    };
     host_record r;
-    r.OP = shared(trimBlanks(field(kOp)), previous.OP);
-    r.OBJ = shared(trimTrailingBlanks(field(kObj)), previous.OBJ);
-    r.OBJ_NUM = shared(field(kObjNum), previous.OBJ_NUM);
+    r.OP = recent.operation(trimBlanks(field(kOp)));
+    r.OBJ = recent.object(trimTrailingBlanks(field(kObj)));
+    r.OBJ_NUM = recent.objectNumber(field(kObjNum));
     if (text.size() > kData.start)
         r.DATA = text.sliced(kData.start).toString();
     return r;

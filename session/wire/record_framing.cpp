@@ -1,6 +1,7 @@
 #include "wire/record_framing.h"
 
 #include "wire/blanks.h"
+#include "wire/byte_walks.h"
 #include "wire/incoming_record.h"
 
 #include "codepage/codepage.h"
@@ -139,7 +140,7 @@ void RecordFraming::arrival(QByteArrayView bytes, qint64 bytesTotal) {
     if (observer_)
         observer_->arrivalStarted(bytesTotal);
 
-    if (findKeepAlive(bytes, 0) >= 0 || findByte(bytes, '\n', 0) < bytes.size()) {
+    if (byteWalks().holdsKeepAliveOrLineBreak(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
         // Keep-alives or line breaks: the arrival joins the held bytes and
         // the whole is read in place.
         const qsizetype from = join(bytes);
@@ -217,23 +218,16 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         observer_->recordReceived(codepage::decode(piece));
     const QByteArrayView body = piece.chopped(1);
     if (!expanded_)
-        expanded_ = std::make_unique<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
+        expanded_ = std::make_unique_for_overwrite<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
     const qsizetype length = expandRecord(body, expanded_.get(), kMaxRecordLength);
     if (length > kMaxRecordLength) {
         const QString op = codepage::decode(trimBlanks(body.first(std::min<qsizetype>(kOp.width, body.size()))));
         ready_.push_back({{}, 0, false, Fault{Fault::RecordTooLong, length, op}});
         return;
     }
-    Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length), previous_), bytesTotal, false,
+    Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length), recent_), bytesTotal, false,
                   std::nullopt};
     bytesTotal = 0;
-    auto keep = [](QString& kept, const QString& field) {
-        if (kept.constData() != field.constData())
-            kept = field;
-    };
-    keep(previous_.OP, framed.record.OP);
-    keep(previous_.OBJ, framed.record.OBJ);
-    keep(previous_.OBJ_NUM, framed.record.OBJ_NUM);
     framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
     ready_.push_back(std::move(framed));
 }

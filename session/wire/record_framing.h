@@ -22,6 +22,7 @@
 
 #include "wire/acknowledgement.h"
 #include "wire/host_record.h"
+#include "wire/incoming_record.h"
 #include "wire/wire_observer.h"
 
 #include <QByteArray>
@@ -123,9 +124,8 @@ private:
     // Every record is expanded into this before its fields are cut; made
     // once, at the first record.
     std::unique_ptr<char16_t[]> expanded_;
-    // The last record's leading fields, whose texts the next record shares
-    // where its fields are the same.
-    host_record previous_;
+    // The texts the next records share where their fields are the same.
+    RecentTexts recent_;
     bool sw_loop_ = false;
     QString loop_kind_;
     // Complete records not yet handed on: ready_ from readyFrom_ on. Kept

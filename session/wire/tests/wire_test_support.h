@@ -5,6 +5,7 @@
 
 #include "codepage/codepage.h"
 #include "wire/record_framing.h"
+#include "z2u_func/blank_run_codes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,6 +17,20 @@ namespace veltra::wire::testing {
 // The record separator and the packet end, as text.
 inline const QString S = QString(QChar(kRecordSeparator));
 inline const QString E = QString(QChar(kPacketEnd));
+
+// The codec's expansion of a record body's decoded text, the terminator
+// following the body: what the wire's own expansion of the bytes must give.
+inline QString codecExpansion(const QByteArray& body) {
+    const QString text = codepage::decode(body);
+    struct Write {
+        QString out;
+        void tilde() { out += u'~'; }
+        void piece(const char16_t* from, qsizetype length) { out += QStringView(from, length); }
+        void blanks(int run) { out += QString(run, u' '); }
+    } write;
+    z2u::walkBlankRunCodes(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), write, true);
+    return write.out;
+}
 
 // Host text from code-page bytes ("\xC6" the separator, "\xC3" the packet end).
 inline QString host(const QByteArray& bytes) { return codepage::decode(bytes); }

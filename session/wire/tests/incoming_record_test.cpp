@@ -2,9 +2,9 @@
 // codec's walk reads them in decoded text, whatever the bytes, and tells a
 // record too long for its room by its whole expanded length.
 
-#include "codepage/codepage.h"
+#include "wire_test_support.h"
+
 #include "wire/incoming_record.h"
-#include "z2u_func/blank_run_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +13,16 @@
 
 using namespace veltra;
 using namespace veltra::wire;
+using veltra::wire::testing::codecExpansion;
 
 namespace {
 
-// The codec's walk over the decoded text, the terminator following the body.
-QString reference(const QByteArray& body) {
-    const QString text = codepage::decode(body);
-    struct Write {
-        QString out;
-        void tilde() { out += u'~'; }
-        void piece(const char16_t* from, qsizetype length) { out += QStringView(from, length); }
-        void blanks(int run) { out += QString(run, u' '); }
-    } write;
-    z2u::walkBlankRunCodes(reinterpret_cast<const char16_t*>(text.utf16()), text.size(), write, true);
-    return write.out;
-}
-
+// The body is read from a copy of exactly its size, so that a read past it
+// is caught by the address sanitizer.
 QString expanded(const QByteArray& body, qsizetype room = 70000) {
+    const std::vector<char> exact(body.begin(), body.end());
     std::vector<char16_t> out(size_t(room + kExpandSlack));
-    const qsizetype length = expandRecord(body, out.data(), room);
+    const qsizetype length = expandRecord(QByteArrayView(exact.data(), body.size()), out.data(), room);
     if (length > room)
         return QString("too long: %1").arg(length);
     return QString(reinterpret_cast<const QChar*>(out.data()), length);
@@ -64,7 +55,7 @@ TEST(IncomingRecord, ExpansionReadsTheCodesOfTheBytes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(expanded(c.in), c.out) << c.in.toStdString();
-        EXPECT_EQ(reference(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(codecExpansion(c.in), c.out) << c.in.toStdString();
     }
 }
 
@@ -80,7 +71,42 @@ TEST(IncomingRecord, ExpansionAgreesWithTheCodecOnRandomBytes) {
             else
                 body += below(3) ? meaning[below(int(meaning.size()))] : char(below(256));
         }
-        ASSERT_EQ(expanded(body), reference(body)) << body.toHex().toStdString();
+        ASSERT_EQ(expanded(body), codecExpansion(body)) << body.toHex().toStdString();
+    }
+}
+
+// Rows as hosts send them, columns of text and blank-run counts, with every
+// kind of part that ends the run of usual columns mixed in: long texts,
+// counts of up to six digits, counts past the longest run, empty parts,
+// letters in a count, bytes outside ASCII and the letters; and rooms that
+// end inside the row.
+TEST(IncomingRecord, RowsOfColumnsExpandAsTheCodecReadsThem) {
+    std::mt19937 rng(35);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const QByteArray text = "abcXYZ 0123456789/.,\"\xE0\xE5\xEA\xF9\xFA";
+    for (int trial = 0; trial < 4000; ++trial) {
+        QByteArray body;
+        for (int column = below(120); column > 0; --column) {
+            const int length = below(8) == 0 ? below(90) : below(24);
+            for (int i = 0; i < length; ++i)
+                body += below(40) ? text[below(int(text.size()))] : char(below(256));
+            body += '~';
+            switch (below(12)) {
+            case 0: body += QByteArray::number(below(1000000)); break;  // up to six digits
+            case 1: body += "65536"; break;                              // past the longest run
+            case 2: break;                                               // an empty part
+            case 3: body += "1a"; break;                                 // no count
+            default: body += QByteArray::number(below(below(3) ? 30 : 2000)); break;
+            }
+            if (below(6))
+                body += '~';
+        }
+        const QString whole = codecExpansion(body);
+        ASSERT_EQ(expanded(body, whole.size()), whole) << body.toHex().toStdString();
+        if (whole.isEmpty())
+            continue;
+        const qsizetype room = below(int(whole.size()));
+        ASSERT_EQ(expanded(body, room), QString("too long: %1").arg(whole.size())) << body.toHex().toStdString();
     }
 }
 
@@ -95,9 +121,9 @@ TEST(IncomingRecord, ARecordPastItsRoomGivesItsWholeLength) {
         {"a~9~b~9~c~9~" + QByteArray(64, 'z'), 80},
     };
     for (const auto& c : cases) {
-        const qsizetype length = reference(c.in).size();
+        const qsizetype length = codecExpansion(c.in).size();
         ASSERT_GT(length, c.room);
         EXPECT_EQ(expanded(c.in, c.room), QString("too long: %1").arg(length)) << c.in.toStdString();
-        EXPECT_EQ(expanded(c.in, length), reference(c.in)) << c.in.toStdString();
+        EXPECT_EQ(expanded(c.in, length), codecExpansion(c.in)) << c.in.toStdString();
     }
 }

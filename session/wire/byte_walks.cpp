@@ -1,0 +1,104 @@
+// The byte walks sixteen bytes a step, and the choice of the walks for the
+// processor this runs on.
+
+#include "wire/byte_walks.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "codepage/codepage.h"
+
+namespace veltra::wire {
+namespace {
+
+#if defined(__SSE2__)
+struct Sse2Blocks {
+    static __m128i load(const unsigned char* in) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in)); }
+
+    static unsigned long long tildes(const unsigned char* in) {
+        const __m128i tilde = _mm_set1_epi8('~');
+        unsigned long long bits = 0;
+        for (int k = 0; k < 64; k += 16)
+            bits |= static_cast<unsigned long long>(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(load(in + k), tilde))))
+                    << k;
+        return bits;
+    }
+
+    static void decode(const unsigned char* in, char16_t* out, const char16_t* toUnicode) {
+        for (int half = 0; half < 32; half += 16)
+            if (!codepage::decodeSixteen(in + half, out + half))
+                for (int k = half; k < half + 16; ++k)
+                    out[k] = toUnicode[in[k]];
+    }
+
+    static void blanks(char16_t* out, int run) {
+        const __m128i eight = _mm_set1_epi16(' ');
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), eight);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), eight);
+        for (int i = 16; i < run; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), eight);
+    }
+
+    static unsigned keepAliveOrLineBreak(const unsigned char* in) {
+        unsigned bits = 0;
+        for (int k = 0; k < 32; k += 16) {
+            const __m128i a = load(in + k);
+            const __m128i keepAlive = _mm_and_si128(_mm_cmpeq_epi8(a, _mm_set1_epi8('R')),
+                                                    _mm_cmpeq_epi8(load(in + k + 6), _mm_set1_epi8('T')));
+            bits |= unsigned(_mm_movemask_epi8(_mm_or_si128(keepAlive, _mm_cmpeq_epi8(a, _mm_set1_epi8('\n'))))) << k;
+        }
+        return bits;
+    }
+};
+using BaseBlocks = Sse2Blocks;
+#else
+// A byte at a time, where the processor has no vectors this code knows.
+struct ScalarBlocks {
+    static unsigned long long tildes(const unsigned char* in) {
+        unsigned long long bits = 0;
+        for (int k = 0; k < 64; ++k)
+            bits |= static_cast<unsigned long long>(in[k] == '~') << k;
+        return bits;
+    }
+
+    static void decode(const unsigned char* in, char16_t* out, const char16_t* toUnicode) {
+        for (int k = 0; k < 32; ++k)
+            out[k] = toUnicode[in[k]];
+    }
+
+    static void blanks(char16_t* out, int run) { std::fill_n(out, std::max(run, 16), u' '); }
+
+    static unsigned keepAliveOrLineBreak(const unsigned char* in) {
+        unsigned bits = 0;
+        for (int k = 0; k < 32; ++k)
+            bits |= unsigned(in[k] == '\n' || (in[k] == 'R' && in[k + 6] == 'T')) << k;
+        return bits;
+    }
+};
+using BaseBlocks = ScalarBlocks;
+#endif
+
+} // namespace
+
+const ByteWalks& byteWalksBase() { return walksOf<BaseBlocks>(); }
+
+#if !defined(VELTRA_WIRE_AVX2)
+const ByteWalks* byteWalksAvx2() { return nullptr; }
+#endif
+
+const ByteWalks& byteWalks() {
+    static const ByteWalks& chosen = []() -> const ByteWalks& {
+#if defined(VELTRA_WIRE_AVX2)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2"))
+            return *byteWalksAvx2();
+#endif
+        return byteWalksBase();
+    }();
+    return chosen;
+}
+
+} // namespace veltra::wire

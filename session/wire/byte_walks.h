@@ -1,0 +1,138 @@
+#pragma once
+// The two walks over the wire's bytes that every arrival and every record
+// goes through, written once over a family of blocks: sixteen-byte steps for
+// every x86-64 (byte_walks.cpp), thirty-two for processors with AVX2, whose
+// unit is compiled for them alone (byte_walks_avx2.cpp); byteWalks() hands
+// out those of the processor this runs on.
+//
+// - The usual columns of a row, for the expansion (incoming_record.cpp): a
+//   text, a blank-run count, and again. The walk stops at anything else (an
+//   empty part, a part that is no count, too little room, the body's last 64
+//   bytes) and the general walk goes on from the text part where it stopped.
+//   It reads nothing past the body and writes at most 32 characters past the
+//   room.
+// - Whether an arrival holds a keep-alive or a line break, for the framing.
+//
+// So that the AVX2 unit shares no inline function with the rest of the
+// program, this header includes nothing and everything in it but the entry
+// points has internal linkage; the code page's table comes in as a pointer.
+
+namespace veltra::wire {
+
+struct ColumnsAt {
+    const unsigned char* in;
+    char16_t* out;
+};
+
+struct ByteWalks {
+    // The usual columns from `in` (a text part's start), written from `out`.
+    ColumnsAt (*usualColumns)(const unsigned char* in, const unsigned char* end, char16_t* out,
+                              const char16_t* limit, const char16_t* toUnicode);
+    // True when the `n` bytes at `in` hold "R_U_S_T" or a line feed.
+    bool (*holdsKeepAliveOrLineBreak)(const unsigned char* in, long n);
+};
+
+// The walks of the processor this runs on.
+const ByteWalks& byteWalks();
+
+// Each family by itself: sixteen bytes a step (or one, without SSE2), and
+// thirty-two, only where the processor has AVX2 (null where the build has
+// no such unit).
+const ByteWalks& byteWalksBase();
+const ByteWalks* byteWalksAvx2();
+
+namespace {
+
+// Blocks provides: tildes(in), the tildes of the 64 bytes at `in` as bits;
+// decode(in, out, toUnicode), the characters of the 32 bytes at `in` written
+// to `out`; blanks(out, run), `run` blanks written, possibly more; and
+// keepAliveOrLineBreak(in), as bits the places among the 32 bytes at `in`
+// that hold a line feed, or an "R" with a "T" six bytes after it (read up
+// to in + 38).
+//
+// Where the tildes are is read for 64 bytes at a time, ahead of the columns,
+// so finding where a column ends never waits for the column before it to be
+// read: the loads of one column do not hang on those of the last.
+template <class Blocks>
+ColumnsAt walkUsualColumns(const unsigned char* in, const unsigned char* end, char16_t* out,
+                           const char16_t* limit, const char16_t* toUnicode) {
+    if (end - in < 64)
+        return {in, out};
+    const unsigned char* chunk = in; // the 64 bytes `bits` comes from
+    unsigned long long bits = Blocks::tildes(chunk);
+    // The next tilde not yet used, or null past the last whole chunk.
+    auto nextTilde = [&]() -> const unsigned char* {
+        while (bits == 0) {
+            chunk += 64;
+            if (end - chunk < 64)
+                return nullptr;
+            bits = Blocks::tildes(chunk);
+        }
+        const unsigned char* at = chunk + __builtin_ctzll(bits);
+        bits &= bits - 1;
+        return at;
+    };
+    for (;;) {
+        const unsigned char* textEnd = nextTilde();
+        const unsigned char* countEnd = textEnd ? nextTilde() : nullptr;
+        if (!countEnd)
+            break;
+        const long textLength = textEnd - in;
+        const long digits = countEnd - textEnd - 1;
+        const long blocks = (textLength + 31) & ~31L; // what the decoding reads and writes
+        if (textLength == 0 || static_cast<unsigned long>(digits - 1) > 4 || blocks > end - in)
+            break;
+        // Rows mostly have runs of one or two digits: those are read
+        // without a loop.
+        const unsigned first = unsigned(textEnd[1] - '0');
+        unsigned second = 0;
+        unsigned run = first;
+        bool count = first <= 9;
+        if (digits == 2) {
+            second = unsigned(textEnd[2] - '0');
+            count &= second <= 9;
+            run = first * 10 + second;
+        } else if (digits > 2) {
+            for (long i = 2; i <= digits; ++i) {
+                const unsigned digit = unsigned(textEnd[i] - '0');
+                count &= digit <= 9;
+                run = run * 10 + digit;
+            }
+            count &= run <= 65535;
+        }
+        if (!count || long(run) > limit - out - textLength)
+            break;
+        for (long k = 0; k < blocks; k += 32)
+            Blocks::decode(in + k, out + k, toUnicode);
+        out += textLength;
+        Blocks::blanks(out, int(run));
+        out += run;
+        in = countEnd + 1;
+    }
+    return {in, out};
+}
+
+template <class Blocks>
+bool holdsKeepAliveOrLineBreak(const unsigned char* in, long n) {
+    auto keepAliveAt = [&](long i) { return n - i >= 7 && __builtin_memcmp(in + i, "R_U_S_T", 7) == 0; };
+    long i = 0;
+    for (; n - i >= 38; i += 32)
+        for (unsigned hits = Blocks::keepAliveOrLineBreak(in + i); hits; hits &= hits - 1) {
+            const long at = i + __builtin_ctz(hits);
+            if (in[at] == '\n' || keepAliveAt(at))
+                return true;
+        }
+    for (; i < n; ++i)
+        if (in[i] == '\n' || (in[i] == 'R' && keepAliveAt(i)))
+            return true;
+    return false;
+}
+
+template <class Blocks>
+const ByteWalks& walksOf() {
+    static const ByteWalks walks{&walkUsualColumns<Blocks>, &holdsKeepAliveOrLineBreak<Blocks>};
+    return walks;
+}
+
+} // namespace
+} // namespace veltra::wire
