@@ -42,15 +42,19 @@ struct Sse2Blocks {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), eight);
     }
 
-    static unsigned keepAliveOrLineBreak(const unsigned char* in) {
-        unsigned bits = 0;
+    static Scanned scan(const unsigned char* in) {
+        Scanned found{0, 0};
         for (int k = 0; k < 32; k += 16) {
             const __m128i a = load(in + k);
+            const __m128i terminators = _mm_or_si128(_mm_cmpeq_epi8(a, _mm_set1_epi8(char(0xC6))),
+                                                     _mm_cmpeq_epi8(a, _mm_set1_epi8(char(0xC3))));
             const __m128i keepAlive = _mm_and_si128(_mm_cmpeq_epi8(a, _mm_set1_epi8('R')),
                                                     _mm_cmpeq_epi8(load(in + k + 6), _mm_set1_epi8('T')));
-            bits |= unsigned(_mm_movemask_epi8(_mm_or_si128(keepAlive, _mm_cmpeq_epi8(a, _mm_set1_epi8('\n'))))) << k;
+            const __m128i marks = _mm_or_si128(keepAlive, _mm_cmpeq_epi8(a, _mm_set1_epi8('\n')));
+            found.terminators |= unsigned(_mm_movemask_epi8(terminators)) << k;
+            found.marks |= unsigned(_mm_movemask_epi8(marks)) << k;
         }
-        return bits;
+        return found;
     }
 };
 using BaseBlocks = Sse2Blocks;
@@ -71,11 +75,13 @@ struct ScalarBlocks {
 
     static void blanks(char16_t* out, int run) { std::fill_n(out, std::max(run, 16), u' '); }
 
-    static unsigned keepAliveOrLineBreak(const unsigned char* in) {
-        unsigned bits = 0;
-        for (int k = 0; k < 32; ++k)
-            bits |= unsigned(in[k] == '\n' || (in[k] == 'R' && in[k + 6] == 'T')) << k;
-        return bits;
+    static Scanned scan(const unsigned char* in) {
+        Scanned found{0, 0};
+        for (int k = 0; k < 32; ++k) {
+            found.terminators |= unsigned(in[k] == 0xC6 || in[k] == 0xC3) << k;
+            found.marks |= unsigned(in[k] == '\n' || (in[k] == 'R' && in[k + 6] == 'T')) << k;
+        }
+        return found;
     }
 };
 using BaseBlocks = ScalarBlocks;

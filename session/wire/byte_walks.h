@@ -11,7 +11,9 @@
 //   bytes) and the general walk goes on from the text part where it stopped.
 //   It reads nothing past the body and writes at most 32 characters past the
 //   room.
-// - Whether an arrival holds a keep-alive or a line break, for the framing.
+// - The framing's search for the next record terminator, which also tells
+//   whether the bytes before it hold a keep-alive or a line break, and the
+//   same question for any bytes.
 //
 // So that the AVX2 unit shares no inline function with the rest of the
 // program, this header includes nothing and everything in it but the entry
@@ -24,10 +26,17 @@ struct ColumnsAt {
     char16_t* out;
 };
 
+struct TerminatorAt {
+    long at;    // the first separator or packet end at or after `from`, or n
+    bool marks; // the bytes from `from` up to it hold "R_U_S_T" or a line feed
+};
+
 struct ByteWalks {
     // The usual columns from `in` (a text part's start), written from `out`.
     ColumnsAt (*usualColumns)(const unsigned char* in, const unsigned char* end, char16_t* out,
                               const char16_t* limit, const char16_t* toUnicode);
+    // The next terminator among the `n` bytes at `in`, from `from` on.
+    TerminatorAt (*nextTerminator)(const unsigned char* in, long n, long from);
     // True when the `n` bytes at `in` hold "R_U_S_T" or a line feed.
     bool (*holdsKeepAliveOrLineBreak)(const unsigned char* in, long n);
 };
@@ -43,12 +52,17 @@ const ByteWalks* byteWalksAvx2();
 
 namespace {
 
+struct Scanned {
+    unsigned terminators;
+    unsigned marks;
+};
+
 // Blocks provides: tildes(in), the tildes of the 64 bytes at `in` as bits;
 // decode(in, out, toUnicode), the characters of the 32 bytes at `in` written
 // to `out`; blanks(out, run), `run` blanks written, possibly more; and
-// keepAliveOrLineBreak(in), as bits the places among the 32 bytes at `in`
-// that hold a line feed, or an "R" with a "T" six bytes after it (read up
-// to in + 38).
+// scan(in), for the 32 bytes at `in` as bits, `terminators`, the places of
+// the separator and the packet end, and `marks`, those of a line feed or an
+// "R" with a "T" six bytes after it (read up to in + 38).
 //
 // Where the tildes are is read for 64 bytes at a time, ahead of the columns,
 // so finding where a column ends never waits for the column before it to be
@@ -112,25 +126,55 @@ ColumnsAt walkUsualColumns(const unsigned char* in, const unsigned char* end, ch
     return {in, out};
 }
 
+inline bool keepAliveAt(const unsigned char* in, long n, long i) {
+    return n - i >= 7 && __builtin_memcmp(in + i, "R_U_S_T", 7) == 0;
+}
+
+// A mark is a line feed, or the start of a keep-alive when it is one.
+inline bool marked(const unsigned char* in, long n, long i) { return in[i] == '\n' || keepAliveAt(in, n, i); }
+
+// The terminators are looked for a block at a time from `from` on, so that
+// the bytes of an arrival are read as its records are taken, not all first.
+template <class Blocks>
+TerminatorAt nextTerminator(const unsigned char* in, long n, long from) {
+    bool marks = false;
+    long i = from;
+    for (; n - i >= 38; i += 32) {
+        const Scanned found = Blocks::scan(in + i);
+        if ((found.terminators | found.marks) == 0)
+            continue;
+        // Only the marks before the terminator belong to this record.
+        const unsigned before = found.terminators ? (found.terminators & -found.terminators) - 1 : ~0u;
+        for (unsigned m = found.marks & before; m && !marks; m &= m - 1)
+            marks = marked(in, n, i + __builtin_ctz(m));
+        if (found.terminators)
+            return {i + __builtin_ctz(found.terminators), marks};
+    }
+    for (; i < n; ++i) {
+        if (in[i] == 0xC6 || in[i] == 0xC3)
+            return {i, marks};
+        marks = marks || marked(in, n, i);
+    }
+    return {n, marks};
+}
+
 template <class Blocks>
 bool holdsKeepAliveOrLineBreak(const unsigned char* in, long n) {
-    auto keepAliveAt = [&](long i) { return n - i >= 7 && __builtin_memcmp(in + i, "R_U_S_T", 7) == 0; };
     long i = 0;
     for (; n - i >= 38; i += 32)
-        for (unsigned hits = Blocks::keepAliveOrLineBreak(in + i); hits; hits &= hits - 1) {
-            const long at = i + __builtin_ctz(hits);
-            if (in[at] == '\n' || keepAliveAt(at))
+        for (unsigned m = Blocks::scan(in + i).marks; m; m &= m - 1)
+            if (marked(in, n, i + __builtin_ctz(m)))
                 return true;
-        }
     for (; i < n; ++i)
-        if (in[i] == '\n' || (in[i] == 'R' && keepAliveAt(i)))
+        if (marked(in, n, i))
             return true;
     return false;
 }
 
 template <class Blocks>
 const ByteWalks& walksOf() {
-    static const ByteWalks walks{&walkUsualColumns<Blocks>, &holdsKeepAliveOrLineBreak<Blocks>};
+    static const ByteWalks walks{&walkUsualColumns<Blocks>, &nextTerminator<Blocks>,
+                                 &holdsKeepAliveOrLineBreak<Blocks>};
     return walks;
 }
 

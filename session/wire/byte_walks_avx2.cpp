@@ -43,12 +43,14 @@ struct Avx2Blocks {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 16), _mm256_permute2x128_si256(lo, hi, 0x31));
     }
 
-    static unsigned keepAliveOrLineBreak(const unsigned char* in) {
+    static Scanned scan(const unsigned char* in) {
         const __m256i a = load(in);
-        const __m256i b = load(in + 6);
-        const __m256i keepAlive =
-            _mm256_and_si256(_mm256_cmpeq_epi8(a, _mm256_set1_epi8('R')), _mm256_cmpeq_epi8(b, _mm256_set1_epi8('T')));
-        return unsigned(_mm256_movemask_epi8(_mm256_or_si256(keepAlive, _mm256_cmpeq_epi8(a, _mm256_set1_epi8('\n')))));
+        const __m256i terminators = _mm256_or_si256(_mm256_cmpeq_epi8(a, _mm256_set1_epi8(char(0xC6))),
+                                                     _mm256_cmpeq_epi8(a, _mm256_set1_epi8(char(0xC3))));
+        const __m256i keepAlive = _mm256_and_si256(_mm256_cmpeq_epi8(a, _mm256_set1_epi8('R')),
+                                                   _mm256_cmpeq_epi8(load(in + 6), _mm256_set1_epi8('T')));
+        const __m256i marks = _mm256_or_si256(keepAlive, _mm256_cmpeq_epi8(a, _mm256_set1_epi8('\n')));
+        return {unsigned(_mm256_movemask_epi8(terminators)), unsigned(_mm256_movemask_epi8(marks))};
     }
 
     static void blanks(char16_t* out, int run) {

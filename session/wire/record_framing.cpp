@@ -21,7 +21,6 @@ namespace {
 // two terminators one byte each, so every cut falls where it would in the
 // decoded text.
 constexpr char kSeparatorByte = '\xC6';
-constexpr char kPacketEndByte = '\xC3';
 constexpr char kKeepAliveBytes[] = "R_U_S_T";
 constexpr QByteArrayView keepAlive() { return QByteArrayView(kKeepAliveBytes, kKeepAliveLength); }
 
@@ -63,6 +62,16 @@ qsizetype findKeepAlive(QByteArrayView bytes, qsizetype from) {
         if (d[i] == kKeepAliveBytes[0] && at(i))
             return i;
     return -1;
+}
+
+TerminatorAt nextTerminator(QByteArrayView bytes, qsizetype from) {
+    return byteWalks().nextTerminator(reinterpret_cast<const unsigned char*>(bytes.data()), long(bytes.size()),
+                                      long(from));
+}
+
+bool holdsKeepAliveOrLineBreak(QByteArrayView bytes) {
+    return byteWalks().holdsKeepAliveOrLineBreak(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                 long(bytes.size()));
 }
 
 qsizetype findByte(QByteArrayView bytes, char byte, qsizetype from) {
@@ -140,30 +149,27 @@ void RecordFraming::arrival(QByteArrayView bytes, qint64 bytesTotal) {
     if (observer_)
         observer_->arrivalStarted(bytesTotal);
 
-    if (byteWalks().holdsKeepAliveOrLineBreak(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
-        // Keep-alives or line breaks: the arrival joins the held bytes and
-        // the whole is read in place.
-        const qsizetype from = join(bytes);
+    // Records are cut where they lie in the arrival's bytes: a keep-alive
+    // holds no terminator and a line break reads as a blank, so neither
+    // moves a cut. Each record is cleaned of them by itself (takePiece), and
+    // the bytes are read once, record by record, as they come.
+    QByteArrayView rest = bytes;
+    if (!held_.isEmpty()) {
+        // Only the bytes up to the arrival's first terminator join the held
+        // piece, which holds none.
+        const qsizetype first = nextTerminator(bytes, 0).at;
+        const qsizetype joined = std::min(first + 1, bytes.size());
+        const qsizetype from = held_.size();
+        held_.append(bytes.first(joined));
         held_.remove(0, takeRecords(held_, from, bytesTotal));
-    } else {
-        // Mostly neither: only the bytes up to the arrival's first
-        // terminator join the held piece, and the records after it are cut
-        // where they lie.
-        QByteArrayView rest = bytes;
-        if (!held_.isEmpty()) {
-            const qsizetype first = std::min(findByte(bytes, kSeparatorByte, 0), findByte(bytes, kPacketEndByte, 0));
-            const qsizetype joined = std::min(first + 1, bytes.size());
-            const qsizetype from = join(bytes.first(joined));
-            held_.remove(0, takeRecords(held_, from, bytesTotal));
-            rest = bytes.sliced(joined);
-        }
-        if (!rest.isEmpty()) {
-            const QByteArrayView piece = rest.sliced(takeRecords(rest, 0, bytesTotal));
-            if (held_.isEmpty())
-                held_ = piece.toByteArray();
-            else
-                held_.append(piece);
-        }
+        rest = bytes.sliced(joined);
+    }
+    if (!rest.isEmpty()) {
+        const QByteArrayView piece = rest.sliced(takeRecords(rest, 0, bytesTotal));
+        if (held_.isEmpty())
+            held_ = piece.toByteArray();
+        else
+            held_.append(piece);
     }
     if (held_.size() > kMaxHeldPiece) {
         ready_.push_back({{}, 0, false, Fault{Fault::HeldPieceTooLong, held_.size(), {}}});
@@ -174,34 +180,28 @@ void RecordFraming::arrival(QByteArrayView bytes, qint64 bytesTotal) {
     handOn();
 }
 
-qsizetype RecordFraming::join(QByteArrayView bytes) {
-    // The held bytes have been through every step already; only their last
-    // few can join the new ones into a keep-alive or a CR LF pair.
-    const qsizetype old = held_.size();
-    held_.append(bytes);
-    const qsizetype tail = std::max<qsizetype>(0, old - (kKeepAliveLength - 1));
-    const qsizetype changed = std::min(tail, removeKeepAlives(held_, tail));
-    const qsizetype from = std::max<qsizetype>(0, changed - 1);
-    readLineBreaksAsBlanks(held_, from);
-    return from;
-}
-
 qsizetype RecordFraming::takeRecords(QByteArrayView text, qsizetype scanFrom, qint64& bytesTotal) {
     qsizetype start = 0;
-    qsizetype nextSeparator = findByte(text, kSeparatorByte, scanFrom);
-    qsizetype nextPacketEnd = findByte(text, kPacketEndByte, scanFrom);
     for (;;) {
-        const qsizetype end = std::min(nextSeparator, nextPacketEnd);
-        if (end == text.size())
+        const TerminatorAt end = nextTerminator(text, scanFrom);
+        if (end.at == text.size())
             break;
-        takePiece(text.sliced(start, end + 1 - start), bytesTotal);
-        start = end + 1;
-        if (end == nextSeparator)
-            nextSeparator = findByte(text, kSeparatorByte, start);
-        else
-            nextPacketEnd = findByte(text, kPacketEndByte, start);
+        const QByteArrayView piece = text.sliced(start, end.at + 1 - start);
+        // The search saw the piece from scanFrom on; a piece that began
+        // before (held bytes joined to new ones) is looked at whole.
+        const bool marks = end.marks || (start < scanFrom && holdsKeepAliveOrLineBreak(piece));
+        takePiece(marks ? cleaned(piece) : piece, bytesTotal);
+        start = scanFrom = end.at + 1;
     }
     return start;
+}
+
+QByteArrayView RecordFraming::cleaned(QByteArrayView piece) {
+    cleaned_.truncate(0); // keeps its room for the next one
+    cleaned_.append(piece);
+    removeKeepAlives(cleaned_, 0);
+    readLineBreaksAsBlanks(cleaned_, 0);
+    return cleaned_;
 }
 
 void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
@@ -258,6 +258,11 @@ void RecordFraming::resetConnection() {
     sw_loop_ = false;
 }
 
-QString RecordFraming::heldPiece() const { return codepage::decode(held_); }
+QString RecordFraming::heldPiece() const {
+    QByteArray piece = held_;
+    removeKeepAlives(piece, 0);
+    readLineBreaksAsBlanks(piece, 0);
+    return codepage::decode(piece);
+}
 
 } // namespace veltra::wire

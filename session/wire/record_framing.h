@@ -14,9 +14,11 @@
 // yields to the event loop and a later arrival is framed meanwhile: the
 // nested arrival hands on the earlier records first.
 //
-// The work is one pass over the arrival's bytes: records are found and cut
-// there, and each one's expansion and decoding write its fields' texts
-// directly. A broken or hostile host is bounded: a record that would expand
+// The work is one pass over the arrival's bytes, record by record: each is
+// found and cut where it lies (a keep-alive holds no terminator, and a line
+// break reads as one blank, so neither moves a cut), cleaned of keep-alives
+// and line breaks only when it holds one, and its expansion and decoding
+// write its fields' texts directly. A broken or hostile host is bounded: a record that would expand
 // past kMaxRecordLength characters is refused (nothing is made of it), and
 // an incomplete record held past kMaxHeldPiece bytes breaks the connection.
 
@@ -101,10 +103,9 @@ private:
         std::optional<Fault> fault; // in the place of a record
     };
 
-    // Appends bytes to the held ones, removes keep-alives and reads line
-    // breaks where the new bytes can make them; returns where records may
-    // now end.
-    qsizetype join(QByteArrayView bytes);
+    // A copy of the piece without its keep-alives and with its line breaks
+    // read as blanks.
+    QByteArrayView cleaned(QByteArrayView piece);
     // Cuts the records that end in text from scanFrom on; returns the start
     // of the incomplete rest.
     qsizetype takeRecords(QByteArrayView text, qsizetype scanFrom, qint64& bytesTotal);
@@ -117,9 +118,10 @@ private:
     FaultHandler onFault_;
     WireObserver* observer_ = nullptr;
 
-    // Arrived bytes not yet cut into records, their keep-alives removed and
-    // line breaks read already.
+    // Arrived bytes not yet cut into records, as they came.
     QByteArray held_;
+    // The last piece that had keep-alives or line breaks, cleaned of them.
+    QByteArray cleaned_;
     bool broken_ = false;
     // Every record is expanded into this before its fields are cut; made
     // once, at the first record.

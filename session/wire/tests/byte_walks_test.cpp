@@ -70,6 +70,33 @@ TEST(ByteWalks, UsualColumnsWriteTheCodecsExpansionOfWhatTheyRead) {
     EXPECT_GT(columnsRead, 300000); // the walks read much of the rows, not only the general walk
 }
 
+// The next terminator, and whether a keep-alive or line feed lies between
+// the search's start and it (one that reaches past the terminator does not).
+TEST(ByteWalks, TheNextTerminatorTellsWhatLiesBeforeIt) {
+    std::mt19937 rng(13);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const QByteArray pieces[] = {"R_U_S_T", "R_U_S", "_T", "\n", "\xC6", "\xC3", "R_U\xC6S_T"};
+    for (int trial = 0; trial < 20000; ++trial) {
+        QByteArray bytes;
+        for (int i = below(300); i > 0; --i)
+            bytes += char(' ' + below(90));
+        for (int i = below(4); i > 0; --i)
+            bytes.insert(below(int(bytes.size()) + 1), pieces[below(7)]);
+        const qsizetype from = below(int(bytes.size()) + 1);
+        qsizetype at = from;
+        while (at < bytes.size() && bytes.at(at) != '\xC6' && bytes.at(at) != '\xC3')
+            ++at;
+        const QByteArray before = bytes.mid(from, at - from);
+        const bool marks = before.contains("R_U_S_T") || before.contains('\n');
+        const std::vector<unsigned char> in(bytes.begin(), bytes.end());
+        for (const ByteWalks* walks : families()) {
+            const TerminatorAt found = walks->nextTerminator(in.data(), long(in.size()), long(from));
+            ASSERT_EQ(found.at, long(at)) << bytes.toHex().toStdString() << " from " << from;
+            ASSERT_EQ(found.marks, marks) << bytes.toHex().toStdString() << " from " << from;
+        }
+    }
+}
+
 TEST(ByteWalks, KeepAliveOrLineBreakIsFoundWhereverItLies) {
     std::mt19937 rng(11);
     auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
