@@ -1,7 +1,8 @@
 // The host's rows as the client meets them: the stand-in host (host_sim,
-// in-process, over loopback TCP) opens an input screen of 20 fields, asks
-// how many rows it wants, and sends N rows in one SHOW stream (each value
-// with its display prefix, EOL after each row, EOB and EOF at the end).
+// in-process, over loopback TCP) opens an input screen of 20 fields, whose
+// first row the client enters, asks how many rows it wants, and sends N
+// rows in one SHOW stream (each value with its display prefix, EOL after
+// each row, EOB and EOF at the end).
 // Timed from the host writing the first row to the grid painted after the
 // end of the data, at 10,000 and 100,000 rows. The 10,000 rows must show in
 // under a second and the cost must stay linear: the real time per row
@@ -60,7 +61,8 @@ QString script(int rows) {
                  .trimmed() +
              QLatin1Char('\n');
     }
-    s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect *\n");
+    // The screen enters its first row, then asks for the rows it shows.
+    s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect BEFORE_ROW|f1|*|*|*|*|*|*|*\nexpect *\n");
     const QString prefix(18, QLatin1Char(' '));
     s.reserve(s.size() + qsizetype(rows) * (kFields * 44 + 20));
     for (int r = 1; r <= rows; ++r) {
@@ -102,7 +104,7 @@ void BM_ShowStreamFromTheHost(benchmark::State& state) {
         // that the rows do not begin to arrive before the clock runs.
         QElapsedTimer setUp;
         setUp.start();
-        while (sim.received().size() < 2 && !sim.isFinished() && setUp.elapsed() < 60000)
+        while (sim.received().size() < 3 && !sim.isFinished() && setUp.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         kelet* screen = client.screen();
         if (!screen || screen->paging.show_request_state != 2) {
