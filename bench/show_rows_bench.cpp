@@ -61,8 +61,10 @@ QString script(int rows) {
                  .trimmed() +
              QLatin1Char('\n');
     }
-    // The screen enters its first row, then asks for the rows it shows.
-    s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect BEFORE_ROW|f1|*|*|*|*|*|*|*\nexpect *\n");
+    // The screen enters its first row, which the host lets go on, then asks
+    // for the rows it shows.
+    s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect BEFORE_ROW|f1|*|*|*|*|*|*|*\n"
+                        "record CONTINUE\nsend\nexpect *\n");
     const QString prefix(18, QLatin1Char(' '));
     s.reserve(s.size() + qsizetype(rows) * (kFields * 44 + 20));
     for (int r = 1; r <= rows; ++r) {
