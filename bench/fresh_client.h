@@ -6,9 +6,11 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
+#include "input_screen_state.h"
 #include "session_state.h"
 #include "z2u_func/c_general.h"
 #include "folders/folders.h"
+#include "input_lock/input_lock.h"
 #include "message_box/message_box.h"
 
 #include <QDir>
@@ -21,6 +23,14 @@ namespace veltra::bench {
 class FreshClient {
 public:
     FreshClient(int width, int height) {
+        // A benchmark makes many clients in one process: each starts from
+        // the state a started program has, not from what the last one left
+        // (a row command pending, the keyboard locked while it waited).
+        input_lock::unlock(input_lock::Kind::Keyboard);
+        input_lock::unlock(input_lock::Kind::Mouse);
+        foundationState().reset();
+        sessionState().reset();
+        inputScreenState().reset();
         QDir(dir_.path()).mkpath(QStringLiteral("tmp"));
         QDir(dir_.path()).mkpath(QStringLiteral("program"));
         folders::setPrivateTempFolder(dir_.path() + QStringLiteral("/tmp"));
