@@ -25,7 +25,7 @@ public:
     FreshClient(int width, int height) {
         // A benchmark makes many clients in one process: each starts from
         // the state a started program has, not from what the last one left
-        // (a row command pending, the keyboard locked while it waited).
+        // (its input screens' and its session's values, a lock of input).
         input_lock::unlock(input_lock::Kind::Keyboard);
         input_lock::unlock(input_lock::Kind::Mouse);
         foundationState().reset();
