@@ -1,6 +1,6 @@
 #pragma once
-// The two walks over the wire's bytes that every arrival and every record
-// goes through, written once over a family of blocks: sixteen-byte steps for
+// The walks over the wire's bytes that every arrival and every record goes
+// through, written once over a family of blocks: sixteen-byte steps for
 // every x86-64 (byte_walks.cpp), thirty-two for processors with AVX2, whose
 // unit is compiled for them alone (byte_walks_avx2.cpp); byteWalks() hands
 // out those of the processor this runs on.
