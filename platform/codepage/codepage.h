@@ -39,27 +39,38 @@ namespace detail {
 extern const std::array<char16_t, 256> kToUnicode;
 }
 
-// Host text is mostly ASCII and Hebrew letters (bytes E0-FA, U+05D0 on):
-// sixteen such bytes are widened at a time. Writes the characters of the
-// sixteen bytes at `in` to `out` and returns true when every one of them is
-// such a byte; returns false, having written nothing, otherwise.
-inline bool decodeSixteen(const unsigned char* in, char16_t* out) {
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+// Host text is mostly ASCII and Hebrew letters (bytes E0-FA, U+05D0 on),
+// which sixteen at a time are widened without the table. The bytes of `v`
+// that are neither, as a mask (zero when there are none).
+inline __m128i otherBytes(__m128i v) {
     // As signed bytes: ASCII is 0..127, the letters -32..-6.
-    const __m128i high = _mm_cmplt_epi8(v, zero);
+    const __m128i high = _mm_cmplt_epi8(v, _mm_setzero_si128());
     const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(char(0xE0 - 1))),
                                          _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xFA + 1))));
-    if (_mm_movemask_epi8(_mm_andnot_si128(letter, high)) != 0)
-        return false;
+    return _mm_andnot_si128(letter, high);
+}
+
+// The characters of sixteen such bytes, written to `out`.
+inline void widenSixteen(__m128i v, char16_t* out) {
     // A letter's character is 0x05 over its byte less 0x10 (E0 is U+05D0).
+    const __m128i high = _mm_cmplt_epi8(v, _mm_setzero_si128());
     const __m128i low = _mm_sub_epi8(v, _mm_and_si128(high, _mm_set1_epi8(0x10)));
     const __m128i top = _mm_and_si128(high, _mm_set1_epi8(0x05));
-    const __m128i lo = _mm_unpacklo_epi8(low, top);
-    const __m128i hi = _mm_unpackhi_epi8(low, top);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(low, top));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(low, top));
+}
+#endif
+
+// Writes the characters of the sixteen bytes at `in` to `out` and returns
+// true when every one of them is ASCII or a letter; returns false, having
+// written nothing, otherwise.
+inline bool decodeSixteen(const unsigned char* in, char16_t* out) {
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    if (_mm_movemask_epi8(otherBytes(v)) != 0)
+        return false;
+    widenSixteen(v, out);
     return true;
 #else
     Q_UNUSED(in)

@@ -27,11 +27,17 @@ struct Sse2Blocks {
         return bits;
     }
 
+    // Both halves are told ASCII or letters together, with one test.
     static void decode(const unsigned char* in, char16_t* out, const char16_t* toUnicode) {
-        for (int half = 0; half < 32; half += 16)
-            if (!codepage::decodeSixteen(in + half, out + half))
-                for (int k = half; k < half + 16; ++k)
-                    out[k] = toUnicode[in[k]];
+        const __m128i a = load(in);
+        const __m128i b = load(in + 16);
+        if (_mm_movemask_epi8(_mm_or_si128(codepage::otherBytes(a), codepage::otherBytes(b))) != 0) {
+            for (int k = 0; k < 32; ++k)
+                out[k] = toUnicode[in[k]];
+            return;
+        }
+        codepage::widenSixteen(a, out);
+        codepage::widenSixteen(b, out + 16);
     }
 
     static void blanks(char16_t* out, int run) {
@@ -42,19 +48,23 @@ struct Sse2Blocks {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), eight);
     }
 
+    // Most blocks hold neither: one test tells them, before the bits.
     static Scanned scan(const unsigned char* in) {
-        Scanned found{0, 0};
-        for (int k = 0; k < 32; k += 16) {
-            const __m128i a = load(in + k);
-            const __m128i terminators = _mm_or_si128(_mm_cmpeq_epi8(a, _mm_set1_epi8(char(0xC6))),
-                                                     _mm_cmpeq_epi8(a, _mm_set1_epi8(char(0xC3))));
+        __m128i terminators[2];
+        __m128i marks[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i a = load(in + 16 * half);
+            terminators[half] = _mm_or_si128(_mm_cmpeq_epi8(a, _mm_set1_epi8(char(0xC6))),
+                                             _mm_cmpeq_epi8(a, _mm_set1_epi8(char(0xC3))));
             const __m128i keepAlive = _mm_and_si128(_mm_cmpeq_epi8(a, _mm_set1_epi8('R')),
-                                                    _mm_cmpeq_epi8(load(in + k + 6), _mm_set1_epi8('T')));
-            const __m128i marks = _mm_or_si128(keepAlive, _mm_cmpeq_epi8(a, _mm_set1_epi8('\n')));
-            found.terminators |= unsigned(_mm_movemask_epi8(terminators)) << k;
-            found.marks |= unsigned(_mm_movemask_epi8(marks)) << k;
+                                                    _mm_cmpeq_epi8(load(in + 16 * half + 6), _mm_set1_epi8('T')));
+            marks[half] = _mm_or_si128(keepAlive, _mm_cmpeq_epi8(a, _mm_set1_epi8('\n')));
         }
-        return found;
+        const __m128i any = _mm_or_si128(_mm_or_si128(terminators[0], terminators[1]), _mm_or_si128(marks[0], marks[1]));
+        if (_mm_movemask_epi8(any) == 0)
+            return {0, 0};
+        return {unsigned(_mm_movemask_epi8(terminators[0])) | unsigned(_mm_movemask_epi8(terminators[1])) << 16,
+                unsigned(_mm_movemask_epi8(marks[0])) | unsigned(_mm_movemask_epi8(marks[1])) << 16};
     }
 };
 using BaseBlocks = Sse2Blocks;
