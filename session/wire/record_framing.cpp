@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace veltra::wire {
 namespace {
 
@@ -38,32 +34,6 @@ bool onlyKeepAlives(QByteArrayView bytes) {
     return true;
 }
 
-// The first keep-alive at or after `from`, or -1. Sixteen places are tried
-// at a time for its first and last letter together, which data rarely has
-// six bytes apart; only those places are compared in full.
-qsizetype findKeepAlive(QByteArrayView bytes, qsizetype from) {
-    const char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    auto at = [&](qsizetype i) { return sameBytes(QByteArrayView(d + i, kKeepAliveLength), keepAlive()); };
-    qsizetype i = from;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(kKeepAliveBytes[0]);
-    const __m128i last = _mm_set1_epi8(kKeepAliveBytes[kKeepAliveLength - 1]);
-    for (; i + 16 + kKeepAliveLength - 1 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + kKeepAliveLength - 1));
-        unsigned hits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-        for (; hits; hits &= hits - 1)
-            if (const qsizetype candidate = i + __builtin_ctz(hits); at(candidate))
-                return candidate;
-    }
-#endif
-    for (; i + kKeepAliveLength <= n; ++i)
-        if (d[i] == kKeepAliveBytes[0] && at(i))
-            return i;
-    return -1;
-}
-
 TerminatorAt nextTerminator(QByteArrayView bytes, qsizetype from) {
     return byteWalks().nextTerminator(reinterpret_cast<const unsigned char*>(bytes.data()), long(bytes.size()),
                                       long(from));
@@ -74,46 +44,24 @@ bool holdsKeepAliveOrLineBreak(QByteArrayView bytes) {
                                                  long(bytes.size()));
 }
 
-qsizetype findByte(QByteArrayView bytes, char byte, qsizetype from) {
-    if (from >= bytes.size())
-        return bytes.size();
-    const void* hit = std::memchr(bytes.data() + from, byte, size_t(bytes.size() - from));
-    return hit ? static_cast<const char*>(hit) - bytes.data() : bytes.size();
-}
-
-// Removes every keep-alive that ends at or after `from`, also one that a
-// removal brings together, so a keep-alive split across arrivals goes too.
-// Returns the lowest position whose byte changed (the size when none did).
-qsizetype removeKeepAlives(QByteArray& bytes, qsizetype from) {
-    const qsizetype hit = findKeepAlive(bytes, from);
-    if (hit < 0)
-        return bytes.size();
+// Removes every keep-alive, also one that a removal brings together (a
+// keep-alive split by another), then reads CR LF, and every LF left, as one
+// blank each. Only a record that holds either comes here.
+void clean(QByteArray& bytes) {
     char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype w = hit;
-    qsizetype lowest = hit;
-    for (qsizetype r = hit; r < n; ++r) {
-        d[w++] = d[r];
-        if (d[w - 1] == 'T' && w >= kKeepAliveLength &&
-            sameBytes(QByteArrayView(d + w - kKeepAliveLength, kKeepAliveLength), keepAlive())) {
-            w -= kKeepAliveLength;
-            lowest = std::min(lowest, w);
+    qsizetype n = bytes.size();
+    if (const qsizetype hit = bytes.indexOf(keepAlive()); hit >= 0) {
+        qsizetype w = hit;
+        for (qsizetype r = hit; r < n; ++r) {
+            d[w++] = d[r];
+            if (d[w - 1] == 'T' && w >= kKeepAliveLength &&
+                sameBytes(QByteArrayView(d + w - kKeepAliveLength, kKeepAliveLength), keepAlive()))
+                w -= kKeepAliveLength;
         }
+        n = w;
     }
-    bytes.truncate(w);
-    return lowest;
-}
-
-// CR LF, and then every LF left, read as one blank each.
-void readLineBreaksAsBlanks(QByteArray& bytes, qsizetype from) {
-    const qsizetype hit = findByte(bytes, '\n', from);
-    if (hit == bytes.size())
-        return;
-    char* d = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype w = std::max<qsizetype>(0, hit - 1);
-    qsizetype r = w;
-    while (r < n) {
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < n;) {
         if (d[r] == '\r' && r + 1 < n && d[r + 1] == '\n') {
             d[w++] = ' ';
             r += 2;
@@ -199,8 +147,7 @@ qsizetype RecordFraming::takeRecords(QByteArrayView text, qsizetype scanFrom, qi
 QByteArrayView RecordFraming::cleaned(QByteArrayView piece) {
     cleaned_.truncate(0); // keeps its room for the next one
     cleaned_.append(piece);
-    removeKeepAlives(cleaned_, 0);
-    readLineBreaksAsBlanks(cleaned_, 0);
+    clean(cleaned_);
     return cleaned_;
 }
 
@@ -260,8 +207,7 @@ void RecordFraming::resetConnection() {
 
 QString RecordFraming::heldPiece() const {
     QByteArray piece = held_;
-    removeKeepAlives(piece, 0);
-    readLineBreaksAsBlanks(piece, 0);
+    clean(piece);
     return codepage::decode(piece);
 }
 
