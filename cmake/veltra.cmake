@@ -1,8 +1,32 @@
 # Shared build settings of the project's own targets.
 
+# VELTRA_SANITIZE=ON builds everything with the address and undefined-behaviour
+# sanitizers (tools/test --sanitize, in a build folder of its own). The
+# run-time options and the suppression file are set by tools/test.
+option(VELTRA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(VELTRA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/linker.cmake)
+
 function(veltra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
+
+# The test programs' own units carry line tables only (-g1): enough for a
+# backtrace with file and line, and far less to write and link than the full
+# debug information the product's libraries and programs keep.
+set(VELTRA_TEST_DEBUG_FLAGS -g1 CACHE STRING "Debug-information options of the test programs' own units")
+
+# veltra_test_debug_info(<target>)
+function(veltra_test_debug_info target)
+  target_compile_options(${target} PRIVATE ${VELTRA_TEST_DEBUG_FLAGS})
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/unity_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/precompiled_headers.cmake)
 
 # veltra_library(<name> [SHARED|STATIC] SOURCES <files...> LIBS <targets...>)
 # A library of the project; its folder is its public include root.
@@ -18,6 +42,8 @@ function(veltra_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDES})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   veltra_warnings(${name})
+  veltra_unity_build(${name})
+  veltra_precompiled_headers(${name} LIBRARY)
 endfunction()
 
 # The test programs of the libraries that stand without the client's
@@ -39,6 +65,9 @@ function(veltra_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   veltra_warnings(${name})
+  veltra_test_debug_info(${name})
+  veltra_unity_tests(${name})
+  veltra_precompiled_headers(${name} TESTS)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELTRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELTRA_BUILD_DIR=${CMAKE_BINARY_DIR}"
@@ -79,12 +108,3 @@ function(veltra_subsystem name tests)
   endif()
   veltra_folder_tests(${tests} LIBS $<TARGET_NAME_IF_EXISTS:${name}>)
 endfunction()
-
-# VELTRA_SANITIZE=ON builds everything with the address and undefined-behaviour
-# sanitizers (tools/test --sanitize, in a build folder of its own). The
-# run-time options and the suppression file are set by tools/test.
-option(VELTRA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
-if(VELTRA_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
-endif()

@@ -35,7 +35,7 @@ Typing& typing() {
     return t;
 }
 
-Qt::KeyboardModifier modifierOfKey(int virtualKey) {
+Qt::KeyboardModifier modifierOfVirtualKey(int virtualKey) {
     switch (virtualKey) {
     case vk::Shift: return Qt::ShiftModifier;
     case vk::Control: return Qt::ControlModifier;
@@ -115,7 +115,7 @@ void typeRecord(const KeyboardInput& record) {
         return;
     }
     const int virtualKey = record.wVk;
-    if (const Qt::KeyboardModifier own = modifierOfKey(virtualKey); own != Qt::NoModifier) {
+    if (const Qt::KeyboardModifier own = modifierOfVirtualKey(virtualKey); own != Qt::NoModifier) {
         // The press counts the key as held, the release still does.
         if (!up)
             t.held |= own;

@@ -80,7 +80,7 @@ public:
     }
 };
 
-Qt::KeyboardModifier modifierOfKey(int key) {
+Qt::KeyboardModifier modifierOfQtKey(int key) {
     switch (key) {
     case Qt::Key_Shift: return Qt::ShiftModifier;
     case Qt::Key_Control: return Qt::ControlModifier;
@@ -141,7 +141,7 @@ void noteKeyEvent(QKeyEvent& event) {
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     // Window systems differ in whether a modifier key's own event counts
     // it; its press holds it and its release lets it go.
-    if (const Qt::KeyboardModifier own = modifierOfKey(event.key()); own != Qt::NoModifier)
+    if (const Qt::KeyboardModifier own = modifierOfQtKey(event.key()); own != Qt::NoModifier)
         held.setFlag(own, press);
     w.held = held;
     if (isTypingInjected())

@@ -6,20 +6,20 @@
 namespace veltra::msgbox {
 namespace {
 
-InputAnswerer& answerer() {
+InputAnswerer& inputAnswerer() {
     static InputAnswerer a;
     return a;
 }
 
 } // namespace
 
-void setInputAnswerer(InputAnswerer a) { answerer() = std::move(a); }
+void setInputAnswerer(InputAnswerer a) { inputAnswerer() = std::move(a); }
 
 QString InputBox(QWidget* parent, const QString& prompt, const QString& title, const QString& defaultText) {
     const InputRequest request{prompt, title.isEmpty() ? QApplication::applicationName() : title, defaultText};
     std::optional<QString> answer;
-    if (answerer()) {
-        answer = answerer()(request);
+    if (inputAnswerer()) {
+        answer = inputAnswerer()(request);
     } else {
         bool ok = false;
         const QString text =

@@ -4,6 +4,7 @@
 // widget draws (texts and where), so drawing is checked without a screen.
 
 #include "grid/flex_grid.h"
+#include "testing/test_support.h"
 
 #include <QApplication>
 #include <QPaintDevice>
@@ -15,8 +16,8 @@
 #include <ostream>
 #include <vector>
 
-// Readable failure messages for Qt texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+// Readable failure messages for lists of texts (a text's own is in
+// testing/test_support.h).
 inline void PrintTo(const QStringList& l, std::ostream* os) {
     *os << '[';
     for (const QString& s : l)
