@@ -168,8 +168,15 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         expanded_ = std::make_unique_for_overwrite<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
     const qsizetype length = expandRecord(body, expanded_.get(), kMaxRecordLength);
     if (length > kMaxRecordLength) {
-        const QString op = codepage::decode(trimBlanks(body.first(std::min<qsizetype>(kOp.width, body.size()))));
-        ready_.push_back({{}, 0, false, Fault{Fault::RecordTooLong, length, op}});
+        // Its operation is known from its first columns: a host that waits
+        // for the operation's OK gets it though the record is refused.
+        char16_t columns[kOp.width];
+        std::fill_n(columns, kOp.width, u' ');
+        expandRecord(body, columns, kOp.width);
+        host_record head;
+        head.OP = trimBlanks(QStringView(columns, kOp.width)).toString();
+        const bool acknowledge = IfToSendOk(head, loop_kind_, sw_loop_, table_);
+        ready_.push_back({{}, 0, acknowledge, Fault{Fault::RecordTooLong, length, head.OP}});
         return;
     }
     Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length), recent_), bytesTotal, false,
@@ -188,6 +195,8 @@ void RecordFraming::handOn() {
             readyFrom_ = 0;
         }
         if (framed.fault) {
+            if (framed.acknowledge && onAcknowledge_)
+                onAcknowledge_();
             if (onFault_)
                 onFault_(*framed.fault);
             continue;
