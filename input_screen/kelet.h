@@ -57,7 +57,9 @@
 //   kelet_fast_find.cpp   fast find: the delay, the two searches, the list and its choice
 //   kelet_fast_find_values.cpp  the values a fast-find template reads: a field by name,
 //                         the web service's where text
-//   kelet_pending.cpp     the least behaviour of members not yet built
+//   kelet_pending.cpp     the least behaviour of the members whose tools are not
+//                         there yet (the pop-up, the tab keys, the links, the
+//                         workbook, the column locks)
 //
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
@@ -611,8 +613,8 @@ private:
 
 public:
 
-    // --- Members not built yet: their least behaviour -----------------------------------
-    // (kelet_pending.cpp; virtual, so that tests can watch the calls)
+    // --- Field actions, the grid's record pointer and key down --------------------------
+    // (each in the file named; virtual, so that tests can watch the calls)
 
     // The form field's and the grid cell's field actions: "set_focus",
     // "visible", "enabled", "locked" (kelet_field_actions.cpp).
@@ -624,11 +626,12 @@ public:
     virtual void flex_up_shura_pointer();
     // The grid's key down (kelet_grid_keys.cpp).
     virtual void flex_KeyDown(int& KeyCode, int Shift);
-    // Every column the user locked is unlocked.
+    // Every column the user locked is unlocked (kelet_pending.cpp: only
+    // the lock letters, until the column tools come).
     void cancel_locked_cols();
 
-    // --- The host dialogue's handlers whose own work comes later -------------------------
-    // (kelet_pending.cpp; virtual, so that tests can watch the calls)
+    // --- The host's row commands, the forced row entry and the key up --------------------
+    // (each in the file named; virtual, so that tests can watch the calls)
     // The row commands of the host: the focus to a record (its grid row
     // returned; kelet_focus_engine.cpp), deleting and inserting a record.
     virtual int16_t focus_line(const QString& obj);
