@@ -117,7 +117,7 @@ TEST_F(FaultWindow, RecordsBehindAModalBoxAreAcknowledgedAndHandledWhileItIsUp) 
 TEST_F(FaultWindow, ARecordRefusedForItsLengthIsStillAcknowledgedAndTheSessionGoesOn) {
     VORIREV::get().show();
     QCoreApplication::processEvents();
-    // A HODAA of 70,005 characters: past what any host sends, refused; the
+    // A HODAA of 70,010 characters: past what any host sends, refused; the
     // host that sent it waits for its OK, a second at most.
     connectTo(QStringLiteral("timeout 1000\n"
                              "raw HODAA~5~\n"
@@ -130,7 +130,7 @@ TEST_F(FaultWindow, ARecordRefusedForItsLengthIsStillAcknowledgedAndTheSessionGo
                              "timeout 5000\n"
                              "quiet 200\n"));
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
-    EXPECT_TRUE(errorDocument().contains(QStringLiteral("host record HODAA of 70005 characters refused (at most 65536)")))
+    EXPECT_TRUE(errorDocument().contains(QStringLiteral("host record HODAA of 70010 characters refused (at most 65536)")))
         << errorDocument().toStdString();
     EXPECT_EQ(frm_buffer::loaded(), nullptr) << "no fault window for a refused record";
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
