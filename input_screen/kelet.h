@@ -789,11 +789,15 @@ public:
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     void opt_sadot_resize();
     void SetLinkBox();
+    // Column 0 as wide as the widest record number of the rows shown.
+    void fit_record_number_column();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab in the grid is one of the grid's keys, not a move of the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Makes the window's parts that exist before any field arrives.

@@ -7,8 +7,10 @@
 
 #include "VORIREV.h"
 #include "session_state.h"
+#include "geometry/twips.h"
 #include "vb/vb_color.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace veltra {
@@ -102,6 +104,26 @@ TEST_F(DataRowsTest, TheEndOfABlockJoinsTheKeysAndAppliesThePrefixColours) {
     EXPECT_EQ(flex().CellData(0, 3).toString(), "1");
     // The tables are the grid's data rows.
     EXPECT_EQ(screen->rows.arrbind.rows(), flex().Rows() - 1);
+}
+
+// Column 0 shows each record's number whole: after a block it is as wide
+// as the widest number shown with the current-record picture beside it, and
+// a later block of shorter numbers does not narrow it.
+TEST_F(DataRowsTest, TheRecordNumberColumnHoldsTheWidestNumberShown) {
+    build();
+    for (const char* number : {"7", "183", "1200"})
+        record({QString::fromLatin1(number), "x", "y"});
+    host("SHOW", "EOB", QString(), QString(30, ' '));
+    const QFontMetrics metrics(screen->flex->font());
+    const int picture = metrics.height(); // the current-record picture beside the number
+    const int wide = twips::toPixels(flex().ColWidth(0));
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_GE(wide, metrics.horizontalAdvance(flex().TextMatrix(row, 0)) + picture)
+            << flex().TextMatrix(row, 0).toStdString() << " is cut";
+
+    record({"9", "x", "y"});
+    host("SHOW", "EOB", QString(), QString(30, ' '));
+    EXPECT_EQ(twips::toPixels(flex().ColWidth(0)), wide) << "it does not narrow";
 }
 
 TEST_F(DataRowsTest, TheNextBlockIsAskedWithTheScreensPositionInFixedColumns) {
