@@ -1031,6 +1031,9 @@ public:
     // The current cell may be edited: the field's entry right, the row's
     // lock and the key of an existing record.
     bool flex_cell_may_edit();
+    // A value refused at its cell's exit stays to be corrected: the focus
+    // in the cell's open editor, its text selected.
+    void flex_hold_refused_value();
 
     // --- Grid events (kelet_grid_events.cpp) -------------------------------------------
     void flex_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);

@@ -217,7 +217,9 @@ void frm_tikshoret::restore_focus_after_window_switch() {
     }
     const QWidget* control = screen->ActiveControl();
     const QString name = control ? control->objectName() : QString();
-    focus_win(shellState().g_active_prog_name, QString());
+    // The window the PASS_WIN named as entered: the host works with it,
+    // whichever screen the user went on to meanwhile.
+    focus_win(shellState().g_active_win_name, QString());
     if (kelet* switched = activeScreen())
         screen = switched;
     QString row;

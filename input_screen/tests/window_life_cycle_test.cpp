@@ -302,8 +302,10 @@ TEST_F(ScreenWindowTest, LeavingTheWindowHoldsAnUnsavedRowOrRecordsTheWindowLeft
     shell.g_deactive_rec = 7;
     screen->Form_Deactivate();
     EXPECT_EQ(shell.g_prev_win_name, QString());
-    EXPECT_EQ(shell.g_active_win_name, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
-    EXPECT_EQ(shell.g_deactive_win_name, screen->state.prog_name);
+    // The window left is on record; the window entered is still to come.
+    EXPECT_EQ(shell.g_deactive_win_name, QStringLiteral("W_ORDERS            "));
+    EXPECT_EQ(shell.g_deactive_prog_name, screen->state.prog_name);
+    EXPECT_EQ(shell.g_active_win_name, QString(20, ' '));
     EXPECT_EQ(shell.g_deactive_rec, 1);
 
     // A hidden window only forgets the window it was left for.
