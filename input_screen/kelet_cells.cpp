@@ -43,8 +43,11 @@ void kelet::flex_update_natun(const QVariant& field, const QString& value, int r
                 flex->setText(value);
             }
             flex->setTextMatrix(row, c, value);
+            // The editing look colours a value that is not blank (a link
+            // blue, a number by its sign); a blank one takes its colour here.
             flex_edit_sadot(value, row, c);
-            set_color_num_neg_zar(row, c, value);
+            if (vb::Trim(value).isEmpty())
+                set_color_num_neg_zar(row, c, value);
             if (type == QLatin1String("501") && opt_sadot.size() - 1 > row && opt_sadot[row])
                 opt_sadot[row]->setChecked(value == yes);
             state.sw_cell_update = false;

@@ -38,12 +38,13 @@ bool faultShown(const VORIREV* main) {
 }
 
 void showCounters(VORIREV* main, const SessionState& s) {
-    // Once a record: the text is written in one piece.
+    // Once a record: the text is written in one piece, and shown once the
+    // records of the arrival are handled (the panel shows the last count).
     if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr) {
         char text[64];
         const int n = std::snprintf(text, sizeof text, "M: %lld B: %lld", static_cast<long long>(s.arrival_records),
                                     static_cast<long long>(s.arrival_bytes));
-        first->setText(QString::fromLatin1(text, n));
+        first->setTextSoon(QString::fromLatin1(text, n));
     }
 }
 

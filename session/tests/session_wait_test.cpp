@@ -174,7 +174,11 @@ TEST_F(SessionWait, ArrivedRecordsAreCountedALoopOnlyArmsTheWatchdogAndHiddenMod
     DataTreatement(12, window);
     EXPECT_EQ(frm_buffer::loaded(), nullptr) << "dropped, not shown as a fault";
     EXPECT_EQ(sessionState().last_data_arrival, QStringLiteral("OPEN_WINw1x"));
-    EXPECT_EQ(VORIREV::get().StatusBar1_Panels(1)->Text(), QStringLiteral("M: 3 B: 52"));
+    StatusPanel* counters = VORIREV::get().StatusBar1_Panels(1);
+    EXPECT_EQ(counters->Text(), QStringLiteral("M: 3 B: 52"));
+    // The panel shows the count once the records in hand are handled.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counters->QLabel::text(), QStringLiteral("M: 3 B: 52"));
 
     sessionState().sw_hide = false;
     host_record unknown{QStringLiteral("MAKE_FLD"), QStringLiteral("w1"), {}, QStringLiteral("x")};
