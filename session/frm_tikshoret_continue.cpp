@@ -120,6 +120,9 @@ void frm_tikshoret::tipul_continue() {
         unlocked_mouse_and_key_board();
     else
         window_update::unlock();
+    // The wait is over: the busy window goes with the lock, whether or not a
+    // loop's end came before.
+    unloadForm(loadedForm(QStringLiteral("frm_animation")));
     f.sw_is_buffer = f.sw_is_buffer_setting;
     if (!designer && form == QLatin1String("Tree")) {
         if (Tree* tree = Tree::loaded(); tree && tree->flex_tree->isVisible())

@@ -11,6 +11,7 @@
 #include "close_prog_header.h"
 #include "kelet.h"
 #include "main_commands.h"
+#include "mdl_Maintenance_opening.h"
 #include "mdl_arr_window.h"
 #include "mdl_system.h"
 #include "report_delivery.h"
@@ -359,6 +360,27 @@ TEST_F(HostDialogue, HideWithoutAPrintTargetOnlyHidesAndContinueGivesControlBack
     EXPECT_FALSE(sessionState().sw_hide);
     ASSERT_FALSE(sentOf(QStringLiteral("RETRIEVE")).isEmpty());
     EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_text"));
+}
+
+TEST_F(HostDialogue, TheBusyWindowGoesWithTheLockAtContinueWithOrWithoutALoopsEnd) {
+    link();
+    screen();
+    VORIREV::get().show();
+    // Asked for rows, with the busy window up: the host's answer ends with
+    // CONTINUE alone; then a close the host answers keeps the wait.
+    show_frm_animation();
+    form->send_data(QStringLiteral("SHOW"), QStringLiteral("NEXT"), {}, {}, {}, false);
+    ASSERT_TRUE(IsLoaded(QStringLiteral("frm_animation")));
+    arrive(QStringLiteral("CONTINUE"));
+    EXPECT_FALSE(foundationState().sw_locked);
+    EXPECT_FALSE(IsLoaded(QStringLiteral("frm_animation"))) << "the lock went, and the busy window with it";
+
+    show_frm_animation();
+    form->send_data(QStringLiteral("KEY"), {}, {}, {}, {}, false);
+    update_globals_for_continue(QStringLiteral("CLOSE_PROG"), {}, {}, {}, {}, {});
+    arrive(QStringLiteral("CONTINUE"));
+    EXPECT_TRUE(foundationState().sw_locked) << "the close waits for the host";
+    EXPECT_TRUE(IsLoaded(QStringLiteral("frm_animation"))) << "and so does the busy window";
 }
 
 TEST_F(HostDialogue, AHostCloseTellsTheScreenAndLeavesTheFlagClearedForTheUsersNextClose) {
