@@ -161,14 +161,15 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         sw_loop_ = false;
     else if (sameBytes(leadingWord(piece, 4), "LOOP"))
         sw_loop_ = true;
-    if (observer_ && observer_->recordsWanted())
-        observer_->recordReceived(codepage::decode(piece));
+    const bool logged = observer_ && observer_->recordsWanted();
     const QByteArrayView body = piece.chopped(1);
     if (!expanded_)
         expanded_ = std::make_unique_for_overwrite<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
     const qsizetype length = expandRecord(body, expanded_.get(), kMaxRecordLength);
     if (length > kMaxRecordLength) {
         const QString op = codepage::decode(trimBlanks(body.first(std::min<qsizetype>(kOp.width, body.size()))));
+        if (logged)
+            observer_->recordReceived(codepage::decode(piece), nullptr);
         ready_.push_back({{}, 0, false, Fault{Fault::RecordTooLong, length, op}});
         return;
     }
@@ -176,6 +177,8 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
                   std::nullopt};
     bytesTotal = 0;
     framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
+    if (logged)
+        framed.piece = codepage::decode(piece);
     ready_.push_back(std::move(framed));
 }
 
@@ -192,6 +195,10 @@ void RecordFraming::handOn() {
                 onFault_(*framed.fault);
             continue;
         }
+        // Told now: what the records before it did may decide what a log
+        // shows of it.
+        if (observer_ && !framed.piece.isNull())
+            observer_->recordReceived(framed.piece, &framed.record);
         if (framed.acknowledge && onAcknowledge_)
             onAcknowledge_();
         if (onRecord_)
