@@ -193,6 +193,11 @@ public:
     // operation; false for any other, or when a handler failed (reported).
     // "DISP_LOOP" and "DISP_COLOR" cut the colour prefix off DATA in place.
     bool nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) override;
+    // A field value of a password field (SHOW, DISP_FLD, DISP_LOOP,
+    // DISP_COLOR) is logged as blanks, its colour prefix kept
+    // (kelet_logged_records.cpp).
+    QString loggedData(const QString& OP, const QString& OBJ, const QString& OBJ_NUM,
+                       const QString& DATA) const override;
     // The host's "NEXT_ROW": the next row, its first field focused at the
     // host's CONTINUE.
     void next_row();
@@ -964,6 +969,11 @@ public:
     // True when form field Index hides its text (a password field): its
     // text goes into no tool tip, no whole-text box and no log.
     bool field_masked(int16_t Index) const;
+    // The same for grid column Col: the column of a password field.
+    bool column_masked(int Col) const;
+    // The text of grid cell (Row, Col) as the whole-text box and the tool
+    // tip may show it: nothing for a password column.
+    QString shown_cell_text(int Row, int Col) const;
 
     // --- Form-field events and pictures (kelet_form_field_events.cpp) ------------------
 

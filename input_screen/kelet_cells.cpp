@@ -5,6 +5,7 @@
 #include "kelet.h"
 
 #include "event_guard.h"
+#include "field_types.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
@@ -32,7 +33,9 @@ void kelet::flex_update_natun(const QVariant& field, const QString& value, int r
             if (row < 0 || row >= flex->Rows() || c < 0 || c >= flex->Cols()) {
                 write_err_doc_line(0, QStringLiteral("kelet:flex_update_natun,  w_col=") + field.toString() +
                                           QStringLiteral(", w_c = ") + QString::number(c) +
-                                          QStringLiteral(", w_data = ") + value + QStringLiteral(", w_row = ") +
+                                          QStringLiteral(", w_data = ") +
+                                          (isFieldType(type, {503}) ? QString(value.size(), QLatin1Char(' ')) : value) +
+                                          QStringLiteral(", w_row = ") +
                                           QString::number(row));
                 state.sw_cell_update = false;
                 return;

@@ -84,6 +84,37 @@ TEST_F(DataRowsTest, AtTheMostRowsEachRecordReplacesTheLast) {
     EXPECT_EQ(flex().TextMatrix(1, 2), "second") << "the one row shown is kept";
 }
 
+TEST_F(DataRowsTest, AtTheMostRowsTheRowsBeforeTheLastAreKept) {
+    build();
+    screen->paging.max_rows = 3;
+    auto names = [this] {
+        QStringList shown;
+        for (int r = 1; r < flex().Rows(); ++r)
+            shown << flex().TextMatrix(r, 2);
+        return shown;
+    };
+    const struct {
+        const char* name;
+        QStringList rows; // the names in the grid's record rows after it
+    } records[] = {
+        {"first", {"first", ""}},
+        {"second", {"first", "second", ""}},
+        {"third", {"first", "second", "third"}},
+        {"fourth", {"first", "second", "fourth"}},
+        {"fifth", {"first", "second", "fifth"}},
+    };
+    int n = 0;
+    for (const auto& c : records) {
+        record({QString::number(++n), QString::fromLatin1(c.name)});
+        EXPECT_EQ(names(), c.rows) << c.name;
+    }
+    host("SHOW", "EOB", QString(), QString(30, ' '));
+    QStringList shown;
+    for (int r = 1; r < flex().Rows(); ++r)
+        shown << flex().TextMatrix(r, 1) + QLatin1Char('|') + flex().TextMatrix(r, 2);
+    EXPECT_EQ(shown, (QStringList{"1|first", "2|second", "5|fifth"}));
+}
+
 TEST_F(DataRowsTest, TheEndOfABlockJoinsTheKeysAndAppliesThePrefixColours) {
     FieldDef key;
     key.key = "כ";

@@ -142,6 +142,33 @@ TEST_F(DisplayCommandsTest, AnAttributeUpdateRefreshesOnlyWhatItTouched) {
     EXPECT_TRUE(errorRecords().join("\n").contains("SUB: idkun_record_fld, cnt_sade = 8"));
 }
 
+TEST_F(DisplayCommandsTest, EachAttributeThatShapesTheColumnRefreshesTheScreenAlone) {
+    build();
+    const struct {
+        int column;
+        const char* value;
+        bool refreshed;
+    } cases[] = {
+        {51, "כ", true},     // mandatory
+        {53, "12", true},    // length
+        {58, "1", true},     // type
+        {121, "12", true},   // grid width
+        {131, "ע", false},   // check
+        {63, "##", false},   // format
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        flex().setTextMatrix(0, 1, "stale");
+        screen->calls.clear();
+        host("IDKUN_FLD", "fld_1", "1", testing::FixedLine(147).at(c.column, QString::fromUtf8(c.value)).text());
+        EXPECT_EQ(flex().TextMatrix(0, 1), "stale") << "nothing before the end";
+        host("IDKUN_FLD", "EOF");
+        EXPECT_EQ(flex().TextMatrix(0, 1), c.refreshed ? QStringLiteral("שדה") : QStringLiteral("stale"));
+        EXPECT_FALSE(screen->calls.contains("refresh_kot_zar"));
+        EXPECT_EQ(screen->state.num_idkun_sadot, 0);
+    }
+}
+
 class FormValuesTest : public KeletTest {
 protected:
     void form(const QList<FieldDef>& fields) {

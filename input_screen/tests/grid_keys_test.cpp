@@ -288,7 +288,7 @@ TEST_F(GridKeys, RefusedAndClosedCells) {
     placeOn(1, 1);
     key(Qt::Key_Return);
     EXPECT_TRUE(sent.isEmpty());
-    EXPECT_TRUE(foundationState().g_hodaa_text.contains(vb::StrReverse(screen->arr_sade[0].teur)));
+    EXPECT_EQ(foundationState().g_hodaa_text, QStringLiteral("חובה להזין ערך לשדה: שדה"));
     // Delete does nothing on a field shut to entry.
     flex().setTextMatrix(1, 2, QStringLiteral("stays"));
     placeOn(1, 2);

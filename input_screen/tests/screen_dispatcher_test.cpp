@@ -274,8 +274,9 @@ TEST_F(ScreenDispatcher, DrawFrmTakesTheCaptionFromColumnSevenOn) {
     screen->setWindowTitle(QStringLiteral("before"));
     dispatch(QStringLiteral("DRAW_FRM"), QString(), QString(), QStringLiteral("      "));
     EXPECT_EQ(screen->windowTitle(), "before");
-    dispatch(QStringLiteral("DRAW_FRM"), QString(), QString(), QStringLiteral("123456  Orders  "));
-    EXPECT_EQ(screen->windowTitle(), general().FixTeur(QStringLiteral("Orders")));
+    // The host's caption in visual order, shown in reading order.
+    dispatch(QStringLiteral("DRAW_FRM"), QString(), QString(), QStringLiteral("123456  sredrO  "));
+    EXPECT_EQ(screen->windowTitle(), "Orders");
 }
 
 TEST_F(ScreenDispatcher, NextRowMovesOnlyWhereTheWindowHasANextRow) {

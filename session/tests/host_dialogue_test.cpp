@@ -8,6 +8,8 @@
 #include "session_start_test_support.h"
 
 #include "TovrelWinSockModule.h"
+#include "Tree.h"
+#include "VORIREV.h"
 #include "close_prog_header.h"
 #include "kelet.h"
 #include "main_commands.h"
@@ -330,6 +332,42 @@ TEST_F(HostDialogue, OpenWinNamesTheNewScreenAndShowsTheMainWindow) {
         EXPECT_TRUE(windowRegistryState().sw_win_change_by_host);
     }
     EXPECT_TRUE(VORIREV::get().isVisible()) << "a child window brings its main window";
+}
+
+TEST_F(HostDialogue, ContinueGivesTheInputBackWithNoWindowTheMenuTreeOrAScreenActive) {
+    link();
+    VORIREV& main = VORIREV::get();
+    main.show();
+    // The menu tree keeps the link when it is activated.
+    sessionState().sw_keep_connection = true;
+    const struct {
+        const char* active; // the active child window's name; "" for none
+        std::function<void()> open;
+    } cases[] = {
+        {"", [] {}},
+        {"Tree",
+         [&main] {
+             Tree& tree = Tree::load();
+             auto* frame = qobject_cast<QMdiSubWindow*>(tree.parentWidget());
+             ASSERT_NE(frame, nullptr);
+             frame->show();
+             main.mdi->setActiveSubWindow(frame);
+         }},
+        {"kelet", [this] { screen(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.active);
+        c.open();
+        QCoreApplication::processEvents();
+        const QWidget* active = activeChildForm();
+        ASSERT_EQ(active ? active->objectName() : QString(), QString::fromLatin1(c.active));
+        form->send_data(QStringLiteral("KEY"), {}, {}, {}, {}, false);
+        ASSERT_TRUE(foundationState().sw_locked);
+        ASSERT_TRUE(sessionState().sw_wait_continue);
+        arrive(QStringLiteral("CONTINUE"));
+        EXPECT_FALSE(sessionState().sw_wait_continue);
+        EXPECT_FALSE(foundationState().sw_locked) << "the input is the user's again";
+    }
 }
 
 TEST_F(HostDialogue, HideWithoutAPrintTargetOnlyHidesAndContinueGivesControlBack) {

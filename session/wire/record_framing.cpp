@@ -161,8 +161,7 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         sw_loop_ = false;
     else if (sameBytes(leadingWord(piece, 4), "LOOP"))
         sw_loop_ = true;
-    if (observer_ && observer_->recordsWanted())
-        observer_->recordReceived(codepage::decode(piece));
+    const bool logged = observer_ && observer_->recordsWanted();
     const QByteArrayView body = piece.chopped(1);
     if (!expanded_)
         expanded_ = std::make_unique_for_overwrite<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
@@ -170,12 +169,16 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
     if (length > kMaxRecordLength) {
         // Its operation is known from its first columns: a host that waits
         // for the operation's OK gets it though the record is refused.
-        char16_t columns[kOp.width];
-        std::fill_n(columns, kOp.width, u' ');
-        expandRecord(body, columns, kOp.width);
+        // A too-long expansion leaves nothing usable, so the head is
+        // expanded again from the body's first bytes alone.
+        const qsizetype headLength =
+            expandRecord(body.first(std::min<qsizetype>(body.size(), 64)), expanded_.get(), kMaxRecordLength);
         host_record head;
-        head.OP = trimBlanks(QStringView(columns, kOp.width)).toString();
+        if (headLength <= kMaxRecordLength)
+            head.OP = trimBlanks(QStringView(expanded_.get(), std::min<qsizetype>(headLength, kOp.width))).toString();
         const bool acknowledge = IfToSendOk(head, loop_kind_, sw_loop_, table_);
+        if (logged)
+            observer_->recordReceived(codepage::decode(piece), nullptr);
         ready_.push_back({{}, 0, acknowledge, Fault{Fault::RecordTooLong, length, head.OP}});
         return;
     }
@@ -183,6 +186,8 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
                   std::nullopt};
     bytesTotal = 0;
     framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
+    if (logged)
+        framed.piece = codepage::decode(piece);
     ready_.push_back(std::move(framed));
 }
 
@@ -201,6 +206,10 @@ void RecordFraming::handOn() {
                 onFault_(*framed.fault);
             continue;
         }
+        // Told now: what the records before it did may decide what a log
+        // shows of it.
+        if (observer_ && !framed.piece.isNull())
+            observer_->recordReceived(framed.piece, &framed.record);
         if (framed.acknowledge && onAcknowledge_)
             onAcknowledge_();
         if (onRecord_)
