@@ -169,13 +169,14 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
     if (length > kMaxRecordLength) {
         // Its operation is known from its first columns: a host that waits
         // for the operation's OK gets it though the record is refused.
-        // A too-long expansion leaves nothing usable, so the head is
-        // expanded again from the body's first bytes alone.
-        const qsizetype headLength =
-            expandRecord(body.first(std::min<qsizetype>(body.size(), 64)), expanded_.get(), kMaxRecordLength);
+        // The expansion writes in order and stops where the room ends, so
+        // the operation's columns are expanded again into a room of their
+        // width (the buffer keeps its slack). A blank run that did not fit
+        // leaves blanks there, as the record has.
+        std::fill_n(expanded_.get(), kOp.width, u' ');
+        expandRecord(body, expanded_.get(), kOp.width);
         host_record head;
-        if (headLength <= kMaxRecordLength)
-            head.OP = trimBlanks(QStringView(expanded_.get(), std::min<qsizetype>(headLength, kOp.width))).toString();
+        head.OP = trimBlanks(QStringView(expanded_.get(), kOp.width)).toString();
         const bool acknowledge = IfToSendOk(head, loop_kind_, sw_loop_, table_);
         if (logged)
             observer_->recordReceived(codepage::decode(piece), nullptr);
