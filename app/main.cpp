@@ -8,6 +8,7 @@
 #include "mdl_main.h"
 #include "program_end.h"
 #include "program_icon.h"
+#include "screen_probe.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     app.setWindowIcon(veltra::programIcon());
 
     veltra::register_component_libraries();
+    veltra::installScreenProbe();
 
     const QString command_line = veltra::command_line_of(app.arguments());
     veltra::hide_password_in_arguments(argc, argv);

@@ -3,7 +3,9 @@
 // feeds), which builds the menu tree, shows it and closes the link. Timed
 // from the first MENU record to the tree painted, at 1,000, 10,000 and
 // 100,000 records. The build must stay linear: the time per record
-// (us_per_record) at 100,000 records within twice that at 1,000.
+// (us_per_record) at 100,000 records within 1.3 times that at 10,000, and
+// at most 10 us. The 1,000 records' figure is mostly the link's closing
+// grace at the end of the menu (a tenth of a second).
 //
 // The menu is shaped as hosts send it: roots of about 1,100 nodes each, a
 // folder's children together after the folder, ten folders a folder for two

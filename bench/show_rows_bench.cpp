@@ -7,6 +7,11 @@
 // end of the data, at 10,000 and 100,000 rows. The 10,000 rows must show in
 // under a second and the cost must stay linear: the real time per row
 // (us_per_row) at 100,000 rows within 1.5 times that at 10,000.
+//
+// BM_ShowRowsBaseline is the floor it is measured against, in the same
+// program: the same rows' bytes (the host's records as the stand-in host
+// writes them) framed and expanded by the client's framing, each value
+// written into a grid of the screen's size by TextMatrix, then painted.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/show_rows_bench
 
 #include "fresh_client.h"
@@ -22,7 +27,9 @@
 #include "grid/flex_grid.h"
 #include "message_box/message_box.h"
 
+#include "host_codec.h"
 #include "host_sim.h"
+#include "wire/record_framing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +52,18 @@ QString fixedLine(std::initializer_list<std::pair<int, QString>> columns, int wi
     return line;
 }
 
+// One row's value of field f (1..kFields), after its display prefix.
+QString value(int row, int f) {
+    return f == 1 ? QString::number(row)
+           : f % 5 == 0 ? QString::number(row % 977) + QStringLiteral(".50")
+                        : QStringLiteral("שורה ") + QString::number(row);
+}
+
+const QString& displayPrefix() {
+    static const QString prefix(18, QLatin1Char(' '));
+    return prefix;
+}
+
 // The host's script: the screen, its fields, the show request, then the rows.
 QString script(int rows) {
     QString s = QStringLiteral("timeout 600000\nrecord OPEN_WIN|W_BENCH||");
@@ -65,14 +84,11 @@ QString script(int rows) {
     // for the rows it shows.
     s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect BEFORE_ROW|f1|*|*|*|*|*|*|*\n"
                         "record CONTINUE\nsend\nexpect *\n");
-    const QString prefix(18, QLatin1Char(' '));
     s.reserve(s.size() + qsizetype(rows) * (kFields * 44 + 20));
     for (int r = 1; r <= rows; ++r) {
         for (int f = 1; f <= kFields; ++f)
-            s += QStringLiteral("record SHOW||") + QString::number(f) + QLatin1Char('|') + prefix +
-                 (f == 1 ? QString::number(r) : f % 5 == 0 ? QString::number(r % 977) + QStringLiteral(".50")
-                                                           : QStringLiteral("שורה ") + QString::number(r)) +
-                 QLatin1Char('\n');
+            s += QStringLiteral("record SHOW||") + QString::number(f) + QLatin1Char('|') + displayPrefix() +
+                 value(r, f) + QLatin1Char('\n');
         s += QStringLiteral("record SHOW|EOL\n");
     }
     s += QStringLiteral("record SHOW|EOB||") + QStringLiteral("\\s").repeated(30) +
@@ -136,8 +152,71 @@ void BM_ShowStreamFromTheHost(benchmark::State& state) {
     state.counters["us_per_row"] = double(nanoseconds) / 1e3 / double(state.iterations()) / double(rows);
 }
 
+// The rows' records as the host writes them on the wire, in one packet.
+QByteArray rowBytes(int rows) {
+    QList<QByteArray> records;
+    records.reserve(qsizetype(rows) * (kFields + 1));
+    auto record = [&records](const QString& op, const QString& obj, const QString& objNum, const QString& data) {
+        QList<QByteArray> fields;
+        for (const QString& text : {op, obj, objNum, data}) {
+            QByteArray bytes;
+            host_sim::toCodePage(text, bytes, nullptr);
+            fields.append(bytes);
+        }
+        records.append(host_sim::hostRecord(fields, false, nullptr));
+    };
+    for (int r = 1; r <= rows; ++r) {
+        for (int f = 1; f <= kFields; ++f)
+            record(QStringLiteral("SHOW"), QString(), QString::number(f), displayPrefix() + value(r, f));
+        record(QStringLiteral("SHOW"), QStringLiteral("EOL"), QString(), QString());
+    }
+    return host_sim::packet(records);
+}
+
+void BM_ShowRowsBaseline(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    const QByteArray bytes = rowBytes(rows);
+    constexpr qsizetype kArrival = 64 << 10;
+    qint64 nanoseconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid::FlexGrid grid;
+        grid.resize(1200, 800);
+        grid.setCols(kFields);
+        grid.setRows(1);
+        grid.show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        wire::RecordFraming framing;
+        int row = 1;
+        framing.setRecordHandler([&](host_record& record, qint64) {
+            if (record.OBJ.startsWith(QLatin1String("EOL"))) {
+                ++row;
+                return;
+            }
+            if (row >= grid.Rows())
+                grid.setRows(std::min(rows + 1, row * 2));
+            grid.setTextMatrix(row, record.OBJ_NUM.trimmed().toInt() - 1, record.DATA.mid(displayPrefix().size()));
+        });
+        for (qsizetype at = 0; at < bytes.size(); at += kArrival)
+            framing.arrival(QByteArrayView(bytes).sliced(at, std::min(kArrival, bytes.size() - at)), 0);
+        QCoreApplication::processEvents();
+        grid.repaint();
+        nanoseconds += clock.nsecsElapsed();
+        state.PauseTiming();
+        if (row != rows + 1 || grid.TextMatrix(rows, 1) != value(rows, 2))
+            state.SkipWithError("the baseline's rows did not all arrive");
+        state.ResumeTiming();
+    }
+    state.counters["ms_total"] = double(nanoseconds) / 1e6 / double(state.iterations());
+    state.counters["us_per_row"] = double(nanoseconds) / 1e3 / double(state.iterations()) / double(rows);
+}
+
 } // namespace
 
+BENCHMARK(BM_ShowRowsBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShowStreamFromTheHost)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -355,12 +355,15 @@ void FMessage::applyGeometry() {
     place(picIcon_, twips::toPixels(int(kIconLeft), int(kIconTop), int(kIconWidth), int(kIconHeight)));
     const int stripHeight = twips::toPixels(int(kStripHeight));
     picButtons_->setGeometry(0, clientHeight - stripHeight, clientWidth, stripHeight);
-    // The buttons stay centred in a window made wider.
+    // The buttons stay centred in a window made wider. They are not
+    // mirrored: their captions come already in the order the interface reads
+    // (right to left when it is Hebrew), and mirroring them again would put
+    // "yes" after "no".
     const int shift = (clientWidth - designWidth) / 2;
     for (int i = 0; i < captions_.size(); ++i) {
         QRect r = twips::toPixels(int(roundEven(buttonLeft_[i])), 0, kButtonWidth[i], kButtonHeight);
         r.translate(shift, 0);
-        place(cmdButton_[i], r);
+        cmdButton_[i]->setGeometry(r);
     }
 }
 
@@ -404,8 +407,11 @@ void FMessage::closeEvent(QCloseEvent* event) {
 }
 
 void FMessage::reject() {
-    // Escape answers as the Cancel button would; without one it does nothing.
-    const int cancel = answers_.indexOf(int(msgbox::Cancel));
+    // Escape answers as the Cancel button would; a yes/no question has No
+    // for its cancel; without either it does nothing.
+    int cancel = answers_.indexOf(int(msgbox::Cancel));
+    if (!isShownButton(cancel))
+        cancel = answers_.indexOf(int(msgbox::No));
     if (isShownButton(cancel))
         press(cancel);
 }

@@ -1,4 +1,5 @@
 #include "mdl_Maintenance.h"
+#include "mdl_Maintenance_values.h"
 
 #include "BufferModule.h"
 #include "CaptionModule.h"
@@ -146,6 +147,9 @@ void tipul_hodaa(const QString& source_letter, const QString& text, const QVaria
         QString shown = text;
         if (vb::Trim(shown).size() > kHostTextColumns && fromHost)
             shown = fill_hodaa_parms(shown);
+        // A text without a Hebrew letter has no right-to-left run to put in
+        // order: it is drawn as it came.
+        const QString latin = heb(shown) ? QString() : vb::Trim(shown);
         if (isYes(order_letter))
             shown = FixTeur_kelet(shown, true);
         if (s.sw_rtl)
@@ -170,8 +174,9 @@ void tipul_hodaa(const QString& source_letter, const QString& text, const QVaria
         // In the right-to-left interface the panel's text is in visual order,
         // written for a line drawn from left to right; the label draws its
         // reading order, which is the tool tip's text.
-        main->Status_Msg_text->setText(s.sw_rtl ? panel.ToolTipText : panel.Text);
-        main->Status_Msg_text->setToolTip(panel.ToolTipText);
+        const QString drawn = !s.sw_rtl ? panel.Text : latin.isEmpty() ? panel.ToolTipText : latin;
+        main->Status_Msg_text->setText(drawn);
+        main->Status_Msg_text->setToolTip(s.sw_rtl ? drawn : panel.ToolTipText);
     });
 }
 

@@ -118,13 +118,9 @@ bool checkDate(QString& text, const QString& picture) {
             text = QStringLiteral("01/") + vb::Mid(text, 1, 2) + QLatin1Char('/') + vb::Mid(text, 3);
             return true;
         }
-        if (!calendarAccepts(text))
-            return false;
-        if (partValue(text, 1, 2) > 9)
-            text = vb::Mid(text, 3, 2) + QLatin1Char('/') + vb::Mid(text, 1, 2) + QLatin1Char('/') + vb::Mid(text, 5);
-        else
-            text = withSlashes(text);
-        return true;
+        // A month, a day and a year, read in that order: from here on the
+        // text is day first, as the screen holds a date.
+        text = vb::Mid(text, 3, 2) + vb::Mid(text, 1, 2) + vb::Mid(text, 5);
     }
 
     if (!calendarAccepts(text))

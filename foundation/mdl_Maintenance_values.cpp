@@ -80,10 +80,10 @@ QString convert_to_vb_format(const QString& w_format) {
 QVariant tipul_zero_at_first(const QString& w_value, const QVariant& w_type, bool& w_flag) {
     QVariant result;
     guarded(QStringLiteral("tipul_zero_at_first--- mdl_Maintenance"), [&] {
+        // A setting that is not a number (an empty one among them) counts
+        // as 0, as the export reads it.
         const QString setting = stationSettings().g_transfer_to_excel;
-        if (!vb::IsNumeric(setting))
-            throw vb::VbError(vb::TypeMismatch);
-        const bool asNumbers = !w_flag && vb::Val(setting) == 1;
+        const bool asNumbers = !w_flag && vb::IsNumeric(setting) && vb::Val(setting) == 1;
         if (!spreadsheetNumber(w_type)) {
             result = protectedText(w_value);
         } else if (!asNumbers && isFieldType(w_type, {7}) && vb::dateFromDayFirst(w_value).isValid()) {

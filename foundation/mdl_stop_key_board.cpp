@@ -5,6 +5,7 @@
 #include "CaptionModule.h"
 #include "MsgBoxModule.h"
 #include "foundation_state.h"
+#include "host_wait_sign.h"
 #include "mdl_Maintenance.h"
 #include "mdl_system.h"
 #include "session_state.h"
@@ -57,6 +58,7 @@ void locked_mouse_and_key_board(bool force_keyboard) {
         if (IsLoaded(QStringLiteral("frm_stop_procees")) || s.sw_locked || s.g_lock_input_mode != 1)
             return;
         s.sw_locked = true;
+        host_wait_sign::lockTaken();
         general().locked_mouse();
         // With type-ahead on the keys go on reaching the focused control and
         // the recorder.
@@ -74,6 +76,7 @@ void unlocked_mouse_and_key_board() {
         if (!s.sw_locked)
             return;
         s.sw_locked = false;
+        host_wait_sign::lockReleased();
         if (s.g_lock_input_mode == 1) {
             general().unlocked_mouse();
             general().unlocked_key_board();

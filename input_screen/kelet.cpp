@@ -37,8 +37,11 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     setObjectName(QStringLiteral("kelet"));
     loadedForms().load(this);
     txtMax->setObjectName(QStringLiteral("txtMax"));
-    // Out of sight, yet able to hold the focus.
+    // Out of sight, yet able to hold the focus when the screen gives it;
+    // Tab never goes there, so the user's focus is always on a control
+    // that shows.
     txtMax->setGeometry(-100, -100, 10, 10);
+    txtMax->setFocusPolicy(Qt::ClickFocus);
 
     flex = new grid::FlexGrid(this);
     flex->setObjectName(QStringLiteral("flex"));

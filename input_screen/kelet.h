@@ -57,7 +57,9 @@
 //   kelet_fast_find.cpp   fast find: the delay, the two searches, the list and its choice
 //   kelet_fast_find_values.cpp  the values a fast-find template reads: a field by name,
 //                         the web service's where text
-//   kelet_pending.cpp     the least behaviour of members not yet built
+//   kelet_pending.cpp     the least behaviour of the members whose tools are not
+//                         there yet (the pop-up, the tab keys, the links, the
+//                         workbook, the column locks)
 //
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
@@ -191,6 +193,11 @@ public:
     // operation; false for any other, or when a handler failed (reported).
     // "DISP_LOOP" and "DISP_COLOR" cut the colour prefix off DATA in place.
     bool nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) override;
+    // A field value of a password field (SHOW, DISP_FLD, DISP_LOOP,
+    // DISP_COLOR) is logged as blanks, its colour prefix kept
+    // (kelet_logged_records.cpp).
+    QString loggedData(const QString& OP, const QString& OBJ, const QString& OBJ_NUM,
+                       const QString& DATA) const override;
     // The host's "NEXT_ROW": the next row, its first field focused at the
     // host's CONTINUE.
     void next_row();
@@ -611,8 +618,8 @@ private:
 
 public:
 
-    // --- Members not built yet: their least behaviour -----------------------------------
-    // (kelet_pending.cpp; virtual, so that tests can watch the calls)
+    // --- Field actions, the grid's record pointer and key down --------------------------
+    // (each in the file named; virtual, so that tests can watch the calls)
 
     // The form field's and the grid cell's field actions: "set_focus",
     // "visible", "enabled", "locked" (kelet_field_actions.cpp).
@@ -624,11 +631,12 @@ public:
     virtual void flex_up_shura_pointer();
     // The grid's key down (kelet_grid_keys.cpp).
     virtual void flex_KeyDown(int& KeyCode, int Shift);
-    // Every column the user locked is unlocked.
+    // Every column the user locked is unlocked (kelet_pending.cpp: only
+    // the lock letters, until the column tools come).
     void cancel_locked_cols();
 
-    // --- The host dialogue's handlers whose own work comes later -------------------------
-    // (kelet_pending.cpp; virtual, so that tests can watch the calls)
+    // --- The host's row commands, the forced row entry and the key up --------------------
+    // (each in the file named; virtual, so that tests can watch the calls)
     // The row commands of the host: the focus to a record (its grid row
     // returned; kelet_focus_engine.cpp), deleting and inserting a record.
     virtual int16_t focus_line(const QString& obj);
@@ -786,11 +794,15 @@ public:
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     void opt_sadot_resize();
     void SetLinkBox();
+    // Column 0 as wide as the widest record number of the rows shown.
+    void fit_record_number_column();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab in the grid is one of the grid's keys, not a move of the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Makes the window's parts that exist before any field arrives.
@@ -957,6 +969,11 @@ public:
     // True when form field Index hides its text (a password field): its
     // text goes into no tool tip, no whole-text box and no log.
     bool field_masked(int16_t Index) const;
+    // The same for grid column Col: the column of a password field.
+    bool column_masked(int Col) const;
+    // The text of grid cell (Row, Col) as the whole-text box and the tool
+    // tip may show it: nothing for a password column.
+    QString shown_cell_text(int Row, int Col) const;
 
     // --- Form-field events and pictures (kelet_form_field_events.cpp) ------------------
 
@@ -1024,6 +1041,9 @@ public:
     // The current cell may be edited: the field's entry right, the row's
     // lock and the key of an existing record.
     bool flex_cell_may_edit();
+    // A value refused at its cell's exit stays to be corrected: the focus
+    // in the cell's open editor, its text selected.
+    void flex_hold_refused_value();
 
     // --- Grid events (kelet_grid_events.cpp) -------------------------------------------
     void flex_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);

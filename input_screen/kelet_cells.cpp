@@ -5,6 +5,7 @@
 #include "kelet.h"
 
 #include "event_guard.h"
+#include "field_types.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
@@ -32,7 +33,9 @@ void kelet::flex_update_natun(const QVariant& field, const QString& value, int r
             if (row < 0 || row >= flex->Rows() || c < 0 || c >= flex->Cols()) {
                 write_err_doc_line(0, QStringLiteral("kelet:flex_update_natun,  w_col=") + field.toString() +
                                           QStringLiteral(", w_c = ") + QString::number(c) +
-                                          QStringLiteral(", w_data = ") + value + QStringLiteral(", w_row = ") +
+                                          QStringLiteral(", w_data = ") +
+                                          (isFieldType(type, {503}) ? QString(value.size(), QLatin1Char(' ')) : value) +
+                                          QStringLiteral(", w_row = ") +
                                           QString::number(row));
                 state.sw_cell_update = false;
                 return;
@@ -43,8 +46,11 @@ void kelet::flex_update_natun(const QVariant& field, const QString& value, int r
                 flex->setText(value);
             }
             flex->setTextMatrix(row, c, value);
+            // The editing look colours a value that is not blank (a link
+            // blue, a number by its sign); a blank one takes its colour here.
             flex_edit_sadot(value, row, c);
-            set_color_num_neg_zar(row, c, value);
+            if (vb::Trim(value).isEmpty())
+                set_color_num_neg_zar(row, c, value);
             if (type == QLatin1String("501") && opt_sadot.size() - 1 > row && opt_sadot[row])
                 opt_sadot[row]->setChecked(value == yes);
             state.sw_cell_update = false;

@@ -8,6 +8,7 @@
 #include "VlpTextBox.h"
 
 #include "kelet_fault.h"
+#include "field_types.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet_grid_layout.h"
@@ -84,6 +85,7 @@ void kelet::flex_format_col(int index) {
         const sade_details& r = arr_sade[index];
         const bool rtl = foundationState().sw_rtl;
         flex->setColComboList(col, QString());
+        flex->setColMasked(col, isFieldType(r.type, {503}));
         if (isNumberType(r.type)) {
             flex->setColDataType(col, grid::DataTypeDecimal);
             QString format = convert_to_vb_format(r.format);

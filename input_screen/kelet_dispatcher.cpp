@@ -10,6 +10,7 @@
 #include "VlpTextBox.h"
 
 #include "foundation_state.h"
+#include "host_value.h"
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"
 #include "kelet_grid_layout.h"
@@ -28,6 +29,9 @@ using namespace kelet_letters;
 // The colour prefix of "DISP_LOOP" and "DISP_COLOR" data.
 constexpr int kColourPrefix = 18;
 
+// The record that closes a display sequence names no field.
+bool endOfDisplay(const QString& obj) { return vb::Trim(obj) == QLatin1String("EOF"); }
+
 void clearHeldAction() {
     update_globals_for_continue(QString(), QString(), QString(), QString(), QString(), QString());
 }
@@ -42,7 +46,9 @@ void clearHeldConfirmation() {
 
 bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
     bool result = false;
-    guarded(QStringLiteral("nihul_masach"), [&] {
+    // Every value the handlers take from the record is checked first: a
+    // record that fails is refused whole.
+    guarded(QStringLiteral("nihul_masach"), host_value::refusing(OP, OBJ, OBJ_NUM, DATA, result, [&] {
         const QString ok = QStringLiteral("OK");
         QString reply;
         bool known = true;
@@ -53,6 +59,8 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
             tipul_locked_row(OBJ);
             reply = ok;
         } else if (OP == QLatin1String("FOCUS_LINE")) {
+            if (OBJ != QLatin1String("EOF"))
+                host_value::wholeNumber(OBJ, 0, 32767, "row");
             reply = QString::number(focus_line(OBJ));
         } else if (OP == QLatin1String("DELETE") || OP == QLatin1String("INSERT")) {
             if (OP == QLatin1String("DELETE"))
@@ -94,14 +102,22 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
             tipul_idkun_fld(OBJ, OBJ_NUM, DATA);
         } else if (OP == QLatin1String("DISP_FLD")) {
             // The whole data: a single field's value carries no prefix.
+            if (!endOfDisplay(OBJ))
+                host_value::fieldNumber(OBJ_NUM, arr_sade.count());
             tipul_disp_fld(OBJ, DATA, OBJ_NUM);
             reply = ok;
         } else if (OP == QLatin1String("DISP_LOOP") || OP == QLatin1String("DISP_COLOR")) {
             const QString prefix = vb::Mid(DATA, 1, kColourPrefix);
+            const bool colours = !endOfDisplay(OBJ);
+            int16_t field = 0;
+            if (colours) {
+                field = host_value::fieldNumber(OBJ_NUM, arr_sade.count());
+                host_value::displayColours(prefix);
+            }
             DATA = vb::Mid(DATA, kColourPrefix + 1);
             tipul_disp_fld(OBJ, DATA, OBJ_NUM);
-            if (vb::Trim(OBJ) != QLatin1String("EOF"))
-                tipul_disp_color(OBJ, vb::CInt(OBJ_NUM), prefix, paging.currentRow(), true);
+            if (colours)
+                tipul_disp_color(OBJ, field, prefix, paging.currentRow(), true);
             if (OP == QLatin1String("DISP_COLOR"))
                 reply = ok;
         } else if (OP == QLatin1String("DISP_TXT")) {
@@ -131,7 +147,7 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
         if (!reply.isEmpty())
             send_record(reply, QString(), QString(), QString(), QString());
         result = known;
-    }, false);
+    }), false);
     return result;
 }
 

@@ -75,6 +75,11 @@ void kelet::tipul_disp_fld(const QString& OBJ, const QString& DATA, const QStrin
         tipul_format(field.type, field.format, value, QStringLiteral("tipul_disp_fld"));
         display_field(int16_t(n), value, field.type);
         flex_update_natun(n, value, row);
+        // The user may be typing in that cell: its open editor shows the
+        // host's value too, and the cell's exit takes it from there.
+        const int col = kelet_grid::fieldColumn(n);
+        if (flex->isEditing() && flex->Row() == row && flex->Col() == col)
+            flex->setEditText(flex->TextMatrix(row, col));
     });
 }
 

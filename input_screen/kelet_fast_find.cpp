@@ -208,15 +208,17 @@ void kelet::DisplayFastFind(int col, const QString& text, int left, int top, int
         const int alignment = state.sw_show == QLatin1String("rahav")
                                   ? kelet_widgets::element(sadot, col)->Alignment()
                                   : flex->ColAlignment(flex->Col());
-        int listLeft;
-        if (alignment != 1 && keyboard::activeLayout() != keyboard::kHebrewLayout) {
-            ListWs->setRightToLeft(false);
-            listLeft = left - 2000;
-        } else {
-            ListWs->setRightToLeft(true);
-            listLeft = left - 3000;
-        }
-        place::move(ListWs, qMax(0, listLeft), top + height, width + 3500, listHeight);
+        // The list reads as the field does: right to left in a Hebrew
+        // interface, for a right-aligned field and while the keyboard types
+        // Hebrew. It hangs from the cell's edge on that reading side and
+        // grows away from it, kept inside the window.
+        const bool rightToLeft = foundationState().sw_rtl || alignment == 1 ||
+                                 keyboard::activeLayout() == keyboard::kHebrewLayout;
+        ListWs->setRightToLeft(rightToLeft);
+        const int listWidth = width + 3500;
+        int listLeft = rightToLeft ? left + width - listWidth : left;
+        listLeft = qMax(0, qMin(listLeft, place::innerWidth(this) - listWidth));
+        place::move(ListWs, listLeft, top + height, listWidth, listHeight);
         fast_find_sade = int16_t(col);
         ListWs->show();
         ListWs->raise();

@@ -13,6 +13,7 @@
 #include "BufferModule.h"
 #include "field_types.h"
 #include "foundation_state.h"
+#include "grid/flex_grid.h"
 #include "kelet_fault.h"
 #include "kelet_widget_colours.h"
 #include "mdl_Maintenance.h"
@@ -37,6 +38,14 @@ bool kelet::field_masked(int16_t Index) const {
     const VlpTextBox* control = sadot[Index];
     return (arr_sade.contains(Index - 1) && isFieldType(arr_sade[Index - 1].type, {503})) ||
            control->PasswordChar() == QLatin1String("*") || control->txt->echoMode() != QLineEdit::Normal;
+}
+
+bool kelet::column_masked(int Col) const {
+    return Col >= 1 && arr_sade.contains(Col - 1) && isFieldType(arr_sade[Col - 1].type, {503});
+}
+
+QString kelet::shown_cell_text(int Row, int Col) const {
+    return column_masked(Col) ? QString() : flex->TextMatrix(Row, Col);
 }
 
 void kelet::refuse_field(int16_t Index) {

@@ -34,7 +34,7 @@ void kelet::curr_screen_event(const QString& op, QWidget* control, int16_t idx_n
             else
                 field->update();
             SetBufferFocusPlace(QStringLiteral("sadot"), idx_name);
-            txt_curr_text->setText(field->Text());
+            txt_curr_text->setText(field_masked(idx_name) ? QString() : field->Text());
             tipul_setfocus(idx_name, 0, 0, 0, QStringLiteral("curr_screen_event"));
             return;
         }
@@ -80,7 +80,7 @@ void kelet::flex_curr_screen_event(const QString& op, int w_row, int w_col, cons
         state.sw_deferred_focus = !criteria;
         state.sw_host_set_focus = true;
         if (flex->Row() >= 0 && flex->Col() >= 0)
-            txt_curr_text->setText(flex->Text());
+            txt_curr_text->setText(shown_cell_text(flex->Row(), flex->Col()));
         const bool current = (flex->Row() == w_row && flex->Col() == c) ||
                              (paging.first_row == w_row && paging.curr_col_sade == c);
         if (!criteria && w_row > 0 && c > 0 && current) {

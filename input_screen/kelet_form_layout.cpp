@@ -35,13 +35,19 @@ namespace {
 using namespace kelet_letters;
 
 // Drawing of the window is held back while the layout runs, and given back
-// on every way out, a failing one included.
+// on every way out, a failing one included. A window whose drawing is held
+// already (the main window's, while the host works) is left alone: holding
+// it here would outlast that hold, and the window would never be drawn.
 class FrozenDrawing {
 public:
     explicit FrozenDrawing(QWidget* window) : window_(window), was_(window->updatesEnabled()) {
-        window_->setUpdatesEnabled(false);
+        if (was_)
+            window_->setUpdatesEnabled(false);
     }
-    ~FrozenDrawing() { window_->setUpdatesEnabled(was_); }
+    ~FrozenDrawing() {
+        if (was_)
+            window_->setUpdatesEnabled(true);
+    }
     FrozenDrawing(const FrozenDrawing&) = delete;
     FrozenDrawing& operator=(const FrozenDrawing&) = delete;
 

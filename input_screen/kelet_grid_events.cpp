@@ -205,7 +205,7 @@ void kelet::flex_EnterCell() {
         if (row >= 1 && col >= 1)
             draw_curr_cell_border();
         const QString text = flex->TextMatrix(row, col);
-        txt_curr_text->setText(text);
+        txt_curr_text->setText(column_masked(col) ? QString() : text);
         rows.cell_text_at_entry = text;
         flex_replay_type_ahead(false);
     });
@@ -283,7 +283,8 @@ void kelet::flex_ChangeEdit() {
             return;
         }
         const QString edit = flex->EditText();
-        txt_curr_text->setText(edit);
+        const bool masked = column_masked(col);
+        txt_curr_text->setText(masked ? QString() : edit);
         if ((!vb::Trim(edit).isEmpty() || !flex->Text().isEmpty()) && col > 0 && arr_sade.contains(col - 1)) {
             const sade_details& field = arr_sade[col - 1];
             const QString& mode = state.sw_show;
@@ -294,7 +295,7 @@ void kelet::flex_ChangeEdit() {
                 const QString answer = RunShortcutProgram(*this, slot);
                 flex->setText(answer);
                 flex->setEditText(answer);
-                txt_curr_text->setText(answer);
+                txt_curr_text->setText(masked ? QString() : answer);
                 return;
             }
             if (!field.fast_find_sql.isEmpty() && !state.sw_skip_fast_find && stationSettings().sw_find_with_ws) {
@@ -447,6 +448,10 @@ void kelet::flex_MouseMove(int, int, int, int) {
         const int row = flex->MouseRow(), col = flex->MouseCol();
         if (row < 1 || col < 1 || row >= flex->Rows() || col >= flex->Cols())
             return;
+        if (column_masked(col)) {
+            flex->setToolTipText(QString());
+            return;
+        }
         const QString text = flex->TextMatrix(row, col);
         if (flex->ColDataType(col) == grid::DataTypeBoolean) {
             flex->setToolTipText(text == QLatin1String("-1") || text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0

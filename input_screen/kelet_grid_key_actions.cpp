@@ -47,6 +47,19 @@ bool actsOnClosedCell(int16_t key, int16_t shift) {
 
 } // namespace
 
+void kelet::flex_hold_refused_value() {
+    // The user corrects a refused value where it stands: the open editor
+    // keeps the focus with its text selected, so typing replaces it.
+    if (!flex->isEditing()) {
+        flex->setFocus();
+        return;
+    }
+    if (QWidget* editor = flex->editorWidget())
+        editor->setFocus();
+    flex->setEditSelStart(0);
+    flex->setEditSelLength(int(flex->EditText().size()));
+}
+
 void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t& Shift, QString& value,
                                   bool& from_confirm) {
     reported("flex_key_down_or_edit", [&] {
@@ -95,6 +108,7 @@ void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t
             check_number_before_dot(c - 1, value, tooLong);
             if (tooLong) {
                 StopRecoredBuffer();
+                flex_hold_refused_value();
                 return;
             }
             if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_Z") || criteria) {
@@ -123,7 +137,7 @@ void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t
             check_type(int16_t(c - 1), value, illegal);
             if (illegal) {
                 StopRecoredBuffer();
-                flex->setFocus();
+                flex_hold_refused_value();
                 return;
             }
             if (vb::Trim(state.sw_constr).isEmpty() &&
@@ -131,6 +145,7 @@ void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t
                 flex->setFocus();
                 focuse_fictive(r, c);
                 StopRecoredBuffer();
+                flex_hold_refused_value();
                 return;
             }
             const bool mustHaveKey = field.key == kNo || (field.key == kYes && field.key_blank == kNo);
@@ -141,6 +156,9 @@ void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t
                     flex->setFocus();
                 return;
             }
+            // The value is taken: the cell holds it, and the next key typed
+            // on the cell begins a new one.
+            flex->FinishEditing(true);
             int found = -1;
             QString converted;
             if (!flex_check_duplicate_key(value, found)) {

@@ -231,4 +231,15 @@ void kelet::flex_KeyUp(int16_t& KeyCode, int16_t& Shift) {
     });
 }
 
+bool kelet::focusNextPrevChild(bool next) {
+    // A Tab in the grid or its cell editor goes to the grid's own key
+    // handling, where it is a key without an action: the focus stays on the
+    // grid the user sees instead of going to a control out of sight. A grid
+    // the form view hides lets it go on to the form's fields.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && flex && flex->isVisible() && (focus == flex || flex->isAncestorOf(focus)))
+        return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
 } // namespace veltra

@@ -103,6 +103,7 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
             after_show_block(DATA);
             sw_enable_more_rows_4gl(paging.show_request_state);
             dell_simun_more_rows(QStringLiteral("ל"));
+            fit_record_number_column();
             if (blank) {
                 if (kelet_grid::rowKeyColumn(F) < flex->Cols())
                     flex->setTextMatrix(last, kelet_grid::rowKeyColumn(F), QString());
@@ -121,6 +122,16 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
         }
     });
     return QVariant();
+}
+
+void kelet::fit_record_number_column() {
+    // Column 0 shows each record's number (its composed key) beside the
+    // current-record picture: once per block it grows to the widest one
+    // shown, so no number is cut; it never shrinks below what it was.
+    const int was = flex->ColWidth(kelet_grid::kMarkerColumn);
+    flex->AutoSize(kelet_grid::kMarkerColumn);
+    if (flex->ColWidth(kelet_grid::kMarkerColumn) < was)
+        flex->setColWidth(kelet_grid::kMarkerColumn, was);
 }
 
 void kelet::arr_fill_records(const QString& field, const QString& value, int32_t row) {

@@ -27,9 +27,17 @@
 namespace veltra {
 namespace {
 
-// A date as the screen writes it: day first, or a month and its year.
-bool isDateText(const QString& text) {
-    if (vb::dateFromDayFirst(text).isValid())
+// A date as the field shows it, read in its format's order (month first
+// for a format that begins with the month and the day), or a month and its
+// year.
+bool isDateText(const QString& text, const QString& format) {
+    static const QRegularExpression monthDayYear(QStringLiteral("^(\\s*)(\\d{1,2})/(\\d{1,2})/"));
+    const bool monthFirst = vb::Trim(format).toUpper().startsWith(QLatin1String("MM/DD"));
+    QString dayFirst = text;
+    if (const QRegularExpressionMatch m = monthDayYear.match(text); monthFirst && m.hasMatch())
+        dayFirst = m.captured(1) + m.captured(3) + QLatin1Char('/') + m.captured(2) + QLatin1Char('/') +
+                   text.mid(m.capturedEnd(0));
+    if (vb::dateFromDayFirst(dayFirst).isValid())
         return true;
     static const QRegularExpression monthYear(QStringLiteral("^\\s*(\\d{1,2})/(\\d{4})\\s*$"));
     const QRegularExpressionMatch m = monthYear.match(text);
@@ -73,7 +81,7 @@ void kelet::check_type(int16_t index, const QVariant& value, bool& result) {
                 display_hodaa(parser ? QStringLiteral("no_numeric2") : QStringLiteral("no_numeric"));
             err = QStringLiteral("no_numeric");
         } else if (type == QLatin1String("7") || type == QLatin1String("263")) {
-            result = !text.isEmpty() && !isDateText(text);
+            result = !text.isEmpty() && !isDateText(text, arr_sade[index].format);
             if (result)
                 display_hodaa(QStringLiteral("illegal_date"));
             err = result ? QStringLiteral("illegal_date") : QString();

@@ -433,8 +433,11 @@ void kelet::Form_Deactivate() {
             } else {
                 QString key = QStringLiteral("1"), mode;
                 get_details_to_send(key, mode);
-                shell.g_active_win_name = state.win_name;
-                shell.g_deactive_win_name = state.prog_name;
+                // The window left, for the next screen's PASS_WIN; the
+                // window entered is the activation's to write, and it
+                // reports the switch only while none is on record.
+                shell.g_deactive_win_name = state.win_name;
+                shell.g_deactive_prog_name = state.prog_name;
                 shell.g_deactive_rec = int32_t(vb::Val(key));
                 del_hodaa();
             }

@@ -38,12 +38,13 @@ bool faultShown(const VORIREV* main) {
 }
 
 void showCounters(VORIREV* main, const SessionState& s) {
-    // Once a record: the text is written in one piece.
+    // Once a record: the text is written in one piece, and shown once the
+    // records of the arrival are handled (the panel shows the last count).
     if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr) {
         char text[64];
         const int n = std::snprintf(text, sizeof text, "M: %lld B: %lld", static_cast<long long>(s.arrival_records),
                                     static_cast<long long>(s.arrival_bytes));
-        first->setText(QString::fromLatin1(text, n));
+        first->setTextSoon(QString::fromLatin1(text, n));
     }
 }
 
@@ -75,11 +76,15 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     if (!form)
         return;
     SessionState& s = sessionState();
+    // The window the record goes to says what of its data a log may show;
+    // the record itself goes on as it came.
+    const auto* window = dynamic_cast<const HostWindow*>(activeChildForm());
+    const QString shownData = window ? window->loggedData(r.OP, r.OBJ, r.OBJ_NUM, r.DATA) : r.DATA;
     // The record as the logs and the fault window show it, made only for
     // them: most records go to no log.
-    auto text = [&r] {
+    auto text = [&r, &shownData] {
         return QStringLiteral("4GL=====OP=>") + r.OP + QStringLiteral(" OBJ=>") + r.OBJ +
-               QStringLiteral(" OBJ_NUM=>") + r.OBJ_NUM + QStringLiteral(" DATA=>") + r.DATA;
+               QStringLiteral(" OBJ_NUM=>") + r.OBJ_NUM + QStringLiteral(" DATA=>") + shownData;
     };
     if (s.sw_msg_log)
         write_to_msg_log(text(), true);
@@ -96,8 +101,8 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     s.arrival_bytes += bytesTotal;
     showCounters(main, s);
     QString last;
-    last.reserve(r.OP.size() + r.OBJ.size() + r.OBJ_NUM.size() + r.DATA.size());
-    last.append(r.OP).append(r.OBJ).append(r.OBJ_NUM).append(r.DATA);
+    last.reserve(r.OP.size() + r.OBJ.size() + r.OBJ_NUM.size() + shownData.size());
+    last.append(r.OP).append(r.OBJ).append(r.OBJ_NUM).append(shownData);
     s.last_data_arrival = std::move(last);
     if (frm_buffer* faults = frm_buffer::loaded())
         faults->last_data_arrival = s.last_data_arrival;

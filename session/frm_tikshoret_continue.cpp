@@ -120,6 +120,9 @@ void frm_tikshoret::tipul_continue() {
         unlocked_mouse_and_key_board();
     else
         window_update::unlock();
+    // The wait is over: the busy window goes with the lock, whether or not a
+    // loop's end came before.
+    unloadForm(loadedForm(QStringLiteral("frm_animation")));
     f.sw_is_buffer = f.sw_is_buffer_setting;
     if (!designer && form == QLatin1String("Tree")) {
         if (Tree* tree = Tree::loaded(); tree && tree->flex_tree->isVisible())
@@ -217,7 +220,9 @@ void frm_tikshoret::restore_focus_after_window_switch() {
     }
     const QWidget* control = screen->ActiveControl();
     const QString name = control ? control->objectName() : QString();
-    focus_win(shellState().g_active_prog_name, QString());
+    // The window the PASS_WIN named as entered: the host works with it,
+    // whichever screen the user went on to meanwhile.
+    focus_win(shellState().g_active_win_name, QString());
     if (kelet* switched = activeScreen())
         screen = switched;
     QString row;

@@ -40,6 +40,7 @@
 #include "window_update/window_update.h"
 
 #include <QComboBox>
+#include <QHash>
 #include "flex_grid.h"
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -57,6 +58,87 @@ QString yes() { return QStringLiteral("כ"); }
 QString no() { return QStringLiteral("ל"); }
 
 kelet* activeScreen() { return qobject_cast<kelet*>(activeChildForm()); }
+
+// The operations the dispatcher takes itself, found by one look-up rather
+// than by comparing the record's operation with each in turn (every record
+// of a screen's rows passes here on its way to the window).
+enum class SessionOperation {
+    Continue,
+    PressKey,
+    FocusFld,
+    FocusNb,
+    DecTab,
+    DecIcon,
+    OpenWin,
+    CloseWin,
+    FocusWin,
+    EnableWin,
+    Redraw,
+    TeurTab,
+    Takala,
+    LoopEof,
+    Init,
+    Open,
+    Menu,
+    User,
+    Hide,
+    Non2pr,
+    Repsite,
+    Hodaa,
+    Msg,
+    Action,
+    TeurKnisa,
+    OpenMenu,
+    CloseMenu,
+    SpPrint,
+    EPrint,
+    Timer,
+    CallPrint,
+    PrintMode,
+    RequestId,
+    Sheilta,
+    Other
+};
+
+SessionOperation sessionOperation(const QString& op) {
+    static const QHash<QString, SessionOperation> operations = {
+        {QStringLiteral("CONTINUE"), SessionOperation::Continue},
+        {QStringLiteral("PRESS_KEY"), SessionOperation::PressKey},
+        {QStringLiteral("FOCUS_FLD"), SessionOperation::FocusFld},
+        {QStringLiteral("FOCUS_NB"), SessionOperation::FocusNb},
+        {QStringLiteral("DEC_TAB"), SessionOperation::DecTab},
+        {QStringLiteral("DEC_ICON"), SessionOperation::DecIcon},
+        {QStringLiteral("OPEN_WIN"), SessionOperation::OpenWin},
+        {QStringLiteral("CLOSE_WIN"), SessionOperation::CloseWin},
+        {QStringLiteral("FOCUS_WIN"), SessionOperation::FocusWin},
+        {QStringLiteral("ENABLE_WIN"), SessionOperation::EnableWin},
+        {QStringLiteral("REDRAW"), SessionOperation::Redraw},
+        {QStringLiteral("TEUR_TAB"), SessionOperation::TeurTab},
+        {QStringLiteral("TAKALA"), SessionOperation::Takala},
+        {QStringLiteral("LOOP_EOF"), SessionOperation::LoopEof},
+        {QStringLiteral("INIT"), SessionOperation::Init},
+        {QStringLiteral("OPEN"), SessionOperation::Open},
+        {QStringLiteral("MENU"), SessionOperation::Menu},
+        {QStringLiteral("USER"), SessionOperation::User},
+        {QStringLiteral("HIDE"), SessionOperation::Hide},
+        {QStringLiteral("NON2PR"), SessionOperation::Non2pr},
+        {QStringLiteral("REPSITE"), SessionOperation::Repsite},
+        {QStringLiteral("HODAA"), SessionOperation::Hodaa},
+        {QStringLiteral("MSG"), SessionOperation::Msg},
+        {QStringLiteral("ACTION"), SessionOperation::Action},
+        {QStringLiteral("TEUR_KNISA"), SessionOperation::TeurKnisa},
+        {QStringLiteral("OPEN_MENU"), SessionOperation::OpenMenu},
+        {QStringLiteral("CLOSE_MENU"), SessionOperation::CloseMenu},
+        {QStringLiteral("SP_PRINT"), SessionOperation::SpPrint},
+        {QStringLiteral("E_PRINT"), SessionOperation::EPrint},
+        {QStringLiteral("TIMER"), SessionOperation::Timer},
+        {QStringLiteral("CALL_PRINT"), SessionOperation::CallPrint},
+        {QStringLiteral("PRINT_MODE"), SessionOperation::PrintMode},
+        {QStringLiteral("request id"), SessionOperation::RequestId},
+        {QStringLiteral("SHEILTA"), SessionOperation::Sheilta},
+    };
+    return operations.value(op, SessionOperation::Other);
+}
 
 } // namespace
 
@@ -114,11 +196,15 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
     // handled: it goes to no window.
     bool handled = true;
     guarded(QStringLiteral("frm_tikshoret_nihul_windows"), [&] {
-        if (OP == QLatin1String("CONTINUE")) {
+        switch (sessionOperation(OP)) {
+        case SessionOperation::Continue: {
             tipul_continue();
             between_teur_knisa_and_continue(2);
-        } else if (OP == QLatin1String("PRESS_KEY") || OP == QLatin1String("FOCUS_FLD") ||
-                   OP == QLatin1String("FOCUS_NB")) {
+            break;
+        }
+        case SessionOperation::PressKey:
+        case SessionOperation::FocusFld:
+        case SessionOperation::FocusNb: {
             kelet* screen = activeScreen();
             if (OP == QLatin1String("FOCUS_NB")) {
                 if (screen)
@@ -132,13 +218,17 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 win = child->windowTitle();
             update_globals_for_continue(OP, OBJ, OBJ_NUM, DATA, QString(), win);
             logOk();
-        } else if (OP == QLatin1String("OPEN_WIN")) {
+            break;
+        }
+        case SessionOperation::OpenWin: {
             if (VORIREV* main = VORIREV::loaded())
                 window_update::lock(main);
             tipul_open_win(OBJ, DATA);
             sw_enabled_pre_operation(is_parm_sheilta_win(OBJ) && vb::Val(shellState().g_win_mode) == 2);
             logOk();
-        } else if (OP == QLatin1String("CLOSE_WIN")) {
+            break;
+        }
+        case SessionOperation::CloseWin: {
             if (vb::Trim(s.g_continue_op) == QLatin1String("ISHUR_WIN") &&
                 vb::Trim(s.g_continue_win) == vb::Trim(OBJ))
                 update_globals_for_continue(QString(), QString(), QString(), QString(), QString(), QString());
@@ -149,65 +239,96 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
             }
             tipul_close_window(OBJ);
             logOk();
-        } else if (OP == QLatin1String("FOCUS_WIN")) {
+            break;
+        }
+        case SessionOperation::FocusWin: {
             closeFrmStopProccess();
             tipul_focus_win(OBJ, DATA);
             logOk();
-        } else if (OP == QLatin1String("ENABLE_WIN")) {
+            break;
+        }
+        case SessionOperation::EnableWin: {
             tipul_enable_window(OBJ, DATA);
             logOk();
-        } else if (OP == QLatin1String("REDRAW")) {
+            break;
+        }
+        case SessionOperation::Redraw: {
             redraw_form(OBJ, DATA);
             logOk();
-        } else if (OP == QLatin1String("DEC_TAB") || OP == QLatin1String("DEC_ICON")) {
+            break;
+        }
+        case SessionOperation::DecTab:
+        case SessionOperation::DecIcon: {
             if (OP == QLatin1String("DEC_ICON"))
                 OBJ = DATA.mid(2);
             add_tab(OP, OBJ, DATA);
             logOk();
-        } else if (OP == QLatin1String("TEUR_TAB")) {
+            break;
+        }
+        case SessionOperation::TeurTab: {
             logOk();
-        } else if (OP == QLatin1String("TAKALA")) {
+            break;
+        }
+        case SessionOperation::Takala: {
             const QString text = vb::Trim(DATA).size() >= kHostLayoutLength ? DATA : FixTeur_kelet(DATA, true);
             msg_locked(OP, text);
             logOk();
             if (vb::Trim(s.sw_relaunch) == QLatin1String("1"))
                 open_process_by_shell(QVariant(QString()), QString());
             stop_and_end_project();
-        } else if (OP == QLatin1String("LOOP_EOF")) {
+            break;
+        }
+        case SessionOperation::LoopEof: {
             const bool menu = s.curr_mode == QLatin1String("MENU");
             sof_nihul_loop();
             if (!menu) {
                 unloadForm(loadedForm(QStringLiteral("frm_animation")));
                 logOk();
             }
-        } else if (OP == QLatin1String("INIT")) {
+            break;
+        }
+        case SessionOperation::Init: {
             const bool noConcern = vb::Trim(conc).isEmpty();
             tipul_init(OBJ, DATA.left(50));
             if (noConcern)
                 add_caption_conc_hevra();
             logOk();
-        } else if (OP == QLatin1String("OPEN")) {
+            break;
+        }
+        case SessionOperation::Open: {
             s.open_text = vb::StrReverse(DATA);
             tipul_open(OBJ);
-        } else if (OP == QLatin1String("MENU")) {
+            break;
+        }
+        case SessionOperation::Menu: {
             s.curr_mode = QStringLiteral("MENU");
             Tree::load().build_tree(OBJ, DATA, QStringLiteral("nihul_windows"));
-        } else if (OP == QLatin1String("USER")) {
+            break;
+        }
+        case SessionOperation::User: {
             tipul_num_girsa(OBJ);
-        } else if (OP == QLatin1String("HIDE")) {
+            break;
+        }
+        case SessionOperation::Hide: {
             tipul_hide(OBJ);
             logOk();
-        } else if (OP == QLatin1String("NON2PR")) {
+            break;
+        }
+        case SessionOperation::Non2pr: {
             DATA = GetMessage(QStringLiteral("83"), QStringLiteral(" אין נתונים להדפסה"));
             tipul_hodaa(no(), DATA, foundationState().sw_rtl ? yes() : no());
             if (!reportsState().g_print_target.isEmpty())
                 update_globals_for_continue(QStringLiteral("CLOSE_PROG"), QString(), QString(), QString(), QString(),
                                             QString());
             logOk();
-        } else if (OP == QLatin1String("REPSITE")) {
+            break;
+        }
+        case SessionOperation::Repsite: {
             open_host_site(DATA);
             logOk();
-        } else if (OP == QLatin1String("HODAA")) {
+            break;
+        }
+        case SessionOperation::Hodaa: {
             if (vb::Trim(DATA).isEmpty() && !vb::Trim(s.g_hodaa_sof_bizua).isEmpty()) {
                 tipul_hodaa(no(), vb::StrReverse(s.g_hodaa_sof_bizua), no());
                 s.g_hodaa_sof_bizua.clear();
@@ -215,47 +336,74 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 tipul_hodaa(yes(), DATA, foundationState().sw_rtl ? yes() : no());
             }
             logOk();
-        } else if (OP == QLatin1String("MSG")) {
+            break;
+        }
+        case SessionOperation::Msg: {
             // A batch run has nobody to ask: the host gets Yes at once.
             if (s.sw_batch)
                 send_data(yes(), QString(), QString(), QString(), QString(), true);
             else
                 tipul_msg(yes(), OBJ, DATA);
-        } else if (OP == QLatin1String("ACTION")) {
+            break;
+        }
+        case SessionOperation::Action: {
             open_process_by_shell(OBJ, QString());
             logOk();
-        } else if (OP == QLatin1String("TEUR_KNISA")) {
+            break;
+        }
+        case SessionOperation::TeurKnisa: {
             teur_knisa(OBJ, DATA);
             logOk();
-        } else if (OP == QLatin1String("OPEN_MENU")) {
+            break;
+        }
+        case SessionOperation::OpenMenu: {
             open_menu(OBJ);
-        } else if (OP == QLatin1String("CLOSE_MENU")) {
+            break;
+        }
+        case SessionOperation::CloseMenu: {
             close_menu();
-        } else if (OP == QLatin1String("SP_PRINT")) {
+            break;
+        }
+        case SessionOperation::SpPrint: {
             s.sw_sp_print = true;
             logOk();
-        } else if (OP == QLatin1String("E_PRINT")) {
+            break;
+        }
+        case SessionOperation::EPrint: {
             s.sw_sp_print = false;
             sof_nihul_loop();
             closeFrmStopProccess();
             // The one record whose acknowledgement the dispatcher sends.
             sendData(QStringLiteral("OK"), QString(), QString(), QString(), QString(), QString(), false);
             logOk();
-        } else if (OP == QLatin1String("TIMER")) {
+            break;
+        }
+        case SessionOperation::Timer: {
             tipul_refresh(int16_t(vb::Val(OBJ)), OBJ_NUM, DATA);
             logOk();
-        } else if (OP == QLatin1String("CALL_PRINT")) {
+            break;
+        }
+        case SessionOperation::CallPrint: {
             update_globals_for_continue(OP, OBJ, QString(), QString(), QString(), QString());
             logOk();
-        } else if (OP == QLatin1String("PRINT_MODE")) {
+            break;
+        }
+        case SessionOperation::PrintMode: {
             shellState().print_mode = DATA;
             idkun_print_icons(DATA);
             logOk();
-        } else if (OP == QLatin1String("request id")) {
-        } else if (OP == QLatin1String("SHEILTA")) {
+            break;
+        }
+        case SessionOperation::RequestId: {
+            break;
+        }
+        case SessionOperation::Sheilta: {
             nihul_sheilta(OBJ, OBJ_NUM, DATA, logOk);
-        } else {
+            break;
+        }
+        case SessionOperation::Other:
             handled = nihul_dochot(OP, OBJ, OBJ_NUM, DATA);
+            break;
         }
     });
     return handled;

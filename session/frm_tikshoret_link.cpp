@@ -12,6 +12,7 @@
 #include "Tree.h"
 #include "VORIREV.h"
 #include "foundation_state.h"
+#include "frm_animation.h"
 #include "frm_stop_procees.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
@@ -91,17 +92,28 @@ void frm_tikshoret::OpenConnection(const QString& host_name, const QString& port
     } waiting{connecting_};
     // While the client connects the busy window shows; it goes before the
     // question and when the connecting ends.
+    // Its caption names the host and port being reached, so a long wait
+    // says what it waits for; a busy window that stood already gets its own
+    // caption back.
     struct Busy {
         bool shown = false;
-        void show() {
+        static frm_animation* window() {
+            return qobject_cast<frm_animation*>(loadedForm(QStringLiteral("frm_animation")));
+        }
+        void show(const QString& to, int port_number) {
             if (!IsLoaded(QStringLiteral("frm_animation"))) {
                 show_frm_animation();
                 shown = true;
             }
+            if (frm_animation* w = window())
+                w->set_caption(GetCaption(QStringLiteral("TikAnimationConnecting"), QStringLiteral("מתחבר לשרת")) +
+                               QLatin1Char(' ') + to + QLatin1Char(':') + QString::number(port_number));
         }
         void hide() {
             if (shown)
-                unloadForm(loadedForm(QStringLiteral("frm_animation")));
+                unloadForm(window());
+            else if (frm_animation* w = window())
+                w->set_caption(QString());
             shown = false;
         }
         ~Busy() { hide(); }
@@ -112,7 +124,7 @@ void frm_tikshoret::OpenConnection(const QString& host_name, const QString& port
     for (;;) {
         connecting_ = true;
         connect_timed_out_ = false;
-        busy.show();
+        busy.show(target, first);
         const ConnectOutcome outcome = connect_round(target, first, next);
         connecting_ = false;
         busy.hide();

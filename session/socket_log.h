@@ -13,7 +13,9 @@ public:
     void recordSent(QStringView line) override;
     void keepAliveArrived() override;
     void arrivalStarted(qint64 bytesTotal) override;
-    void recordReceived(QStringView piece) override;
+    // A record whose window keeps part of its data hidden (a password
+    // field's value) is written in its columns with blanks in that place.
+    void recordReceived(QStringView piece, const host_record* record) override;
     bool recordsWanted() const override;
 };
 

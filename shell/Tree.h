@@ -241,15 +241,17 @@ private:
     bool comboEvent(QEvent* event);
     bool findBoxEvent(QEvent* event);
     bool foundListEvent(QEvent* event);
-    // The row a record goes to, or -1 when it is not added.
-    int placeRow(const QString& parent);
+    // The row a record goes to, or -1 when it is not added; placeholder
+    // tells that the row is a folder's empty placeholder, to be written over.
+    int placeRow(const QString& parent, bool& placeholder);
     // A record's parent becomes the row its children go under, when there
     // is a row of that key.
     void takeParent(const QString& parent);
     // The first row of the key, or -1, from the index of the rows (rebuilt
     // from the grid when it is out of step).
     int menuRow(const QString& key);
-    void addRow(int at, const QString& shown, const QString& type, const QString& run_parameter, bool root);
+    void addRow(int at, bool placeholder, const QString& shown, const QString& type, const QString& run_parameter,
+                bool root);
 
     QString bkrn_picture_file_;
     // Kept from one record to the next.

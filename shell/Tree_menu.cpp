@@ -94,14 +94,16 @@ void Tree::build_tree(QString& OBJ, QString& DATA, const QString& caller) {
         if (live && t_menu_file_.isOpen())
             t_menu_file_.write(codepage::encode(menu_cache_line(OBJ, work.left(kDescriptionWidth), type, run_parameter)));
 
-        const int at = placeRow(parent);
+        bool placeholder = false;
+        const int at = placeRow(parent, placeholder);
         if (at < 0)
             return;
-        addRow(at, shown.left(kDescriptionWidth), type, run_parameter, parent == kNull);
+        addRow(at, placeholder, shown.left(kDescriptionWidth), type, run_parameter, parent == kNull);
     });
 }
 
-int Tree::placeRow(const QString& parent) {
+int Tree::placeRow(const QString& parent, bool& placeholder) {
+    placeholder = false;
     if (parent == kNull)
         return flex_tree->Rows();
     if (parent != last_parent_key_) {
@@ -110,17 +112,24 @@ int Tree::placeRow(const QString& parent) {
     }
     const int current = parent_row_ >= 0 ? parent_row_ : flex_tree->Row();
     const int next = current + 1;
+    // Children go under a folder only.
+    const bool folder = current < 0 || flex_tree->TextMatrix(current, 1) == kFolder;
     if (current >= 0 && next < flex_tree->Rows() && flex_tree->TextMatrix(next, 0).isEmpty()) {
-        // The folder's placeholder: its first child takes its place.
+        // The folder's placeholder: its first child takes its place. The
+        // row itself is kept and written over (a removal and an insertion
+        // at the same place would make the grid move every row below it
+        // twice); a record that is not added takes the placeholder away.
         sons_count_ = 0;
         sons_level_ = int16_t(flex_tree->RowOutlineLevel(current) + 1);
-        flex_tree->RemoveItem(next);
         menu_rows_.removed(next);
+        if (folder)
+            placeholder = true;
+        else
+            flex_tree->RemoveItem(next);
     }
     const int at = std::min(current + 1 + sons_count_, flex_tree->Rows());
     ++sons_count_;
-    // Children go under a folder only.
-    if (current >= 0 && flex_tree->TextMatrix(current, 1) != kFolder)
+    if (!folder)
         return -1;
     return at;
 }
@@ -153,8 +162,10 @@ int Tree::menuRow(const QString& key) {
     return found;
 }
 
-void Tree::addRow(int at, const QString& shown, const QString& type, const QString& run_parameter, bool root) {
-    flex_tree->AddItem(QString(), at);
+void Tree::addRow(int at, bool placeholder, const QString& shown, const QString& type, const QString& run_parameter,
+                  bool root) {
+    if (!placeholder)
+        flex_tree->AddItem(QString(), at);
     flex_tree->setTextMatrix(at, 0, shown);
     menu_rows_.inserted(at, menuRowKey(shown));
     flex_tree->setIsSubtotal(at, true);

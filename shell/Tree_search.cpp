@@ -20,6 +20,7 @@
 #include "geometry/twips.h"
 #include "keyboard/virtual_keys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,8 +72,12 @@ void Tree::combo_knisot_KeyUp(int& KeyCode, int Shift) {
         break;
     }
     case vk::F8:
-        FindEntery->setFocus();
-        FindEntery->setText(GetCaption(QStringLiteral("FindEntryText"), QStringLiteral("הקש חלק מתאור הכניסה..")));
+        // The prompt is the box's placeholder: the box itself stays empty for
+        // what the user types.
+        FindEntery->setPlaceholderText(
+            GetCaption(QStringLiteral("FindEntryText"), QStringLiteral("הקש חלק מתאור הכניסה..")));
+        FindEntery->clear();
+        FindEntery->setFocus(Qt::ShortcutFocusReason);
         break;
     case vk::F2: combo_knisot_init_gotfocus(); break;
     default: break;
@@ -193,6 +198,11 @@ bool Tree::comboEvent(QEvent* event) {
 bool Tree::findBoxEvent(QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         guarded(treeProcedure("FindEntery_GotFocus"), [this] { FindEntery_GotFocus(); });
+    } else if (event->type() == QEvent::FocusOut) {
+        // The found list belongs to the find: it closes when the focus goes
+        // anywhere but into it (the toolkit names the new focus already).
+        if (QApplication::focusWidget() != EntreyFound)
+            EntreyFound->hide();
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         int code = keyboard::virtualKeyOf(*key);

@@ -351,12 +351,21 @@ void VORIREV::listChildWindows() {
     for (QAction* entry : windowEntries_)
         delete entry;
     windowEntries_.clear();
-    const QList<QMdiSubWindow*> children = mdi->subWindowList();
-    if (children.isEmpty())
+    // The windows the user can go to: those shown, by their titles as they
+    // read (a host's title comes padded with blanks, and a window without a
+    // title has nothing to show in the list).
+    QList<QPair<QMdiSubWindow*, QString>> shown;
+    for (QMdiSubWindow* child : mdi->subWindowList()) {
+        const QString title = child->windowTitle().simplified();
+        if (child->isVisible() && !title.isEmpty())
+            shown.append({child, title});
+    }
+    if (shown.isEmpty())
         return;
     windowEntries_.append(windows->addSeparator());
-    for (QMdiSubWindow* child : children) {
-        QAction* entry = windows->addAction(child->windowTitle());
+    for (const auto& window : shown) {
+        QMdiSubWindow* child = window.first;
+        QAction* entry = windows->addAction(window.second);
         entry->setCheckable(true);
         entry->setChecked(child == mdi->currentSubWindow());
         connect(entry, &QAction::triggered, this, [this, child] { mdi->setActiveSubWindow(child); });

@@ -5,6 +5,7 @@
 
 #include "VORIREV.h"
 
+#include "CaptionModule.h"
 #include "event_guard.h"
 #include "frm_tikshoret.h"
 #include "kelet.h"
@@ -53,10 +54,14 @@ void VORIREV::f_explain_Click() {
         if (frm_tikshoret* session = frm_tikshoret::loaded())
             session->send_data(QStringLiteral("EXPLN"), QString(), QString(), QString(), QString(), false);
         // The record is the same at every press; the caption only tells the
-        // user what the next press asks the host for.
+        // user what the next press asks the host for. The item keeps which of
+        // the two it is; the user reads it in the catalogue's words.
         QAction* item = commands_.item(QStringLiteral("f_explain"));
-        item->setText(item->text() != QLatin1String("EXPLAIN_OFF") ? QStringLiteral("EXPLAIN_OFF")
-                                                                    : QStringLiteral("EXPLAIN_ON"));
+        const QString was = item->data().toString().isEmpty() ? item->text() : item->data().toString();
+        const QString next = was != QLatin1String("EXPLAIN_OFF") ? QStringLiteral("EXPLAIN_OFF")
+                                                                 : QStringLiteral("EXPLAIN_ON");
+        item->setData(next);
+        item->setText(GetCaption(next, next));
     });
 }
 

@@ -20,9 +20,26 @@ StatusPanel::StatusPanel(int index, QWidget* parent) : QLabel(parent), index_(in
 void StatusPanel::setText(const QString& text) { setText(text, text); }
 
 void StatusPanel::setText(const QString& text, const QString& shown) {
+    if (showTimer_)
+        showTimer_->stop();
     text_ = text;
     QLabel::setText(shown);
     applySize();
+}
+
+void StatusPanel::setTextSoon(const QString& text) {
+    text_ = text;
+    if (!showTimer_) {
+        showTimer_ = new QTimer(this);
+        showTimer_->setSingleShot(true);
+        showTimer_->setInterval(0);
+        connect(showTimer_, &QTimer::timeout, this, [this] {
+            QLabel::setText(text_);
+            applySize();
+        });
+    }
+    if (!showTimer_->isActive())
+        showTimer_->start();
 }
 
 void StatusPanel::setMinWidth(double twipsWidth) {

@@ -25,6 +25,10 @@ public:
     // A text the logic keeps in visual order (written for a panel drawn
     // from the left) while the panel draws its reading order.
     void setText(const QString& text, const QString& shown);
+    // The text at once, its showing when the event loop next runs: a text
+    // that changes many times in one go (once a host record, for instance)
+    // is drawn and measured once.
+    void setTextSoon(const QString& text);
     double MinWidth() const { return minWidth_; }
     void setMinWidth(double twipsWidth);
     double Width() const { return width_; }
@@ -48,6 +52,7 @@ private:
     int autoSize_ = sbrNoAutoSize;
     int bevel_ = 1;
     QTimer* dateTimer_ = nullptr;
+    QTimer* showTimer_ = nullptr;
 };
 
 // Fills a status bar with panels 1 to count, laid out from the left.

@@ -118,11 +118,12 @@ QPixmap draw(int side, const Picture& p, Look look) {
 std::unique_ptr<ImageList> makeMainToolbarImages() {
     constexpr int kSide = 25;
     auto list = std::make_unique<ImageList>(QSize(kSide, kSide));
+    // Drawn when first asked for: the login window shows two of them.
     for (const Picture& p : kMainPictures) {
         const QString key = QString::fromLatin1(p.key);
-        list->add(key, draw(kSide, p, Look::Normal));
-        list->add(key + QLatin1Char('1'), draw(kSide, p, Look::Second));
-        list->add(QStringLiteral("dis_") + key, draw(kSide, p, Look::Disabled));
+        list->addDrawn(key, [&p] { return draw(kSide, p, Look::Normal); });
+        list->addDrawn(key + QLatin1Char('1'), [&p] { return draw(kSide, p, Look::Second); });
+        list->addDrawn(QStringLiteral("dis_") + key, [&p] { return draw(kSide, p, Look::Disabled); });
     }
     return list;
 }

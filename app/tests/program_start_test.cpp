@@ -183,6 +183,8 @@ TEST_F(ProgramStart, ARecordThatWouldExpandPastTheLimitIsRefusedAndTheNextOneHan
                                   QStringLiteral("timeout 30000\n"
                                                  "record HODAA|||%1\n"
                                                  "send plain\n"
+                                                 // refused, yet acknowledged
+                                                 "ack\n"
                                                  "record USER|1.0.0\n"
                                                  "send\n"
                                                  "expect *|clerk7|*\n")

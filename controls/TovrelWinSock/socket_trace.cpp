@@ -15,7 +15,7 @@ void SocketTrace::recordSent(QStringView line) {
 
 void SocketTrace::arrivalStarted(qint64) { timeStamp(u" - 4GL"); }
 
-void SocketTrace::recordReceived(QStringView piece) { append(piece.toString() + u'|'); }
+void SocketTrace::recordReceived(QStringView piece, const host_record*) { append(piece.toString() + u'|'); }
 
 bool SocketTrace::recordsWanted() const { return WriteToFile && !FileName.isEmpty(); }
 

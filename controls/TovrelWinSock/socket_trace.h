@@ -20,7 +20,7 @@ public:
 
     void recordSent(QStringView line) override;
     void arrivalStarted(qint64 bytesTotal) override;
-    void recordReceived(QStringView piece) override;
+    void recordReceived(QStringView piece, const host_record* record) override;
     bool recordsWanted() const override;
 
 private:

@@ -244,6 +244,15 @@ void VeltraButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), backColor_);
     p.drawImage(0, 0, surface_);
+    // A picture given to the button stands centred on its face, so a button
+    // without a caption still shows what it does.
+    if (!icon().isNull()) {
+        const QSize wanted = iconSize().boundedTo(size() - QSize(4, 4));
+        const QPixmap picture =
+            icon().pixmap(wanted, devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        p.drawPixmap(QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown), picture);
+    }
 }
 
 void VeltraButton::resizeEvent(QResizeEvent* event) {

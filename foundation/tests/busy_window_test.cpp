@@ -117,7 +117,9 @@ TEST_F(BusyWindowTest, TheBusyWindowShowsTheAnimationOverTheMainWindow) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->parentWidget(), main.get());
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(window->size(), twips::toPixels(QSize(2985, 2865)));
+    // As tall as designed, as wide as designed or as its caption needs.
+    EXPECT_EQ(window->height(), twips::toPixels(2865));
+    EXPECT_GE(window->width(), twips::toPixels(2985));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(window->pic_exit->size(), twips::toPixels(QSize(200, 200)));
 
@@ -203,6 +205,37 @@ TEST_F(BusyWindowTest, AControlThatCannotBeMadeIsAProgramError) {
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Form_Load--- frm_animation")));
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("429")));
+}
+
+// What the user sees of the busy window: the whole caption, clear of the
+// exit picture, the window centred on the main window; a longer caption
+// (the connection's wait names the host) widens it and it stays centred.
+TEST_F(BusyWindowTest, TheBusyWindowHoldsItsWholeCaptionCentredOnTheMainWindow) {
+    foundationState().sw_rtl = true;
+    main->setGeometry(140, 90, 1000, 700);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    show_frm_animation();
+    frm_animation* window = busy();
+    ASSERT_NE(window, nullptr);
+    for (const QString& caption :
+         {QString(), QStringLiteral("מתחבר לשרת 127.0.0.1:65000, והמתנה ארוכה מן הרגיל")}) {
+        if (!caption.isEmpty())
+            window->set_caption(caption);
+        QLabel* label = window->Tik_Animation1()->lbl_text();
+        SCOPED_TRACE(label->text().toStdString());
+        const int text = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(text, label->contentsRect().width()) << "the caption is not clipped";
+        const QRect onWindow(label->mapTo(window, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(window->rect().contains(onWindow)) << "the label lies inside the window";
+        // The caption's letters stand centred in the label; the exit
+        // picture stays clear of them.
+        const int textLeft = onWindow.left() + (onWindow.width() - text) / 2;
+        const QRect letters(textLeft, onWindow.top(), text, onWindow.height());
+        EXPECT_FALSE(letters.intersects(window->pic_exit->geometry()));
+        const QPoint off = window->frameGeometry().center() - main->frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << "off centre by " << off.x() << "," << off.y();
+    }
 }
 
 } // namespace

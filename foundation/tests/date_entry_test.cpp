@@ -74,6 +74,19 @@ TEST_F(DateEntry, ShortTextsAreCompletedAndWrittenInThePicture) {
         {QDate(2026, 12, 14), "052026", "MM/YYYY", true, "01/05/2026"},
         {QDate(2026, 12, 14), "05/2026", "MM/YYYY", true, "01/05/2026"},
         {QDate(2026, 12, 14), "05122026", "MM/YYYY", true, "05/12/2026"},
+        {QDate(2026, 12, 14), "122026", "MM/YYYY", true, "01/12/2026"}, // the last month
+        {QDate(2026, 12, 14), "01/2026", "MM/YYYY", true, "01/01/2026"},
+        // Month first: read as month, day, year; held day first.
+        {QDate(2026, 12, 14), "12/31/2026", "MM/DD/YYYY", true, "31/12/2026"},
+        {QDate(2026, 12, 14), "05/04/2026", "MM/DD/YYYY", true, "04/05/2026"},
+        {QDate(2026, 12, 14), "01/01/2026", "MM/DD/YYYY", true, "01/01/2026"},
+        {QDate(2026, 12, 14), "02/29/2024", "MM/DD/YYYY", true, "29/02/2024"},
+        {QDate(2026, 12, 14), "12312026", "mm/dd/yyyy", true, "31/12/2026"},
+        {QDate(2026, 12, 14), "123126", "MM/DD/YY", true, "31/12/26"},
+        // Day first: the first and last day and month, a leap day.
+        {QDate(2026, 12, 14), "01/01/2026", "DD/MM/YYYY", true, "01/01/2026"},
+        {QDate(2026, 12, 14), "31/12/2026", "DD/MM/YYYY", true, "31/12/2026"},
+        {QDate(2026, 12, 14), "29/02/2024", "DD/MM/YYYY", true, "29/02/2024"},
         // Rejected without a message: the caller tells the user.
         {QDate(2026, 12, 14), "132026", "MM/YYYY", false, "132026"},
         {QDate(2026, 12, 14), "1a2", "DD/MM/YYYY", false, "1a2"},
@@ -99,6 +112,9 @@ TEST_F(DateEntry, CalendarErrorsAreShownOnce) {
         {"290225", "DD/MM/YY", "290225"},     // no 29 February in a common year
         {"3102", "DD/MM/YYYY", "31022026"},   // day past the month's end
         {"310426", "", "310426"},
+        {"02/29/2026", "MM/DD/YYYY", "29022026"}, // month first: no leap day in 2026
+        {"31/12/2026", "MM/DD/YYYY", "12312026"}, // day first in a month-first field: month 31
+        {"29022026", "DD/MM/YYYY", "29022026"},
     };
     for (const auto& c : cases) {
         boxes.clear();

@@ -53,6 +53,12 @@ TEST_F(DisplayPictures, SpreadsheetValuesKeepTheirSignsZerosAndDates) {
         {"0", "31/02/2026", 7, true, "31/02/2026"},  // no date
         {"1", "0123", 0, false, formula0123},         // text columns are protected either way
         {"1", "0123", 5, false, "0123"},
+        // A setting that is not a number counts as 0, without a fault.
+        {"", "14/12/2026", 7, false, 46370},
+        {"yes", "14/12/2026", 7, false, 46370},
+        {"", "", 5, false, ""},
+        {"", "", 0, false, ""},
+        {"yes", "0123", 0, false, formula0123},
     };
     for (const auto& c : cases) {
         stationSettings().g_transfer_to_excel = c.setting;
@@ -60,13 +66,7 @@ TEST_F(DisplayPictures, SpreadsheetValuesKeepTheirSignsZerosAndDates) {
         EXPECT_EQ(tipul_zero_at_first(c.value, c.type, flag), c.out)
             << c.setting.toStdString() << " " << c.value.toStdString() << " " << c.type.toString().toStdString();
     }
-    EXPECT_TRUE(boxes.isEmpty());
-
-    stationSettings().g_transfer_to_excel = QStringLiteral("yes");
-    bool flag = false;
-    EXPECT_FALSE(tipul_zero_at_first(QStringLiteral("0123"), 0, flag).isValid());
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("tipul_zero_at_first--- mdl_Maintenance")));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
 }
 
 TEST_F(DisplayPictures, PercentSignLeavesNumberValuesOnly) {

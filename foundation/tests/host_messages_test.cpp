@@ -223,7 +223,7 @@ TEST_F(HostMessagesTest, TheEndOfPrintingNotice) {
     // The digits go in visual order in the right-to-left interface.
     foundationState().sw_rtl = true;
     hodaa_sof_bizua();
-    EXPECT_EQ(main->Status_Msg_panel2.Text, vb::StrReverse(QStringLiteral("ההדפסה הסתיימה הודפסו 21 דפים")));
+    EXPECT_EQ(main->Status_Msg_panel2.Text, QStringLiteral("םיפד 12 וספדוה המייתסה הספדהה"));
     foundationState().sw_rtl = false;
 
     // A text the host asked for takes its place, reversed.

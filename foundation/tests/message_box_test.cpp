@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace veltra {
 namespace {
@@ -99,6 +101,56 @@ TEST_F(MessageBoxTest, ButtonSetsOrderDefaultsAndAnswers) {
             EXPECT_TRUE(std::is_sorted(seen.lefts.begin(), seen.lefts.end()));
         }
         EXPECT_FALSE(foundationState().sw_msgbox_open);
+    }
+}
+
+// What the user sees: on the screen the buttons read as the interface does
+// ("כן" right of "לא" in Hebrew, whatever way the prompt reads), and Escape
+// answers with the cancelling button: Cancel, or No where there is none.
+TEST_F(MessageBoxTest, ButtonsReadInTheInterfacesDirectionAndEscapeCancels) {
+    const struct {
+        int style;
+        bool rtl;
+        const char* prompt;
+        QStringList fromTheRight; // the captions on the screen, right to left
+        int escape;
+    } cases[] = {
+        {4 + 32, true, "לנסות שנית ?", {"כן", "לא"}, 7},
+        {4 + 32, true, "Try again?", {"כן", "לא"}, 7},
+        {4 + 32, false, "Try again?", {"לא", "כן"}, 7},
+        {1, true, "לשמור ?", {"אישור", "ביטול"}, 2},
+        {3, true, "לשמור ?", {"כן", "לא", "ביטול"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.prompt) + (c.rtl ? " rtl" : " ltr"));
+        foundationState().sw_rtl = c.rtl;
+        msgbox::setAnswerer({});
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            FMessage* form = shownForm();
+            if (!form) {
+                ADD_FAILURE() << "no box shown";
+                return;
+            }
+            QList<std::pair<int, QString>> onScreen;
+            for (int i = 0; i < form->shownButtons(); ++i)
+                onScreen.append({form->cmdButton(i)->mapTo(form, QPoint(0, 0)).x(), form->cmdButton(i)->Caption()});
+            std::sort(onScreen.begin(), onScreen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (const auto& [x, caption] : onScreen)
+                seen.append(caption);
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            // A box that Escape left standing is closed so the test goes on.
+            QTimer::singleShot(200, form, [form] {
+                if (form->isVisible()) {
+                    ADD_FAILURE() << "Escape did not answer the box";
+                    form->cmdButton(0)->click();
+                }
+            });
+        });
+        const int result = MsgBox(QString::fromUtf8(c.prompt), c.style);
+        EXPECT_EQ(seen, c.fromTheRight);
+        EXPECT_EQ(result, c.escape);
     }
 }
 

@@ -166,6 +166,26 @@ TEST_F(MessageLineTest, RightToLeftTextIsKeptReversedAndDrawnInReadingOrder) {
     EXPECT_EQ(fill_hodaa_parms(message), QStringLiteral("לקוח משה"));
 }
 
+TEST_F(MessageLineTest, AHostMessageReadsInReadingOrderOnTheRightToLeftLine) {
+    main->show();
+    foundationState().sw_rtl = true;
+    // As the session hands a HODAA on in the right-to-left interface.
+    const struct {
+        const char* sent;
+        const char* drawn;
+    } cases[] = {
+        {"Order ABC saved", "Order ABC saved"},
+        {"Order 12/05 (3 lines)", "Order 12/05 (3 lines)"},
+        {"הזמנה נשמרה", "הזמנה נשמרה"},
+        {"לקוח CBA נשמר", "לקוח ABC נשמר"},
+    };
+    for (const auto& c : cases) {
+        tipul_hodaa(kYes, QString::fromUtf8(c.sent), kYes);
+        EXPECT_EQ(lineText(), QString::fromUtf8(c.drawn)) << c.sent;
+        EXPECT_EQ(main->Status_Msg_text->toolTip(), QString::fromUtf8(c.drawn)) << c.sent;
+    }
+}
+
 TEST_F(MessageLineTest, TheIconTurnsUnlessTheReportPreviewIsOpen) {
     main->show();
     tipul_hodaa(kNo, QStringLiteral("הודעה"), kNo);

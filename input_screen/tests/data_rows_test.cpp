@@ -7,8 +7,10 @@
 
 #include "VORIREV.h"
 #include "session_state.h"
+#include "geometry/twips.h"
 #include "vb/vb_color.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace veltra {
@@ -82,6 +84,37 @@ TEST_F(DataRowsTest, AtTheMostRowsEachRecordReplacesTheLast) {
     EXPECT_EQ(flex().TextMatrix(1, 2), "second") << "the one row shown is kept";
 }
 
+TEST_F(DataRowsTest, AtTheMostRowsTheRowsBeforeTheLastAreKept) {
+    build();
+    screen->paging.max_rows = 3;
+    auto names = [this] {
+        QStringList shown;
+        for (int r = 1; r < flex().Rows(); ++r)
+            shown << flex().TextMatrix(r, 2);
+        return shown;
+    };
+    const struct {
+        const char* name;
+        QStringList rows; // the names in the grid's record rows after it
+    } records[] = {
+        {"first", {"first", ""}},
+        {"second", {"first", "second", ""}},
+        {"third", {"first", "second", "third"}},
+        {"fourth", {"first", "second", "fourth"}},
+        {"fifth", {"first", "second", "fifth"}},
+    };
+    int n = 0;
+    for (const auto& c : records) {
+        record({QString::number(++n), QString::fromLatin1(c.name)});
+        EXPECT_EQ(names(), c.rows) << c.name;
+    }
+    host("SHOW", "EOB", QString(), QString(30, ' '));
+    QStringList shown;
+    for (int r = 1; r < flex().Rows(); ++r)
+        shown << flex().TextMatrix(r, 1) + QLatin1Char('|') + flex().TextMatrix(r, 2);
+    EXPECT_EQ(shown, (QStringList{"1|first", "2|second", "5|fifth"}));
+}
+
 TEST_F(DataRowsTest, TheEndOfABlockJoinsTheKeysAndAppliesThePrefixColours) {
     FieldDef key;
     key.key = "כ";
@@ -102,6 +135,26 @@ TEST_F(DataRowsTest, TheEndOfABlockJoinsTheKeysAndAppliesThePrefixColours) {
     EXPECT_EQ(flex().CellData(0, 3).toString(), "1");
     // The tables are the grid's data rows.
     EXPECT_EQ(screen->rows.arrbind.rows(), flex().Rows() - 1);
+}
+
+// Column 0 shows each record's number whole: after a block it is as wide
+// as the widest number shown with the current-record picture beside it, and
+// a later block of shorter numbers does not narrow it.
+TEST_F(DataRowsTest, TheRecordNumberColumnHoldsTheWidestNumberShown) {
+    build();
+    for (const char* number : {"7", "183", "1200"})
+        record({QString::fromLatin1(number), "x", "y"});
+    host("SHOW", "EOB", QString(), QString(30, ' '));
+    const QFontMetrics metrics(screen->flex->font());
+    const int picture = metrics.height(); // the current-record picture beside the number
+    const int wide = twips::toPixels(flex().ColWidth(0));
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_GE(wide, metrics.horizontalAdvance(flex().TextMatrix(row, 0)) + picture)
+            << flex().TextMatrix(row, 0).toStdString() << " is cut";
+
+    record({"9", "x", "y"});
+    host("SHOW", "EOB", QString(), QString(30, ' '));
+    EXPECT_EQ(twips::toPixels(flex().ColWidth(0)), wide) << "it does not narrow";
 }
 
 TEST_F(DataRowsTest, TheNextBlockIsAskedWithTheScreensPositionInFixedColumns) {

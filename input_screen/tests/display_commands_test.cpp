@@ -9,13 +9,16 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "frm_print.h"
+#include "mdl_arr_window.h"
 #include "mdl_system.h"
+#include "session_state.h"
 #include "station_settings.h"
 #include "vb/vb_color.h"
 #include "z2u_word.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 
 namespace veltra {
 namespace {
@@ -139,6 +142,33 @@ TEST_F(DisplayCommandsTest, AnAttributeUpdateRefreshesOnlyWhatItTouched) {
     EXPECT_TRUE(errorRecords().join("\n").contains("SUB: idkun_record_fld, cnt_sade = 8"));
 }
 
+TEST_F(DisplayCommandsTest, EachAttributeThatShapesTheColumnRefreshesTheScreenAlone) {
+    build();
+    const struct {
+        int column;
+        const char* value;
+        bool refreshed;
+    } cases[] = {
+        {51, "כ", true},     // mandatory
+        {53, "12", true},    // length
+        {58, "1", true},     // type
+        {121, "12", true},   // grid width
+        {131, "ע", false},   // check
+        {63, "##", false},   // format
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        flex().setTextMatrix(0, 1, "stale");
+        screen->calls.clear();
+        host("IDKUN_FLD", "fld_1", "1", testing::FixedLine(147).at(c.column, QString::fromUtf8(c.value)).text());
+        EXPECT_EQ(flex().TextMatrix(0, 1), "stale") << "nothing before the end";
+        host("IDKUN_FLD", "EOF");
+        EXPECT_EQ(flex().TextMatrix(0, 1), c.refreshed ? QStringLiteral("שדה") : QStringLiteral("stale"));
+        EXPECT_FALSE(screen->calls.contains("refresh_kot_zar"));
+        EXPECT_EQ(screen->state.num_idkun_sadot, 0);
+    }
+}
+
 class FormValuesTest : public KeletTest {
 protected:
     void form(const QList<FieldDef>& fields) {
@@ -195,27 +225,38 @@ TEST_F(FormValuesTest, APasswordFieldShowsAsterisks) {
 class ActivationTest : public KeletTest {};
 
 TEST_F(ActivationTest, MovingToAnotherScreenTellsTheHostOnce) {
-    windowRegistryState().arr_window[0].prog_name = QStringLiteral("P1").leftJustified(20);
-    window_details second = testing::yesRecord(2, "W2");
+    // Two screens opened (the second in front), each of its own program,
+    // and the host has answered: no switch on record.
+    window_details first = testing::yesRecord(2, "W1");
+    first.prog_name = QStringLiteral("P1").leftJustified(20);
+    window_details second = testing::yesRecord(3, "W2");
     second.prog_name = QStringLiteral("P2").leftJustified(20);
-    auto* other = openScreen(second);
+    auto* w1 = openScreen(first);
     QCoreApplication::processEvents();
-    ShellState& shell = shellState();
-    // The deactivation of the first screen left its names.
-    shell.g_deactive_win_name = QStringLiteral("W_ORDERS").leftJustified(20);
-    shell.g_deactive_prog_name = QStringLiteral("P1").leftJustified(20);
+    auto* w2 = openScreen(second);
+    QCoreApplication::processEvents();
+    auto frameOf = [](QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); };
+    ASSERT_EQ(main->mdi->activeSubWindow(), frameOf(w2));
+    ipus_active_deactive_parms();
+    sessionState().sw_wait_continue = false;
     sent.clear();
-    other->Form_Activate();
+
+    // The user brings W1 to the front: W2 is left, W1 entered (the window
+    // events the screen's load connects, which these screens have not had).
+    main->mdi->setActiveSubWindow(frameOf(w1));
+    w2->Form_Deactivate();
+    w1->Form_Activate();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].op, "PASS_WIN");
-    EXPECT_EQ(sent[0].data, QStringLiteral("W_ORDERS").leftJustified(20) + QStringLiteral("P1").leftJustified(20));
-    EXPECT_EQ(sent[0].header.left(40), QStringLiteral("W2").leftJustified(20) + QStringLiteral("P2").leftJustified(20));
-    EXPECT_TRUE(sent[0].header.mid(40).trimmed().isEmpty());
+    EXPECT_EQ(sent[0].obj, "");
+    EXPECT_EQ(sent[0].obj_num, "");
+    EXPECT_EQ(sent[0].data, QStringLiteral("W2                  P2                  "));
+    EXPECT_EQ(sent[0].header, QStringLiteral("W1                  P1                  ") + QString(18, ' '));
 
     // Back before the host answered: nothing more.
-    shell.g_deactive_win_name = QStringLiteral("W2").leftJustified(20);
-    shell.g_deactive_prog_name = QStringLiteral("P2").leftJustified(20);
-    screen->Form_Activate();
+    main->mdi->setActiveSubWindow(frameOf(w2));
+    w1->Form_Deactivate();
+    w2->Form_Activate();
     EXPECT_EQ(sent.size(), 1);
 }
 

@@ -6,7 +6,6 @@
 
 #include "control_place.h"
 #include "foundation_state.h"
-#include "mdl_Maintenance_text_order.h"
 #include "vb/vb_values.h"
 #include "z2u_word.h"
 
@@ -18,8 +17,6 @@ namespace {
 
 using testing::FieldDef;
 using testing::KeletTest;
-
-const QString kCrLf = QStringLiteral("\r\n");
 
 class DocumentBoxTest : public KeletTest {
 protected:
@@ -68,8 +65,8 @@ TEST_F(DocumentBoxTest, ThePlainBoxTakesTheWindowAndTheDirectionOfTheFirstColumn
 TEST_F(DocumentBoxTest, ATextRunIsWrittenAtItsEndAfterWhatTheBoxHeld) {
     const struct {
         int alignment;
-        bool reordered;
-    } cases[] = {{2, false}, {8, true}};
+        const char* written; // the box's text after the run
+    } cases[] = {{2, "before שורה 12 abc  \r\n\r\nx\r\n"}, {8, "before שורה cba 21\r\n\r\nx\r\n"}};
     for (const auto& c : cases) {
         document(c.alignment);
         screen->txt_sade_txt_set("regular");
@@ -82,11 +79,9 @@ TEST_F(DocumentBoxTest, ATextRunIsWrittenAtItsEndAfterWhatTheBoxHeld) {
         EXPECT_EQ(box()->toPlainText(), "before ") << "nothing is written before the end";
         host("DISP_TXT", "EOF");
 
-        QString expected = "before ";
-        for (const QString& line : lines)
-            expected += (c.reordered ? FixTeur_kelet(line, false) : line) + kCrLf;
+        // The box reads its line ends as it reads any text's.
         QPlainTextEdit written;
-        written.setPlainText(expected);
+        written.setPlainText(QString::fromUtf8(c.written));
         EXPECT_EQ(box()->toPlainText(), written.toPlainText()) << c.alignment;
         // The document as the host sent it is the record's remembered value.
         ASSERT_GE(screen->rows.arr_last_row.size(), 2);

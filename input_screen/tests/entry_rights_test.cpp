@@ -2,6 +2,7 @@
 #include "kelet_test_support.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace veltra {
 namespace {
@@ -107,9 +108,12 @@ TEST_F(EntryRightsTest, FieldNumbersColumnsAndTheNextNumber) {
     EXPECT_EQ(screen->amuda_shura_2_idx(3, 4), 24);
     screen->paging.curr_col_sade = 0;
     EXPECT_EQ(screen->get_curr_sade_name(), QStringLiteral("fld_1"));
+    // The key catcher with the focus, in the active main window.
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     screen->txtMax->setFocus();
-    if (screen->txtMax->hasFocus())
-        EXPECT_EQ(screen->GetActiveControlName(), QStringLiteral("txtMax"));
+    ASSERT_TRUE(screen->txtMax->hasFocus());
+    EXPECT_EQ(screen->GetActiveControlName(), QStringLiteral("txtMax"));
     screen->txtMax->clearFocus();
     EXPECT_EQ(screen->GetActiveControlName(), QStringLiteral(" ")) << "nothing has the focus";
 }

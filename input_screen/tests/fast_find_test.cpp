@@ -147,9 +147,13 @@ TEST_F(FastFind, TheListSitsUnderTheFieldSizedByItsRows) {
     screen->parentWidget()->resize(900, 600);
     settle();
     const int windowHeight = place::windowHeight(screen);
+    // The field is 1500 twips wide; the list 3500 wider, against the field's
+    // left edge when it reads left to right, its right edge (left + 1500)
+    // when right to left, never out of the window.
     const struct {
         const char* label;
         const char* limit;
+        bool hebrewInterface;
         int16_t alignment;
         uint32_t layout;
         int left;
@@ -157,12 +161,20 @@ TEST_F(FastFind, TheListSitsUnderTheFieldSizedByItsRows) {
         bool rightToLeft;
         int rows;
     } cases[] = {
-        {"5 rows have their own height", "5", 0, keyboard::kEnglishLayout, 1500, 0, false, 5},
-        {"25 rows fill the room below", "25", 0, keyboard::kEnglishLayout, 5000, 3000, false, 25},
-        {"right-aligned field: right to left", "5", 1, keyboard::kEnglishLayout, 5000, 2000, true, 5},
-        {"Hebrew keyboard: right to left (the description, N - 1 rows)", "6", 0, keyboard::kHebrewLayout, 5000, 2000, true, 5},
+        {"5 rows have their own height", "5", false, 0, keyboard::kEnglishLayout, 1500, 1500, false, 5},
+        {"25 rows fill the room below", "25", false, 0, keyboard::kEnglishLayout, 5000, 5000, false, 25},
+        {"right-aligned field: right to left", "5", false, 1, keyboard::kEnglishLayout, 5000, 1500, true, 5},
+        {"Hebrew keyboard: right to left (the description, N - 1 rows)", "6", false, 0, keyboard::kHebrewLayout, 5000,
+         1500, true, 5},
+        {"Hebrew interface: right to left whatever the keyboard", "5", true, 0, keyboard::kEnglishLayout, 6000, 2500,
+         true, 5},
+        {"right to left near the window's left edge: inside it", "5", true, 0, keyboard::kEnglishLayout, 500, 0, true,
+         5},
+        {"left to right near the right edge: inside it", "5", false, 0, keyboard::kEnglishLayout, 12000,
+         place::innerWidth(screen) - 5000, false, 5},
     };
     for (const auto& c : cases) {
+        foundationState().sw_rtl = c.hebrewInterface;
         stationSettings().g_num_records_to_get_from_iturit = QString::fromLatin1(c.limit);
         field(1)->setAlignment(c.alignment);
         keyboard::activateLayout(c.layout);

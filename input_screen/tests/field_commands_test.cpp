@@ -7,7 +7,6 @@
 #include "VlpTextBox.h"
 #include "foundation_state.h"
 #include "frm_dailer.h"
-#include "mdl_Maintenance_text_order.h"
 #include "mdl_dailer.h"
 
 #include <QLineEdit>
@@ -52,7 +51,7 @@ TEST_F(FieldCommandsTest, AnAttachedPathIsFinishedInTheCurrentCellWithEnter) {
     QString hebrew = QStringLiteral("\\מסמכים\\a.doc");
     flex().setTextMatrix(1, 1, hebrew);
     screen->shaich_file(hebrew);
-    EXPECT_EQ(flex().TextMatrix(1, 1), vb::StrReverse(FixTeur_kelet(hebrew, true)));
+    EXPECT_EQ(flex().TextMatrix(1, 1), QStringLiteral("\\a.docםיכמסמ\\"));
     EXPECT_EQ(screen->keys.value(1), screen->arr_sade[0].name.trimmed() + QStringLiteral("||ENTER"));
 }
 

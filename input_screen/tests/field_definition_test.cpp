@@ -2,7 +2,6 @@
 
 #include "VORIREV.h"
 #include "field_table.h"
-#include "mdl_Maintenance_text_order.h"
 
 namespace veltra {
 namespace {
@@ -143,12 +142,13 @@ TEST_F(FieldDefinitionTest, FourHundredFieldLinesAreAllKept) {
 
 TEST_F(FieldDefinitionTest, TheCaptionIsHeldReversedAndTheDefaultInDisplayOrder) {
     FieldDef f;
-    f.teur = "לקוח";
+    // As the host sends it: the number in visual order.
+    f.teur = "לקוח 21";
     f.type = "0";
     f.mechdal = "abc";
     define({f});
-    EXPECT_EQ(screen->arr_sade[0].teur, vb::StrReverse(FixTeur_kelet(QStringLiteral("לקוח"), true)));
-    EXPECT_EQ(flex().TextMatrix(0, 1), FixTeur_kelet(QStringLiteral("לקוח"), true));
+    EXPECT_EQ(screen->arr_sade[0].teur, QStringLiteral("21 חוקל"));
+    EXPECT_EQ(flex().TextMatrix(0, 1), QStringLiteral("לקוח 12"));
     EXPECT_EQ(screen->arr_sade[0].mechdal, "abc");
 }
 

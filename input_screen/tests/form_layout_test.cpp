@@ -10,6 +10,7 @@
 #include "navigation.h"
 #include "foundation_state.h"
 #include "mdl_arr_window.h"
+#include "window_update/window_update.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -263,6 +264,23 @@ TEST_F(ViewSwitchTest, ACriterionIsShownAsTypedAndADocumentScreenShowsNoFields) 
     flex().setTextMatrix(1, 3, QStringLiteral("new"));
     screen->disp_tochen_line_rahav();
     EXPECT_EQ(screen->sadot[3]->Text(), QStringLiteral("r1c3"));
+}
+
+// The host opens the form while the main window's drawing is held for its
+// answer: the layout holds nothing of its own then, so the screen is drawn
+// again with the main window once the host has answered.
+TEST_F(FormLayoutTest, AFormLaidOutWhileTheMainWindowIsHeldIsDrawnWhenTheHoldEnds) {
+    QWidget* main = screen->window();
+    ASSERT_TRUE(window_update::lock(main));
+    form({{10, 2000}, {10, 2000}});
+    EXPECT_FALSE(screen->updatesEnabled());
+    window_update::unlock();
+    EXPECT_TRUE(screen->updatesEnabled()) << "the layout's own hold outlasted the main window's";
+    EXPECT_TRUE(screen->sadot[1]->updatesEnabled());
+
+    // Without a hold around it the layout gives back what it held.
+    form({{10, 2000}, {10, 2000}});
+    EXPECT_TRUE(screen->updatesEnabled());
 }
 
 } // namespace

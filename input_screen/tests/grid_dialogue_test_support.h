@@ -18,6 +18,7 @@
 
 #include <QTest>
 #include <functional>
+#include <utility>
 
 namespace veltra::testing {
 
@@ -110,12 +111,18 @@ protected:
             QTest::keyClick(keyTarget(), c.toLatin1());
     }
     void clickCell(int row, int col) {
+        const auto [w, at] = cellCentre(row, col);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // The widget under the centre of a cell, and that centre in its own
+    // coordinates.
+    std::pair<QWidget*, QPoint> cellCentre(int row, int col) {
         const QRect r = flex().CellRect(row, col);
         const QPoint centre(twips::toPixels(r.x() + r.width() / 2), twips::toPixels(r.y() + r.height() / 2));
         QWidget* w = flex().childAt(centre);
         if (!w)
             w = &flex();
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->mapFrom(&flex(), centre));
+        return {w, w->mapFrom(&flex(), centre)};
     }
     // Puts the grid on a cell without its events reaching the screen.
     void placeOn(int row, int col) {

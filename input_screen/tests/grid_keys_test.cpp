@@ -4,6 +4,7 @@
 // clipboard keys, and the host's own keys taking the road of typed ones.
 
 #include "grid_dialogue_test_support.h"
+#include "host_screen_test_support.h"
 
 #include "frm_tikshoret.h"
 #include "RowPickerWs.h"
@@ -287,7 +288,7 @@ TEST_F(GridKeys, RefusedAndClosedCells) {
     placeOn(1, 1);
     key(Qt::Key_Return);
     EXPECT_TRUE(sent.isEmpty());
-    EXPECT_TRUE(foundationState().g_hodaa_text.contains(vb::StrReverse(screen->arr_sade[0].teur)));
+    EXPECT_EQ(foundationState().g_hodaa_text, QStringLiteral("חובה להזין ערך לשדה: שדה"));
     // Delete does nothing on a field shut to entry.
     flex().setTextMatrix(1, 2, QStringLiteral("stays"));
     placeOn(1, 2);
@@ -297,6 +298,49 @@ TEST_F(GridKeys, RefusedAndClosedCells) {
     flex().setTextMatrix(1, 1, QStringLiteral("goes"));
     key(Qt::Key_Delete);
     EXPECT_EQ(flex().TextMatrix(1, 1), "");
+}
+
+// No key puts a control character into a cell or into what the host
+// receives: each key pressed on the cell as it stands and again inside a
+// value being typed, which Enter then reports.
+TEST_F(GridKeys, NoKeyStoresOrSendsAControlCharacter) {
+    onFirstCell(2, 2);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } keys[] = {{Qt::Key_X, Qt::NoModifier, "x"},         {Qt::Key_7, Qt::NoModifier, "7"},
+                {Qt::Key_Space, Qt::NoModifier, "space"}, {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+                {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}, {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},  {Qt::Key_B, Qt::ControlModifier, "Ctrl+B"},
+                {Qt::Key_H, Qt::ControlModifier, "Ctrl+H"},  {Qt::Key_M, Qt::ControlModifier, "Ctrl+M"},
+                {Qt::Key_Escape, Qt::NoModifier, "Escape"},  {Qt::Key_F2, Qt::NoModifier, "F2"},
+                {Qt::Key_F5, Qt::NoModifier, "F5"},          {Qt::Key_F9, Qt::NoModifier, "F9"}};
+    auto control = [](const QString& text) {
+        for (QChar c : text)
+            if (c.category() == QChar::Other_Control)
+                return true;
+        return false;
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        hostAnswered();
+        flex().FinishEditing(true);
+        placeOn(1, 1);
+        flex().setTextMatrix(1, 1, QStringLiteral("old"));
+        flex().setFocus();
+        sent.clear();
+        testing::pressKey(keyTarget(), k.key, k.modifiers);
+        EXPECT_FALSE(control(flex().EditText()));
+        type(QStringLiteral("a"));
+        testing::pressKey(keyTarget(), k.key, k.modifiers);
+        type(QStringLiteral("b"));
+        EXPECT_FALSE(control(flex().EditText()));
+        key(Qt::Key_Return);
+        EXPECT_FALSE(control(flex().TextMatrix(1, 1))) << flex().TextMatrix(1, 1).toStdString();
+        for (const ClientRecord& r : sent)
+            EXPECT_FALSE(control(r.data)) << r.op.toStdString() << " " << r.data.toStdString();
+    }
 }
 
 // Keys are read by the key pressed, whatever the layout types: the key C

@@ -7,6 +7,8 @@
 #include "kelet_test_support.h"
 
 #include "codepage/codepage.h"
+#include "host_codec.h"
+#include "wire/record_sender.h"
 #include "session_state.h"
 
 #include <QByteArray>
@@ -77,12 +79,22 @@ public:
     }
 };
 
-// The record as the session lays it out: operation 10, object 20, object
-// number 3, data 800 and the header of 58, in the code page.
+// The bytes the session's record writer puts on the wire for a record.
+inline QByteArray wireBytes(const ClientRecord& r) {
+    QByteArray bytes;
+    wire::RecordSender sender([&bytes](const QByteArray& written) { bytes = written; });
+    sender.send({r.op, r.obj, r.obj_num, r.data}, r.header, r.version, r.login, r.masked);
+    return bytes;
+}
+
+// The record as the host reads those bytes (the stand-in host's own
+// reading): operation 1-10, object 11-30, object number 31-33, data
+// 34-833 and the header 834-891, padded with the blanks the wire drops.
 inline QByteArray columnsOf(const ClientRecord& r) {
-    const QString line = vb::Fixed(r.op, 10) + vb::Fixed(r.obj, 20) + vb::Fixed(r.obj_num, 3) + vb::Fixed(r.data, 800) +
-                         vb::Fixed(r.header, 58);
-    return codepage::encode(line);
+    QByteArray bytes = wireBytes(r);
+    if (bytes.endsWith(host_sim::kLineEnd))
+        bytes.chop(1);
+    return host_sim::readClientLine(bytes).leftJustified(891, ' ');
 }
 
 // Columns first..last (1-based) of the laid-out record.

@@ -10,9 +10,11 @@
 #include "frm_tikshoret.h"
 #include "geometry/twips.h"
 #include "inner_parts.h"
+#include "session_state.h"
 
 #include <QDir>
 #include <QSet>
+#include <QTest>
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -83,9 +85,7 @@ protected:
     bool save(const char* name) {
         // The row the screen opened waits for the host's answer with the
         // main window frozen; the host answers before the picture.
-        QString op = QStringLiteral("CONTINUE"), obj, num, data;
-        session->nihul_windows(op, obj, num, data);
-        QApplication::processEvents();
+        hostAnswers();
         EXPECT_TRUE(main->updatesEnabled());
         const QString folder = QString::fromLocal8Bit(qgetenv("VELTRA_BUILD_DIR")) + QStringLiteral("/artifacts");
         QDir().mkpath(folder);
@@ -106,6 +106,21 @@ protected:
                 if (picture.pixel(x, y) != first)
                     return true;
         return false;
+    }
+
+    // The host answers the row the screen opened, as before a picture.
+    void hostAnswers() {
+        QString op = QStringLiteral("CONTINUE"), obj, num, data;
+        session->nihul_windows(op, obj, num, data);
+        QApplication::processEvents();
+    }
+    // Tab pressed where the focus is, as the user presses it.
+    QWidget* tab() {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus)
+            QTest::keyClick(focus, Qt::Key_Tab);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
     }
 
     // Pixel places of form element i, inside the window.
@@ -149,6 +164,38 @@ TEST_F(InputScreenScreenshotTest, EnglishGridAndFormReadFromTheLeft) {
     EXPECT_EQ(screen->sadot[2]->Text(), QStringLiteral("Moshe Cohen"));
     EXPECT_EQ(screen->sadot[2]->txt->layoutDirection(), Qt::LeftToRight);
     EXPECT_TRUE(errorRecords().isEmpty()) << errorRecords().join("\n").toStdString();
+}
+
+// Tab in the grid is one of the grid's keys: the focus stays on the grid
+// and its current cell; in the form view Tab never takes the focus to a
+// control out of sight.
+TEST_F(InputScreenScreenshotTest, TabKeepsTheFocusOnAControlTheUserSees) {
+    open(true);
+    hostAnswers();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    screen->flex->setFocus();
+    const int row = screen->flex->Row(), col = screen->flex->Col();
+    for (int i = 0; i < 3; ++i) {
+        QWidget* now = tab();
+        ASSERT_NE(now, nullptr);
+        EXPECT_TRUE(now == screen->flex || screen->flex->isAncestorOf(now)) << now->objectName().toStdString();
+    }
+    EXPECT_EQ(screen->flex->Row(), row);
+    EXPECT_EQ(screen->flex->Col(), col);
+
+    screen->zar_rahav();
+    hostAnswers();
+    ASSERT_EQ(screen->state.sw_show, QStringLiteral("rahav"));
+    for (int i = 0; i < 8; ++i) {
+        QWidget* now = tab();
+        if (!now)
+            continue;
+        EXPECT_NE(now, screen->txtMax);
+        EXPECT_FALSE(now->visibleRegion().isEmpty()) << now->objectName().toStdString() << " is out of sight";
+        if (sessionState().sw_wait_continue)
+            hostAnswers();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "host_dialogue_test_support.h"
 
 #include "command_toolbar.h"
+#include "foundation_state.h"
 #include "main_commands.h"
 #include "mdl_screen_event.h"
 #include "shell_state.h"
@@ -49,8 +50,8 @@ TEST_F(ScreenDispatcher, EveryOperationReachesItsHandlerAndTheOkAnswersStayOffTh
         {"IDKUN_FLD", "fld_2", "2", "hova=ח", {"tipul_idkun_fld fld_2|2|hova=ח"}},
         {"DISP_FLD", "fld_1", "1", "123456789012345678value", {"tipul_disp_fld fld_1|123456789012345678value|1"}},
         {"DISP_LOOP", "EOF", "0", "", {"tipul_disp_fld EOF||0"}},
-        {"DISP_COLOR", "fld_2", "2", "AAAAAAAAAABBBBBBBBred",
-         {"tipul_disp_fld fld_2|red|2", "tipul_disp_color fld_2|2|AAAAAAAAAABBBBBBBB|2|current"}},
+        {"DISP_COLOR", "fld_2", "2", "255000000000000255red",
+         {"tipul_disp_fld fld_2|red|2", "tipul_disp_color fld_2|2|255000000000000255|2|current"}},
         {"DISP_TXT", "BOF", "", "line", {"txt_sade_txt_disp_txt BOF|line"}},
         {"MAKE_SQL_1", "", "", "", {"criterion host"}},
         {"NOT_BDIKA", "", "", "", {}},
@@ -81,19 +82,42 @@ TEST_F(ScreenDispatcher, AnOperationNotOfTheScreenIsRefusedAndChangesNothing) {
     EXPECT_FALSE(screen->state.sw_no_bdika);
 }
 
-TEST_F(ScreenDispatcher, AHandlerThatFailsEndsTheDispatchWithoutAnAnswer) {
+TEST_F(ScreenDispatcher, ARecordWhoseValuesDoNotConvertIsRefusedWholeAndNoFaultIsReported) {
     threeFields();
-    // The field number of a colour command must be a number.
-    EXPECT_FALSE(dispatch(QStringLiteral("DISP_COLOR"), QStringLiteral("fld_2"), QStringLiteral("x"),
-                          QStringLiteral("AAAAAAAAAABBBBBBBBred")));
-    EXPECT_TRUE(reported(QStringLiteral("nihul_masach")));
+    const struct {
+        const char* op;
+        const char* obj;
+        const char* num;
+        const char* data;
+    } cases[] = {
+        {"DISP_COLOR", "fld_2", "x", "255000000000000255red"}, // a field number of letters
+        {"DISP_COLOR", "fld_2", "2", "AAAAAAAAAABBBBBBBBred"}, // colours of letters
+        {"DISP_LOOP", "fld_2", "4", "255000000000000255red"},  // past the screen's fields
+        {"DISP_FLD", "fld_1", "-1", "value"},
+        {"FOCUS_LINE", "row3", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.op + std::string(" ") + c.num + " " + c.data);
+        screen->handed.clear();
+        QString op = QString::fromUtf8(c.op), obj = QString::fromUtf8(c.obj), num = QString::fromUtf8(c.num),
+                data = QString::fromUtf8(c.data);
+        EXPECT_TRUE(screen->nihul_masach(op, obj, num, data)) << "the screen took the record";
+        EXPECT_TRUE(screen->handed.isEmpty()) << screen->handed.join("; ").toStdString();
+        EXPECT_EQ(data, QString::fromUtf8(c.data)) << "the data is left whole";
+    }
+    EXPECT_FALSE(reported(QStringLiteral("nihul_masach")));
     EXPECT_TRUE(sent.isEmpty());
+    const QString errors = fileText(foundationState().path_err_log);
+    EXPECT_EQ(errors.count(QStringLiteral("host record ")), 5) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("host record DISP_LOOP refused: field number '4' is not a whole "
+                                               "number from 1 to 3; OBJ=>fld_2 OBJ_NUM=>4 DATA=>255000000000000255red")))
+        << errors.toStdString();
 }
 
 TEST_F(ScreenDispatcher, TheColourCommandsCutTheirPrefixOffTheDataInPlace) {
     threeFields();
     QString op = QStringLiteral("DISP_LOOP"), obj = QStringLiteral("fld_1"), num = QStringLiteral("1"),
-            data = QStringLiteral("123456789012345678the value");
+            data = QStringLiteral("123045067012034056the value");
     EXPECT_TRUE(screen->nihul_masach(op, obj, num, data));
     EXPECT_EQ(data, "the value");
 }
@@ -250,8 +274,9 @@ TEST_F(ScreenDispatcher, DrawFrmTakesTheCaptionFromColumnSevenOn) {
     screen->setWindowTitle(QStringLiteral("before"));
     dispatch(QStringLiteral("DRAW_FRM"), QString(), QString(), QStringLiteral("      "));
     EXPECT_EQ(screen->windowTitle(), "before");
-    dispatch(QStringLiteral("DRAW_FRM"), QString(), QString(), QStringLiteral("123456  Orders  "));
-    EXPECT_EQ(screen->windowTitle(), general().FixTeur(QStringLiteral("Orders")));
+    // The host's caption in visual order, shown in reading order.
+    dispatch(QStringLiteral("DRAW_FRM"), QString(), QString(), QStringLiteral("123456  sredrO  "));
+    EXPECT_EQ(screen->windowTitle(), "Orders");
 }
 
 TEST_F(ScreenDispatcher, NextRowMovesOnlyWhereTheWindowHasANextRow) {

@@ -4,27 +4,14 @@
 // (commands, clicks and keys); the host's script checks every record the
 // client sends.
 
-#include "kelet_test_support.h"
+#include "host_screen_test_support.h"
 
-#include "foundation_state.h"
-#include "frm_tikshoret.h"
-#include "loaded_forms.h"
 #include "mdl_arr_window.h"
-#include "mdl_system.h"
-#include "session_state.h"
 #include "shell_state.h"
-#include "socket_record_writer.h"
-
-#include "host_sim.h"
-
-#include "geometry/twips.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMdiSubWindow>
 #include <QPointer>
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace veltra {
 namespace {
@@ -37,48 +24,17 @@ QString exchangeScript() {
     return QString::fromUtf8(file.readAll());
 }
 
-// The screen the host opened, once it is there.
-kelet* openedScreen() {
-    for (QObject* form : loadedForms().named(QStringLiteral("kelet")))
-        if (auto* screen = qobject_cast<kelet*>(form))
-            return screen;
-    return nullptr;
-}
-
-class ScreenExchange : public testing::ShellTest {
-protected:
-    host_sim::HostSim sim;
-
-    // Runs the event loop until the host has handed control back and the
-    // condition holds; false when that does not come about.
-    bool hostDone(const std::function<bool()>& condition = [] { return true; }) {
-        return QTest::qWaitFor([&] { return !sessionState().sw_wait_continue && condition(); }, 8000);
-    }
-};
+using ScreenExchange = testing::HostScreenTest;
 
 TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     const QString script = exchangeScript();
     ASSERT_FALSE(script.isEmpty());
-    ASSERT_TRUE(sim.loadScript(script)) << sim.scriptError().toStdString();
-    // The station's screen is the size the host designs its windows for.
-    foundationState().g_screen_width = 800;
-    foundationState().g_screen_height = 600;
-    main->show();
-    session->setRecordWriter(std::make_unique<SocketRecordWriter>(session->tcpclient, nullptr));
-    // The application's activation would tell the host too; not this test's.
-    foundationState().g_lock_input_mode = 1;
-    Unhook();
-    // The entry the user chose: the host's greeting makes the client ask
-    // for it, and the host opens its screen in answer.
-    sessionState().curr_knisa = QStringLiteral("ORDERS");
-    ASSERT_TRUE(sim.start());
-    session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
-    ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
+    ASSERT_TRUE(connect(script));
 
     // The host opens the screen, defines it and fills it with two rows.
     kelet* screen = nullptr;
     ASSERT_TRUE(hostDone([&] {
-        screen = openedScreen();
+        screen = screenNamed(QStringLiteral("W_ORDERS"));
         return screen && screen->flex->Rows() > 2 && screen->flex->TextMatrix(2, 1) == QLatin1String("1002");
     })) << sim.report().toStdString();
     // Its answer to MAKE_SHOW was the number of rows it shows.
@@ -98,16 +54,8 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     QApplication::processEvents();
     grid::FlexGrid& grid = *screen->flex;
     ASSERT_GT(grid.width(), narrow);
-    auto clickCell = [&](int row, int col) {
-        const QRect r = grid.CellRect(row, col);
-        const QPoint centre(twips::toPixels(r.x() + r.width() / 2), twips::toPixels(r.y() + r.height() / 2));
-        ASSERT_TRUE(grid.rect().contains(centre)) << row << "," << col;
-        QWidget* target = grid.childAt(centre);
-        if (!target)
-            target = &grid;
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&grid, centre));
-    };
-    auto keyTarget = [&]() -> QWidget* { return grid.isEditing() ? grid.editorWidget() : &grid; };
+    auto clickCell = [&](int row, int col) { HostScreenTest::clickCell(grid, row, col); };
+    auto keyTarget = [&] { return HostScreenTest::keyTarget(grid); };
     const qsizetype afterFirstRow = sim.received().size();
     auto sentSoFar = [&](qsizetype n) { return hostDone([&] { return sim.received().size() >= afterFirstRow + n; }); };
 

@@ -121,9 +121,7 @@ TEST_F(ScreenSenders, AnExistingRowIsAcceptedFieldByFieldInTheHostsForm) {
     EXPECT_EQ(sentOps(), (QStringList{"BEFORE_ROW|fld_3|3", "ACCEPT|fld_1|1", "ACCEPT|fld_3|3", "ACCEPT|fld_4|4",
                                       "END_ACCEPT|fld_3|3"}));
     ASSERT_EQ(sent.size(), 5);
-    QString date = QStringLiteral("25/12/2024");
-    screen->convert_to_4gl_data(date, screen->arr_sade[0]);
-    EXPECT_EQ(sent[1].data, date);
+    EXPECT_EQ(sent[1].data, "12/25/2024") << "month first";
     EXPECT_EQ(sent[2].data, "cba");
     EXPECT_EQ(sent[3].data, "12.5");
     for (int i = 0; i < sent.size(); ++i)

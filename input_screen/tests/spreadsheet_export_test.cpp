@@ -98,6 +98,21 @@ TEST_F(SpreadsheetExportTest, AWorkbookIsBuiltInsteadOfOpeningTheFile) {
     EXPECT_TRUE(QFile::exists(exports + QStringLiteral("veltra_data.csv")));
 }
 
+TEST_F(SpreadsheetExportTest, EmptyCellsWithTheSettingUnsetAreWrittenWithoutAFault) {
+    // The station file names no TransferToExcel: it counts as 0.
+    stationSettings().g_transfer_to_excel.clear();
+    // The amounts are empty.
+    flex().setTextMatrix(1, 2, QString());
+    flex().setTextMatrix(2, 2, QString());
+    main->f_excel_Click();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.size() << " boxes, the first: " << boxes.value(0).text.toStdString();
+    EXPECT_EQ(readFileBytes(exports + QStringLiteral("veltra_data.csv")),
+              codepage::encode(QStringLiteral("\"code\",\"amount\",\"\"\r\n"
+                                              "\"=\"\"0123\"\"\",\"\",\"\"\r\n"
+                                              "\"ש\"\"ב, 2\",\"\",\"\"\r\n")));
+    EXPECT_EQ(screen->workbooks, QStringList{exports + QStringLiteral("veltra_data.csv")}) << "built as for 0";
+}
+
 TEST_F(SpreadsheetExportTest, WithoutAnExportFolderThePrivateTemporaryFolderTakesIt) {
     stationSettings().g_my_files_path = QStringLiteral("  ");
     main->f_excel_Click();

@@ -94,6 +94,31 @@ TEST_F(ValueValidationTest, EachTypeHasItsRule) {
     EXPECT_EQ(err(), "earlier");
 }
 
+TEST_F(ValueValidationTest, ADateIsReadInItsFieldFormatsOrder) {
+    const struct {
+        const char* format;
+        const char* value;
+        bool fails;
+    } cases[] = {
+        {"DD/MM/YYYY", "01/01/2026", false}, {"DD/MM/YYYY", "31/12/2026", false},
+        {"DD/MM/YYYY", "29/02/2024", false}, {"DD/MM/YYYY", "29/02/2026", true},
+        {"DD/MM/YYYY", "32/01/2026", true},  {"DD/MM/YYYY", "00/12/2026", true},
+        {"DD/MM/YYYY", "12/31/2026", true},  {"DD/MM/YYYY", "01/13/2026", true},
+        {"MM/DD/YYYY", "12/31/2026", false}, {"MM/DD/YYYY", "01/01/2026", false},
+        {"MM/DD/YYYY", "05/04/2026", false}, {"MM/DD/YYYY", "02/29/2024", false},
+        {"MM/DD/YYYY", "02/29/2026", true},  {"MM/DD/YYYY", "31/12/2026", true},
+        {"MM/DD/YYYY", "13/01/2026", true},  {"mm/dd/yy", "12/31/26", false},
+        {"MM/YYYY", "01/2026", false},       {"MM/YYYY", "12/2026", false},
+        {"MM/YYYY", "13/2026", true},        {"MM/YYYY", "00/2026", true},
+    };
+    for (const auto& c : cases) {
+        screen->arr_sade[1].format = vb::Fixed(QString::fromLatin1(c.format), 26);
+        err().clear();
+        EXPECT_EQ(fails(1, QString::fromLatin1(c.value)), c.fails) << c.format << " " << c.value;
+        EXPECT_EQ(err(), c.fails ? QStringLiteral("illegal_date") : QString()) << c.format << " " << c.value;
+    }
+}
+
 TEST_F(ValueValidationTest, AYesNoFieldIsFreedByAValidLetter) {
     EXPECT_TRUE(fails(3, QStringLiteral("x")));
     EXPECT_FALSE(err().isEmpty());

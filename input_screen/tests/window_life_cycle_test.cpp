@@ -214,10 +214,9 @@ TEST_F(ScreenWindowTest, TheCloseBoxAsksTheHostOnceAndTheHostsCloseUnloadsTheWin
     const QList<ClientRecord> closes = sentOf("CLOSE_WIN");
     ASSERT_EQ(closes.size(), 1);
     EXPECT_EQ(sent.size(), 1);
-    EXPECT_EQ(closes[0].obj, QString());
-    EXPECT_EQ(closes[0].obj_num, QString());
-    EXPECT_EQ(closes[0].data, QString());
-    EXPECT_EQ(closes[0].header.leftJustified(58), vb::Fixed(QStringLiteral("W_ORDERS"), 20) + QString(38, u' '));
+    // On the wire: the operation, blanks to the header's window name
+    // (column 834), then nothing more, each long blank run as its count.
+    EXPECT_EQ(testing::wireBytes(closes[0]), QByteArray("CLOSE_WIN~824~W_ORDERS\r"));
     ASSERT_TRUE(screen) << "the window stays until the host answers";
     EXPECT_TRUE(screen->isVisible());
     EXPECT_NE(get_index_arr_window(vb::Fixed(QStringLiteral("W_ORDERS"), 20)), -1);
@@ -302,8 +301,10 @@ TEST_F(ScreenWindowTest, LeavingTheWindowHoldsAnUnsavedRowOrRecordsTheWindowLeft
     shell.g_deactive_rec = 7;
     screen->Form_Deactivate();
     EXPECT_EQ(shell.g_prev_win_name, QString());
-    EXPECT_EQ(shell.g_active_win_name, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
-    EXPECT_EQ(shell.g_deactive_win_name, screen->state.prog_name);
+    // The window left is on record; the window entered is still to come.
+    EXPECT_EQ(shell.g_deactive_win_name, QStringLiteral("W_ORDERS            "));
+    EXPECT_EQ(shell.g_deactive_prog_name, screen->state.prog_name);
+    EXPECT_EQ(shell.g_active_win_name, QString(20, ' '));
     EXPECT_EQ(shell.g_deactive_rec, 1);
 
     // A hidden window only forgets the window it was left for.

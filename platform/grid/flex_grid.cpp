@@ -414,6 +414,20 @@ void FlexGrid::setColFormat(int col, const QString& format) {
     model_->cellsChanged(0, col, Rows() - 1, col);
 }
 
+bool FlexGrid::ColMasked(int col) const {
+    checkCol(col);
+    return model_->storage().column(col).masked;
+}
+
+void FlexGrid::setColMasked(int col, bool masked) {
+    checkCol(col);
+    bool& held = model_->storage().column(col).masked;
+    if (held == masked)
+        return;
+    held = masked;
+    model_->cellsChanged(0, col, Rows() - 1, col);
+}
+
 QString FlexGrid::ColComboList(int col) const {
     checkCol(col);
     return model_->storage().column(col).comboList;

@@ -115,6 +115,10 @@ public:
     void setColDataType(int col, int type);
     QString ColFormat(int col) const;
     void setColFormat(int col, const QString& format);
+    // A masked column draws each text as asterisks, one a character, and
+    // its editor echoes asterisks; the texts themselves are kept.
+    bool ColMasked(int col) const;
+    void setColMasked(int col, bool masked);
     // "a|b|c" gives a drop-down list editor; a leading "|" ("|a|b") lets the
     // user also type a value. Every "|" separates items, so "|y|n|" offers
     // y, n and an empty item.

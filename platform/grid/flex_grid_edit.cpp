@@ -74,6 +74,7 @@ bool FlexGrid::beginEdit(const QString& text, bool typed) {
         layoutDirection(), qtAlignment(model_->alignmentCode(row_, col_), vb::IsNumeric(options.text)));
     options.maxLength = editMaxLength_;
     options.selectAll = !typed;
+    options.masked = model_->storage().column(col_).masked;
     GridPane* pane = panes_->paneOf(row_, col_);
     editor_->open(pane->viewport(), pane->visualRect(model_->index(row_, col_)), row_, col_, options);
     if (typed && editor_->text() != TextMatrix(row_, col_))

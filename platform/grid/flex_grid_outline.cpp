@@ -2,6 +2,11 @@
 // A node owns the rows below it up to the next node of its level or a higher
 // one; rows of a closed node are hidden in the views but keep their numbers
 // and contents.
+//
+// With drawing off the outline's cells are not repainted one by one: drawing
+// back on repaints everything, and the boxes of the cells would be worked out
+// from the section positions all the same, which every inserted row makes the
+// views count again from the first row.
 
 #include "flex_grid.h"
 
@@ -24,7 +29,8 @@ void FlexGrid::setIsSubtotal(int row, bool node) {
     checkRow(row);
     model_->storage().setNode(row, node);
     scheduleOutline();
-    panes_->updateCells(std::max(0, row - 1), outlineCol_, row, outlineCol_);
+    if (redraw_ != RedrawNone)
+        panes_->updateCells(std::max(0, row - 1), outlineCol_, row, outlineCol_);
 }
 
 int FlexGrid::RowOutlineLevel(int row) const {
@@ -36,7 +42,8 @@ void FlexGrid::setRowOutlineLevel(int row, int level) {
     checkRow(row);
     model_->storage().setLevel(row, std::max(0, level));
     scheduleOutline();
-    panes_->updateCells(std::max(0, row - 1), outlineCol_, row, outlineCol_);
+    if (redraw_ != RedrawNone)
+        panes_->updateCells(std::max(0, row - 1), outlineCol_, row, outlineCol_);
 }
 
 int FlexGrid::IsCollapsed(int row) const {
@@ -57,7 +64,8 @@ void FlexGrid::setIsCollapsed(int row, int state) {
     model_->storage().setOutlineState(row, state);
     scheduleOutline();
     refreshOutline();
-    panes_->updateCells(row, outlineCol_, row, outlineCol_);
+    if (redraw_ != RedrawNone)
+        panes_->updateCells(row, outlineCol_, row, outlineCol_);
 }
 
 void FlexGrid::Outline(int level) {

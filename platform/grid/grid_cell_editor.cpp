@@ -48,6 +48,8 @@ void GridCellEditor::open(QWidget* parent, const QRect& rect, int row, int col, 
         edit->setFrame(false);
         edit->setText(options.text);
         edit->setAlignment(options.alignment);
+        if (options.masked)
+            edit->setEchoMode(QLineEdit::Password);
         widget_ = edit;
     }
     if (QLineEdit* edit = lineEdit()) {

@@ -28,6 +28,7 @@ public:
         Qt::Alignment alignment;
         int maxLength = 0; // what the user may type; 0: no limit
         bool selectAll = false;
+        bool masked = false; // echoes asterisks
     };
 
     // keyFilter receives the editor's events; changed is called for every

@@ -11,6 +11,10 @@ int characterCode(const QKeyEvent& event) {
     if (text.size() != 1)
         return 0;
     const QChar c = text[0];
+    // The Delete key's text is the DEL control character: the key types
+    // nothing, as on the system the grid stands in for.
+    if (c.unicode() == 0x7F)
+        return 0;
     if (c.unicode() < 0x80)
         return c.unicode();
     const int code = codepage::code(c);

@@ -114,7 +114,10 @@ QString GridModel::displayText(int row, int col) const {
     const QString& text = storage_.text(row, col);
     if (text.isEmpty() || row < fixedRows_ || col < fixedCols_)
         return text;
-    const QString& format = storage_.column(col).format;
+    const ColumnInfo& column = storage_.column(col);
+    if (column.masked)
+        return QString(text.size(), QLatin1Char('*'));
+    const QString& format = column.format;
     return format.isEmpty() ? text : vb::Format(text, format);
 }
 

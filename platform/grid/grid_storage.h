@@ -54,6 +54,7 @@ struct ColumnInfo {
     int sort = SortNone;
     QString format;
     QString comboList;
+    bool masked = false; // a password column: its texts are drawn and edited as asterisks
 };
 
 class GridStorage {

@@ -1,5 +1,7 @@
 #include "remote_fetch.h"
 
+#include "answer_reader.h"
+
 #include "recordset/sql_text.h"
 #include "vb/vb_values.h"
 
@@ -39,6 +41,9 @@ QVariant fromJson(const QJsonValue& v) {
     }
 }
 
+// What the reply may hold between two reads of it.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+
 QString checkCode(bool check) { return check ? QStringLiteral("0") : QStringLiteral("100"); }
 
 } // namespace
@@ -65,7 +70,7 @@ QJsonObject RemoteFetch::withConnection(QJsonObject body) const {
     return body;
 }
 
-QJsonObject RemoteFetch::call(const QString& op, QJsonObject body) {
+QJsonObject RemoteFetch::call(const QString& op, QJsonObject body, int maxRows) {
     const QUrl url(vb::Trim(url_));
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
@@ -75,7 +80,15 @@ QJsonObject RemoteFetch::call(const QString& op, QJsonObject body) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply* reply = network_.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    // The reply holds no more than this of what it has not handed on.
+    reply->setReadBufferSize(kReadBufferBytes);
     QEventLoop loop;
+    AnswerReader answerBytes(kMaxAnswerBytes, maxRows);
+    auto readArrived = [&] {
+        if (answerBytes.take(reply->readAll()) != AnswerReader::State::Reading && reply->isRunning())
+            reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, readArrived);
     QTimer limit;
     limit.setSingleShot(true);
     bool timedOut = false;
@@ -93,13 +106,20 @@ QJsonObject RemoteFetch::call(const QString& op, QJsonObject body) {
             emit waits.ended();
     }
     limit.stop();
-
-    const QByteArray data = reply->isOpen() ? reply->readAll() : QByteArray();
+    if (reply->isOpen() && answerBytes.state() == AnswerReader::State::Reading)
+        readArrived();
+    const QByteArray& data = answerBytes.bytes();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
     reply->deleteLater();
 
+    if (answerBytes.state() == AnswerReader::State::TooLarge)
+        fail(BadAnswer, QStringLiteral("The web service at %1 sent an answer of more than %2 bytes")
+                            .arg(where())
+                            .arg(kMaxAnswerBytes));
+    if (answerBytes.state() == AnswerReader::State::TooManyRows)
+        fail(BadAnswer, QStringLiteral("The web service at %1 sent more than its limit of %2 rows").arg(where()).arg(maxRows));
     if (timedOut)
         fail(NoAnswer, QStringLiteral("The web service at %1 did not answer within %2 ms").arg(where()).arg(timeout_ms_));
     QJsonParseError parse{};
@@ -160,7 +180,7 @@ void RemoteFetch::BuildIturitSqlNoTheard(QString& conc, QString& hevra, QString&
 RecordsetPtr RemoteFetch::GetAdoFromAnySql(QString& sql) {
     QJsonObject body;
     body.insert(QStringLiteral("sql"), sql);
-    const QJsonObject answer = call(QStringLiteral("query"), withConnection(body));
+    const QJsonObject answer = call(QStringLiteral("query"), withConnection(body), max_rec_);
     QStringList fields;
     for (const QJsonValue& f : answer.value(QStringLiteral("fields")).toArray())
         fields.append(f.toString());

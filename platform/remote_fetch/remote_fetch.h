@@ -2,7 +2,10 @@
 // The web-service data client over HTTP. Every operation posts one JSON
 // request to the service's address and waits (in a local event loop, with
 // user input held back) for its JSON answer, at most the time-out; the
-// protocol is written down in tools/ws_sim/README.md.
+// protocol is written down in tools/ws_sim/README.md. The answer is read as
+// it arrives: one past kMaxAnswerBytes, or with more rows than the row
+// limit the service reported, is refused as soon as that shows, and the
+// rest of it is never read.
 //
 // The connection details given to SetConnect are kept and sent with every
 // later statement. Faults are run-time errors with the numbers below; their
@@ -45,6 +48,9 @@ public:
         ServiceError = -2147221504 + 1004, // the service refused the request
     };
     static constexpr int kDefaultTimeoutMs = 30000;
+    // The most bytes one answer may hold: far above a page of lookup rows,
+    // and small enough that reading it holds the program's memory down.
+    static constexpr qsizetype kMaxAnswerBytes = 8 * 1024 * 1024;
 
     explicit RemoteFetch(QObject* parent = nullptr);
     ~RemoteFetch() override;
@@ -67,8 +73,9 @@ public:
     void setTimeoutMs(int ms) { timeout_ms_ = ms; }
 
 private:
-    // Posts the operation with the body and returns the answer's object.
-    QJsonObject call(const QString& op, QJsonObject body);
+    // Posts the operation with the body and returns the answer's object;
+    // maxRows bounds its rows (0: no bound).
+    QJsonObject call(const QString& op, QJsonObject body, int maxRows = 0);
     // The body's connection details and check flags.
     QJsonObject withConnection(QJsonObject body) const;
     QString where() const;

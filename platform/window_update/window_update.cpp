@@ -25,9 +25,14 @@ void unlock() {
     QPointer<QWidget>& window = held();
     if (!window)
         return;
-    window->setUpdatesEnabled(true);
-    window->update();
+    QWidget* released = window;
     window = nullptr;
+    released->setUpdatesEnabled(true);
+    // Drawn at once, not asked for later: a later request may never come
+    // for a window that was shown, or had its exposed parts dropped, while
+    // held (the window system then keeps showing what was there before),
+    // and the user's next key must meet the window as it now is.
+    released->repaint();
 }
 
 QWidget* lockedWindow() { return held(); }

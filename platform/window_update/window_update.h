@@ -12,7 +12,7 @@ namespace veltra::window_update {
 // another window is held already or there is no window.
 bool lock(QWidget* window);
 
-// Releases the held window, if any, and draws it.
+// Releases the held window, if any, and draws it whole before returning.
 void unlock();
 
 // The held window, or nullptr.

@@ -114,6 +114,30 @@ TEST_F(FaultWindow, RecordsBehindAModalBoxAreAcknowledgedAndHandledWhileItIsUp) 
     EXPECT_TRUE(programEndRequested());
 }
 
+TEST_F(FaultWindow, ARecordRefusedForItsLengthIsStillAcknowledgedAndTheSessionGoesOn) {
+    VORIREV::get().show();
+    QCoreApplication::processEvents();
+    // A HODAA of 70,010 characters: past what any host sends, refused; the
+    // host that sent it waits for its OK, a second at most.
+    connectTo(QStringLiteral("timeout 1000\n"
+                             "raw HODAA~5~\n"
+                             "fill 70000 x\n"
+                             "raw \\xC3\n"
+                             "ack\n"
+                             "record HODAA|||נשמר\n"
+                             "send\n"
+                             "ack\n"
+                             "timeout 5000\n"
+                             "quiet 200\n"));
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_TRUE(errorDocument().contains(QStringLiteral("host record HODAA of 70010 characters refused (at most 65536)")))
+        << errorDocument().toStdString();
+    EXPECT_EQ(frm_buffer::loaded(), nullptr) << "no fault window for a refused record";
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
+    EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("נשמר"));
+    EXPECT_FALSE(programEndRequested());
+}
+
 TEST_F(FaultWindow, TheErrorDocumentTakesTheRecordsAfterAFaultUpToItsBound) {
     VORIREV::get().show();
     host_record unknown{QStringLiteral("NO_SUCH_OP"), QStringLiteral("F0"), QString(), QString()};

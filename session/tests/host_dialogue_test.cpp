@@ -8,9 +8,12 @@
 #include "session_start_test_support.h"
 
 #include "TovrelWinSockModule.h"
+#include "Tree.h"
+#include "VORIREV.h"
 #include "close_prog_header.h"
 #include "kelet.h"
 #include "main_commands.h"
+#include "mdl_Maintenance_opening.h"
 #include "mdl_arr_window.h"
 #include "mdl_system.h"
 #include "report_delivery.h"
@@ -331,6 +334,42 @@ TEST_F(HostDialogue, OpenWinNamesTheNewScreenAndShowsTheMainWindow) {
     EXPECT_TRUE(VORIREV::get().isVisible()) << "a child window brings its main window";
 }
 
+TEST_F(HostDialogue, ContinueGivesTheInputBackWithNoWindowTheMenuTreeOrAScreenActive) {
+    link();
+    VORIREV& main = VORIREV::get();
+    main.show();
+    // The menu tree keeps the link when it is activated.
+    sessionState().sw_keep_connection = true;
+    const struct {
+        const char* active; // the active child window's name; "" for none
+        std::function<void()> open;
+    } cases[] = {
+        {"", [] {}},
+        {"Tree",
+         [&main] {
+             Tree& tree = Tree::load();
+             auto* frame = qobject_cast<QMdiSubWindow*>(tree.parentWidget());
+             ASSERT_NE(frame, nullptr);
+             frame->show();
+             main.mdi->setActiveSubWindow(frame);
+         }},
+        {"kelet", [this] { screen(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.active);
+        c.open();
+        QCoreApplication::processEvents();
+        const QWidget* active = activeChildForm();
+        ASSERT_EQ(active ? active->objectName() : QString(), QString::fromLatin1(c.active));
+        form->send_data(QStringLiteral("KEY"), {}, {}, {}, {}, false);
+        ASSERT_TRUE(foundationState().sw_locked);
+        ASSERT_TRUE(sessionState().sw_wait_continue);
+        arrive(QStringLiteral("CONTINUE"));
+        EXPECT_FALSE(sessionState().sw_wait_continue);
+        EXPECT_FALSE(foundationState().sw_locked) << "the input is the user's again";
+    }
+}
+
 TEST_F(HostDialogue, HideWithoutAPrintTargetOnlyHidesAndContinueGivesControlBack) {
     link();
     NotingScreen& s = screen();
@@ -359,6 +398,27 @@ TEST_F(HostDialogue, HideWithoutAPrintTargetOnlyHidesAndContinueGivesControlBack
     EXPECT_FALSE(sessionState().sw_hide);
     ASSERT_FALSE(sentOf(QStringLiteral("RETRIEVE")).isEmpty());
     EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_text"));
+}
+
+TEST_F(HostDialogue, TheBusyWindowGoesWithTheLockAtContinueWithOrWithoutALoopsEnd) {
+    link();
+    screen();
+    VORIREV::get().show();
+    // Asked for rows, with the busy window up: the host's answer ends with
+    // CONTINUE alone; then a close the host answers keeps the wait.
+    show_frm_animation();
+    form->send_data(QStringLiteral("SHOW"), QStringLiteral("NEXT"), {}, {}, {}, false);
+    ASSERT_TRUE(IsLoaded(QStringLiteral("frm_animation")));
+    arrive(QStringLiteral("CONTINUE"));
+    EXPECT_FALSE(foundationState().sw_locked);
+    EXPECT_FALSE(IsLoaded(QStringLiteral("frm_animation"))) << "the lock went, and the busy window with it";
+
+    show_frm_animation();
+    form->send_data(QStringLiteral("KEY"), {}, {}, {}, {}, false);
+    update_globals_for_continue(QStringLiteral("CLOSE_PROG"), {}, {}, {}, {}, {});
+    arrive(QStringLiteral("CONTINUE"));
+    EXPECT_TRUE(foundationState().sw_locked) << "the close waits for the host";
+    EXPECT_TRUE(IsLoaded(QStringLiteral("frm_animation"))) << "and so does the busy window";
 }
 
 TEST_F(HostDialogue, AHostCloseTellsTheScreenAndLeavesTheFlagClearedForTheUsersNextClose) {

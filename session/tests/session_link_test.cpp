@@ -9,6 +9,7 @@
 #include "session_start_test_support.h"
 
 #include "Tree.h"
+#include "frm_animation.h"
 #include "frm_buffer.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
@@ -422,7 +423,7 @@ TEST_F(SessionLink, NoHostWithinTheTimeLimitAsksToTryAgainAndNoEnds) {
 // is shown: a window that has just closed (the splash, here) may still be
 // called the active one, and a box of a hidden window is never mapped.
 TEST_F(SessionLink, WhileConnectingTheBusyWindowShowsAndTheQuestionBelongsToAShownWindow) {
-    hostDown();
+    const quint16 nowhere = hostDown();
 
     QDialog splash;
     splash.show();
@@ -431,11 +432,15 @@ TEST_F(SessionLink, WhileConnectingTheBusyWindowShowsAndTheQuestionBelongsToASho
     splash.hide();
 
     bool busySeen = false;
+    QString busyCaption;
     QTimer watch;
     watch.setInterval(50);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* busy = loadedForm(QStringLiteral("frm_animation"));
-        busySeen = busySeen || (busy && busy->isVisible());
+        auto* busy = qobject_cast<frm_animation*>(loadedForm(QStringLiteral("frm_animation")));
+        if (busy && busy->isVisible()) {
+            busySeen = true;
+            busyCaption = busy->Tik_Animation1()->lbl_text()->text();
+        }
     });
     watch.start();
     int questions = 0;
@@ -454,6 +459,8 @@ TEST_F(SessionLink, WhileConnectingTheBusyWindowShowsAndTheQuestionBelongsToASho
     watch.stop();
     EXPECT_EQ(questions, 1);
     EXPECT_TRUE(busySeen) << "the busy window showed while the client connected";
+    // The wait says what it waits for.
+    EXPECT_EQ(busyCaption, QStringLiteral("מתחבר לשרת 127.0.0.1:") + QString::number(nowhere));
     EXPECT_TRUE(programEndRequested());
 }
 

@@ -8,6 +8,8 @@
 #include "TovrelWinSockModule.h"
 #include "frm_buffer.h"
 #include "frm_stop_procees.h"
+#include "host_wait_sign.h"
+#include "mdl_Maintenance.h"
 #include "mdl_system.h"
 #include "status_panel.h"
 
@@ -15,6 +17,9 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTest>
+#include <QCursor>
+#include <QGuiApplication>
 #include "command_toolbar.h"
 
 #include <QToolBar>
@@ -70,6 +75,39 @@ TEST_F(SessionWait, TheFirstRecordPutsTheClientIntoItsWaitAndLaterOnesOnlyLockAg
     form->send_data(QStringLiteral("kos048    "), QStringLiteral("clerk7"), {}, {}, {}, false);
     ASSERT_EQ(sent.size(), 3);
     EXPECT_TRUE(sent[2].login);
+}
+
+TEST_F(SessionWait, AWaitThatLastsShowsTheWaitPointerAndTheMessageLineUntilTheHostAnswers) {
+    link(RecordWriter::kConnected);
+    VORIREV& main = VORIREV::get();
+    main.show();
+    auto continueArrives = [] {
+        host_record r{QStringLiteral("CONTINUE"), {}, {}, {}};
+        DataTreatement(0, r);
+    };
+
+    form->send_data(QStringLiteral("AFTER"), QStringLiteral("CUST"), QStringLiteral("2"), QStringLiteral("x"), {},
+                    false);
+    ASSERT_TRUE(foundationState().sw_locked);
+    EXPECT_TRUE(main.Status_Msg->isHidden()) << "a quick answer shows nothing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.Status_Msg->isHidden(); }, 3000));
+    EXPECT_EQ(main.Status_Msg_text->text(), QStringLiteral("מתבצעת תקשורת עם השרת"));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    continueArrives();
+    EXPECT_TRUE(main.Status_Msg->isHidden()) << "the sign goes with the lock";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A message already on the line stays there through the wait and after.
+    form->send_data(QStringLiteral("AFTER"), QStringLiteral("CUST"), QStringLiteral("2"), QStringLiteral("y"), {},
+                    false);
+    tipul_hodaa(QString(), QStringLiteral("הרשומה נשמרה"), QStringLiteral("ל"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::overrideCursor() != nullptr; }, 3000));
+    QTest::qWait(2 * host_wait_sign::kDelayMs);
+    EXPECT_EQ(main.Status_Msg_text->text(), QStringLiteral("הרשומה נשמרה"));
+    continueArrives();
+    EXPECT_EQ(main.Status_Msg_text->text(), QStringLiteral("הרשומה נשמרה"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SessionWait, NothingGoesOutAfterAHostFaultOrOnALinkThatIsNotConnected) {
@@ -174,7 +212,11 @@ TEST_F(SessionWait, ArrivedRecordsAreCountedALoopOnlyArmsTheWatchdogAndHiddenMod
     DataTreatement(12, window);
     EXPECT_EQ(frm_buffer::loaded(), nullptr) << "dropped, not shown as a fault";
     EXPECT_EQ(sessionState().last_data_arrival, QStringLiteral("OPEN_WINw1x"));
-    EXPECT_EQ(VORIREV::get().StatusBar1_Panels(1)->Text(), QStringLiteral("M: 3 B: 52"));
+    StatusPanel* counters = VORIREV::get().StatusBar1_Panels(1);
+    EXPECT_EQ(counters->Text(), QStringLiteral("M: 3 B: 52"));
+    // The panel shows the count once the records in hand are handled.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counters->QLabel::text(), QStringLiteral("M: 3 B: 52"));
 
     sessionState().sw_hide = false;
     host_record unknown{QStringLiteral("MAKE_FLD"), QStringLiteral("w1"), {}, QStringLiteral("x")};

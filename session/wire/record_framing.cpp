@@ -161,21 +161,34 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         sw_loop_ = false;
     else if (sameBytes(leadingWord(piece, 4), "LOOP"))
         sw_loop_ = true;
-    if (observer_ && observer_->recordsWanted())
-        observer_->recordReceived(codepage::decode(piece));
+    const bool logged = observer_ && observer_->recordsWanted();
     const QByteArrayView body = piece.chopped(1);
     if (!expanded_)
         expanded_ = std::make_unique_for_overwrite<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
     const qsizetype length = expandRecord(body, expanded_.get(), kMaxRecordLength);
     if (length > kMaxRecordLength) {
-        const QString op = codepage::decode(trimBlanks(body.first(std::min<qsizetype>(kOp.width, body.size()))));
-        ready_.push_back({{}, 0, false, Fault{Fault::RecordTooLong, length, op}});
+        // Its operation is known from its first columns: a host that waits
+        // for the operation's OK gets it though the record is refused.
+        // The expansion writes in order and stops where the room ends, so
+        // the operation's columns are expanded again into a room of their
+        // width (the buffer keeps its slack). A blank run that did not fit
+        // leaves blanks there, as the record has.
+        std::fill_n(expanded_.get(), kOp.width, u' ');
+        expandRecord(body, expanded_.get(), kOp.width);
+        host_record head;
+        head.OP = trimBlanks(QStringView(expanded_.get(), kOp.width)).toString();
+        const bool acknowledge = IfToSendOk(head, loop_kind_, sw_loop_, table_);
+        if (logged)
+            observer_->recordReceived(codepage::decode(piece), nullptr);
+        ready_.push_back({{}, 0, acknowledge, Fault{Fault::RecordTooLong, length, head.OP}});
         return;
     }
     Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length), recent_), bytesTotal, false,
                   std::nullopt};
     bytesTotal = 0;
     framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
+    if (logged)
+        framed.piece = codepage::decode(piece);
     ready_.push_back(std::move(framed));
 }
 
@@ -188,10 +201,16 @@ void RecordFraming::handOn() {
             readyFrom_ = 0;
         }
         if (framed.fault) {
+            if (framed.acknowledge && onAcknowledge_)
+                onAcknowledge_();
             if (onFault_)
                 onFault_(*framed.fault);
             continue;
         }
+        // Told now: what the records before it did may decide what a log
+        // shows of it.
+        if (observer_ && !framed.piece.isNull())
+            observer_->recordReceived(framed.piece, &framed.record);
         if (framed.acknowledge && onAcknowledge_)
             onAcknowledge_();
         if (onRecord_)

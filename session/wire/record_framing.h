@@ -101,6 +101,7 @@ private:
         qint64 bytesTotal = 0;
         bool acknowledge = false;
         std::optional<Fault> fault; // in the place of a record
+        QString piece;              // the record as it came, for the observer that wants it
     };
 
     // A copy of the piece without its keep-alives and with its line breaks

@@ -4,6 +4,8 @@
 // owner of a sender or a framing sets one; every member has a default that
 // does nothing. Nothing reported ever holds the login record's password.
 
+#include "wire/host_record.h"
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -24,8 +26,13 @@ public:
     virtual void arrivalStarted(qint64 bytesTotal) { Q_UNUSED(bytesTotal) }
 
     // A complete record as it came, its separator or packet end included and
-    // its blank runs not yet expanded.
-    virtual void recordReceived(QStringView piece) { Q_UNUSED(piece) }
+    // its blank runs not yet expanded, told as the record is handed on (so
+    // after the records before it were handled); record is the record read
+    // from it, or null for one too long to read, told as it came.
+    virtual void recordReceived(QStringView piece, const host_record* record) {
+        Q_UNUSED(piece)
+        Q_UNUSED(record)
+    }
 
     // Whether recordReceived is to be told of the record now arrived: a log
     // switched off says no, and the record's text is then not made for it.

@@ -178,17 +178,33 @@ TEST_F(EntrySearch, EscInTheBoxAsksToExitAndF8GoesToTheFindBoxWithItsHint) {
     tree->combo_knisot_KeyPress(esc);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("האם לצאת מהיישום ?"));
+}
 
-    // The hint is the find: nothing holds it.
-    int f8 = 119;
-    tree->combo_knisot_KeyUp(f8, 0);
-    EXPECT_EQ(tree->FindEntery->text(), QStringLiteral("הקש חלק מתאור הכניסה.."));
-    EXPECT_TRUE(tree->EntreyFound->isHidden());
-    // So does F8 in the grid.
-    tree->FindEntery->clear();
-    f8 = 119;
-    tree->flex_tree_KeyDown(f8, 0);
-    EXPECT_EQ(tree->FindEntery->text(), QStringLiteral("הקש חלק מתאור הכניסה.."));
+// F8, a real key in the recent-entries box and in the menu's grid, puts
+// the focus into the find box, empty, its prompt a placeholder, so what the
+// user types is the find; the found list closes when the focus leaves the
+// find for anything but the list.
+TEST_F(EntrySearch, F8FromTheBoxOrTheGridGoesIntoTheEmptyFindBox) {
+    loadTree();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    for (QWidget* from : {static_cast<QWidget*>(tree->combo_knisot), static_cast<QWidget*>(tree->flex_tree)}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        tree->FindEntery->setText(QStringLiteral("left over"));
+        from->setFocus();
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_TRUE(keys && (keys == from || from->isAncestorOf(keys)));
+        QTest::keyClick(keys, Qt::Key_F8);
+        EXPECT_EQ(QApplication::focusWidget(), tree->FindEntery);
+        EXPECT_EQ(tree->FindEntery->text(), QString());
+        EXPECT_EQ(tree->FindEntery->placeholderText(), QStringLiteral("הקש חלק מתאור הכניסה.."));
+        QTest::keyClicks(tree->FindEntery, QStringLiteral("12"));
+        EXPECT_EQ(tree->FindEntery->text(), QStringLiteral("12"));
+        EXPECT_FALSE(tree->EntreyFound->isHidden()) << "the typed text finds";
+        // Away from the find box, not into its list: the list closes.
+        tree->combo_knisot->setFocus();
+        EXPECT_TRUE(tree->EntreyFound->isHidden());
+    }
 }
 
 TEST_F(EntrySearch, RealKeysInTheBoxRunTheTypedCode) {

@@ -198,6 +198,20 @@ TEST_F(SessionCommandTest, StationSettingsProgramRunsForTheUserWhileTheWindowWai
     EXPECT_EQ(main->windowTitle(), QStringLiteral("ולטרה פלוס"));
 }
 
+TEST_F(SessionCommandTest, ASettingsProgramThatCannotStartIsWrittenToTheErrorDocument) {
+    // There, but not a program the system can start.
+    const QString path = writeSettingsProgram(folders.program());
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    item("f_work_station")->trigger();
+    EXPECT_TRUE(main->isVisible());
+    const QStringList errors = errorRecords();
+    ASSERT_EQ(errors.size(), 1) << errors.join("\n").toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("f_work_station_Click: could not start ") + path))
+        << errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(folders.program() + QStringLiteral("ws_args.txt")));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(SessionCommandTest, WithoutTheSettingsProgramNothingHappens) {
     item("f_work_station")->trigger();
     EXPECT_TRUE(main->isVisible());

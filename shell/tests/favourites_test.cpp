@@ -83,20 +83,25 @@ TEST_F(FavouritesTest, RemovingOneFromTheMiddle) {
     add("120", "לקוחות");
     add("300", "ספקים");
     add("415", "מלאי");
+    add("500", "קופה");
     removeByButton(QStringLiteral("300"));
     // The menu puts the former last in the place; the bar keeps its order.
-    EXPECT_EQ(menuItems(), QStringList({QStringLiteral("120|120   לקוחות"), QStringLiteral("415|415   מלאי")}));
-    EXPECT_EQ(barButtons(), QStringList({QStringLiteral("120|לקוחות"), QStringLiteral("415|מלאי")}));
+    EXPECT_EQ(menuItems(), QStringList({QStringLiteral("120|120   לקוחות"), QStringLiteral("500|500   קופה"),
+                                        QStringLiteral("415|415   מלאי")}));
+    EXPECT_EQ(barButtons(), QStringList({QStringLiteral("120|לקוחות"), QStringLiteral("415|מלאי"),
+                                         QStringLiteral("500|קופה")}));
     EXPECT_TRUE(main->f_showFavToolbar->isChecked()) << "favourites remain";
 
     // Read again from the file as the settings reader does.
     main->DelFavoritesMenu();
     EXPECT_TRUE(menuItems().isEmpty());
     main->BuildFavoritesMenu();
-    EXPECT_EQ(barButtons(), QStringList({QStringLiteral("120|לקוחות"), QStringLiteral("415|מלאי")}));
+    EXPECT_EQ(barButtons(), QStringList({QStringLiteral("120|לקוחות"), QStringLiteral("415|מלאי"),
+                                         QStringLiteral("500|קופה")}));
     // Buttons stand side by side along the top edge.
-    ASSERT_EQ(main->MnuButton.size(), 3);
+    ASSERT_EQ(main->MnuButton.size(), 4);
     EXPECT_EQ(main->MnuButton[2]->Left(), main->MnuButton[1]->Left() + main->MnuButton[1]->Width() + 20);
+    EXPECT_EQ(main->MnuButton[3]->Left(), main->MnuButton[2]->Left() + main->MnuButton[2]->Width() + 20);
 }
 
 TEST_F(FavouritesTest, ChoosingTheRunningEntryIsRefused) {

@@ -131,8 +131,7 @@ TEST_F(MenuTree, TheReplayOfTheCacheRebuildsTheSameRowsWithApostrophesForQuotes)
     // The replayed description has apostrophes for its double quotes, shown
     // as the display conversion shows them.
     QStringList expected = kRows;
-    expected[4] = QStringLiteral("1|r|00013     ") + FixTeur_kelet(QStringLiteral("דוח 'שנתי'"), true) +
-                  QStringLiteral("|MenuPaper|xxk       ");
+    expected[4] = QStringLiteral("1|r|00013     דוח `שנתי`|MenuPaper|xxk       ");
     EXPECT_EQ(rows(), expected);
     EXPECT_FALSE(rows()[4].contains(QLatin1Char('"')));
     EXPECT_EQ(readFileBytes(cache()), written) << "a replay does not write the cache";

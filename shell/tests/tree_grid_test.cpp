@@ -115,7 +115,7 @@ TEST_F(TreeGrid, WithoutACurrentRowOnlyF8AndF9Act) {
     tree->flex_tree_KeyDown(f9, 0);
     int f8 = 119;
     tree->flex_tree_KeyDown(f8, 0);
-    EXPECT_EQ(tree->FindEntery->text(), QStringLiteral("הקש חלק מתאור הכניסה.."));
+    EXPECT_EQ(tree->FindEntery->placeholderText(), QStringLiteral("הקש חלק מתאור הכניסה.."));
 }
 
 TEST_F(TreeGrid, TheHighlightAndTheKeysFollowThePointer) {

@@ -26,13 +26,29 @@ bool HostSim::loadScript(const QString& text) {
     return parseScript(text, script_, &scriptError_);
 }
 
-bool HostSim::loadScriptFile(const QString& path) {
+bool HostSim::readFile(const QString& path, QString& text) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         scriptError_ = "cannot read " + path + ": " + f.errorString();
         return false;
     }
-    return loadScript(QString::fromUtf8(f.readAll()));
+    text = QString::fromUtf8(f.readAll());
+    return true;
+}
+
+bool HostSim::loadScriptFile(const QString& path) {
+    QString text;
+    return readFile(path, text) && loadScript(text);
+}
+
+bool HostSim::loadAnswers(const QString& text) {
+    scriptError_.clear();
+    return parseAnswers(text, answers_, &scriptError_);
+}
+
+bool HostSim::loadAnswersFile(const QString& path) {
+    QString text;
+    return readFile(path, text) && loadAnswers(text);
 }
 
 bool HostSim::start(quint16 port) {
@@ -115,20 +131,31 @@ bool HostSim::runStep(const Step& step) {
     case Step::Expect:
     case Step::ExpectRaw:
     case Step::Ack:
-        if (records_.isEmpty()) {
-            if (clientGone_) {
-                fail(step, "the client closed the connection; a record was expected");
+        for (;;) {
+            if (records_.isEmpty()) {
+                // A lenient host waits for the client to come again.
+                if (clientGone_ && !lenient()) {
+                    fail(step, "the client closed the connection; a record was expected");
+                    return false;
+                }
+                wait(Waiting::Record, timeoutMs_);
                 return false;
             }
-            wait(Waiting::Record, timeoutMs_);
-            return false;
+            const QString problem = check(step, records_.first());
+            if (problem.isEmpty()) {
+                records_.removeFirst();
+                return true;
+            }
+            if (!lenient()) {
+                fail(step, problem);
+                return false;
+            }
+            // Off the script: answered, and the step looks at the next one.
+            answer(records_.takeFirst());
         }
-        if (const QString problem = check(step, records_.takeFirst()); !problem.isEmpty()) {
-            fail(step, problem);
-            return false;
-        }
-        return true;
     case Step::Quiet:
+        if (lenient())
+            answerWaiting();
         if (!records_.isEmpty()) {
             fail(step, "the client sent " + printable(records_.first()));
             return false;
@@ -143,6 +170,8 @@ bool HostSim::runStep(const Step& step) {
             client_->disconnectFromHost();
         return true;
     case Step::ExpectClose:
+        if (lenient())
+            answerWaiting();
         if (!records_.isEmpty()) {
             fail(step, "the client sent " + printable(records_.first()) + " instead of closing");
             return false;
@@ -167,9 +196,14 @@ QString HostSim::check(const Step& step, const QByteArray& line) const {
         return line == "OK" ? QString() : "expected the acknowledgement OK" + sent;
     if (const QString broken = wireRuleBroken(line); !broken.isEmpty())
         return broken + sent;
-    const QByteArray read = readClientLine(line);
+    if (const QString problem = mismatch(step.fields, readClientLine(line)); !problem.isEmpty())
+        return problem + sent;
+    return {};
+}
+
+QString HostSim::mismatch(const QList<std::optional<QByteArray>>& pattern, const QByteArray& read) const {
     for (int i = 0; i < kClientFieldCount; ++i) {
-        const std::optional<QByteArray>& want = step.fields[i];
+        const std::optional<QByteArray>& want = pattern[i];
         if (!want)
             continue;
         const auto field = ClientField(i);
@@ -181,9 +215,44 @@ QString HostSim::check(const Step& step, const QByteArray& line) const {
             expected = expected.trimmed();
         if (got != expected)
             return QString("%1 is \"%2\", expected \"%3\"")
-                       .arg(clientFieldName(field), printable(got), printable(expected)) + sent;
+                .arg(clientFieldName(field), printable(got), printable(expected));
     }
     return {};
+}
+
+void HostSim::answer(const QByteArray& record) {
+    // An acknowledgement no step takes asks for nothing.
+    if (record == "OK")
+        return;
+    const QByteArray read = readClientLine(record);
+    for (const Answer& answer : answers_) {
+        if (!mismatch(answer.pattern, read).isEmpty())
+            continue;
+        if (client_ && !clientGone_) {
+            for (const QByteArray& bytes : answer.writes)
+                client_->write(bytes);
+            client_->flush();
+        }
+        return;
+    }
+}
+
+void HostSim::answerWaiting() {
+    while (!records_.isEmpty())
+        answer(records_.takeFirst());
+}
+
+void HostSim::startOver() {
+    // The client's next entry: the script plays again from its last accept.
+    int at = std::min<int>(next_, int(script_.steps.size()) - 1);
+    while (at >= 0 && script_.steps[at].kind != Step::Accept)
+        --at;
+    if (at < 0)
+        return;
+    timer_.stop();
+    waiting_ = Waiting::Nothing;
+    next_ = at;
+    advance();
 }
 
 bool HostSim::takeConnection() {
@@ -211,6 +280,9 @@ bool HostSim::takeConnection() {
 
 void HostSim::wait(Waiting what, int timeoutMs) {
     waiting_ = what;
+    // A lenient host waits for the client as long as the user likes.
+    if (lenient() && (what == Waiting::Connection || what == Waiting::Record || what == Waiting::Close))
+        timeoutMs = 0;
     if (timeoutMs > 0 || what == Waiting::Pause || what == Waiting::Quiet || what == Waiting::Writing)
         timer_.start(std::max(timeoutMs, 0));
 }
@@ -230,6 +302,8 @@ void HostSim::writeNextPiece() {
 void HostSim::onNewConnection() {
     if (waiting_ == Waiting::Connection)
         resume();
+    else if (lenient() && everConnected_ && (waiting_ == Waiting::Record || waiting_ == Waiting::Close))
+        startOver();
 }
 
 void HostSim::onReadyRead() {
@@ -248,8 +322,12 @@ void HostSim::onReadyRead() {
         return;
     if (waiting_ == Waiting::Record)
         resume();
+    else if (waiting_ == Waiting::Quiet && lenient())
+        answerWaiting();
     else if (waiting_ == Waiting::Quiet)
         fail(script_.steps[next_], "the client sent " + printable(records_.first()));
+    else if (waiting_ == Waiting::Close && lenient())
+        answerWaiting(); // the client waits for its answer before it closes
 }
 
 void HostSim::onDisconnected() {
@@ -258,7 +336,7 @@ void HostSim::onDisconnected() {
         fail(QString("the client closed with bytes that no carriage return ends: %1").arg(printable(incoming_)));
         return;
     }
-    if (waiting_ == Waiting::Close || waiting_ == Waiting::Record)
+    if (waiting_ == Waiting::Close || (waiting_ == Waiting::Record && !lenient()))
         resume();
 }
 
@@ -314,7 +392,7 @@ void HostSim::finish() {
         return;
     timer_.stop();
     waiting_ = Waiting::Nothing;
-    if (failures_.isEmpty() && !records_.isEmpty())
+    if (failures_.isEmpty() && !records_.isEmpty() && !lenient())
         failures_ << "the client sent records no step expected: " + printable(records_.join("\\r"));
     finished_ = true;
     emit finished(failures_.isEmpty());

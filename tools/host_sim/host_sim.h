@@ -34,6 +34,15 @@ public:
     bool loadScriptFile(const QString& path);
     QString scriptError() const { return scriptError_; }
 
+    // Makes the host lenient: a client record the script does not expect
+    // where it comes is answered by the first answer it matches (or taken
+    // silently when none matches) and the script goes on waiting; the waits
+    // have no time limit; a client that connects again while the script
+    // waits for its records starts over at the script's last accept step.
+    bool loadAnswers(const QString& text);
+    bool loadAnswersFile(const QString& path);
+    bool lenient() const { return !answers_.isEmpty(); }
+
     // Listens on 127.0.0.1 (port 0: any free one) and starts the script.
     bool start(quint16 port = 0);
     quint16 port() const { return server_.serverPort(); }
@@ -55,6 +64,10 @@ signals:
     void finished(bool passed);
 
 private:
+    // A file's text in UTF-8; false (and scriptError() says why) when it
+    // cannot be read.
+    bool readFile(const QString& path, QString& text);
+
     enum class Waiting { Nothing, Connection, Record, Close, Quiet, Pause, Writing };
 
     void advance();
@@ -65,6 +78,12 @@ private:
     void resume();
     void writeNextPiece();
     QString check(const Step& step, const QByteArray& line) const;
+    // The first field of a read line that differs from the pattern, or empty.
+    QString mismatch(const QList<std::optional<QByteArray>>& pattern, const QByteArray& read) const;
+    // Lenient: answers a record no step takes, or all those waiting.
+    void answer(const QByteArray& record);
+    void answerWaiting();
+    void startOver();
 
     void onNewConnection();
     void onReadyRead();
@@ -76,6 +95,7 @@ private:
     void finish();
 
     Script script_;
+    QList<Answer> answers_;
     QString scriptError_;
     QTcpServer server_;
     QPointer<QTcpSocket> client_;

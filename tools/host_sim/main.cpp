@@ -1,9 +1,10 @@
 // host_sim: the stand-in host as a program.
-//   host_sim [--port N] SCRIPT
+//   host_sim [--port N] [--answers FILE] SCRIPT
 // Listens on 127.0.0.1 (a free port unless --port is given), prints
 // "port N" on its standard output once it listens, plays the script and
 // exits 0 when the script passed, 1 when it failed (the failures on the
-// standard error), 2 when it cannot start.
+// standard error), 2 when it cannot start. With --answers the host is
+// lenient: it answers what the script does not expect from that file.
 
 #include "host_sim.h"
 
@@ -16,20 +17,29 @@ int main(int argc, char** argv) {
     QTextStream out(stdout), err(stderr);
     QStringList args = app.arguments().mid(1);
     quint16 port = 0;
-    if (args.size() >= 2 && args[0] == "--port") {
-        bool ok = false;
-        port = args[1].toUShort(&ok);
-        if (!ok) {
-            err << "host_sim: --port needs a port number\n";
-            return 2;
+    QString answers;
+    while (args.size() >= 2 && (args[0] == "--port" || args[0] == "--answers")) {
+        if (args[0] == "--answers") {
+            answers = args[1];
+        } else {
+            bool ok = false;
+            port = args[1].toUShort(&ok);
+            if (!ok) {
+                err << "host_sim: --port needs a port number\n";
+                return 2;
+            }
         }
         args = args.mid(2);
     }
     if (args.size() != 1) {
-        err << "usage: host_sim [--port N] SCRIPT\n";
+        err << "usage: host_sim [--port N] [--answers FILE] SCRIPT\n";
         return 2;
     }
     host_sim::HostSim sim;
+    if (!answers.isEmpty() && !sim.loadAnswersFile(answers)) {
+        err << "host_sim: " << sim.scriptError() << "\n";
+        return 2;
+    }
     if (!sim.loadScriptFile(args[0])) {
         err << "host_sim: " << sim.scriptError() << "\n";
         return 2;

@@ -89,17 +89,88 @@ bool numbers(QStringView text, QList<int>& values) {
     return true;
 }
 
+// The fields a client record must hold, "*" for any: an expect step's or
+// an answer's pattern.
+bool clientFields(const QString& word, QStringView args, QList<std::optional<QByteArray>>& fields, QString* error) {
+    const QList<QStringView> parts = splitFields(args);
+    if (parts.size() > kClientFieldCount) {
+        *error = word + " has at most nine fields: OP|OBJ|OBJ_NUM|DATA|WINDOW|PROGRAM|ROW_KEY|MODE|VERSION";
+        return false;
+    }
+    for (int i = 0; i < kClientFieldCount; ++i) {
+        const QStringView p = i < parts.size() ? parts[i] : QStringView();
+        if (p == u"*") {
+            fields << std::nullopt;
+            continue;
+        }
+        QByteArray b;
+        if (!unescape(p, b, error))
+            return false;
+        fields << b;
+    }
+    return true;
+}
+
 class Parser {
 public:
+    // A parser of answers (not given: of a script).
+    explicit Parser(QList<Answer>* answers = nullptr) : answers_(answers) {}
     bool line(int number, const QString& text, Script& script, QString* error);
     bool end(QString* error);
 
 private:
     bool send(QStringView args, Step& step, QString* error);
+    // The "on" and "end" lines of an answers file, and what may stand where.
+    bool answerLine(int number, const QString& word, QStringView args, const QString& text, bool& done,
+                    QString* error);
 
     QList<QList<QByteArray>> records_; // the fields of the packet being built
     int firstRecordLine_ = 0;
+    QList<Answer>* answers_ = nullptr;
+    Answer* open_ = nullptr; // the answer being read
 };
+
+bool Parser::answerLine(int number, const QString& word, QStringView args, const QString& text, bool& done,
+                        QString* error) {
+    done = true;
+    if (word == "on") {
+        if (open_) {
+            *error = "on inside the answer of line " + QString::number(open_->line) + " (end it first)";
+            return false;
+        }
+        Answer answer;
+        answer.line = number;
+        answer.text = text;
+        if (!clientFields(word, args, answer.pattern, error))
+            return false;
+        *answers_ << answer;
+        open_ = &answers_->last();
+        return true;
+    }
+    if (word == "end") {
+        if (!open_) {
+            *error = "end without its on";
+            return false;
+        }
+        if (!records_.isEmpty()) {
+            *error = "records that no send step sends before end";
+            return false;
+        }
+        open_ = nullptr;
+        return true;
+    }
+    done = false;
+    static const QStringList writers{"record", "send", "raw", "fill", "keepalive"};
+    if (!open_) {
+        *error = "\"" + word + "\" outside an on ... end answer";
+        return false;
+    }
+    if (!writers.contains(word)) {
+        *error = "an answer holds record, send, raw, fill and keepalive lines, not \"" + word + "\"";
+        return false;
+    }
+    return true;
+}
 
 bool Parser::line(int lineNumber, const QString& text, Script& script, QString* error) {
     const QString trimmed = text.trimmed();
@@ -110,6 +181,14 @@ bool Parser::line(int lineNumber, const QString& text, Script& script, QString* 
     // One blank after the step's word; the arguments keep any further
     // leading blanks (DATA may begin with some), the line's trailing ones go.
     const QStringView args = space < 0 ? QStringView() : QStringView(trimmed).mid(space + 1);
+
+    if (answers_) {
+        bool done = false;
+        if (!answerLine(lineNumber, word, args, trimmed, done, error))
+            return false;
+        if (done)
+            return true;
+    }
 
     Step step;
     step.line = lineNumber;
@@ -186,22 +265,7 @@ bool Parser::line(int lineNumber, const QString& text, Script& script, QString* 
         step.writes << QByteArray(kKeepAlive);
     } else if (word == "expect") {
         step.kind = Step::Expect;
-        const QList<QStringView> parts = splitFields(args);
-        if (parts.size() > kClientFieldCount) {
-            *error = "expect has at most nine fields: OP|OBJ|OBJ_NUM|DATA|WINDOW|PROGRAM|ROW_KEY|MODE|VERSION";
-            return false;
-        }
-        for (int i = 0; i < kClientFieldCount; ++i) {
-            const QStringView p = i < parts.size() ? parts[i] : QStringView();
-            if (p == u"*") {
-                step.fields << std::nullopt;
-                continue;
-            }
-            QByteArray b;
-            if (!unescape(p, b, error))
-                return false;
-            step.fields << b;
-        }
+        ok = clientFields(word, args, step.fields, error);
     } else if (word == "expect-raw") {
         step.kind = Step::ExpectRaw;
         ok = unescape(args, step.bytes, error);
@@ -223,7 +287,9 @@ bool Parser::line(int lineNumber, const QString& text, Script& script, QString* 
         *error = "unknown step \"" + word + "\"";
         return false;
     }
-    if (ok)
+    if (ok && open_)
+        open_->writes << step.writes;
+    else if (ok)
         script.steps << step;
     return ok;
 }
@@ -283,6 +349,10 @@ bool Parser::send(QStringView args, Step& step, QString* error) {
 }
 
 bool Parser::end(QString* error) {
+    if (open_) {
+        *error = QString("line %1: the answer has no end").arg(open_->line);
+        return false;
+    }
     if (!records_.isEmpty()) {
         *error = QString("line %1: records that no send step sends").arg(firstRecordLine_);
         return false;
@@ -292,12 +362,9 @@ bool Parser::end(QString* error) {
 
 } // namespace
 
-bool parseScript(const QString& text, Script& script, QString* error) {
-    QString dummy;
-    if (!error)
-        error = &dummy;
-    script = Script{};
-    Parser parser;
+namespace {
+
+bool parseLines(const QString& text, Parser& parser, Script& script, QString* error) {
     const QStringList lines = text.split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
@@ -309,6 +376,23 @@ bool parseScript(const QString& text, Script& script, QString* error) {
         }
     }
     return parser.end(error);
+}
+
+} // namespace
+
+bool parseScript(const QString& text, Script& script, QString* error) {
+    QString dummy;
+    script = Script{};
+    Parser parser;
+    return parseLines(text, parser, script, error ? error : &dummy);
+}
+
+bool parseAnswers(const QString& text, QList<Answer>& answers, QString* error) {
+    QString dummy;
+    answers.clear();
+    Script unused;
+    Parser parser(&answers);
+    return parseLines(text, parser, unused, error ? error : &dummy);
 }
 
 } // namespace host_sim

@@ -38,7 +38,21 @@ struct Script {
     QList<Step> steps;
 };
 
+// A lenient host's answer: a client record that matches `pattern` (as an
+// Expect step's fields) and comes where the script does not expect it is
+// answered with `writes`, all at once; an answer with no writes takes the
+// record silently.
+struct Answer {
+    int line = 0;
+    QString text; // the "on" line as written
+    QList<std::optional<QByteArray>> pattern;
+    QList<QByteArray> writes;
+};
+
 // The script, or the first line it cannot read ("line 7: ...").
 bool parseScript(const QString& text, Script& script, QString* error);
+// The answers of a lenient host: "on PATTERN" blocks of record and send
+// lines closed by "end".
+bool parseAnswers(const QString& text, QList<Answer>& answers, QString* error);
 
 } // namespace host_sim

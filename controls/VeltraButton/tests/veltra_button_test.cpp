@@ -227,5 +227,22 @@ TEST_F(VeltraButtonTest, TheDefaultButtonTakesTheFocusAndTheWindowsEnter) {
     EXPECT_EQ(secondClicks.count(), 1);
 }
 
+// A button with a picture and no caption (the login dialog's two) shows the
+// picture centred on its raised face, not an empty framed square.
+TEST_F(VeltraButtonTest, APictureWithoutACaptionShowsOnTheFace) {
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    button->setCaption(QString());
+    button->setIcon(QIcon(red));
+    button->setIconSize(red.size());
+    button->setGeometry(10, 10, 30, 30);
+    showWindow();
+    const QImage shown = button->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(15, 15), QColor(Qt::red)) << "the picture at the centre";
+    EXPECT_EQ(shown.pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(0, 0), QColor(Qt::red)) << "the raised edge around it";
+    EXPECT_NE(shown.pixelColor(5, 15), QColor(Qt::red)) << "the face beside it";
+}
+
 } // namespace
 } // namespace veltra

@@ -36,6 +36,7 @@ TEST(FramingLimits, ARecordExpandingPastTheLimitIsRefusedAndTheNextOneHandled) {
         {"HODAA     " + QByteArray(RecordFraming::kMaxRecordLength - 20, 'x') + "~11~", true}, // by one code
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.record.left(40).toStdString());
         RecordingFraming f;
         Faults faults(f);
         f.arrive(c.record + "\xC6" + "MSG\xC3");
@@ -44,11 +45,36 @@ TEST(FramingLimits, ARecordExpandingPastTheLimitIsRefusedAndTheNextOneHandled) {
             EXPECT_EQ(faults.seen[0].kind, RecordFraming::Fault::RecordTooLong);
             EXPECT_GT(faults.seen[0].length, RecordFraming::kMaxRecordLength);
             EXPECT_EQ(faults.seen[0].op, u"HODAA");
-            EXPECT_EQ(f.events, QStringList{"MSG|||"}) << "the refused record is neither acknowledged nor handed on";
+            // Refused, yet its operation is one the host waits for the OK of.
+            EXPECT_EQ(f.events, (QStringList{"OK", "MSG|||"})) << "acknowledged, and not handed on";
         } else {
             ASSERT_EQ(f.records.size(), 2);
             EXPECT_EQ(f.records[0].DATA.size(), RecordFraming::kMaxRecordLength - 33);
         }
+    }
+}
+
+TEST(FramingLimits, ARefusedRecordIsAcknowledgedExactlyWhenItsOperationIs) {
+    const QByteArray tooLong = QByteArray(RecordFraming::kMaxRecordLength, 'x');
+    const struct {
+        QByteArray op;
+        const char16_t* named;
+        bool acknowledged;
+    } cases[] = {
+        {"HODAA     ", u"HODAA", true},        // blanks written out
+        {"DISP_FLD~2~", u"DISP_FLD", true},    // and as a code
+        {"CONTINUE  ", u"CONTINUE", false},
+        {"MSG       ", u"MSG", false},
+        {"SHOW      ", u"SHOW", false},        // a loop's rows are acknowledged at its end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.op.toStdString());
+        RecordingFraming f;
+        Faults faults(f);
+        f.arrive(c.op + tooLong + "\xC6" + "MSG\xC3");
+        ASSERT_EQ(faults.seen.size(), 1);
+        EXPECT_EQ(faults.seen[0].op, QString::fromUtf16(c.named));
+        EXPECT_EQ(f.events, (c.acknowledged ? QStringList{"OK", "MSG|||"} : QStringList{"MSG|||"}));
     }
 }
 

@@ -129,7 +129,7 @@ TEST(RecordFraming, TheObserverSeesArrivalsKeepAlivesAndRecordsAsTheyCame) {
         QStringList lines;
         void keepAliveArrived() override { lines << "keep-alive"; }
         void arrivalStarted(qint64 bytes) override { lines << "arrival " + QString::number(bytes); }
-        void recordReceived(QStringView piece) override { lines << "|" + piece.toString(); }
+        void recordReceived(QStringView piece, const host_record*) override { lines << "|" + piece.toString(); }
     } log;
     RecordingFraming f;
     f.framing.setObserver(&log);

@@ -218,3 +218,150 @@ TEST(HostSimProgram, PrintsItsPortPlaysTheScriptAndExitsWithTheOutcome) {
     ASSERT_TRUE(bad.waitForFinished(3000));
     EXPECT_EQ(bad.exitCode(), 2);
 }
+
+TEST(HostSimLenient, AnswersFilesErrorsNameTheirLine) {
+    const struct {
+        const char* answers;
+        const char* error;
+    } cases[] = {
+        {"on A\non B", "line 2: on inside the answer of line 1"},
+        {"end", "line 1: end without its on"},
+        {"record CONTINUE\nsend", "line 1: \"record\" outside an on ... end answer"},
+        {"on A\nexpect B\nend", "line 2: an answer holds record, send, raw, fill and keepalive lines, not \"expect\""},
+        {"on A\nrecord CONTINUE\nend", "line 3: records that no send step sends before end"},
+        {"on A\nrecord CONTINUE\nsend", "line 1: the answer has no end"},
+        {"on 1|2|3|4|5|6|7|8|9|10\nend", "line 1: on has at most nine fields"},
+    };
+    for (const auto& c : cases) {
+        HostSim sim;
+        EXPECT_FALSE(sim.loadAnswers(QString::fromUtf8(c.answers))) << c.answers;
+        EXPECT_TRUE(sim.scriptError().startsWith(QString::fromUtf8(c.error)))
+            << c.answers << " gave: " << sim.scriptError().toStdString();
+    }
+}
+
+// What a user does off the script is answered where it comes, the script's
+// own records still take their steps, acknowledgements no step takes are
+// dropped, and no wait has a time limit.
+TEST(HostSimLenient, RecordsOffTheScriptAreAnsweredAndTheScriptGoesOn) {
+    const char* answers = "# the first match answers\n"
+                          "on AFTER|kod\n"
+                          "record CONTINUE\n"
+                          "send\n"
+                          "end\n"
+                          "on BEFORE_ROW|*|*|*|*|*|*|EMPTY\n"
+                          "record DISP_FLD|a\n"
+                          "record CONTINUE\n"
+                          "send\n"
+                          "end\n"
+                          "on BEFORE_ROW\n"
+                          "end\n"
+                          "on *\n"
+                          "record HODAA|||other\n"
+                          "send\n"
+                          "end\n";
+    HostSim sim;
+    ASSERT_TRUE(sim.loadAnswers(QString::fromUtf8(answers))) << sim.scriptError().toStdString();
+    ASSERT_TRUE(sim.loadScript("timeout 100\nrecord USER|||5\nsend\nexpect LOGIN\nrecord OPEN\nsend\nexpect DONE"));
+    ASSERT_TRUE(sim.start());
+    Client c(sim.port());
+    ASSERT_TRUE(c.receive(10));
+    EXPECT_EQ(c.got, "USER~29~5\xC3");
+    c.got.clear();
+    QTest::qWait(300); // beyond the script's time-out
+    EXPECT_FALSE(sim.isFinished()) << sim.report().toStdString();
+
+    // AFTER of kod; a row entered blank (mode EMPTY, column 882); an
+    // existing row's entry, taken silently; an acknowledgement; anything else.
+    const QByteArray emptyRow = "BEFORE_ROW" + QByteArray(871, '\xC8') + "EMPTY\r";
+    c.send("AFTER~6~kod\r" + emptyRow + "BEFORE_ROW\rOK\rISHUR\r");
+    const QByteArray answered = "CONTINUE\xC3"
+                                "DISP_FLD  a\xC6" "CONTINUE\xC3"
+                                "HODAA~28~other\xC3";
+    ASSERT_TRUE(c.receive(answered.size())) << c.got.toStdString();
+    EXPECT_EQ(host_sim::printable(c.got).toStdString(), host_sim::printable(answered).toStdString());
+    c.got.clear();
+
+    c.send("LOGIN\r");
+    ASSERT_TRUE(c.receive(5));
+    EXPECT_EQ(c.got, "OPEN\xC3");
+    c.send("DONE\r");
+    EXPECT_TRUE(sim.waitForFinished(3000)) << sim.report().toStdString();
+}
+
+// A client that connects again for its next entry while the script waits
+// for its records starts the script over at its last accept step; a strict
+// host leaves it waiting.
+TEST(HostSimLenient, AClientThatComesAgainStartsOverAtTheLastAccept) {
+    for (const bool lenient : {true, false}) {
+        HostSim sim;
+        if (lenient)
+            ASSERT_TRUE(sim.loadAnswers("on *\nend"));
+        ASSERT_TRUE(sim.loadScript("timeout 0\nrecord MENU\nsend\nexpect-close\naccept\nrecord USER|||5\nsend\n"
+                                   "expect LOGIN\nexpect NEVER"));
+        ASSERT_TRUE(sim.start());
+        {
+            Client menu(sim.port());
+            ASSERT_TRUE(menu.receive(5));
+            menu.socket.disconnectFromHost();
+        }
+        Client first(sim.port());
+        ASSERT_TRUE(first.receive(10));
+        first.send("LOGIN\r");
+        QTest::qWait(100);
+        if (lenient) {
+            // A lenient host waits on for the client to come again.
+            first.socket.disconnectFromHost();
+            QTest::qWait(100);
+            EXPECT_FALSE(sim.isFinished()) << sim.report().toStdString();
+        }
+        Client second(sim.port());
+        EXPECT_EQ(second.receive(10, 500), lenient) << "lenient " << lenient;
+        if (lenient) {
+            EXPECT_EQ(second.got, "USER~29~5\xC3");
+            second.send("LOGIN\r");
+            QTest::qWait(100);
+            EXPECT_TRUE(sim.report().startsWith("running line 9: expect NEVER")) << sim.report().toStdString();
+        }
+        EXPECT_FALSE(sim.isFinished()) << sim.report().toStdString();
+    }
+}
+
+TEST(HostSimLenient, TheProgramTakesItsAnswersFromAFile) {
+    const QString program = qEnvironmentVariable("VELTRA_BUILD_DIR") + "/bin/host_sim";
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const char* text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        return f.fileName();
+    };
+    const QString script = write("script.txt", "record USER|||5\nsend\nexpect OK_USER");
+    const QString answers = write("answers.txt", "on WRONG\nrecord CONTINUE\nsend\nend");
+    QProcess p;
+    p.start(program, {"--answers", answers, script});
+    ASSERT_TRUE(p.waitForStarted(3000)) << program.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.canReadLine(); }, 3000));
+    const QByteArray first = p.readLine().trimmed();
+    ASSERT_TRUE(first.startsWith("port ")) << first.toStdString();
+    Client client(quint16(first.mid(5).toUInt()));
+    client.send("WRONG\rOK_USER\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 5000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    client.receive(19);
+    EXPECT_EQ(client.got, "USER~29~5\xC3" "CONTINUE\xC3");
+
+    QProcess bad;
+    bad.start(program, {"--answers", dir.filePath("missing.txt"), script});
+    ASSERT_TRUE(bad.waitForFinished(3000));
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_TRUE(bad.readAllStandardError().contains("cannot read")) << "names the file it cannot read";
+}
+
+TEST(HostSimLenient, TheDemosAnswersRead) {
+    HostSim sim;
+    const QString demo = qEnvironmentVariable("VELTRA_SOURCE_DIR") + "/tools/host_sim/demo/";
+    EXPECT_TRUE(sim.loadAnswersFile(demo + "look_around.answers")) << sim.scriptError().toStdString();
+    EXPECT_TRUE(sim.loadScriptFile(demo + "login_and_menu.script")) << sim.scriptError().toStdString();
+    EXPECT_TRUE(sim.lenient());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the client means to show, written on request, so that a check on
+// the X server can hold it against what the server shows.
+//
+// When the environment names a folder in VELTRA_SCREEN_PROBE, the signal
+// SIGUSR1 makes the client write into it, from its event loop, the active
+// input screen's grid, the part of it in view, as the grid draws itself
+// (grid.png), and probe.txt: where that part is on the screen, the grid's
+// current, top and bottom rows, and the X window of every top-level window.
+// probe.txt is written last, in one rename, so a reader that sees it sees
+// both.
+
+namespace veltra {
+
+// Arms the probe when VELTRA_SCREEN_PROBE is set; otherwise does nothing.
+void installScreenProbe();
+
+} // namespace veltra

@@ -1,0 +1,36 @@
+// What of a host record the logs and the error document may show. A
+// password field's value comes from the host in clear for the screen alone:
+// the record is shown with blanks in its place, as a masked value the
+// client sends is.
+
+#include "kelet.h"
+
+#include "field_types.h"
+
+namespace veltra {
+namespace {
+
+// The colour prefix before the value of "SHOW" (a field's value),
+// "DISP_LOOP" and "DISP_COLOR".
+constexpr int kPrefixWidth = 18;
+
+} // namespace
+
+QString kelet::loggedData(const QString& OP, const QString& OBJ, const QString& OBJ_NUM,
+                          const QString& DATA) const {
+    int prefix = 0;
+    if (OP == QLatin1String("SHOW") && OBJ.isEmpty())
+        prefix = kPrefixWidth;
+    else if (OP == QLatin1String("DISP_LOOP") || OP == QLatin1String("DISP_COLOR"))
+        prefix = kPrefixWidth;
+    else if (OP != QLatin1String("DISP_FLD"))
+        return DATA;
+    // Each of them names its field by number.
+    bool number = false;
+    const int n = OBJ_NUM.trimmed().toInt(&number);
+    if (!number || !arr_sade.contains(n - 1) || !isFieldType(arr_sade[n - 1].type, {503}) || DATA.size() <= prefix)
+        return DATA;
+    return DATA.left(prefix) + QString(DATA.size() - prefix, QLatin1Char(' '));
+}
+
+} // namespace veltra

@@ -1,0 +1,89 @@
+// Host records whose values the screen cannot convert, against the stand-in
+// host: each is refused and written down, changes nothing on the screen,
+// is acknowledged, and the session goes on as before.
+
+#include "kelet_test_support.h"
+
+#include "VORIREV.h"
+#include "frm_buffer.h"
+#include "frm_tikshoret.h"
+#include "mdl_system.h"
+#include "session_state.h"
+#include "socket_record_writer.h"
+
+#include "host_sim.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace veltra {
+namespace {
+
+using testing::FieldDef;
+
+class RefusedRecords : public testing::KeletTest {
+protected:
+    QString errorDocument() const { return fileText(folders.temp() + QStringLiteral("err_veltra_Z2U.z2u")); }
+};
+
+TEST_F(RefusedRecords, SixMalformedColourRecordsAreRefusedAndTheSessionGoesOn) {
+    define({FieldDef{}, FieldDef{}});
+    records(2);
+    screen->paging.setPage(0, 1);
+    flex().setTextMatrix(1, 1, QStringLiteral("kept"));
+    const QColor before = flex().CellBackColor(1, 1);
+
+    session->setRecordWriter(std::make_unique<SocketRecordWriter>(session->tcpclient, nullptr));
+    foundationState().g_lock_input_mode = 1;
+    Unhook();
+
+    // Each value after the prefix would show in field 1 if the record were
+    // taken; the host gives the client a second for each OK.
+    const char* malformed[] = {
+        "DISP_COLOR|fld_1|1|abcdefghijklmnopqrbad1",         // letters for colours
+        "DISP_COLOR|fld_1|1|-1-1-1-1-1-1-1-1-1bad2",         // negative numbers across the parts
+        "DISP_COLOR|fld_1|1|255000",                         // data shorter than the prefix
+        "DISP_COLOR|fld_1|ab|255000000000255000bad4",        // a field number of letters
+        "DISP_COLOR|fld_1|9|255000000000255000bad5",         // a field the screen does not have
+        "DISP_COLOR|fld_1|1|999999999000255000bad6",         // parts past 255
+    };
+    QString script = QStringLiteral("timeout 1000\n");
+    for (const char* record : malformed)
+        script += QStringLiteral("record %1\nsend\nack\n").arg(QString::fromUtf8(record));
+    script += QStringLiteral("record HODAA|||נשמר\nsend\nack\n"
+                             "record DISP_FLD|fld_2|2|shown\nsend\nack\n"
+                             "timeout 5000\nquiet 200\n");
+    host_sim::HostSim sim;
+    ASSERT_TRUE(sim.loadScript(script)) << sim.scriptError().toStdString();
+    ASSERT_TRUE(sim.start());
+    session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
+    ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
+    EXPECT_TRUE(sim.waitForFinished(10000)) << sim.report().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flex().TextMatrix(1, 2) == QLatin1String("shown"); }, 3000));
+
+    // Nothing of the refused records reached the screen.
+    EXPECT_EQ(flex().TextMatrix(1, 1), "kept");
+    EXPECT_EQ(flex().CellBackColor(1, 1), before);
+    EXPECT_EQ(main->Status_Msg_text->text(), QStringLiteral("נשמר"));
+    // No program fault: the fault window stays for the client's own faults.
+    EXPECT_EQ(frm_buffer::loaded(), nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_FALSE(programEndRequested());
+
+    const QString errors = errorDocument();
+    const char* named[] = {
+        "host record DISP_COLOR refused: background colour 'abcdefghi' is not three numbers up to 255",
+        "host record DISP_COLOR refused: background colour '-1-1-1-1-' is not three numbers up to 255",
+        "host record DISP_COLOR refused: background colour '255000' is shorter than its nine columns",
+        "host record DISP_COLOR refused: field number 'ab' is not a whole number from 1 to 2",
+        "host record DISP_COLOR refused: field number '9' is not a whole number from 1 to 2",
+        "host record DISP_COLOR refused: background colour '999999999' is not three numbers up to 255",
+    };
+    for (const char* text : named)
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(text))) << text << "\n" << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("proc:"))) << "no program error was written";
+}
+
+} // namespace
+} // namespace veltra

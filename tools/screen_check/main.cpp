@@ -1,0 +1,120 @@
+// Reads what the X server shows and holds it against what the client says
+// it shows (the probe the client writes on SIGUSR1, app/screen_probe.h).
+//
+//   screen_check capture OUT.png
+//       the whole screen, as the X server has it
+//   screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]
+//       the X server's picture of the grid's rectangle matches the grid's
+//       own picture (both saved as OUT_FOLDER/NAME-screen.png and
+//       NAME-grid.png) and no busy window is mapped; with --current-row
+//       the grid's current row is in its view. Exit 0 when all hold, 1 (each fault on stderr) otherwise.
+//
+// The pixels come from the root window through the X server (xcb), never
+// from a widget's own rendering; it needs no window manager.
+
+#include "picture_match.h"
+#include "screen_probe_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTextStream>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace veltra::screen_check;
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QPixmap captured(const QRect& r) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return r.isNull() ? screen->grabWindow(0) : screen->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+}
+
+// True when the X server has the window mapped and viewable.
+bool viewable(quint32 window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t* c = x11->connection();
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return shown;
+}
+
+int verify(const QString& probeFolder, const QString& outFolder, const QString& name, bool currentRow) {
+    QFile file(probeFolder + QStringLiteral("/probe.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "screen_check: the client wrote no probe in " << probeFolder << '\n';
+        return 1;
+    }
+    ScreenProbe probe;
+    QString error;
+    if (!readProbe(QString::fromUtf8(file.readAll()), probe, error)) {
+        err() << "screen_check: " << error << '\n';
+        return 1;
+    }
+    if (probe.grid.isEmpty()) {
+        err() << "screen_check: the client shows no input screen's grid\n";
+        return 1;
+    }
+    QDir().mkpath(outFolder);
+    const QString shownPath = outFolder + QLatin1Char('/') + name + QStringLiteral("-screen.png");
+    const QString drawnPath = outFolder + QLatin1Char('/') + name + QStringLiteral("-grid.png");
+    const QImage shown = captured(probe.grid).toImage();
+    const QImage drawn(probeFolder + QStringLiteral("/grid.png"));
+    shown.save(shownPath);
+    drawn.save(drawnPath);
+
+    int faults = 0;
+    const PictureMatch match = comparePictures(shown, drawn);
+    if (!match.matches()) {
+        ++faults;
+        err() << "screen_check: " << name << ": the screen does not show the grid as it draws itself ("
+              << (match.sameSize ? QStringLiteral("%1% of its pixels differ").arg(match.differing * 100, 0, 'f', 1)
+                                 : QStringLiteral("no picture of its size"))
+              << "); see " << shownPath << " and " << drawnPath << '\n';
+    }
+    if (const auto busy = probe.windows.constFind(QStringLiteral("frm_animation"));
+        busy != probe.windows.constEnd() && viewable(*busy)) {
+        ++faults;
+        err() << "screen_check: " << name << ": the busy window still shows\n";
+    }
+    if (currentRow && (probe.gridRow < probe.gridTop || probe.gridRow > probe.gridBottom)) {
+        ++faults;
+        err() << "screen_check: " << name << ": the grid's current row " << probe.gridRow
+              << " is out of its view (rows " << probe.gridTop << " to " << probe.gridBottom << ")\n";
+    }
+    err().flush();
+    return faults == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The X server's pixels: the X platform, whatever the caller's setting.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("capture"))
+        return captured(QRect()).save(args[2]) ? 0 : 1;
+    if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("--current-row"))) &&
+        args[1] == QLatin1String("verify"))
+        return verify(args[2], args[3], args[4], args.size() == 6);
+    err() << "usage: screen_check capture OUT.png\n"
+             "       screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]\n";
+    return 2;
+}

@@ -1,0 +1,59 @@
+#include "screen_probe_file.h"
+
+#include <QStringList>
+
+namespace veltra::screen_check {
+namespace {
+
+bool numbers(const QStringList& words, int count, QList<int>& out) {
+    if (words.size() != count + 1)
+        return false;
+    out.clear();
+    for (int i = 1; i <= count; ++i) {
+        bool ok = false;
+        out << words[i].toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readProbe(const QString& text, ScreenProbe& probe, QString& error) {
+    probe = ScreenProbe{};
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString key = words.value(0);
+        QList<int> n;
+        bool ok = true;
+        if (key == QLatin1String("grid")) {
+            ok = numbers(words, 4, n);
+            if (ok)
+                probe.grid = QRect(n[0], n[1], n[2], n[3]);
+        } else if (key.startsWith(QLatin1String("grid_"))) {
+            ok = numbers(words, 1, n);
+            if (ok) {
+                if (key == QLatin1String("grid_row"))
+                    probe.gridRow = n[0];
+                else if (key == QLatin1String("grid_top"))
+                    probe.gridTop = n[0];
+                else if (key == QLatin1String("grid_bottom"))
+                    probe.gridBottom = n[0];
+                else
+                    ok = false;
+            }
+        } else if (key == QLatin1String("window") && words.size() == 3) {
+            probe.windows.insert(words[1], words[2].toUInt(&ok));
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            error = QStringLiteral("unreadable probe line: ") + line;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace veltra::screen_check

@@ -1,0 +1,67 @@
+#include "picture_match.h"
+#include "screen_probe_file.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace veltra::screen_check {
+namespace {
+
+// A grid-like picture: white, with a dark bar for each "text" of each row.
+QImage rows(int first, int count, QSize size = QSize(300, 200)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (int r = 0; r < count; ++r) {
+        const int value = first + r;
+        // Each row's "text" is as long as its number says.
+        p.fillRect(10, 4 + r * 20, 20 + (value * 37) % 200, 10, Qt::black);
+    }
+    return image;
+}
+
+TEST(PictureMatch, TheSamePictureWithACaretMatchesAndAnotherDoesNot) {
+    const QImage drawn = rows(1, 9);
+    QImage shown = drawn;
+    // A text cursor's blink: one column of a row's height.
+    for (int y = 40; y < 58; ++y)
+        shown.setPixel(150, y, qRgb(0, 0, 0));
+    EXPECT_TRUE(comparePictures(shown, drawn).matches());
+    EXPECT_TRUE(comparePictures(drawn, drawn).matches());
+
+    // Rows 21 to 29 where 183 to 191 are drawn; an empty grey area; another size.
+    EXPECT_FALSE(comparePictures(rows(21, 9), rows(183, 9)).matches());
+    QImage grey(drawn.size(), QImage::Format_RGB32);
+    grey.fill(qRgb(160, 160, 160));
+    EXPECT_FALSE(comparePictures(grey, drawn).matches());
+    EXPECT_FALSE(comparePictures(rows(1, 9, QSize(300, 199)), drawn).matches());
+    EXPECT_FALSE(comparePictures(QImage(), QImage()).matches());
+}
+
+TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
+    ScreenProbe probe;
+    QString error;
+    ASSERT_TRUE(readProbe(QStringLiteral("grid 45 120 560 330\n"
+                                         "grid_row 201\n"
+                                         "grid_top 186\n"
+                                         "grid_bottom 204\n"
+                                         "window VORIREV 4194310\n"
+                                         "window frm_animation 4194333\n"),
+                          probe, error))
+        << error.toStdString();
+    EXPECT_EQ(probe.grid, QRect(45, 120, 560, 330));
+    EXPECT_EQ(probe.gridRow, 201);
+    EXPECT_EQ(probe.gridTop, 186);
+    EXPECT_EQ(probe.gridBottom, 204);
+    EXPECT_EQ(probe.windows.value(QStringLiteral("VORIREV")), 4194310u);
+    EXPECT_EQ(probe.windows.value(QStringLiteral("frm_animation")), 4194333u);
+
+    for (const char* bad : {"grid 45 120 560\n", "grid_columns 520\n", "window frm_animation x\n", "busy yes\n"}) {
+        EXPECT_FALSE(readProbe(QString::fromLatin1(bad), probe, error)) << bad;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("unreadable probe line: "))) << error.toStdString();
+    }
+}
+
+} // namespace
+} // namespace veltra::screen_check
