@@ -67,5 +67,20 @@ TEST_F(ScreenRedefinitionHost, TheNewDefinitionShowsItsRecordsAndOpensTheFirst) 
     EXPECT_EQ(grid.Row(), 1);
 }
 
+TEST_F(ScreenRedefinitionHost, ARowEndedBeforeTheNewDefinitionWalksNoDroppedField) {
+    ASSERT_TRUE(connect(openedScreen() + QStringLiteral("record DRAW_FRM\nrecord CONTINUE\nsend\nack\n")));
+    ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 8; })) << sim.report().toStdString();
+    kelet* screen = screenNamed(QStringLiteral("W1"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->flex->Cols(), 1);
+
+    // The user's update command on the screen that has no fields yet.
+    QAction* update = item("f_update");
+    ASSERT_TRUE(update->isEnabled());
+    update->trigger();
+    QTest::qWait(200);
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts();
+}
+
 } // namespace
 } // namespace veltra
