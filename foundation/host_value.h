@@ -48,15 +48,17 @@ void refuseRecord(const QString& op, const QString& obj, const QString& obj_num,
 
 // The handler of one host record, made ready for the record's guard: a value
 // it finds that does not convert refuses the record, which then counts as
-// handled (the host's acknowledgement went out on arrival).
-template <class Handler>
-auto refusing(const QString& op, const QString& obj, const QString& obj_num, const QString& data, bool& handled,
+// handled (the host's acknowledgement went out on arrival). `shownData`
+// gives the record's data as it may be written down (a hidden field's value
+// blank), asked only when a record is refused.
+template <class ShownData, class Handler>
+auto refusing(const QString& op, const QString& obj, const QString& obj_num, ShownData&& shownData, bool& handled,
               Handler&& handler) {
     return [&, handler = std::forward<Handler>(handler)]() mutable {
         try {
             handler();
         } catch (const Refused& refused) {
-            refuseRecord(op, obj, obj_num, data, refused);
+            refuseRecord(op, obj, obj_num, shownData(), refused);
             handled = true;
         }
     };

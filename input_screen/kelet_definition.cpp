@@ -157,6 +157,16 @@ void kelet::build_field_table() {
     QString style = vb::Trim(get_style_arr_window(win_num));
     redim_arr_natun();
     state.num_cols_rahav = 2;
+    // A window drawn anew keeps its row state from before its records come:
+    // saved from the first row while it is still empty, it is what the row
+    // entry after the records compares with, so a shown record does not
+    // count as an untouched blank row (which would be overwritten by the
+    // defaults and sent as EMPTY).
+    if (shellState().sw_draw_frm) {
+        shellState().sw_draw_frm = false;
+        init_arr_last_row();
+        init_arr_empty();
+    }
 
     if (state.sw_show == QLatin1String("rahav")) {
         if (state.sw_constr.startsWith(QStringLiteral("ט"))) {

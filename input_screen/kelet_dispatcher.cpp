@@ -48,7 +48,8 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
     bool result = false;
     // Every value the handlers take from the record is checked first: a
     // record that fails is refused whole.
-    guarded(QStringLiteral("nihul_masach"), host_value::refusing(OP, OBJ, OBJ_NUM, DATA, result, [&] {
+    guarded(QStringLiteral("nihul_masach"), host_value::refusing(
+        OP, OBJ, OBJ_NUM, [&, data = DATA] { return loggedData(OP, OBJ, OBJ_NUM, data); }, result, [&] {
         const QString ok = QStringLiteral("OK");
         QString reply;
         bool known = true;

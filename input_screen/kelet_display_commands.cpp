@@ -181,6 +181,9 @@ void kelet::tipul_draw_frm() {
         if (state.sw_show == QLatin1String("rahav"))
             unload_elements(QStringLiteral("tipul_draw_frm"), 0);
         set_to_null_arr_sade();
+        // The screen has no fields until the new definition ends: what walks
+        // the fields must not reach for the dropped ones' columns.
+        state.num_sadot = 0;
         flex->setCols(1);
         state.field_count = 0;
         paging.show_request_state = 0;

@@ -16,8 +16,10 @@
 #include "mdl_arr_window.h"
 #include "wire/host_record.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -50,6 +52,15 @@ protected:
         arrive(QStringLiteral("FOCUS_FLD"), field, QString(), row);
         arrive(QStringLiteral("CONTINUE"));
         hostAnswered();
+    }
+    // The mouse comes to rest over a cell: the move reaches the grid's
+    // viewport as the window system hands it on.
+    void hoverCell(int row, int col) {
+        const auto [w, at] = cellCentre(row, col);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QCoreApplication::processEvents();
     }
     QString wholeText() const { return screen->txt_curr_text->text(); }
     static QString msgLog() { return fileText(foundationState().path_msg_log); }
@@ -92,6 +103,16 @@ TEST_F(PasswordField, ItsValueNeverShowsOutsideItsFieldInEitherViewNorInTheLogs)
     ASSERT_EQ(flex().Col(), 1);
     EXPECT_EQ(wholeText(), "");
 
+    // The mouse over a cell: its tool tip tells a plain value, never the
+    // password's.
+    hoverCell(1, 2);
+    ASSERT_EQ(flex().MouseCol(), 2);
+    EXPECT_EQ(flex().ToolTipText(), "plain");
+    hoverCell(1, 1);
+    EXPECT_EQ(flex().MouseRow(), 1);
+    EXPECT_EQ(flex().MouseCol(), 1);
+    EXPECT_EQ(flex().ToolTipText(), "");
+
     // Typing into the cell: its editor echoes asterisks and the whole-text
     // box stays empty.
     flex().setFocus();
@@ -118,6 +139,18 @@ TEST_F(PasswordField, ItsValueNeverShowsOutsideItsFieldInEitherViewNorInTheLogs)
     EXPECT_EQ(wholeText(), "");
     hostFocus(QStringLiteral("fld_1"));
     EXPECT_EQ(wholeText(), "");
+    // The user's click into the plain field, then into the password.
+    QLineEdit* plainBox = screen->sadot[2]->txt;
+    QTest::mouseClick(plainBox, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(plainBox->hasFocus());
+    EXPECT_EQ(wholeText(), "plain");
+    hostAnswered();
+    QTest::mouseClick(secretBox, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(secretBox->hasFocus());
+    EXPECT_EQ(wholeText(), "");
+    hostAnswered();
     // Typing in the field.
     secretBox->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();

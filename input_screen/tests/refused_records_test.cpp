@@ -85,5 +85,24 @@ TEST_F(RefusedRecords, SixMalformedColourRecordsAreRefusedAndTheSessionGoesOn) {
     EXPECT_FALSE(errors.contains(QStringLiteral("proc:"))) << "no program error was written";
 }
 
+// A refused record of a hidden field is written down with its value blank,
+// as the logs write it.
+TEST_F(RefusedRecords, ARefusedRecordOfAHiddenFieldIsWrittenWithoutItsValue) {
+    FieldDef hidden;
+    hidden.type = QStringLiteral("503");
+    define({hidden, FieldDef{}});
+    records(1);
+    QString OP = QStringLiteral("DISP_COLOR"), OBJ = QStringLiteral("fld_1"), OBJ_NUM = QStringLiteral("1"),
+            DATA = QStringLiteral("abcdefghijklmnopqrsecret9");
+    EXPECT_TRUE(screen->nihul_masach(OP, OBJ, OBJ_NUM, DATA));
+
+    const QString errors = errorDocument();
+    EXPECT_TRUE(errors.contains(QStringLiteral("host record DISP_COLOR refused: background colour 'abcdefghi' is "
+                                               "not three numbers up to 255; OBJ=>fld_1 OBJ_NUM=>1 "
+                                               "DATA=>abcdefghijklmnopqr       ")))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("secret9"))) << errors.toStdString();
+}
+
 } // namespace
 } // namespace veltra
