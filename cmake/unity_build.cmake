@@ -1,9 +1,8 @@
 # Unity builds: each target's sources are compiled in batches, a batch being
 # one unit that includes several of the target's files in name order, so
 # the headers of a batch are read and their inline code is generated and
-# optimised once. It is off until every folder's files are known to join
-# their batches (-DVELTRA_UNITY=ON builds so; OFF builds file by file, the
-# way to find which file of a batch a clash comes from).
+# optimised once. -DVELTRA_UNITY=OFF builds file by file, the way to find
+# which file of a batch a clash comes from.
 #
 # Files of one batch share a unit: two of them that define the same name in
 # an anonymous namespace or as static, or a macro one leaves defined, clash.
@@ -13,7 +12,7 @@
 #   set_source_files_properties(some_file.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # A file with options of its own (COMPILE_OPTIONS, COMPILE_DEFINITIONS) is
 # compiled apart anyway.
-option(VELTRA_UNITY "Build in unity batches" OFF)
+option(VELTRA_UNITY "Build in unity batches" ON)
 set(VELTRA_UNITY_BATCH_SIZE 8 CACHE STRING "Files of a unity batch")
 
 # veltra_unity_build(<target>)
