@@ -72,6 +72,10 @@ bool IsLoaded(const QString& form_name);
 QWidget* loadedForm(const QString& form_name);
 // Unloads a form: closed, no longer counted as loaded, destroyed.
 void unloadForm(QWidget* form);
+// Unloads every loaded form but the main window, the input screens' window
+// records freed, from the last form loaded to the first: what the end of
+// the program does.
+void unloadEveryForm();
 
 // Stops the wait watchdog and unloads the stop-process window.
 void closeFrmStopProccess();

@@ -4,6 +4,7 @@
 #include "mdl_system.h"
 
 #include "BufferModule.h"
+#include "client_launch.h"
 #include "VORIREV.h"
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -29,10 +30,8 @@ QObject* watch() {
     return main ? main->findChild<QObject*>(QString::fromLatin1(kWatchName), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-QString truthText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+} // namespace
 
-// Every form is unloaded, the input screens' window records freed, from
-// the last form loaded to the first. The main window goes with the program.
 void unloadEveryForm() {
     LoadedForms& forms = loadedForms();
     for (int i = forms.count() - 1; i >= 0; --i) {
@@ -46,8 +45,6 @@ void unloadEveryForm() {
             unloadForm(widget);
     }
 }
-
-} // namespace
 
 void Hook() {
     guarded(QStringLiteral(" Hook--- mdl_system"), [] {
@@ -115,7 +112,8 @@ void end_project() {
         ClientLaunch launch;
         launch.program = session.exe_path;
         // No entry: the new client opens at the menu.
-        launch.arguments = {QStringLiteral("/E"), QString(), QStringLiteral("/F"), truthText(session.sw_log_to_file),
+        launch.arguments = {QStringLiteral("/E"), QString(),
+                            QStringLiteral("/F"), commandLineTruth(session.sw_log_to_file),
                             QStringLiteral("/U"), session.login_user};
         if (vb::Trim(session.curr_knisa) != QLatin1String("919"))
             launch.password = vb::Trim(session.login_password);

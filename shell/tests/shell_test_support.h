@@ -11,6 +11,7 @@
 #include "command_toolbar.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "mdl_system.h"
 #include "shell_state.h"
 #include "station_settings.h"
 #include "window_registry_state.h"
@@ -72,6 +73,11 @@ protected:
     void TearDown() override {
         main.reset();
         session.reset();
+        // A form a test left loaded (a report's tab window) would still
+        // count as loaded in the next test; the program starts with none,
+        // as its end leaves them. A form the fixture holds goes with the
+        // fixture, before the unloaded forms are destroyed.
+        unloadEveryForm();
         shellState().reset();
         stationSettings().reset();
         windowRegistryState().reset();
