@@ -19,4 +19,7 @@ struct ClientLaunch {
 // What starts another client; true when it started.
 using ClientStarter = std::function<bool(const ClientLaunch&)>;
 
+// A yes-or-no value of the command line, as the client reads it back.
+inline QString commandLineTruth(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
 } // namespace veltra

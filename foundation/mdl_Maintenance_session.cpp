@@ -1,6 +1,7 @@
 #include "mdl_Maintenance_session.h"
 
 #include "BufferModule.h"
+#include "client_launch.h"
 #include "StackModule.h"
 #include "VORIREV.h"
 #include "codepage/codepage.h"
@@ -53,8 +54,6 @@ bool isOneOf(const QString& code, std::initializer_list<const char*> codes) {
 bool changesTheCommandLine(const QString& code) {
     return code.contains(QLatin1Char(' ')) || code.contains(QLatin1Char('/'));
 }
-
-QString truthText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 // Unloads the run-time items of a query menu, the highest first.
 void unloadQueryItems(CommandRegistry& commands, const char* array, int16_t highest) {
@@ -277,7 +276,7 @@ void open_process_by_shell(const QVariant& entry, const QString& extra) {
             ClientLaunch launch;
             launch.program = session.exe_path;
             launch.arguments = {QStringLiteral("/E"), e,
-                                QStringLiteral("/F"), truthText(session.sw_log_to_file),
+                                QStringLiteral("/F"), commandLineTruth(session.sw_log_to_file),
                                 QStringLiteral("/U"), vb::Trim(session.login_user),
                                 QStringLiteral("/C"), conc,
                                 QStringLiteral("/H"), hevra,

@@ -6,23 +6,16 @@
 #include "kelet.h"
 
 #include "field_types.h"
+#include "kelet_rows.h"
 
 namespace veltra {
-namespace {
-
-// The colour prefix before the value of "SHOW" (a field's value),
-// "DISP_LOOP" and "DISP_COLOR".
-constexpr int kPrefixWidth = 18;
-
-} // namespace
-
 QString kelet::loggedData(const QString& OP, const QString& OBJ, const QString& OBJ_NUM,
                           const QString& DATA) const {
     int prefix = 0;
     if (OP == QLatin1String("SHOW") && OBJ.isEmpty())
-        prefix = kPrefixWidth;
+        prefix = kDisplayCodeWidth;
     else if (OP == QLatin1String("DISP_LOOP") || OP == QLatin1String("DISP_COLOR"))
-        prefix = kPrefixWidth;
+        prefix = kDisplayCodeWidth;
     else if (OP != QLatin1String("DISP_FLD"))
         return DATA;
     // Each of them names its field by number.

@@ -13,6 +13,10 @@
 
 namespace veltra {
 
+// The width of the display code (the colours) ahead of a value in the
+// host's "SHOW" (a field's value), "DISP_LOOP" and "DISP_COLOR" records.
+constexpr int kDisplayCodeWidth = 18;
+
 // One cell of the saved row: its grid text and its display code.
 struct last_row_cell {
     QString value;

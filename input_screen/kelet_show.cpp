@@ -13,6 +13,7 @@
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"
 #include "kelet_grid_layout.h"
+#include "kelet_rows.h"
 #include "mdl_Maintenance_opening.h"
 #include "mdl_arr_window.h"
 #include "mdl_screen_event.h"
@@ -21,12 +22,6 @@
 #include "vb/vb_values.h"
 
 namespace veltra {
-namespace {
-
-constexpr int kPrefixWidth = 18;
-
-} // namespace
-
 bool kelet::array_create() {
     if (state.field_count <= 0)
         return false;
@@ -44,8 +39,8 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
 
         if (OBJ.isEmpty()) {
             const int n = int(vb::Val(OBJ_NUM));
-            rows.arr_records.setValue(n - 1, w, vb::Left(DATA, kPrefixWidth));
-            QString value = vb::Mid(DATA, kPrefixWidth + 1);
+            rows.arr_records.setValue(n - 1, w, vb::Left(DATA, kDisplayCodeWidth));
+            QString value = vb::Mid(DATA, kDisplayCodeWidth + 1);
             const sade_details& field = arr_sade[n - 1];
             const QString type = field.type;
             tipul_FixTeur(QStringLiteral("show_big_arrival"), OBJ, value, type, n - 1);
