@@ -16,7 +16,8 @@ using testing::KeletTest;
 
 constexpr int32_t kNegative = 0x0000FF;
 
-int32_t word(const char* w) { return foundationState().g_general->convert_constants(QString::fromLatin1(w)); }
+// The number a named constant of the host stands for.
+int32_t constantNumber(const char* w) { return foundationState().g_general->convert_constants(QString::fromLatin1(w)); }
 QColor colour(int32_t number) { return vb::colorFromNumber(number); }
 
 class FieldLooksTest : public KeletTest {
@@ -52,7 +53,7 @@ TEST_F(FieldLooksTest, NegativeNumbersInTheGrid) {
     for (const auto& c : cases) {
         write(c.field, "-1"); // a colour to change
         write(c.field, c.value);
-        EXPECT_EQ(fore(c.field), c.negative ? colour(kNegative) : colour(word("vbBlack")))
+        EXPECT_EQ(fore(c.field), c.negative ? colour(kNegative) : colour(constantNumber("vbBlack")))
             << c.field << " " << c.value;
     }
 }
@@ -100,7 +101,7 @@ TEST_F(FieldLooksTest, DocumentsAndAddressesAreUnderlinedDarkBlue) {
         write(2, "photo.jpg");
         write(2, c.value);
         EXPECT_EQ(underlined(2), c.link) << c.value;
-        EXPECT_EQ(fore(2), colour(word(c.link ? "vbBlue_dark" : "vbBlack"))) << c.value;
+        EXPECT_EQ(fore(2), colour(constantNumber(c.link ? "vbBlue_dark" : "vbBlack"))) << c.value;
     }
     // An empty value changes nothing.
     write(2, "letter.doc");
@@ -133,7 +134,7 @@ TEST_F(FormLooksTest, NegativeNumbersOnlyInNumberFields) {
     } cases[] = {{1, "-12%", true}, {1, "-12", true}, {1, "12", false}, {2, "-12", false}, {2, "-12%", false}};
     for (const auto& c : cases) {
         show(c.field, c.value);
-        EXPECT_EQ(fieldFore(c.field), c.negative ? colour(kNegative) : colour(word("vbBlack")))
+        EXPECT_EQ(fieldFore(c.field), c.negative ? colour(kNegative) : colour(constantNumber("vbBlack")))
             << c.field << " " << c.value;
     }
 }
@@ -141,10 +142,10 @@ TEST_F(FormLooksTest, NegativeNumbersOnlyInNumberFields) {
 TEST_F(FormLooksTest, LinkLookAndTheHostsColourOfTheCurrentRecord) {
     show(2, "www.example.co.il");
     EXPECT_TRUE(screen->sadot[2]->txt->font().underline());
-    EXPECT_EQ(fieldFore(2), colour(word("vbBlue_dark")));
+    EXPECT_EQ(fieldFore(2), colour(constantNumber("vbBlue_dark")));
     show(2, "plain");
     EXPECT_FALSE(screen->sadot[2]->txt->font().underline());
-    EXPECT_EQ(fieldFore(2), colour(word("vbBlack")));
+    EXPECT_EQ(fieldFore(2), colour(constantNumber("vbBlack")));
     // A host text colour in the current record's cell keeps the field's look.
     screen->keep_host_cell_colors(2, 1, -1, 0x00FF00);
     show(1, "-5");
@@ -191,16 +192,16 @@ TEST_F(FieldLooksTest, ColoursByDefinitionAndByValue) {
         r.hova = QString::fromUtf8(c.hova);
         r.bdika = QString::fromUtf8(c.bdika);
         r.key = QString::fromUtf8(c.key);
-        EXPECT_EQ(screen->GetOriginalBackColor(0), word(c.colour)) << c.colour;
+        EXPECT_EQ(screen->GetOriginalBackColor(0), constantNumber(c.colour)) << c.colour;
     }
     const struct {
         QVariant value;
         int32_t colour;
     } values[] = {
-        {QStringLiteral(" "), word("vbBlack")},       {QStringLiteral("-12%"), kNegative},
-        {QStringLiteral("12%"), word("vbBlack")},     {QVariant(-3.5), kNegative},
-        {QStringLiteral("-3.5"), kNegative},          {QStringLiteral("www.-5"), word("vbBlue_dark")},
-        {QStringLiteral("plain"), word("vbBlack")},
+        {QStringLiteral(" "), constantNumber("vbBlack")},       {QStringLiteral("-12%"), kNegative},
+        {QStringLiteral("12%"), constantNumber("vbBlack")},     {QVariant(-3.5), kNegative},
+        {QStringLiteral("-3.5"), kNegative},          {QStringLiteral("www.-5"), constantNumber("vbBlue_dark")},
+        {QStringLiteral("plain"), constantNumber("vbBlack")},
     };
     for (const auto& v : values)
         EXPECT_EQ(screen->GetOriginalForeColor(v.value), v.colour) << v.value.toString().toStdString();

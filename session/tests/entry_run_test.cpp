@@ -28,7 +28,7 @@ using veltra::testing::writeFileBytes;
 
 namespace {
 
-const char* const kLogin = "/U clerk7 /P abc123";
+using veltra::testing::kLogin;
 
 // The host's greeting and the client's login record; the entry's login
 // carries the entry code and its run parameter in the login block.

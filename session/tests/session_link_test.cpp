@@ -40,9 +40,8 @@ using veltra::testing::writeFileBytes;
 
 namespace {
 
-// The user of these sessions, and the scramble of the password abc123 that
-// the host compares.
-const char* const kLogin = "/U clerk7 /P abc123";
+using veltra::testing::kLogin;
+// The scramble of the user's password abc123 that the host compares.
 const QString kScrambled = QStringLiteral("kos048");
 
 // The host's first words and the client's login record (no entry, no

@@ -18,6 +18,9 @@
 
 namespace veltra::testing {
 
+// The command line of the user of these sessions: clerk7, password abc123.
+inline constexpr const char* kLogin = "/U clerk7 /P abc123";
+
 class SessionStartTest : public FoundationTest {
 protected:
     std::unique_ptr<frm_tikshoret> form;

@@ -25,7 +25,7 @@ using veltra::testing::SessionStartTest;
 
 namespace {
 
-const char* const kLogin = "/U clerk7 /P abc123";
+using veltra::testing::kLogin;
 
 // The process's peak resident memory in kB, from the kernel's count.
 qint64 peakMemoryKb() {
