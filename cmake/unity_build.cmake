@@ -12,8 +12,12 @@
 #   set_source_files_properties(some_file.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # A file with options of its own (COMPILE_OPTIONS, COMPILE_DEFINITIONS) is
 # compiled apart anyway.
+#
+# Each unit loads the precompiled header (some 200 MB, seconds of processor
+# time, much of it the system's), so batches of 16 files, half as many units
+# as batches of 8, make a cold build cheaper.
 option(VELTRA_UNITY "Build in unity batches" ON)
-set(VELTRA_UNITY_BATCH_SIZE 8 CACHE STRING "Files of a unity batch")
+set(VELTRA_UNITY_BATCH_SIZE 16 CACHE STRING "Files of a unity batch")
 
 # veltra_unity_build(<target>)
 function(veltra_unity_build target)
