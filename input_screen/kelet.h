@@ -287,6 +287,7 @@ public:
 
     // Places and sizes the grid for the window's registered height.
     void flex_size();
+    void fit_grid_to_columns();
     // Shrinks the grid for the window's buttons, or grows a too small window.
     void calc_flex_height(int32_t h);
     // The window height of the current view.

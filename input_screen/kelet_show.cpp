@@ -132,6 +132,7 @@ void kelet::fit_record_number_column() {
     flex->AutoSize(kelet_grid::kMarkerColumn);
     if (flex->ColWidth(kelet_grid::kMarkerColumn) < was)
         flex->setColWidth(kelet_grid::kMarkerColumn, was);
+    fit_grid_to_columns();
 }
 
 void kelet::arr_fill_records(const QString& field, const QString& value, int32_t row) {
