@@ -315,6 +315,17 @@ TEST_F(Dialler, ABlankNumberKeepsDialDisabled) {
     EXPECT_EQ(modem.take(), QByteArray());
 }
 
+TEST_F(Dialler, ComNIsTheStoresDeviceElseTheNthSerialPort) {
+    EXPECT_EQ(mdl_dailer::deviceOfPort(3), modem.slavePath());
+    EXPECT_EQ(mdl_dailer::deviceOfPort(7), folders.path(QStringLiteral("gone")));
+    EXPECT_EQ(mdl_dailer::deviceOfPort(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(mdl_dailer::deviceOfPort(4), QStringLiteral("/dev/ttyS3"));
+    EXPECT_EQ(mdl_dailer::deviceOfPort(0), QString());
+    const int keysOpen = registry::openKeyCount();
+    mdl_dailer::deviceOfPort(3);
+    EXPECT_EQ(registry::openKeyCount(), keysOpen);
+}
+
 // The caption of each button is drawn in black over the piece of the
 // window's background picture under the button.
 TEST_F(Dialler, TheButtonCaptionsAreDrawnOverTheBackground) {
