@@ -13,6 +13,7 @@
 #include "testing/test_support.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,6 +118,9 @@ TEST(OrderPicker, OneRunOfSortCommands) {
         showAndWork(picker.get(), [](frm_sort* window) {
             EXPECT_EQ(window->windowTitle(), QStringLiteral("מיון"));
             EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+            EXPECT_EQ((QStringList{window->Frame1->title(), window->Frame2->title(), window->Frame3->title(),
+                                   window->op_asc[1]->text(), window->cmd_ok->text(), window->cmd_cancel->text()}),
+                      (QStringList{"מיין לפי", "לאחר מכן לפי", "לאחר מכן לפי", "סדר עולה", "OK", "CANCEL"}));
             for (int level = 0; level < 3; ++level) {
                 EXPECT_EQ(window->combo_fields[level]->count(), 3) << level;
                 EXPECT_EQ(window->combo_fields[level]->currentText(), QString()) << "nothing chosen yet";
