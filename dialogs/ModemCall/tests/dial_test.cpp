@@ -326,6 +326,14 @@ TEST_F(Dialler, ComNIsTheStoresDeviceElseTheNthSerialPort) {
     EXPECT_EQ(registry::openKeyCount(), keysOpen);
 }
 
+int darkPixels(const QImage& picture) {
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += picture.pixelColor(x, y).lightness() < 60;
+    return dark;
+}
+
 // The caption of each button is drawn in black over the piece of the
 // window's background picture under the button.
 TEST_F(Dialler, TheButtonCaptionsAreDrawnOverTheBackground) {
@@ -339,12 +347,12 @@ TEST_F(Dialler, TheButtonCaptionsAreDrawnOverTheBackground) {
             EXPECT_EQ(drawn.pixelColor(0, 0), background.pixelColor(corner));
             EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, drawn.height() - 1),
                       background.pixelColor(corner + QPoint(drawn.width() - 1, drawn.height() - 1)));
-            int dark = 0;
-            for (int y = 0; y < drawn.height(); ++y)
-                for (int x = 0; x < drawn.width(); ++x)
-                    dark += drawn.pixelColor(x, y).lightness() < 60;
-            EXPECT_GT(dark, 10) << button->accessibleName().toStdString() << ": its caption";
+            EXPECT_GT(darkPixels(drawn), 10) << button->accessibleName().toStdString() << ": its caption";
         }
+        // And an enabled button as it paints itself shows it.
+        EXPECT_GT(darkPixels(window->DialButton->grab().toImage()), 10);
+        click(window->DialButton);
+        EXPECT_GT(darkPixels(window->CancelButton->grab().toImage()), 10);
         EXPECT_EQ(window->DialButton->accessibleName(), QStringLiteral("חייג"));
         EXPECT_EQ(window->CancelButton->accessibleName(), QStringLiteral("ביטול"));
         window->close();
