@@ -1,5 +1,6 @@
 #include "component_libraries.h"
 
+#include "PrinterDialogClass.h"
 #include "TovrelWinSock.h"
 #include "scansave.h"
 #include "sort.h"
@@ -45,6 +46,7 @@ void register_component_libraries() {
     register_ModemCall();
     register_DatePad();
     register_OrderPicker();
+    register_TovrelPrinterDialog();
     register_spreadsheet_program();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
