@@ -5,6 +5,7 @@
 // and Cancel buttons, the boxes it shows are answered by the message-box
 // hook and the beep is heard by the sound listener.
 
+#include "caption_pixels.h"
 #include "frm_dailer.h"
 #include "mdl_dailer.h"
 #include "tipul_dailer.h"
@@ -324,14 +325,6 @@ TEST_F(Dialler, ComNIsTheStoresDeviceElseTheNthSerialPort) {
     const int keysOpen = registry::openKeyCount();
     mdl_dailer::deviceOfPort(3);
     EXPECT_EQ(registry::openKeyCount(), keysOpen);
-}
-
-int darkPixels(const QImage& picture) {
-    int dark = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            dark += picture.pixelColor(x, y).lightness() < 60;
-    return dark;
 }
 
 // The caption of each button is drawn in black over the piece of the
