@@ -249,3 +249,29 @@ TEST_F(PreviewTest, ThePageSetupDialogSetsTheOrientationOfTheNextPages) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreviewTest, TheMultiPageViewSetsPagesSideBySideAndAFoundRectIsScrolledIntoView) {
+    makePages(6);
+    vp.resize(1800, 700);
+    vp.show();
+    // One page a row stands in the middle (x 496 to 1290); side by side,
+    // page 1 spans x 10 to 804 and page 2 x 814 to 1608.
+    const auto pageUnder = [&](QPoint contentPoint) {
+        return vp.pageAt(contentPoint - QPoint(vp.horizontalScrollBar()->value(), vp.verticalScrollBar()->value()));
+    };
+    EXPECT_EQ(pageUnder(QPoint(1500, 100)), 0) << "one page a row";
+    vp.setMultiPage(true);
+    EXPECT_EQ(pageUnder(QPoint(1500, 100)), 2);
+
+    vp.setMultiPage(false);
+    const print::FindResult found = vp.doc().FindText(QStringLiteral("5"));
+    ASSERT_EQ(found.page, 5);
+    vp.showRect(found.page, found.rect);
+    QPointF at;
+    EXPECT_EQ(vp.pageAt(vp.viewport()->rect().center(), &at), 5) << "the match is in the middle of the view";
+    EXPECT_NEAR(at.y(), found.rect.center().y(), 60);
+}
+
+} // namespace
