@@ -434,6 +434,9 @@ public:
     // Makes arrbind and arr_records with one row for the fields; false (and
     // nothing made) while the screen has no fields.
     bool array_create();
+    // The highest field number a "SHOW" value may name: the last field, or
+    // one past it for the row's key; 0 while the screen has no fields.
+    int showFieldLimit() const;
     void arr_fill_records(const QString& field, const QString& value, int32_t row);
     // The position numbers of an "EOB" (form and update mode) and the re-armed
     // continuation.

@@ -186,8 +186,12 @@ void VORIREV::Timer_Status_Msg_Timer() {
     if (Status_Msg->isHidden())
         return;
     if (const char* key = kIconSteps[status_msg_step_]) {
-        status_msg_picture_ = QString::fromLatin1(key);
-        Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+        // The cycle starts again on the picture it ended with: set again, it
+        // would repaint the line with nothing changed.
+        if (status_msg_picture_ != QLatin1String(key)) {
+            status_msg_picture_ = QString::fromLatin1(key);
+            Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+        }
     }
     status_msg_step_ = (status_msg_step_ + 1) % kIconStepCount;
 }
