@@ -59,6 +59,13 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
                 // key, and the display prefix kept for the end of the block.
                 host_value::fieldNumber(OBJ_NUM, showFieldLimit());
                 host_value::checkDisplayColours(QStringView(DATA).left(kColourPrefix));
+            } else if (OBJ == QLatin1String("EOB") &&
+                       (state.sw_show == QLatin1String("rahav") || state.sw_show == QLatin1String("IDKUN"))) {
+                // The block's end places the form on its record, row and
+                // field: three numbers of ten columns.
+                host_value::wholeNumber(vb::Mid(DATA, 1, 10), -32768, 32767, "block offset");
+                host_value::wholeNumber(vb::Mid(DATA, 11, 10), -32768, 32767, "block position");
+                host_value::wholeNumber(vb::Mid(DATA, 21, 10), -32768, 32767, "block field");
             }
             sessionState().curr_mode = OP;
             show_big_arrival(OP, OBJ, OBJ_NUM, DATA);

@@ -174,6 +174,43 @@ TEST_F(RefusedShowRows, MalformedRowValuesAreRefusedAndTheGoodRowsShow) {
     EXPECT_FALSE(errors.contains(QStringLiteral("proc:"))) << "no program error was written";
 }
 
+// In the form view a block's end places the form by three numbers of ten
+// columns (the record, the row, the field): an end whose numbers are not
+// numbers is refused and places nothing; a sound one then places the form.
+TEST_F(RefusedRecords, AFormViewBlockEndWhoseNumbersAreNotNumbersIsRefused) {
+    define({FieldDef{}, FieldDef{}});
+    value(1, QStringLiteral("7"));
+    value(2, QStringLiteral("dan"));
+    host(QStringLiteral("SHOW"), QStringLiteral("EOL"));
+    // The user's form view of the screen.
+    screen->state.sw_show = QStringLiteral("rahav");
+    screen->paging.curr_col_sade = 1;
+
+    const struct {
+        const char* data;
+        const char* named;
+    } malformed[] = {
+        {"       abc         1         2", "block offset 'abc' is not a whole number from -32768 to 32767"},
+        {"         0        1x         2", "block position '1x' is not a whole number from -32768 to 32767"},
+        {"         0         1     99999", "block field '99999' is not a whole number from -32768 to 32767"},
+        {"         0         1", "block field '' is not a whole number from -32768 to 32767"},
+    };
+    for (const auto& m : malformed) {
+        host(QStringLiteral("SHOW"), QStringLiteral("EOB"), QString(), QString::fromUtf8(m.data));
+        EXPECT_EQ(screen->paging.curr_col_sade, 1) << m.data;
+    }
+    host(QStringLiteral("SHOW"), QStringLiteral("EOB"), QString(), QStringLiteral("         0         1         2"));
+    EXPECT_EQ(screen->paging.curr_col_sade, 2);
+
+    EXPECT_EQ(frm_buffer::loaded(), nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    const QString errors = errorDocument();
+    for (const auto& m : malformed)
+        EXPECT_TRUE(errors.contains(QStringLiteral("host record SHOW refused: ") + QString::fromUtf8(m.named)))
+            << m.named << "\n" << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("proc:"))) << errors.toStdString();
+}
+
 // A refused record of a hidden field is written down with its value blank,
 // as the logs write it.
 TEST_F(RefusedRecords, ARefusedRecordOfAHiddenFieldIsWrittenWithoutItsValue) {
