@@ -64,6 +64,17 @@ void writeProbe(const QString& folder) {
         if (const QScreen* display = grid.screen())
             shown &= display->geometry();
         out << "grid " << rectText(shown) << '\n';
+        out << "grid_whole " << rectText(grid.rect().translated(origin)) << '\n';
+        // The screen's window as its frame draws itself, title bar and all,
+        // and the work area it must stay inside.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget())) {
+            out << "frame " << rectText(frame->rect().translated(frame->mapToGlobal(QPoint(0, 0)))) << '\n';
+            frame->grab().save(folder + QStringLiteral("/frame.png"));
+            if (const QMdiArea* area = frame->mdiArea()) {
+                const QWidget* room = area->viewport();
+                out << "area " << rectText(room->rect().translated(room->mapToGlobal(QPoint(0, 0)))) << '\n';
+            }
+        }
         out << "grid_row " << grid.Row() << '\n';
         out << "grid_top " << grid.TopRow() << '\n';
         out << "grid_bottom " << grid.BottomRow() << '\n';

@@ -5,8 +5,10 @@
 // When the environment names a folder in VELTRA_SCREEN_PROBE, the signal
 // SIGUSR1 makes the client write into it, from its event loop, the active
 // input screen's grid, the part of it in view, as the grid draws itself
-// (grid.png), and probe.txt: where that part is on the screen, the grid's
-// current, top and bottom rows, and the X window of every top-level window.
+// (grid.png), the screen's window frame as it draws itself (frame.png), and
+// probe.txt: where that part, the whole grid, the frame and the work area
+// are on the screen, the grid's current, top and bottom rows, and the X
+// window of every top-level window.
 // probe.txt is written last, in one rename, so a reader that sees it sees
 // both.
 

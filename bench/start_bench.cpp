@@ -5,6 +5,9 @@
 // which reports its first paint as the window's own paint event arrives;
 // the time is the parent's, from the start of the process to that report.
 // Figure to reach: the login window within 1.2 times the hello world.
+// On a machine shared with other work the starts of one kind run one after
+// another meet different loads, and a slow start or two moves a mean far:
+// BM_StartsInTurn starts the two in turn and compares their medians.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/start_bench
 
 #include "component_libraries.h"
@@ -20,9 +23,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -70,35 +75,86 @@ int programStart(int argc, char** argv) {
     return app.exec();
 }
 
+// A private program folder for the started programs.
+class StartFolder {
+public:
+    StartFolder() {
+        QDir().mkpath(dir_.filePath("program"));
+        QDir().mkpath(dir_.filePath("tmp"));
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("VELTRA_PROGRAM_DIR", dir_.filePath("program"));
+        env_.insert("VELTRA_TEMP_DIR", dir_.filePath("tmp"));
+        if (!env_.contains("QT_QPA_PLATFORM"))
+            env_.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QProcessEnvironment& environment() const { return env_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcessEnvironment env_;
+};
+
+// This program started in a mode: the time in nanoseconds from its start to
+// its report of the first paint, or -1 with what it said when none came.
+qint64 startOnce(const QProcessEnvironment& env, const QString& mode, QByteArray* said) {
+    QProcess child;
+    child.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    child.closeWriteChannel();
+    QByteArray out;
+    while (!out.contains("painted") && child.waitForReadyRead(20000))
+        out += child.readAllStandardOutput();
+    const qint64 nanoseconds = clock.nsecsElapsed();
+    child.waitForFinished(5000);
+    if (!out.contains("painted")) {
+        *said = child.readAllStandardError();
+        return -1;
+    }
+    return nanoseconds;
+}
+
 // This program started in a mode, in a private program folder; the time
 // from its start to its report of the first paint.
 void timeStart(benchmark::State& state, const QString& mode) {
-    QTemporaryDir dir;
-    QDir().mkpath(dir.filePath("program"));
-    QDir().mkpath(dir.filePath("tmp"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VELTRA_PROGRAM_DIR", dir.filePath("program"));
-    env.insert("VELTRA_TEMP_DIR", dir.filePath("tmp"));
-    if (!env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+    const StartFolder folder;
     for (auto _ : state) {
-        QProcess child;
-        child.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QCoreApplication::applicationFilePath(), {mode});
-        child.closeWriteChannel();
         QByteArray said;
-        while (!said.contains("painted") && child.waitForReadyRead(20000))
-            said += child.readAllStandardOutput();
-        const qint64 nanoseconds = clock.nsecsElapsed();
-        child.waitForFinished(5000);
-        if (!said.contains("painted")) {
-            state.SkipWithError(("no first paint: " + child.readAllStandardError()).constData());
+        const qint64 nanoseconds = startOnce(folder.environment(), mode, &said);
+        if (nanoseconds < 0) {
+            state.SkipWithError(("no first paint: " + said).constData());
             return;
         }
         state.SetIterationTime(double(nanoseconds) / 1e9);
     }
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The hello world and the login window started in turn, each iteration one
+// of each under the same load: their medians in milliseconds.
+void BM_StartsInTurn(benchmark::State& state) {
+    const StartFolder folder;
+    std::vector<double> hello, login;
+    for (auto _ : state) {
+        QByteArray said;
+        const qint64 first = startOnce(folder.environment(), QStringLiteral("--hello"), &said);
+        const qint64 second = first < 0 ? -1 : startOnce(folder.environment(), QStringLiteral("--login"), &said);
+        if (second < 0) {
+            state.SkipWithError(("no first paint: " + said).constData());
+            return;
+        }
+        hello.push_back(double(first) / 1e6);
+        login.push_back(double(second) / 1e6);
+        state.SetIterationTime(double(first + second) / 1e9);
+    }
+    state.counters["hello_ms"] = median(hello);
+    state.counters["login_ms"] = median(login);
 }
 
 void BM_HelloWorldFirstPaint(benchmark::State& state) { timeStart(state, QStringLiteral("--hello")); }
@@ -108,6 +164,7 @@ void BM_LoginWindowFirstPaint(benchmark::State& state) { timeStart(state, QStrin
 
 BENCHMARK(BM_HelloWorldFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoginWindowFirstPaint)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartsInTurn)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

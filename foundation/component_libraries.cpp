@@ -1,7 +1,9 @@
 #include "component_libraries.h"
 
+#include "PrinterDialogClass.h"
 #include "TovrelWinSock.h"
 #include "scansave.h"
+#include "sort.h"
 #include "VeltraButton.h"
 #include "VlpTextBox.h"
 #include "error_document/error_document.h"
@@ -43,6 +45,8 @@ void register_component_libraries() {
     register_InfoSheet();
     register_ModemCall();
     register_DatePad();
+    register_OrderPicker();
+    register_TovrelPrinterDialog();
     register_spreadsheet_program();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });

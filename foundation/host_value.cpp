@@ -1,44 +1,59 @@
 #include "host_value.h"
 
-#include "mdl_Maintenance_values.h"
 #include "mdl_system.h"
 #include "vb/vb_values.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace veltra::host_value {
 namespace {
 
 // A whole number's text: an optional sign and one to nine digits (so it
 // fits the conversion), blanks around it allowed; false for anything else.
-bool readWhole(const QString& text, int& number) {
-    const QString t = vb::Trim(text);
-    qsizetype first = 0;
-    if (!t.isEmpty() && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')))
-        first = 1;
-    const qsizetype digits = t.size() - first;
-    if (digits < 1 || digits > 9)
+bool readWhole(QStringView text, int& number) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && text[to - 1] == QLatin1Char(' '))
+        --to;
+    const bool negative = from < to && text[from] == QLatin1Char('-');
+    if (from < to && (negative || text[from] == QLatin1Char('+')))
+        ++from;
+    if (to - from < 1 || to - from > 9)
         return false;
-    for (qsizetype i = first; i < t.size(); ++i)
-        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
+    // Read here rather than by the locale's conversion: a stream of rows has
+    // one to read for every value.
+    int n = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
             return false;
-    number = t.toInt();
+        n = n * 10 + (c - u'0');
+    }
+    number = negative ? -n : n;
     return true;
 }
 
 // Between apostrophes: the error document doubles a double quote.
-QString quoted(const QString& text) { return QLatin1Char('\'') + text + QLatin1Char('\''); }
+QString quoted(QStringView text) { return QLatin1Char('\'') + text.toString() + QLatin1Char('\''); }
+
+// Columns `from` to `from` + 8 (0-based) of a prefix, as far as it reaches.
+QStringView colourPart(QStringView prefix, qsizetype from) {
+    return from < prefix.size() ? prefix.sliced(from, std::min<qsizetype>(9, prefix.size() - from)) : QStringView();
+}
 
 // One colour of a display prefix: blank for none, else three parts.
-int32_t colourOf(const QString& part, const char* what) {
-    if (vb::Trim(part).isEmpty())
-        return -1;
+void checkColour(QStringView part, const char* what) {
+    if (std::all_of(part.begin(), part.end(), [](QChar c) { return c == QLatin1Char(' '); }))
+        return;
     if (part.size() < 9)
         throw Refused(QStringLiteral("%1 %2 is shorter than its nine columns").arg(QLatin1String(what), quoted(part)));
     for (int k = 0; k < 3; ++k) {
         int n = 0;
-        if (!readWhole(part.mid(k * 3, 3), n) || n > 255)
+        if (!readWhole(part.sliced(k * 3, 3), n) || n > 255)
             throw Refused(QStringLiteral("%1 %2 is not three numbers up to 255").arg(QLatin1String(what), quoted(part)));
     }
-    return get_color(part);
 }
 
 } // namespace
@@ -59,8 +74,13 @@ int16_t fieldNumber(const QString& text, int fields) {
     return int16_t(wholeNumber(text, 1, fields, "field number"));
 }
 
-Colours displayColours(const QString& prefix) {
-    return {colourOf(vb::Mid(prefix, 1, 9), "background colour"), colourOf(vb::Mid(prefix, 10, 9), "text colour")};
+void checkDisplayColours(QStringView prefix) {
+    // Most prefixes are blank: one comparison for them.
+    static constexpr char16_t kBlanks[] = u"                  ";
+    if (prefix.size() <= qsizetype(std::size(kBlanks)) - 1 && prefix == QStringView(kBlanks, prefix.size()))
+        return;
+    checkColour(colourPart(prefix, 0), "background colour");
+    checkColour(colourPart(prefix, 9), "text colour");
 }
 
 void refuseRecord(const QString& op, const QString& obj, const QString& obj_num, const QString& data,

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -33,14 +34,11 @@ int wholeNumber(const QString& text, int low, int high, const char* what);
 int16_t fieldNumber(const QString& text, int fields);
 
 // The two colours of a display prefix (the background in columns 1-9, the
-// text in 10-18): each blank for none (-1), or three parts of three columns
-// (red, green, blue) that are whole numbers up to 255; a part below 0 is no
-// colour, as the host writes it.
-struct Colours {
-    int32_t back = -1;
-    int32_t fore = -1;
-};
-Colours displayColours(const QString& prefix);
+// text in 10-18) checked as the screen later reads them: each blank for
+// none, or three parts of three columns (red, green, blue) that are whole
+// numbers up to 255; a part below 0 is no colour, as the host writes it.
+// Costs no allocation, so a stream of rows can have every prefix checked.
+void checkDisplayColours(QStringView prefix);
 
 // Writes the refusal of the record to the error document.
 void refuseRecord(const QString& op, const QString& obj, const QString& obj_num, const QString& data,

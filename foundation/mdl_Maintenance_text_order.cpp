@@ -5,6 +5,8 @@
 #include "vb/vb_values.h"
 #include "z2u_func/hebrew_order.h"
 
+#include <QVarLengthArray>
+
 namespace veltra {
 namespace {
 
@@ -45,35 +47,25 @@ QChar mirrorOf(QChar ch) {
     }
 }
 
-// A text that grows at both ends: what goes in front is kept reversed and
-// turned round once at the end, so a long text is never rebuilt piece by
-// piece.
-class TwoSided {
-public:
-    void prepend(const QString& s) {
-        for (qsizetype i = s.size() - 1; i >= 0; --i)
-            front_.append(s[i]);
-    }
-    void append(const QString& s) { back_.append(s); }
-    void append(QChar c) { back_.append(c); }
-    bool isEmpty() const { return front_.isEmpty() && back_.isEmpty(); }
-    QString text() const { return z2u::Opposite(front_) + back_; }
+// A piece of the conversion's text, on the stack for the lengths of a
+// field.
+using Piece = QVarLengthArray<QChar, 128>;
 
-private:
-    QString front_;
-    QString back_;
-};
+void appendReversed(Piece& to, const Piece& from) {
+    for (qsizetype i = from.size() - 1; i >= 0; --i)
+        to.append(from[i]);
+}
 
-// The conversion itself, on the reversed text, as the state machine of the
-// system defines it: T the result, E the current run, P the pending Latin
-// phrase, S the blank once one has been seen.
-QString convertKelet(const QString& source) {
-    const QString y = z2u::Opposite(source);
-    const QLatin1Char blank(' ');
-    TwoSided t;
-    QString e;
-    QString p;
-    QString s;
+// The conversion itself, as the state machine of the system defines it on
+// the text reversed: T the result, E the current run, P the pending Latin
+// phrase, S the blank once one has been seen. T grows at both ends: what
+// goes in front is kept reversed (front) and what goes behind in order
+// (back). The text is walked from its end rather than reversed first, and
+// the result is put together once, in its final order.
+QString convertKelet(QStringView source) {
+    const QChar blank(u' ');
+    Piece front, back, e, p;
+    bool sawBlank = false;
     bool noHebrew = true;
     bool phraseOpen = true;
     bool afterBlank = true;
@@ -81,17 +73,17 @@ QString convertKelet(const QString& source) {
     // P reversed with a blank after it when not empty, then E reversed;
     // both go to the end of T before ch.
     auto flush = [&](QChar ch) {
-        QString piece = z2u::Opposite(p);
-        if (!piece.isEmpty())
-            piece.append(blank);
-        piece.append(z2u::Opposite(e));
-        t.append(piece);
-        t.append(ch);
+        appendReversed(back, p);
+        if (!p.isEmpty())
+            back.append(blank);
+        appendReversed(back, e);
+        back.append(ch);
         p.clear();
         e.clear();
     };
 
-    for (QChar ch : y) {
+    for (qsizetype i = source.size() - 1; i >= 0; --i) {
+        const QChar ch = source[i];
         const int c = codepage::code(ch);
         switch (kindOf(c)) {
         case Kind::Run:
@@ -106,21 +98,28 @@ QString convertKelet(const QString& source) {
             noHebrew = phraseOpen = afterBlank = false;
             break;
         case Kind::Blank:
-            s = blank;
+            sawBlank = true;
             if (phraseOpen) {
-                p = p.isEmpty() ? e : p + blank + e;
+                if (!p.isEmpty())
+                    p.append(blank);
+                p.append(e.constData(), e.size());
                 e.clear();
             } else {
-                const QString rp = z2u::Opposite(p);
-                const QString re = z2u::Opposite(e);
-                if ((!re.isEmpty() || !rp.isEmpty()) && noHebrew) {
-                    t.prepend(afterBlank ? rp + blank + re : rp + re + blank);
+                if ((!e.isEmpty() || !p.isEmpty()) && noHebrew) {
+                    // P reversed, a blank and E reversed (or P and E
+                    // reversed and a blank) in front of T, kept turned round.
+                    if (!afterBlank)
+                        front.append(blank);
+                    front.append(e.constData(), e.size());
+                    if (afterBlank)
+                        front.append(blank);
+                    front.append(p.constData(), p.size());
                 } else {
-                    t.append(rp);
-                    if (!rp.isEmpty() && afterBlank)
-                        t.append(blank);
-                    t.append(re);
-                    t.append(blank);
+                    appendReversed(back, p);
+                    if (!p.isEmpty() && afterBlank)
+                        back.append(blank);
+                    appendReversed(back, e);
+                    back.append(blank);
                 }
                 p.clear();
                 e.clear();
@@ -145,23 +144,33 @@ QString convertKelet(const QString& source) {
         }
     }
 
-    QString r;
+    // The result read back in the text's order: T is front reversed and
+    // back, so T turned round is back reversed and front.
+    Piece out;
+    out.reserve(front.size() + back.size() + e.size() + p.size() + 2);
     if (noHebrew) {
-        const bool both = !e.isEmpty() && !t.isEmpty();
+        // (P with a blank unless both E and T are there, then E) reversed,
+        // the blank seen when both are there, then T, all turned round.
+        const bool both = !e.isEmpty() && !(front.isEmpty() && back.isEmpty());
+        appendReversed(out, back);
+        out.append(front.constData(), front.size());
+        if (both && sawBlank)
+            out.append(blank);
+        out.append(p.constData(), p.size());
         if (!both && !p.isEmpty())
-            p.append(blank);
-        r = z2u::Opposite(p + e);
-        if (both)
-            r += s;
-        r += t.text();
+            out.append(blank);
+        out.append(e.constData(), e.size());
     } else {
-        const QString rp = z2u::Opposite(p);
-        QString re = z2u::Opposite(e);
-        if (!rp.isEmpty())
-            re.append(blank);
-        r = t.text() + re + rp;
+        // T, E reversed (a blank after it when P is there), P reversed, all
+        // turned round.
+        out.append(p.constData(), p.size());
+        if (!p.isEmpty())
+            out.append(blank);
+        out.append(e.constData(), e.size());
+        appendReversed(out, back);
+        out.append(front.constData(), front.size());
     }
-    return z2u::Opposite(r);
+    return QString(out.constData(), out.size());
 }
 
 } // namespace
@@ -170,7 +179,15 @@ QString FixTeur_kelet(const QVariant& text, bool trim) {
     QString result;
     guarded(QStringLiteral(" FixTeur_kelet"), [&] {
         const QString source = text.toString();
-        result = convertKelet(trim ? vb::Trim(source) : source);
+        QStringView shown(source);
+        if (trim) {
+            // The blanks at both ends, as Trim takes them, without a copy.
+            while (!shown.isEmpty() && shown.front() == QLatin1Char(' '))
+                shown = shown.sliced(1);
+            while (!shown.isEmpty() && shown.back() == QLatin1Char(' '))
+                shown.chop(1);
+        }
+        result = convertKelet(shown);
     });
     return result;
 }

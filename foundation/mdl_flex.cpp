@@ -3,12 +3,26 @@
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
 #include "kelet.h"
+#include "print/page_document.h"
 #include "station_settings.h"
 #include "vb/vb_values.h"
 
 #include <QFont>
 
 namespace veltra {
+
+void set_flex_property(print::PageDocument& preview, int16_t& w_delta, int32_t w_width) {
+    guarded(QStringLiteral("set_flex_property--- mdl_flex"), [&] {
+        preview.setOrientation(print::kPortrait);
+        const int32_t portraitWidth = int32_t(preview.PageWidth());
+        w_delta = int16_t(portraitWidth);
+        preview.MarginLeft = 360;
+        preview.MarginRight = 460;
+        if (portraitWidth - (w_width + 460 + 360) < 0)
+            preview.setOrientation(print::kLandscape);
+        w_delta = int16_t(int32_t(preview.PageWidth()) - portraitWidth);
+    });
+}
 namespace {
 
 int toInt(const QVariant& value) {

@@ -14,6 +14,9 @@ namespace veltra {
 namespace grid {
 class FlexGrid;
 }
+namespace print {
+class PageDocument;
+}
 
 // The program's defaults on a newly made input-screen grid: the station's
 // grid font, right-to-left reading as the interface, one fixed row and one
@@ -21,26 +24,11 @@ class FlexGrid;
 // grid is left hidden.
 void flex_set_defaults(grid::FlexGrid* flex);
 
-// Prepares a print preview for a table w_width twips wide: side margins of
-// 360 (left) and 460 (right) twips, portrait, or landscape when the table
-// and both margins do not fit the portrait page; w_delta gets how much
-// wider the page became (0 when it stayed portrait). Any preview with an
-// orientation, a page width and side margins in twips will do.
-template <class Preview>
-void set_flex_property(Preview& preview, int16_t& w_delta, int32_t w_width) {
-    guarded(QStringLiteral("set_flex_property--- mdl_flex"), [&] {
-        constexpr int kPortrait = 0;
-        constexpr int kLandscape = 1;
-        preview.setOrientation(kPortrait);
-        const int32_t portraitWidth = int32_t(preview.PageWidth());
-        w_delta = int16_t(portraitWidth);
-        preview.setMarginLeft(360);
-        preview.setMarginRight(460);
-        if (portraitWidth - (w_width + 460 + 360) < 0)
-            preview.setOrientation(kLandscape);
-        w_delta = int16_t(int32_t(preview.PageWidth()) - portraitWidth);
-    });
-}
+// Prepares a print preview's document for a table w_width twips wide: side
+// margins of 360 (left) and 460 (right) twips, portrait, or landscape when
+// the table and both margins do not fit the portrait page; w_delta gets how
+// much wider the page became (0 when it stayed portrait).
+void set_flex_property(print::PageDocument& preview, int16_t& w_delta, int32_t w_width);
 
 // Scrolls so that the row is in view (it becomes the top row when it is
 // above the first row shown or below the last but one).

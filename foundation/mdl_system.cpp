@@ -308,7 +308,10 @@ void closeFrmStopProccess() {
     sessionState().sw_in_loop = false;
     if (frm_tikshoret* session = frm_tikshoret::loaded())
         session->UpdateStatusToTimerStopProccess(false, -1, QStringLiteral("closeFrmStopProccess"));
-    unloadForm(loadedForm(QStringLiteral("frm_stop_procees")));
+    // The stop-process window takes its place in the loaded forms as it is
+    // made: asking them spares a walk over every window of the program (this
+    // runs at every parent of the host's menu).
+    unloadForm(qobject_cast<QWidget*>(loadedForms().byName(QStringLiteral("frm_stop_procees"))));
 }
 
 void tcpclient_Open(const QString& host, const QString& port, bool try_next_port) {

@@ -19,6 +19,7 @@
 #include "message_box/message_beep.h"
 #include "message_box/message_box.h"
 #include "office/desktop_opener.h"
+#include "print/print_preview.h"
 #include "reports_state.h"
 #include "screen_pointer.h"
 #include "session_state.h"

@@ -287,6 +287,7 @@ public:
 
     // Places and sizes the grid for the window's registered height.
     void flex_size();
+    void fit_grid_to_columns();
     // Shrinks the grid for the window's buttons, or grows a too small window.
     void calc_flex_height(int32_t h);
     // The window height of the current view.
@@ -433,6 +434,9 @@ public:
     // Makes arrbind and arr_records with one row for the fields; false (and
     // nothing made) while the screen has no fields.
     bool array_create();
+    // The highest field number a "SHOW" value may name: the last field, or
+    // one past it for the row's key; 0 while the screen has no fields.
+    int showFieldLimit() const;
     void arr_fill_records(const QString& field, const QString& value, int32_t row);
     // The position numbers of an "EOB" (form and update mode) and the re-armed
     // continuation.

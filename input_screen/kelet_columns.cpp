@@ -150,6 +150,7 @@ void kelet::flex_start_and_initialize() {
             return;
         if (get_order_arr_window(win_num) == kYes)
             flex->setSort(grid::SortUseColSort);
+        fit_grid_to_columns();
         nihul_navigation(state.flex_top + state.flex_height + 20, 300, state.flex_left);
         flex->setVisible(true);
         flex_curr_screen_event(QStringLiteral("set_focus"), kelet_grid::kFirstRecordRow, kelet_grid::kMarkerColumn,
@@ -159,8 +160,10 @@ void kelet::flex_start_and_initialize() {
 
 void kelet::auto_size_cols() {
     reported("auto_size_cols", [&] {
-        if (state.sw_show == QLatin1String("zar") || state.sw_show == QLatin1String("criteria"))
+        if (state.sw_show == QLatin1String("zar") || state.sw_show == QLatin1String("criteria")) {
             flex->AutoSize(1, flex->Cols() - 1);
+            fit_grid_to_columns();
+        }
     });
 }
 

@@ -54,6 +54,19 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
         QString reply;
         bool known = true;
         if (OP == QLatin1String("SHOW")) {
+            if (OBJ.isEmpty()) {
+                // A value: its field, or one past the fields for the row's
+                // key, and the display prefix kept for the end of the block.
+                host_value::fieldNumber(OBJ_NUM, showFieldLimit());
+                host_value::checkDisplayColours(QStringView(DATA).left(kColourPrefix));
+            } else if (OBJ == QLatin1String("EOB") &&
+                       (state.sw_show == QLatin1String("rahav") || state.sw_show == QLatin1String("IDKUN"))) {
+                // The block's end places the form on its record, row and
+                // field: three numbers of ten columns.
+                host_value::wholeNumber(vb::Mid(DATA, 1, 10), -32768, 32767, "block offset");
+                host_value::wholeNumber(vb::Mid(DATA, 11, 10), -32768, 32767, "block position");
+                host_value::wholeNumber(vb::Mid(DATA, 21, 10), -32768, 32767, "block field");
+            }
             sessionState().curr_mode = OP;
             show_big_arrival(OP, OBJ, OBJ_NUM, DATA);
         } else if (OP == QLatin1String("LOCKED")) {
@@ -113,7 +126,7 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
             int16_t field = 0;
             if (colours) {
                 field = host_value::fieldNumber(OBJ_NUM, arr_sade.count());
-                host_value::displayColours(prefix);
+                host_value::checkDisplayColours(prefix);
             }
             DATA = vb::Mid(DATA, kColourPrefix + 1);
             tipul_disp_fld(OBJ, DATA, OBJ_NUM);

@@ -10,6 +10,7 @@
 #include "kelet_fault.h"
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
+#include "foundation_state.h"
 #include "mdl_arr_window.h"
 #include "mdl_system.h"
 #include "navigation.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace veltra {
 namespace {
@@ -48,12 +51,26 @@ void setWindowHeight(kelet* screen, int32_t height) {
         screen->resize(screen->width(), twips::toPixels(height));
 }
 
-void placeGrid(kelet* screen) {
-    const KeletState& s = screen->state;
-    screen->flex->setGeometry(twips::toPixels(s.flex_left, s.flex_top, s.flex_width, s.flex_height));
-}
+void placeGrid(kelet* screen) { screen->fit_grid_to_columns(); }
 
 } // namespace
+
+// The grid takes the room the window gives it, but no more than its columns
+// (and its vertical bar) need: past its last column it would show only empty
+// grey. Narrower than its room, it keeps the edge its columns start from,
+// the right one in a right-to-left window.
+void kelet::fit_grid_to_columns() {
+    const int room = twips::toPixels(state.flex_width);
+    int columns = flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flex);
+    for (int col = 0; col < flex->Cols(); ++col)
+        if (!flex->ColHidden(col))
+            columns += twips::toPixels(flex->ColWidth(col));
+    const int width = std::max(0, std::min(room, columns));
+    int left = twips::toPixels(state.flex_left);
+    if (foundationState().sw_rtl)
+        left += room - width;
+    flex->setGeometry(left, twips::toPixels(state.flex_top), width, twips::toPixels(state.flex_height));
+}
 
 void kelet::flex_size() {
     reported("flex_size", [&] {

@@ -21,6 +21,8 @@
 #include "station_settings.h"
 #include "vb/vb_values.h"
 
+#include <algorithm>
+
 namespace veltra {
 bool kelet::array_create() {
     if (state.field_count <= 0)
@@ -28,6 +30,13 @@ bool kelet::array_create() {
     rows.arrbind.reset(state.field_count + 1, 1);
     rows.arr_records.reset(state.field_count + 1, 1);
     return true;
+}
+
+int kelet::showFieldLimit() const {
+    // The tables the value goes into (made at the first record when they do
+    // not exist yet) and the field table, its spare record keeping the key.
+    const int fields = rows.sw_arrays_created ? rows.arrbind.fields() - 1 : std::max(0, int(state.field_count));
+    return fields > 0 ? std::min(fields, arr_sade.count()) + 1 : 0;
 }
 
 QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QString& OBJ_NUM, const QString& DATA) {
@@ -127,6 +136,7 @@ void kelet::fit_record_number_column() {
     flex->AutoSize(kelet_grid::kMarkerColumn);
     if (flex->ColWidth(kelet_grid::kMarkerColumn) < was)
         flex->setColWidth(kelet_grid::kMarkerColumn, was);
+    fit_grid_to_columns();
 }
 
 void kelet::arr_fill_records(const QString& field, const QString& value, int32_t row) {

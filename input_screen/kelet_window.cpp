@@ -366,11 +366,13 @@ void kelet::Form_Resize() {
                               isRichTextType(arr_sade[0].type) && txt_sade_txt;
         if (state.sw_resize_allowed && (mode == QLatin1String("zar") || mode == QLatin1String("rahav"))) {
             if (W != registeredWidth) {
-                place::setWidth(flex, W - 1000);
                 state.flex_width = W - 1000;
+                fit_grid_to_columns();
                 place::setWidth(rec_1, W);
                 set_width_arr_window(win_num, W);
-                place::setLeft(cmd_ishur_win, place::left(flex) + place::width(flex) - place::width(cmd_ishur_win));
+                // Against the end of the grid's room, as the host's own
+                // commands place it: the grid itself may end short of it.
+                place::setLeft(cmd_ishur_win, state.flex_left + state.flex_width - place::width(cmd_ishur_win));
                 place::setLeft(cmd_del_win, place::left(cmd_ishur_win) - (place::width(cmd_del_win) + 50));
                 if (richText)
                     place::move(txt_sade_txt, 0, place::top(txt_sade_txt), W - 200, place::height(txt_sade_txt));

@@ -3,9 +3,7 @@
 #include "foundation_state.h"
 #include "loaded_forms.h"
 
-#include "common_dialog/common_dialog.h"
-
-#include <QPrinter>
+#include "print/print_preview.h"
 
 #include <QVBoxLayout>
 
@@ -24,22 +22,6 @@ frm_print::~frm_print() {
     // The screen the user returns to knows that the preview has just
     // closed.
     foundationState().sw_back_from_preview = true;
-}
-
-bool frm_print::Preview::PrintDialog() {
-    QPrinter printer;
-    if (!Device.trimmed().isEmpty())
-        printer.setPrinterName(Device.trimmed());
-    printer.setCopyCount(Copies);
-    commondialog::Request request;
-    request.kind = commondialog::Kind::Printer;
-    request.printer = &printer;
-    const commondialog::Answer answer = commondialog::ask(window(), request);
-    if (!answer.accepted)
-        return false;
-    Device = answer.printerName;
-    Copies = answer.copies;
-    return true;
 }
 
 } // namespace veltra

@@ -4,8 +4,8 @@
 #include "MsgBoxModule.h"
 #include "foundation_state.h"
 
-#include "common_dialog/installed_printers.h"
 #include "message_box/message_box.h"
+#include "print/printer_registry.h"
 #include "process/client_spawn.h"
 #include "process/process_wait.h"
 #include "vb/vb_values.h"
@@ -13,7 +13,7 @@
 namespace veltra {
 
 bool check_print(const QString& printer_name) {
-    const QStringList printers = commondialog::installedPrinters();
+    const QStringList printers = print::printerNames();
     FoundationState& f = foundationState();
     const int style = msgbox::Exclamation | (f.sw_rtl ? msgbox::RightToLeft : 0);
     if (printers.isEmpty()) {
@@ -22,7 +22,7 @@ bool check_print(const QString& printer_name) {
         return false;
     }
     const QString name = vb::Trim(printer_name);
-    if (!name.isEmpty() && !printers.contains(name, Qt::CaseInsensitive)) {
+    if (!name.isEmpty() && !print::findPrinter(name)) {
         f.g_hodaa_text = GetMessage(QStringLiteral("37"), QStringLiteral("המדפסת $1 אינה מוגדרת במחשב"), name);
         MsgBox(f.g_hodaa_text, style);
         return false;

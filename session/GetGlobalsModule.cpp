@@ -17,12 +17,12 @@
 
 #include "folders/folders.h"
 #include "message_box/message_box.h"
+#include "print/printer_registry.h"
 #include "security/security.h"
 #include "vb/vb_values.h"
 
 #include <QFileInfo>
 #include <QFrame>
-#include <QPrinterInfo>
 
 namespace veltra {
 namespace {
@@ -128,7 +128,7 @@ void readShortcuts(const StationFile& f) {
 void settleDefaultPrinter(StationSettings& s) {
     if (!Trim(s.g_printer_name).isEmpty())
         return;
-    s.g_printer_name = QPrinterInfo::defaultPrinterName();
+    s.g_printer_name = print::defaultPrinter();
     if (!s.g_printer_name.isEmpty() || s.sw_no_printer_told)
         return;
     s.sw_no_printer_told = true;

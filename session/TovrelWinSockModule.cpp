@@ -16,7 +16,7 @@
 #include "wire/blanks.h"
 
 #include <QAction>
-#include <cstdio>
+#include <charconv>
 
 namespace veltra {
 namespace {
@@ -41,10 +41,17 @@ void showCounters(VORIREV* main, const SessionState& s) {
     // Once a record: the text is written in one piece, and shown once the
     // records of the arrival are handled (the panel shows the last count).
     if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr) {
+        // "M: n B: n", the numbers written straight into the text.
         char text[64];
-        const int n = std::snprintf(text, sizeof text, "M: %lld B: %lld", static_cast<long long>(s.arrival_records),
-                                    static_cast<long long>(s.arrival_bytes));
-        first->setTextSoon(QString::fromLatin1(text, n));
+        char* at = text;
+        const auto put = [&at, &text](const char* words, long long number) {
+            while (*words)
+                *at++ = *words++;
+            at = std::to_chars(at, text + sizeof text, number).ptr;
+        };
+        put("M: ", static_cast<long long>(s.arrival_records));
+        put(" B: ", static_cast<long long>(s.arrival_bytes));
+        first->setTextSoon(QString::fromLatin1(text, at - text));
     }
 }
 
@@ -100,10 +107,10 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     s.arrival_records += 1;
     s.arrival_bytes += bytesTotal;
     showCounters(main, s);
-    QString last;
-    last.reserve(r.OP.size() + r.OBJ.size() + r.OBJ_NUM.size() + shownData.size());
+    // Written over in place: the text of the record before keeps its room.
+    QString& last = s.last_data_arrival;
+    last.resize(0);
     last.append(r.OP).append(r.OBJ).append(r.OBJ_NUM).append(shownData);
-    s.last_data_arrival = std::move(last);
     if (frm_buffer* faults = frm_buffer::loaded())
         faults->last_data_arrival = s.last_data_arrival;
 

@@ -22,6 +22,8 @@
 #include "shell_state.h"
 #include "station_settings.h"
 
+#include "print/print_preview.h"
+
 #include "vb/vb_values.h"
 
 namespace veltra {

@@ -65,13 +65,20 @@ struct RowKey {
 
 void Tree::build_tree(QString& OBJ, QString& DATA, const QString& caller) {
     guarded(treeProcedure("build_tree"), [&] {
-        QString work = DATA.left(kWorkWidth).leftJustified(kWorkWidth);
-        const QString run_parameter = work.mid(kDescriptionWidth, kRunParameterWidth);
-        DATA = work.left(kDescriptionWidth).leftJustified(kWorkWidth);
-        work.replace(QLatin1Char('"'), QLatin1Char('\''));
+        // The data's first sixty columns: the description and the run
+        // parameter; the description stays, in sixty columns. Cut and padded
+        // in place, once a menu record.
+        const QString run_parameter = DATA.mid(kDescriptionWidth, kRunParameterWidth).leftJustified(kRunParameterWidth);
+        if (DATA.size() > kDescriptionWidth)
+            DATA.truncate(kDescriptionWidth);
+        DATA.resize(kWorkWidth, QLatin1Char(' '));
         QString shown = DATA;
-        if (OBJ.left(4) != QLatin1String("EOF"))
-            shown = OBJ.mid(5, kKeyWidth) + QString(5, QLatin1Char(' ')) + FixTeur_kelet(DATA, true);
+        if (QStringView(OBJ).left(4) != QLatin1String("EOF")) {
+            const QString description = FixTeur_kelet(DATA, true);
+            shown.clear();
+            shown.reserve(2 * kKeyWidth + description.size());
+            shown.append(QStringView(OBJ).mid(5, kKeyWidth)).append(QLatin1String("     ")).append(description);
+        }
 
         const QString parent = vb::Trim(OBJ.left(kKeyWidth));
         const QString type = OBJ.mid(11, 1);
@@ -92,7 +99,7 @@ void Tree::build_tree(QString& OBJ, QString& DATA, const QString& caller) {
             }
         }
         if (live && t_menu_file_.isOpen())
-            t_menu_file_.write(codepage::encode(menu_cache_line(OBJ, work.left(kDescriptionWidth), type, run_parameter)));
+            t_menu_file_.write(codepage::encode(menu_cache_line(OBJ, QStringView(DATA).first(kDescriptionWidth), type, run_parameter)));
 
         bool placeholder = false;
         const int at = placeRow(parent, placeholder);
@@ -173,17 +180,18 @@ void Tree::addRow(int at, bool placeholder, const QString& shown, const QString&
     // level below its parent.
     flex_tree->setRowOutlineLevel(at, root ? 0 : sons_level_);
     flex_tree->setTextMatrix(at, 1, type);
-    flex_tree->setCellPicture(at, 0, QStringLiteral("MenuImg"));
-    if (type == kFolder) {
+    const bool folder = type == kFolder;
+    const bool entry = !folder && is_menu_entry_type(type);
+    flex_tree->setCellPicture(at, 0, entry ? entryPicture(run_parameter) : QStringLiteral("MenuImg"));
+    if (folder) {
         flex_tree->AddItem(QString(), at + 1);
         menu_rows_.inserted(at + 1, {});
         // A root's placeholder stands at the end, not among the current
         // parent's children.
         if (!root)
             ++sons_count_;
-    } else if (is_menu_entry_type(type)) {
+    } else if (entry) {
         flex_tree->setCellData(at, 0, run_parameter);
-        flex_tree->setCellPicture(at, 0, entryPicture(run_parameter));
     }
     t_max_level = std::max(t_max_level, sons_level_);
 }

@@ -1,5 +1,7 @@
 #include "VORIREV.h"
 
+#include <algorithm>
+
 #include "FrmBkrnd.h"
 #include "program_icon.h"
 #include "event_guard.h"
@@ -161,9 +163,17 @@ QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
         // form, it keeps the edge its reading starts from, so a right-to-left
         // window grows leftwards and stays in sight.
         const int right = child->geometry().right();
-        child->resize(wanted + (child->size() - form->size()));
+        const QSize chrome = child->size() - form->size();
+        // A form designed larger than the work area is placed inside it and
+        // shows the rest through scroll bars of its own, never past the
+        // area's edges.
+        const QSize room = mdi->viewport()->size();
+        child->resize((wanted + chrome).boundedTo(room));
+        int x = child->x();
         if (mdi->layoutDirection() == Qt::RightToLeft)
-            child->move(right - child->width() + 1, child->y());
+            x = right - child->width() + 1;
+        child->move(std::clamp(x, 0, std::max(0, room.width() - child->width())),
+                    std::clamp(child->y(), 0, std::max(0, room.height() - child->height())));
     }
     mdi->setActiveSubWindow(child);
     return child;
@@ -176,8 +186,12 @@ void VORIREV::Timer_Status_Msg_Timer() {
     if (Status_Msg->isHidden())
         return;
     if (const char* key = kIconSteps[status_msg_step_]) {
-        status_msg_picture_ = QString::fromLatin1(key);
-        Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+        // The cycle starts again on the picture it ended with: set again, it
+        // would repaint the line with nothing changed.
+        if (status_msg_picture_ != QLatin1String(key)) {
+            status_msg_picture_ = QString::fromLatin1(key);
+            Status_Msg_icon->setPixmap(messageLinePicture(status_msg_picture_));
+        }
     }
     status_msg_step_ = (status_msg_step_ + 1) % kIconStepCount;
 }

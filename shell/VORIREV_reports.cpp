@@ -29,6 +29,7 @@
 #include "station_settings.h"
 
 #include "message_box/message_box.h"
+#include "print/print_preview.h"
 #include "vb/vb_values.h"
 
 #include <QGuiApplication>
@@ -142,12 +143,12 @@ void VORIREV::f_print_doch_Click() {
             const bool wasLocked = foundationState().sw_locked;
             unlocked_mouse_and_key_board();
             if (!vb::Trim(station.g_printer_name).isEmpty())
-                vp->Device = station.g_printer_name;
+                vp->setDevice(station.g_printer_name);
             ReportsState& r = reportsState();
             r.g_doch_copies = -1;
             if (vp->PrintDialog()) {
-                station.g_printer_name = vp->Device;
-                r.arr_doch_printers[0].printer_name = vp->Device;
+                station.g_printer_name = vp->Device();
+                r.arr_doch_printers[0].printer_name = vp->Device();
                 r.g_doch_copies = int16_t(vp->Copies);
             } else {
                 print = false;

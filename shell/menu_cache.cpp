@@ -15,8 +15,6 @@ constexpr qsizetype kObjWidth = 20;
 constexpr qsizetype kDescriptionWidth = 50;
 constexpr qsizetype kRunParameterWidth = 10;
 
-QString fixed(const QString& text, qsizetype width) { return vb::Fixed(text, width); }
-
 } // namespace
 
 QString menu_cache_path_of(const QString& login_user) {
@@ -30,12 +28,28 @@ bool is_menu_entry_type(const QString& type) {
            type == QLatin1String("p");
 }
 
-QString menu_cache_line(const QString& obj, const QString& description, const QString& type,
+QString menu_cache_line(const QString& obj, QStringView description, const QString& type,
                         const QString& run_parameter) {
-    QString content = fixed(obj, kObjWidth) + fixed(description, kDescriptionWidth).replace(QLatin1Char('"'), QLatin1Char('\''));
-    if (is_menu_entry_type(type))
-        content += fixed(run_parameter, kRunParameterWidth);
-    return QLatin1Char('"') + content + QStringLiteral("\"\r\n");
+    // Written once a menu record: the line is put together in place.
+    const bool entry = is_menu_entry_type(type);
+    QString line;
+    line.reserve(1 + kObjWidth + kDescriptionWidth + (entry ? kRunParameterWidth : 0) + 3);
+    auto put = [&line](QStringView text, qsizetype width) {
+        const qsizetype n = std::min(text.size(), width);
+        line.append(text.first(n));
+        line.resize(line.size() + width - n, QLatin1Char(' '));
+    };
+    line.append(QLatin1Char('"'));
+    put(obj, kObjWidth);
+    const qsizetype from = line.size();
+    put(description, kDescriptionWidth);
+    for (qsizetype i = from; i < line.size(); ++i)
+        if (line.at(i) == QLatin1Char('"'))
+            line[i] = QLatin1Char('\'');
+    if (entry)
+        put(run_parameter, kRunParameterWidth);
+    line.append(QLatin1String("\"\r\n"));
+    return line;
 }
 
 menu_cache_record read_menu_cache_line(const QString& line) {

@@ -22,7 +22,7 @@ bool is_menu_entry_type(const QString& type);
 
 // The line of one record: OBJ, the description (its first 50 columns), the
 // type letter and the run parameter (10 columns).
-QString menu_cache_line(const QString& obj, const QString& description, const QString& type,
+QString menu_cache_line(const QString& obj, QStringView description, const QString& type,
                         const QString& run_parameter);
 
 // One line as the readers take it: the line without its enclosing quotes,

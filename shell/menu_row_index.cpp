@@ -86,9 +86,39 @@ int RowSequence::insert(int at) {
     Node fresh;
     fresh.priority = seed_;
     nodes_.push_back(fresh);
+    // Down from the root past the nodes that stay above the new one, each
+    // counting the new row in; the subtree found in its place is split
+    // round it. The same tree as a split of the whole and two merges, in
+    // one walk down.
+    int parent = -1;
+    bool left = false;
+    int node = root_;
+    int place = at;
+    while (node >= 0 && nodes_[size_t(node)].priority > fresh.priority) {
+        Node& n = nodes_[size_t(node)];
+        ++n.size;
+        parent = node;
+        const int before = sizeOf(n.left);
+        left = place <= before;
+        if (left) {
+            node = n.left;
+        } else {
+            place -= before + 1;
+            node = n.right;
+        }
+    }
     int first = -1, rest = -1;
-    split(root_, at, first, rest);
-    setRoot(merge(merge(first, handle), rest));
+    split(node, place, first, rest);
+    Node& added = nodes_[size_t(handle)];
+    added.left = first;
+    added.right = rest;
+    update(handle);
+    if (parent < 0) {
+        setRoot(handle);
+    } else {
+        (left ? nodes_[size_t(parent)].left : nodes_[size_t(parent)].right) = handle;
+        added.parent = parent;
+    }
     return handle;
 }
 

@@ -9,10 +9,16 @@
 
 namespace veltra {
 
+#ifdef VELTRA_INFO_CARD
+void register_InfoCard() {
+    ObjectFactory::registerClass(QStringLiteral("InfoCard.tipul_open_frm"), [] { return new info_sheet::tipul_open_frm; });
+}
+#else
 void register_InfoSheet() {
     ObjectFactory::registerClass(QStringLiteral("InfoSheet.tipul_open_frm"),
                                  [] { return new info_sheet::tipul_open_frm; });
 }
+#endif
 
 namespace info_sheet {
 namespace {

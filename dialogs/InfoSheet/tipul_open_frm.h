@@ -1,7 +1,8 @@
 #pragma once
-// The about box's class ("InfoSheet.tipul_open_frm"): the caller sets the
-// version line and the title, then show_frm_about shows the box modally and
-// returns once it is closed. Setting either loads the box.
+// The about box's class ("InfoSheet.tipul_open_frm", and in the InfoCard
+// build "InfoCard.tipul_open_frm"): the caller sets the version line and the
+// title, then show_frm_about shows the box modally and returns once it is
+// closed. Setting either loads the box.
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,11 @@
 namespace veltra {
 
 // Puts the library's class into the object factory.
+#ifdef VELTRA_INFO_CARD
+void register_InfoCard();
+#else
 void register_InfoSheet();
+#endif
 
 namespace info_sheet {
 

@@ -1,6 +1,7 @@
 #include "grid/flex_grid.h"
 #include "mdl_Maintenance.h"
 #include "mdl_flex.h"
+#include "print/page_document.h"
 #include "message_paths_test_support.h"
 #include "station_settings.h"
 #include "window_registry_state.h"
@@ -29,16 +30,6 @@ public:
         win_name = QStringLiteral("W_ORDERS");
         prog_name = QStringLiteral("P_SALES");
     }
-};
-
-// A print preview with a portrait and a landscape page, in twips.
-struct Preview {
-    int orientation = -1;
-    int marginLeft = 0, marginRight = 0;
-    double PageWidth() const { return orientation == 1 ? 15840 : 12240; }
-    void setOrientation(int o) { orientation = o; }
-    void setMarginLeft(int m) { marginLeft = m; }
-    void setMarginRight(int m) { marginRight = m; }
 };
 
 class GridHelpersTest : public MessagePathsTest {
@@ -102,18 +93,20 @@ TEST_F(GridHelpersTest, ThePreviewTurnsToLandscapeOnlyForATableWiderThanThePortr
         int orientation;
         int16_t delta;
     } cases[] = {
-        {12240 - 820 - 1, 0, 0}, // fits with both margins
-        {12240 - 820, 0, 0},     // exactly
-        {12240 - 820 + 1, 1, 15840 - 12240},
-        {20000, 1, 15840 - 12240},
+        {11906 - 820 - 1, 0, 0}, // fits with both margins
+        {11906 - 820, 0, 0},     // exactly
+        {11906 - 820 + 1, 1, 16838 - 11906},
+        {20000, 1, 16838 - 11906},
     };
     for (const auto& c : cases) {
-        Preview preview;
+        print::PageDocument preview;
+        preview.setOrientation(print::kLandscape);
         int16_t delta = -5;
         set_flex_property(preview, delta, c.width);
-        EXPECT_EQ(preview.orientation, c.orientation) << c.width;
+        EXPECT_EQ(preview.Orientation(), c.orientation) << c.width;
         EXPECT_EQ(delta, c.delta) << c.width;
-        EXPECT_EQ(preview.marginLeft + preview.marginRight, 820);
+        EXPECT_EQ(preview.MarginLeft, 360);
+        EXPECT_EQ(preview.MarginRight, 460);
     }
 }
 

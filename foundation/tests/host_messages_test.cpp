@@ -6,6 +6,8 @@
 #include "mdl_system.h"
 #include "message_paths_test_support.h"
 #include "office/desktop_opener.h"
+#include "print/page_document.h"
+#include "print/print_preview.h"
 #include "reports_state.h"
 #include "vb/vb_values.h"
 
@@ -211,7 +213,9 @@ TEST_F(HostMessagesTest, TheEndOfPrintingNotice) {
     reportsState().g_doch_output = QStringLiteral("bizua");
     reportsState().g_doch_max_pages = 3;
     auto preview = std::make_unique<frm_print>();
-    preview->vp->setPageCount(12);
+    preview->vp->doc().StartDoc();
+    for (int page = 1; page <= 12; ++page)
+        preview->vp->doc().NewPage();
     auto* stop = new frm_stop_procees;
     stop->show();
 

@@ -66,10 +66,14 @@ TEST_F(DataRowsTest, ALeftToRightTextReachesTheFormAsSentAndTheGridReversed) {
     EXPECT_TRUE(screen->calls.contains("display_field 3 Abc 12 555")) << screen->calls.join("; ").toStdString();
     EXPECT_EQ(flex().TextMatrix(1, 3), "21 cbA");
     EXPECT_EQ(screen->rows.arrbind.value(2, 0), "21 cbA");
-    // A short record: the prefix is what DATA holds, the value empty.
+    // A record shorter than its prefix has no colour the screen can read:
+    // it is refused and nothing of it kept.
     host("SHOW", QString(), "2", "12345");
-    EXPECT_EQ(screen->rows.arr_records.value(1, 0), "12345");
+    EXPECT_EQ(screen->rows.arr_records.value(1, 0), "");
     EXPECT_EQ(flex().TextMatrix(1, 2), "");
+    // One of blanks only is a value with no colours, and empty.
+    host("SHOW", QString(), "2", "     ");
+    EXPECT_EQ(screen->rows.arr_records.value(1, 0), "     ");
 }
 
 TEST_F(DataRowsTest, AtTheMostRowsEachRecordReplacesTheLast) {

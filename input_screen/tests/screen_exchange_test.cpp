@@ -46,14 +46,17 @@ TEST_F(ScreenExchange, OpenFillCriteriaQueryAndCloseOverLoopback) {
     // it the action window of the records that follow (CRITERIA below).
     EXPECT_EQ(shellState().g_kod_peula_win, vb::Fixed(QStringLiteral("W_ORDERS"), 20));
 
-    // The user widens the window; the grid grows with it.
+    // The user widens the window: the grid's room grows with it, and the
+    // grid, already as wide as its columns, keeps its width.
     auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
     ASSERT_NE(frame, nullptr);
-    const int narrow = screen->flex->width();
+    const int room = screen->state.flex_width;
+    const int fitted = screen->flex->width();
     frame->resize(700, 420);
     QApplication::processEvents();
     grid::FlexGrid& grid = *screen->flex;
-    ASSERT_GT(grid.width(), narrow);
+    ASSERT_GT(screen->state.flex_width, room);
+    ASSERT_EQ(grid.width(), fitted);
     auto clickCell = [&](int row, int col) { HostScreenTest::clickCell(grid, row, col); };
     auto keyTarget = [&] { return HostScreenTest::keyTarget(grid); };
     const qsizetype afterFirstRow = sim.received().size();

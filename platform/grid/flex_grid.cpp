@@ -165,10 +165,19 @@ void FlexGrid::AddItem(const QString& item, int index) {
         throw vb::VbError(vb::SubscriptOutOfRange);
     finishEdit(true);
     model_->insertRow(index);
-    const QStringList texts = item.split(QLatin1Char('\t'));
-    const int n = std::min(int(texts.size()), Cols());
-    for (int c = 0; c < n; ++c)
-        model_->storage().setText(index, c, texts[c]);
+    int n = 0;
+    if (item.isEmpty()) {
+        // A blank row, as rows are mostly added: one empty text, nothing to
+        // split.
+        n = std::min(1, Cols());
+        if (n > 0)
+            model_->storage().setText(index, 0, item);
+    } else {
+        const QStringList texts = item.split(QLatin1Char('\t'));
+        n = std::min(int(texts.size()), Cols());
+        for (int c = 0; c < n; ++c)
+            model_->storage().setText(index, c, texts[c]);
+    }
     model_->cellsChanged(index, 0, index, n - 1);
     rowsChanged(index, 1);
 }

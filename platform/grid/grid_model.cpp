@@ -24,8 +24,44 @@ void GridModel::setFixed(int rows, int cols) {
     cellsChanged(0, 0, storage_.rows() - 1, storage_.cols() - 1);
 }
 
+bool GridModel::keepBehind(int firstChanged) {
+    if (notifying_ && !behind_)
+        return false;
+    window_.open = false; // nothing is announced until the views catch up
+    if (!behind_) {
+        behind_ = true;
+        viewRows_ = storage_.rows();
+        firstBehind_ = firstChanged;
+    } else {
+        firstBehind_ = std::min(firstBehind_, firstChanged);
+    }
+    return true;
+}
+
+int GridModel::catchUp() {
+    if (!behind_)
+        return -1;
+    const int rows = storage_.rows();
+    // rowCount answers the views' count until the change is announced.
+    if (rows > viewRows_) {
+        beginInsertRows(QModelIndex(), viewRows_, rows - 1);
+        behind_ = false;
+        endInsertRows();
+    } else if (rows < viewRows_) {
+        beginRemoveRows(QModelIndex(), rows, viewRows_ - 1);
+        behind_ = false;
+        endRemoveRows();
+    }
+    behind_ = false;
+    return std::min(firstBehind_, rows);
+}
+
 void GridModel::setRows(int count) {
     const int old = storage_.rows();
+    if (count != old && keepBehind(std::min(count, old))) {
+        storage_.setRows(count);
+        return;
+    }
     if (count > old) {
         beginInsertRows(QModelIndex(), old, count - 1);
         storage_.setRows(count);
@@ -51,12 +87,20 @@ void GridModel::setCols(int count) {
 }
 
 void GridModel::insertRow(int at) {
+    if (keepBehind(at)) {
+        storage_.insertRow(at);
+        return;
+    }
     beginInsertRows(QModelIndex(), at, at);
     storage_.insertRow(at);
     endInsertRows();
 }
 
 void GridModel::removeRow(int at) {
+    if (keepBehind(at)) {
+        storage_.removeRow(at);
+        return;
+    }
     beginRemoveRows(QModelIndex(), at, at);
     storage_.removeRow(at);
     endRemoveRows();
@@ -70,7 +114,7 @@ void GridModel::reorderRows(int first, const std::vector<int>& order) {
 }
 
 bool GridModel::visiblePart(int& row1, int& col1, int& row2, int& col2) const {
-    if (!notifying_ || !window_.open || row2 < row1 || col2 < col1)
+    if (!notifying_ || behind_ || !window_.open || row2 < row1 || col2 < col1)
         return false;
     const ViewWindow& w = window_;
     // Fixed rows and columns come first: a range reaching into them shows
@@ -126,12 +170,15 @@ int GridModel::alignmentCode(int row, int col) const {
     return st && st->alignment >= 0 ? st->alignment : storage_.column(col).alignment;
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : storage_.rows(); }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : behind_ ? viewRows_ : storage_.rows();
+}
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : storage_.cols(); }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
+    // While behind, the views may ask for a row that went.
+    if (!index.isValid() || index.row() >= storage_.rows())
         return {};
     const int r = index.row(), c = index.column();
     const CellStyle* st = storage_.style(r, c);

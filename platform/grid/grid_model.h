@@ -6,10 +6,17 @@
 // the grid's view window (the grid draws them fresh when they scroll in),
 // and every cell while drawing is suspended or the view window is closed
 // (the grid repaints all it shows when drawing resumes or the window opens).
+// Rows inserted or removed while drawing is suspended are not announced one
+// by one either: the views keep the row count they last heard of and learn
+// the rest at once (catchUp), as rows added or removed at the end; whoever
+// catches them up puts the rows' sizes and hidden states right from the
+// first row that changed.
 
 #include "grid_storage.h"
 
 #include <QAbstractTableModel>
+
+#include <limits>
 
 namespace veltra::grid {
 
@@ -39,6 +46,16 @@ public:
     void insertRow(int at);
     void removeRow(int at);
     void reorderRows(int first, const std::vector<int>& order);
+
+    // Whether rows changed that the views have not heard of.
+    bool behind() const { return behind_; }
+    // The first row the views have not heard of as it is now (past every
+    // row when they are up to date): the rows above it are as they know.
+    int firstBehind() const { return behind_ ? firstBehind_ : std::numeric_limits<int>::max(); }
+    // Tells the views of the rows they have not heard of, as rows added or
+    // removed at the end; the first row that changed since they last heard,
+    // or -1 when they are up to date.
+    int catchUp();
 
     // Inline up to the announcement: a fill writes every cell through here,
     // mostly while no view could show the change.
@@ -82,6 +99,9 @@ private:
     // setText's rest, out of line so the fill's case stays free of calls:
     // the write when the inline case did not take it, and the announcement.
     void finishText(int row, int col, const QString& text, bool written);
+    // Keeps a structural change from the views while nothing is announced;
+    // false when it is to be announced now.
+    bool keepBehind(int firstChanged);
     // A dataChanged of the cell when the views show it.
     void announceCell(int row, int col);
     // The part of a range the views show; false when none.
@@ -92,6 +112,9 @@ private:
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     bool notifying_ = true;
+    bool behind_ = false;
+    int viewRows_ = 0;     // the rows the views know of while behind
+    int firstBehind_ = 0;  // the first row changed since
 };
 
 } // namespace veltra::grid

@@ -4,6 +4,8 @@
 #include "grid_model.h"
 #include "grid_pane.h"
 
+#include "geometry/twips.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,6 +49,7 @@ GridPanes::GridPanes(QWidget* host, GridModel* model, GridDelegate* delegate)
 bool GridPanes::rtl() const { return host_->layoutDirection() == Qt::RightToLeft; }
 
 void GridPanes::setFrozenArea(int fixedRows, int leftCols) {
+    catchUp();
     const int oldRows = fixedRows_, oldCols = leftCols_;
     fixedRows_ = fixedRows;
     leftCols_ = leftCols;
@@ -67,6 +70,9 @@ void GridPanes::setFrozenArea(int fixedRows, int leftCols) {
 }
 
 void GridPanes::setDefaultRowHeight(int pixels) {
+    // Every row section takes the default size; the grid gives the rows of
+    // their own height theirs again.
+    rowSizesSet_ = false;
     for (GridPane* p : panes_)
         p->verticalHeader()->setDefaultSectionSize(pixels);
     invalidate();
@@ -79,6 +85,11 @@ void GridPanes::setDefaultColumnWidth(int pixels) {
 }
 
 void GridPanes::setRowHeight(int row, int pixels) {
+    // A row the views have not heard of as it is gets its size at the
+    // catch-up.
+    rowSizesSet_ = true;
+    if (row >= model_->firstBehind())
+        return;
     for (GridPane* p : panes_)
         p->verticalHeader()->resizeSection(row, pixels);
     invalidate();
@@ -97,6 +108,8 @@ void GridPanes::setColumnHidden(int col, bool hidden) {
 }
 
 void GridPanes::setRowHidden(int row, bool hidden) {
+    if (row >= model_->firstBehind())
+        return;
     for (int k = Corner; k <= Body; ++k)
         if (scrollsY(Kind(k)))
             panes_[size_t(k)]->setRowHidden(row, hidden || row < fixedRows_);
@@ -104,6 +117,11 @@ void GridPanes::setRowHidden(int row, bool hidden) {
 }
 
 void GridPanes::rowsChanged(int first, int count) {
+    if (model_->behind()) {
+        // The catch-up puts every row from the first changed one right.
+        invalidate();
+        return;
+    }
     // Sections keep their hidden state when rows move past the fixed rows:
     // put the fixed boundary right again (rows below it that were fixed
     // before an insertion above it, rows above it that were scrollable).
@@ -128,14 +146,46 @@ void GridPanes::invalidate() {
         layoutPending_ = true;
         QTimer::singleShot(0, this, [this] {
             layoutPending_ = false;
-            ensureLayout();
+            // Rows kept from the views while drawing is off are laid out
+            // when drawing resumes or something asks, not at every pause of
+            // a long fill.
+            if (!model_->behind())
+                ensureLayout();
         });
     }
 }
 
 void GridPanes::ensureLayout() const {
+    auto* self = const_cast<GridPanes*>(this);
+    self->catchUp();
     if (dirty_)
-        const_cast<GridPanes*>(this)->layout();
+        self->layout();
+}
+
+void GridPanes::catchUp() {
+    const int first = model_->catchUp();
+    if (first < 0)
+        return;
+    // The views added or dropped the rows at the end; a row's section is
+    // put right wherever it moved (its size too once any row had one of its
+    // own: until then every section has the default size).
+    const int rows = model_->storage().rows();
+    for (int r = first; r < rows; ++r)
+        applyRowState(r, rowSizesSet_);
+    invalidate();
+}
+
+void GridPanes::applyRowState(int row, bool size) {
+    const auto& st = model_->storage();
+    const int twipsHeight = st.rowHeightTwips(row);
+    const bool hidden = row < fixedRows_ || st.rowHidden(row);
+    for (int k = Corner; k <= Body; ++k) {
+        QHeaderView* header = panes_[size_t(k)]->verticalHeader();
+        if (size)
+            header->resizeSection(row, twipsHeight >= 0 ? twips::toPixels(twipsHeight) : header->defaultSectionSize());
+        if (scrollsY(Kind(k)))
+            panes_[size_t(k)]->setRowHidden(row, hidden);
+    }
 }
 
 void GridPanes::rebuildVisible() {
@@ -377,6 +427,10 @@ bool GridPanes::cellAt(const QPoint& hostPos, int& row, int& col) const {
 }
 
 void GridPanes::updateCells(int row1, int col1, int row2, int col2) const {
+    // Rows kept from the views: drawing is off and everything is repainted
+    // when it resumes.
+    if (model_->behind())
+        return;
     const auto& st = model_->storage();
     row1 = std::max(row1, 0);
     col1 = std::max(col1, 0);

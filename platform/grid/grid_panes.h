@@ -57,6 +57,11 @@ public:
     // The layout is brought up to date before any answer below.
     void invalidate();
     void ensureLayout() const;
+    // The views learn of the rows inserted and removed while drawing was off
+    // (see GridModel::catchUp): row heights and hidden states are put right
+    // from the first row that changed. Every member that reads or sets a
+    // row of the views does this first.
+    void catchUp();
 
     int topRow() const;
     int leftCol() const;
@@ -101,6 +106,7 @@ signals:
 
 private:
     Kind kindOf(int row, int col) const;
+    void applyRowState(int row, bool size);
     void layout();
     void rebuildVisible();
     void applyBars();
@@ -125,6 +131,7 @@ private:
     bool shown_ = false;
     bool syncing_ = false;
     bool layoutPending_ = false;
+    bool rowSizesSet_ = false; // a row section was given a size of its own
 };
 
 } // namespace veltra::grid

@@ -98,6 +98,27 @@ QString ScratchFolders::temp() const { return folders::privateTempFolder(); }
 QString ScratchFolders::program() const { return folders::programFolder(); }
 QString ScratchFolders::path(const QString& relative) const { return temp() + relative; }
 
+FilePrinters::FilePrinters(const QStringList& names) {
+    for (const QString& name : names)
+        QDir(dir_.path()).mkpath(name);
+    if (qEnvironmentVariableIsSet("VELTRA_FILE_PRINTERS"))
+        previous_ = qgetenv("VELTRA_FILE_PRINTERS");
+    qputenv("VELTRA_FILE_PRINTERS", QFile::encodeName(dir_.path()));
+}
+
+FilePrinters::~FilePrinters() {
+    if (previous_)
+        qputenv("VELTRA_FILE_PRINTERS", *previous_);
+    else
+        qunsetenv("VELTRA_FILE_PRINTERS");
+}
+
+QString FilePrinters::folder() const { return dir_.path(); }
+
+QStringList FilePrinters::jobs(const QString& name) const {
+    return QDir(dir_.path() + QLatin1Char('/') + name).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
 QString launchRecorderProgram() { return QStringLiteral(VELTRA_LAUNCH_RECORDER); }
 
 std::optional<LaunchRecord> waitForLaunchRecord(const QString& recordPath, int timeoutMs) {

@@ -37,6 +37,23 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// File printers of the given names in a fresh folder, which the setting
+// VELTRA_FILE_PRINTERS names while it lives, as a station printing into
+// folders would set it: the printer registry then answers every printer
+// question with these printers only.
+class FilePrinters {
+public:
+    explicit FilePrinters(const QStringList& names);
+    ~FilePrinters();
+    QString folder() const;
+    // The job files printed on a printer so far, in the order printed.
+    QStringList jobs(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+    std::optional<QByteArray> previous_;
+};
+
 // A program that records how it was started: with the environment variable
 // VELTRA_LAUNCH_RECORD set to a path, it reads its standard input to the end
 // and leaves its arguments and that input beside the path.

@@ -187,6 +187,42 @@ TEST(GridView, ACellChangeRepaintsThatCellOnly) {
     EXPECT_EQ(changed.size(), 1); // nothing to announce for cells out of view
 }
 
+TEST(GridView, RowsAddedAndRemovedWithDrawingOffKeepEachRowsHeightAndHiddenState) {
+    // A tall row and a hidden row below rows inserted and removed while
+    // drawing is off: once drawing is back each is drawn as it was set,
+    // wherever it moved, and the rows around them at the default height.
+    auto g = shownGrid(20, 3);
+    g->setRowHeight(5, 600);
+    g->setRowHidden(8, true);
+    const int plain = twips::toPixels(g->RowHeight(4));
+    const int tall = twips::toPixels(600);
+    ASSERT_GT(tall, plain);
+    g->setRedraw(grid::RedrawNone);
+    g->AddItem(QStringLiteral("a\tadded"), 3);
+    g->RemoveItem(1);
+    EXPECT_EQ(g->TopRow(), 1); // asked for in the middle of the changes
+    g->AddItem(QString(), 2);
+    g->AddItem(QStringLiteral("b\tadded last"), g->Rows());
+    g->setRedraw(grid::RedrawBuffered);
+    QApplication::processEvents();
+    EXPECT_EQ(g->TextMatrix(6, 1), QStringLiteral("r5c1"));
+    EXPECT_EQ(g->RowHeight(6), 600);
+    EXPECT_TRUE(g->RowHidden(9));
+
+    const auto drawn = recordPainting(*g);
+    auto top = [&](const char* text) {
+        const DrawnText* found = drawn->find(QString::fromLatin1(text));
+        return found ? int(found->at.y()) : -1;
+    };
+    ASSERT_GE(top("r4c1"), 0);
+    EXPECT_GE(top("added"), 0);
+    // Texts stand in the middle of their rows.
+    EXPECT_EQ(top("r6c1") - top("r4c1"), plain + tall);
+    EXPECT_EQ(top("r7c1") - top("r6c1"), plain);
+    EXPECT_EQ(top("r8c1"), -1) << "the hidden row";
+    EXPECT_EQ(top("r9c1") - top("r7c1"), plain);
+}
+
 TEST(GridView, RedrawOffSuspendsPaintingUntilItIsBack) {
     auto g = shownGrid(50, 6);
     QApplication::processEvents();

@@ -4,7 +4,6 @@
 // batch and criteria steps of CONTINUE, the end of a text report, the
 // host's fault message and the web addresses the host may open.
 
-#include "common_dialog/installed_printers.h"
 #include "session_start_test_support.h"
 
 #include "TovrelWinSockModule.h"
@@ -438,7 +437,7 @@ TEST_F(HostDialogue, AHostCloseTellsTheScreenAndLeavesTheFlagClearedForTheUsersN
 
 TEST_F(HostDialogue, ABatchRunPlaysItsStepsAndTheFifthContinueDoesNothing) {
     link();
-    commondialog::setInstalledPrinters(QStringList{QStringLiteral("Office Laser")});
+    const veltra::testing::FilePrinters printers({QStringLiteral("Office Laser")});
     answer = [](const msgbox::Request&) { return int(msgbox::No); };
     form->tipul_command(QStringLiteral("/E 12 /B clerk7,7"));
     for (int i = 0; i < 5; ++i)
@@ -452,7 +451,6 @@ TEST_F(HostDialogue, ABatchRunPlaysItsStepsAndTheFifthContinueDoesNothing) {
     EXPECT_EQ(sentOf(QStringLiteral("RETRIEVE")).size(), 1) << "step 3 prints";
     EXPECT_TRUE(boxes.isEmpty()) << "step 4 is the exit, which in a batch run asks nothing";
     EXPECT_EQ(sessionState().g_batch_step, 4);
-    commondialog::setInstalledPrinters(std::nullopt);
 }
 
 TEST_F(HostDialogue, StartFieldValuesMakeTheFirstContinueEnterCriteriaAndTheNextAskForTheRecords) {

@@ -5,7 +5,6 @@
 // faults and the end of the run, and the link itself (the next port, the
 // connect time limit, the lost link).
 
-#include "common_dialog/installed_printers.h"
 #include "session_start_test_support.h"
 
 #include "Tree.h"
@@ -513,14 +512,11 @@ TEST_F(SessionLink, TheLogsHoldTheTrafficButNeverThePasswordAlsoWhenTheFastFindP
 // columns), then its report printed (or mailed), then the exit.
 class BatchRun : public SessionLink {
 protected:
-    void TearDown() override {
-        commondialog::setInstalledPrinters(std::nullopt);
-        SessionLink::TearDown();
-    }
+    std::optional<veltra::testing::FilePrinters> printers;
 
     void playBatch(const char* value) {
         // The print step needs a printer on the machine.
-        commondialog::setInstalledPrinters(QStringList{QStringLiteral("Office Laser")});
+        printers.emplace(QStringList{QStringLiteral("Office Laser")});
         answer = [](const msgbox::Request&) { return int(msgbox::No); };
         const QString header = QStringLiteral("|סטים|gcg05|1|rahav");
         play(QStringLiteral("record USER|1.0.0\nsend\nexpect ") + kScrambled + QStringLiteral("|clerk7|*|*\n") +

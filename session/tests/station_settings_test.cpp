@@ -1,11 +1,11 @@
 #include "session_start_test_support.h"
 
 #include "folders/folders.h"
+#include "print/printer_registry.h"
 #include "security/security.h"
 #include "vb/vb_values.h"
 
 #include <QAction>
-#include <QPrinterInfo>
 
 using namespace veltra;
 using veltra::testing::SessionStartTest;
@@ -106,9 +106,21 @@ TEST_F(StationSettingsReader, PlatformZeroReadsNoFastFind) {
     EXPECT_EQ(stationSettings().g_find_by, QStringLiteral("eteur"));
 }
 
+TEST_F(StationSettingsReader, AnEmptyPrinterNameIsTheClientsDefaultPrinter) {
+    const veltra::testing::FilePrinters printers({QStringLiteral("Back Office"), QStringLiteral("Front Desk")});
+    writeStation(QStringLiteral("clerk7"), {"[UserDefine]", "Host=hostA", "[Printers]", "Name= "});
+    ASSERT_TRUE(ReadStationSettings(QStringLiteral("clerk7")));
+    EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("Back Office")) << "the system's default at start";
+    ASSERT_TRUE(print::setDefaultPrinter(QStringLiteral("front desk")));
+    stationSettings().g_printer_name.clear();
+    ASSERT_TRUE(ReadStationSettings(QStringLiteral("clerk7")));
+    print::setDefaultPrinter(QString());
+    EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("Front Desk"));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(StationSettingsReader, NoPrinterIsToldOnceAndTheRestIsStillRead) {
-    if (!QPrinterInfo::defaultPrinterName().isEmpty())
-        GTEST_SKIP() << "this machine has a default printer";
+    const veltra::testing::FilePrinters none({});
     const QStringList lines = {"[UserDefine]", "Host=hostA", "[Printers]", "Name=  ", "[Pdf]",
                                "PrinterName=PDF24", "[International]", "Language=english", "FontSize=12",
                                "GridFontBold=1", "[ShowFavToolbar]", "checked=1"};

@@ -6,7 +6,6 @@
 
 #include "shell_test_support.h"
 
-#include "common_dialog/installed_printers.h"
 #include "mdl_arr_window.h"
 #include "mdl_screen_event.h"
 #include "mdl_system.h"
@@ -58,16 +57,16 @@ public:
 
 class CommandTest : public ShellTest {
 protected:
+    // One printer, so that printing can go on.
+    std::optional<veltra::testing::FilePrinters> printers{std::in_place, QStringList{QStringLiteral("Office")}};
+
     void SetUp() override {
         ShellTest::SetUp();
-        // One printer, so that printing can go on.
-        commondialog::setInstalledPrinters(QStringList{QStringLiteral("Office")});
         main->show();
         QApplication::setActiveWindow(main.get());
     }
 
     void TearDown() override {
-        commondialog::setInstalledPrinters(std::nullopt);
         ShellTest::TearDown();
     }
 

@@ -43,8 +43,8 @@ TEST_F(MainWindowFrameTest, AChildFormKeepsTheSizeItsLoadGaveItInsideItsFrame) {
 }
 
 // Grown around its form, a frame keeps the edge its reading starts from:
-// the right one in a right-to-left window, so a window wider than the area
-// shows its beginning; the left one otherwise.
+// the right one in a right-to-left window, the left one otherwise; a form
+// wider than the area is placed inside it, as wide as the area.
 TEST_F(MainWindowFrameTest, AGrownFrameKeepsTheEdgeItsReadingStartsFrom) {
     main->resize(800, 600);
     main->show();
@@ -59,7 +59,11 @@ TEST_F(MainWindowFrameTest, AGrownFrameKeepsTheEdgeItsReadingStartsFrom) {
                 EXPECT_EQ(frame->geometry().right(), area.right()) << width;
             else
                 EXPECT_EQ(frame->x(), 0) << width;
-            EXPECT_EQ(sized->width(), width);
+            EXPECT_TRUE(area.contains(frame->geometry())) << width;
+            if (width < area.width())
+                EXPECT_EQ(sized->width(), width);
+            else
+                EXPECT_EQ(frame->width(), area.width());
             frame->close();
             delete frame;
         }

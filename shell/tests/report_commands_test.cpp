@@ -64,7 +64,7 @@ TEST_F(ReportCommandTest, ThePrintButtonPrintsWithoutTheDialog) {
 }
 
 TEST_F(ReportCommandTest, WithoutAPrinterNothingPrints) {
-    commondialog::setInstalledPrinters(QStringList{});
+    printers.emplace(QStringList{});
     openCommandScreen(QStringLiteral("doch100"));
     item("f_bizua")->trigger();
     ASSERT_EQ(boxes.size(), 1);

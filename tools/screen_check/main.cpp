@@ -6,7 +6,9 @@
 //   screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]
 //       the X server's picture of the grid's rectangle matches the grid's
 //       own picture (both saved as OUT_FOLDER/NAME-screen.png and
-//       NAME-grid.png) and no busy window is mapped; with --current-row
+//       NAME-grid.png), the whole grid is in view, the screen's window lies
+//       inside the work area and the X server shows it as it draws itself
+//       (NAME-frame-screen.png, NAME-frame.png), and no busy window is mapped; with --current-row
 //       the grid's current row is in its view. Exit 0 when all hold, 1 (each fault on stderr) otherwise.
 //
 // The pixels come from the root window through the X server (xcb), never
@@ -55,6 +57,33 @@ bool viewable(quint32 window) {
     return shown;
 }
 
+QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether the X server's picture of the rectangle is the one the client drew
+// there (drawnFile); both are saved as OUT/NAME-screen.png (the grid's) or
+// NAME-WHAT-screen.png and NAME-WHAT.png, and a difference is told on stderr.
+bool showsAsDrawn(const QRect& where, const QString& drawnFile, const QString& outFolder, const QString& name,
+                  const QString& what, const QString& described) {
+    const QString stem = outFolder + QLatin1Char('/') + name;
+    const bool grid = what == QLatin1String("grid");
+    const QString shownPath = stem + (grid ? QString() : QLatin1Char('-') + what) + QStringLiteral("-screen.png");
+    const QString drawnPath = stem + QLatin1Char('-') + what + QStringLiteral(".png");
+    const QImage shown = captured(where).toImage();
+    const QImage drawn(drawnFile);
+    shown.save(shownPath);
+    drawn.save(drawnPath);
+    const PictureMatch match = comparePictures(shown, drawn);
+    if (match.matches())
+        return true;
+    err() << "screen_check: " << name << ": the screen does not show " << described << " as it draws itself ("
+          << (match.sameSize ? QStringLiteral("%1% of its pixels differ").arg(match.differing * 100, 0, 'f', 1)
+                             : QStringLiteral("no picture of its size"))
+          << "); see " << shownPath << " and " << drawnPath << '\n';
+    return false;
+}
+
 int verify(const QString& probeFolder, const QString& outFolder, const QString& name, bool currentRow) {
     QFile file(probeFolder + QStringLiteral("/probe.txt"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -72,21 +101,28 @@ int verify(const QString& probeFolder, const QString& outFolder, const QString& 
         return 1;
     }
     QDir().mkpath(outFolder);
-    const QString shownPath = outFolder + QLatin1Char('/') + name + QStringLiteral("-screen.png");
-    const QString drawnPath = outFolder + QLatin1Char('/') + name + QStringLiteral("-grid.png");
-    const QImage shown = captured(probe.grid).toImage();
-    const QImage drawn(probeFolder + QStringLiteral("/grid.png"));
-    shown.save(shownPath);
-    drawn.save(drawnPath);
-
     int faults = 0;
-    const PictureMatch match = comparePictures(shown, drawn);
-    if (!match.matches()) {
+    if (!showsAsDrawn(probe.grid, probeFolder + QStringLiteral("/grid.png"), outFolder, name, QStringLiteral("grid"),
+                      QStringLiteral("the grid")))
         ++faults;
-        err() << "screen_check: " << name << ": the screen does not show the grid as it draws itself ("
-              << (match.sameSize ? QStringLiteral("%1% of its pixels differ").arg(match.differing * 100, 0, 'f', 1)
-                                 : QStringLiteral("no picture of its size"))
-              << "); see " << shownPath << " and " << drawnPath << '\n';
+    // The whole grid is in view: nothing of it, its scroll bars included,
+    // is cut off by the windows it lies in.
+    if (!probe.gridWhole.isNull() && probe.gridWhole != probe.grid) {
+        ++faults;
+        err() << "screen_check: " << name << ": only " << rectText(probe.grid) << " of the grid at "
+              << rectText(probe.gridWhole) << " is in view\n";
+    }
+    // The screen's window lies inside the work area, and the X server shows
+    // it whole, its title bar's buttons included.
+    if (!probe.frame.isNull()) {
+        if (!probe.area.contains(probe.frame)) {
+            ++faults;
+            err() << "screen_check: " << name << ": the screen's window at " << rectText(probe.frame)
+                  << " reaches past the work area at " << rectText(probe.area) << '\n';
+        }
+        if (!showsAsDrawn(probe.frame, probeFolder + QStringLiteral("/frame.png"), outFolder, name,
+                          QStringLiteral("frame"), QStringLiteral("the screen's window")))
+            ++faults;
     }
     if (const auto busy = probe.windows.constFind(QStringLiteral("frm_animation"));
         busy != probe.windows.constEnd() && viewable(*busy)) {

@@ -27,10 +27,14 @@ bool readProbe(const QString& text, ScreenProbe& probe, QString& error) {
         const QString key = words.value(0);
         QList<int> n;
         bool ok = true;
-        if (key == QLatin1String("grid")) {
+        if (QRect* rect = key == QLatin1String("grid")         ? &probe.grid
+                          : key == QLatin1String("grid_whole") ? &probe.gridWhole
+                          : key == QLatin1String("frame")      ? &probe.frame
+                          : key == QLatin1String("area")       ? &probe.area
+                                                               : nullptr) {
             ok = numbers(words, 4, n);
             if (ok)
-                probe.grid = QRect(n[0], n[1], n[2], n[3]);
+                *rect = QRect(n[0], n[1], n[2], n[3]);
         } else if (key.startsWith(QLatin1String("grid_"))) {
             ok = numbers(words, 1, n);
             if (ok) {

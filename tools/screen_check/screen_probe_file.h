@@ -1,7 +1,8 @@
 #pragma once
 // The client's account of what it shows (probe.txt, written by the client
-// on request): the rectangle of its grid in view, in screen pixels, the
-// grid's rows, and the X window of each top-level window by its name.
+// on request): the rectangle of its grid in view and the whole grid's, in
+// screen pixels, the grid's rows, the screen's window frame and the work
+// area it opens in, and the X window of each top-level window by its name.
 
 #include <QHash>
 #include <QRect>
@@ -10,7 +11,10 @@
 namespace veltra::screen_check {
 
 struct ScreenProbe {
-    QRect grid; // the part of the input screen's grid in view
+    QRect grid;      // the part of the input screen's grid in view
+    QRect gridWhole; // the whole grid, wherever its windows place it
+    QRect frame;     // the screen's window with its title bar
+    QRect area;      // the main window's work area
     int gridRow = -1;
     int gridTop = -1;
     int gridBottom = -1;

@@ -43,6 +43,9 @@ TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
     ScreenProbe probe;
     QString error;
     ASSERT_TRUE(readProbe(QStringLiteral("grid 45 120 560 330\n"
+                                         "grid_whole 45 120 580 330\n"
+                                         "frame 20 80 640 400\n"
+                                         "area 0 60 816 560\n"
                                          "grid_row 201\n"
                                          "grid_top 186\n"
                                          "grid_bottom 204\n"
@@ -51,13 +54,16 @@ TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
                           probe, error))
         << error.toStdString();
     EXPECT_EQ(probe.grid, QRect(45, 120, 560, 330));
+    EXPECT_EQ(probe.gridWhole, QRect(45, 120, 580, 330));
+    EXPECT_EQ(probe.frame, QRect(20, 80, 640, 400));
+    EXPECT_EQ(probe.area, QRect(0, 60, 816, 560));
     EXPECT_EQ(probe.gridRow, 201);
     EXPECT_EQ(probe.gridTop, 186);
     EXPECT_EQ(probe.gridBottom, 204);
     EXPECT_EQ(probe.windows.value(QStringLiteral("VORIREV")), 4194310u);
     EXPECT_EQ(probe.windows.value(QStringLiteral("frm_animation")), 4194333u);
 
-    for (const char* bad : {"grid 45 120 560\n", "grid_columns 520\n", "window frm_animation x\n", "busy yes\n"}) {
+    for (const char* bad : {"grid 45 120 560\n", "frame 1 2 3\n", "grid_columns 520\n", "window frm_animation x\n", "busy yes\n"}) {
         EXPECT_FALSE(readProbe(QString::fromLatin1(bad), probe, error)) << bad;
         EXPECT_TRUE(error.startsWith(QStringLiteral("unreadable probe line: "))) << error.toStdString();
     }

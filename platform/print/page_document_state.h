@@ -1,0 +1,30 @@
+#pragma once
+// The inside of a page document, shared by the files that build it.
+
+#include "print/page_document.h"
+#include "print/page_items.h"
+
+#include <map>
+#include <optional>
+
+namespace veltra::print {
+
+struct PageDocument::State {
+    bool started = false;
+    std::vector<Page> pages;
+    int orientation = kPortrait;
+    // The page an overlay draws on; 0 while none is open.
+    int overlay = 0;
+    std::optional<LinkRegion> link;
+    int linkPage = 0;
+    double lastBoxHeight = 0;
+    std::map<int, double> settings;
+
+    // The page drawing goes to: the overlay's, else the page being
+    // generated, started when there is none yet.
+    Page& target(PageDocument& doc);
+    // Draws an item covering an area (which an open link region takes in).
+    void add(PageDocument& doc, PageItem item, const QRectF& area);
+};
+
+} // namespace veltra::print

@@ -1,0 +1,51 @@
+#include "print/print_font.h"
+
+#include "print/twips_font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltra::print {
+
+QString substituteFamily(const QString& name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.compare(QLatin1String("Veltra_Z2U"), Qt::CaseInsensitive) == 0 ||
+        trimmed.compare(QLatin1String("Veltra_tbl"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Miriam Mono CLM");
+    if (trimmed.compare(QLatin1String("David"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("David CLM");
+    return trimmed;
+}
+
+namespace {
+
+QFont sized(QFont font, double points) {
+    // A twip is a twentieth of a point.
+    font.setPixelSize(std::max(1, int(std::lround(points * 20))));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+} // namespace
+
+QFont twipsFont(const PrintFont& font) {
+    QFont f(substituteFamily(font.name));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return sized(f, font.size > 0 ? font.size : 10);
+}
+
+QFont twipsFont(const QFont& font) {
+    QFont f = font;
+    f.setFamily(substituteFamily(font.family()));
+    return sized(f, font.pointSizeF() > 0 ? font.pointSizeF() : 10);
+}
+
+QString storedOrder(const QString& text) {
+    // LEFT-TO-RIGHT OVERRIDE ... POP DIRECTIONAL FORMATTING
+    return QChar(0x202D) + text + QChar(0x202C);
+}
+
+} // namespace veltra::print

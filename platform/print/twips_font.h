@@ -1,0 +1,18 @@
+#pragma once
+// Report fonts sized in twips: a font whose pixel is one twip, so that text
+// is measured and drawn in the document's own unit on every device.
+
+#include "print/print_font.h"
+
+#include <QFont>
+
+namespace veltra::print {
+
+QFont twipsFont(const PrintFont& font);
+// A font of a rich-text run (its point size) in the same unit.
+QFont twipsFont(const QFont& font);
+
+// Forces a text to be laid out in the order stored, left to right.
+QString storedOrder(const QString& text);
+
+} // namespace veltra::print
