@@ -1,13 +1,21 @@
 #pragma once
 // The report preview window: its preview control vp holds the pages of the
-// report built for display.
+// report built for display; beside it the please-wait frame shown while a
+// report arrives, the continue button of a paused report and the hidden
+// export table the report is saved to a spreadsheet from.
 
 #include <QWidget>
+
+class QFrame;
+class QToolButton;
 
 namespace veltra {
 
 namespace print {
 class PrintPreview;
+}
+namespace grid {
+class FlexGrid;
 }
 
 class frm_print : public QWidget {
@@ -20,7 +28,25 @@ public:
     explicit frm_print(QWidget* parent = nullptr);
     ~frm_print() override;
 
+    // The loaded preview window, or nullptr.
+    static frm_print* loaded();
+
     Preview* vp;
+    // Shown from the start of a report's document until its end.
+    QFrame* Frame1;
+    // Fetches the rest of a paused report: enabled only while the host's
+    // stream is paused.
+    QToolButton* picBtn5;
+    // One row per report line, one cell per field, and its type code in
+    // arr_doch_cell_types.
+    grid::FlexGrid* flex_vp_to_excel;
+
+    // The tool bar of a report shown in run mode. Its buttons are not laid
+    // out by this window yet, so there is nothing to arrange.
+    void ConfigureButtons();
+    // Before the user mails or faxes the report from the window: nothing
+    // needs preparing.
+    void prepare_to_send_email_or_fax();
 };
 
 } // namespace veltra

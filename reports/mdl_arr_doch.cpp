@@ -1,12 +1,234 @@
 #include "mdl_arr_doch.h"
 
+#include "mdl_arr_doch_trap.h"
+#include "mdl_Maintenance_text_order.h"
+#include "report_delivery.h"
 #include "reports_state.h"
 #include "station_settings.h"
 
+#include "flex_grid.h"
+
+#include "vb/vb_values.h"
+
 namespace veltra {
+namespace {
+
+const QString kBizAndWord = QStringLiteral("biz_and_word");
+// The last piece of a report's rich text ends with this mark (the byte 0xC7
+// of the Hebrew code page); the host writes a backslash as the pair of
+// bytes 0xBE 0xC0.
+constexpr char16_t kRtfEndMark = 0x05B7;
+const QString kRtfBackslash = QString(QChar(0x00BE)) + QChar(0x05B0);
+// A blank inside rich text comes as the byte 0xBF.
+constexpr char16_t kRtfBlank = 0x00BF;
+
+// The leading number of a column run of the line, as a 16-bit integer.
+int16_t lineNumberAt(const QString& line, int start, int length) {
+    return vb::CInt(vb::Val(vb::Trim(vb::Mid(line, start, length))));
+}
+
+grid::FlexGrid& exportTable() { return *doch::preview().flex_vp_to_excel; }
+
+// The field goes to its row of the export table, with its type code beside
+// it; the table keeps types for its first 8000 rows only.
+void copyToExportTable(const sade_doch& record, const QString& line) {
+    ReportsState& r = reportsState();
+    grid::FlexGrid& flex = exportTable();
+    DochCellTypes& types = r.arr_doch_cell_types;
+    if (flex.Cols() <= r.g_doch_grid_col)
+        flex.setCols(flex.Cols() + 1);
+    if (record.row > flex.Rows()) {
+        if (types.upperRow() < record.row && record.row <= 7000)
+            types.setUpperRow(types.upperRow() + 1000);
+        flex.setRows(record.row);
+    }
+    if (flex.Rows() > types.upperRow() && flex.Rows() <= 7000)
+        types.setUpperRow(flex.Rows() + 1000);
+    if (flex.Rows() <= 8000)
+        types.set(r.g_doch_grid_col, flex.Rows() - 1, vb::Trim(record.type_code));
+    flex.setRow(record.row - 1);
+    flex.setCol(r.g_doch_grid_col);
+    const bool tableFont = vb::Trim(vb::Mid(line, 430, 20)).toLower() == QLatin1String("veltra_tbl");
+    flex.setTextMatrix(flex.Rows() - 1, r.g_doch_grid_col, tableFont ? QString() : record.text);
+    r.g_doch_grid_col += 1;
+}
+
+} // namespace
 
 void reset_arr_doch_printers() {
     reportsState().arr_doch_printers = {doch_printer{1, stationSettings().g_printer_name}};
+}
+
+void nihul_doch(const QString& command, const QString& line, const QString& mode) {
+    doch::trapped(QStringLiteral("nihul_doch"), [&] {
+        ReportsState& r = reportsState();
+        doch_cursor_rec& cursor = r.doch_cursor;
+        const bool textReport = r.g_doch_output == QLatin1String("direct_text");
+        if (!textReport) {
+            if (mode == kBizAndWord && command == QLatin1String("IPUS")) {
+                cursor.curr_row = 1;
+                cursor.sade_count = 0;
+                r.g_doch_row_bottom = 0;
+                return;
+            }
+            if (command == QLatin1String("IPUS_FIX_TOP")) {
+                cursor.curr_y = 100;
+                cursor.sade_count = 0;
+                r.sw_keep_row_height = false;
+                return;
+            }
+            if (cursor.row_height == 0)
+                cursor.row_height = 16;
+        }
+        sade_doch record;
+        set_w_sade_doch_values(record, line, cursor.curr_row, cursor.curr_y, cursor.row_height, mode);
+        if (textReport)
+            return;
+        // An empty printer argument names the station's report printer.
+        if (record.text.isEmpty() && r.g_kov == QLatin1String("#KOV_PRINTER:"))
+            record.text = stationSettings().g_printer_name;
+        if (!vb::Trim(record.text).isEmpty() || !vb::Trim(r.g_kov).isEmpty()) {
+            cursor.sade_count += 1;
+            if (doch::isRichText(record.type_code)) {
+                cursor.rtf_text += record.text;
+                if (!cursor.rtf_text.endsWith(QChar(kRtfEndMark)))
+                    return;
+                cursor.rtf_text.chop(1);
+                if (!cursor.rtf_text.isEmpty())
+                    cursor.rtf_text.replace(kRtfBackslash, QStringLiteral("\\"));
+                record.text = cursor.rtf_text;
+                cursor.rtf_text.clear();
+            }
+            sade_doch_to_preview(record, cursor.sade_count, cursor.curr_y, mode);
+            return;
+        }
+        const QString type = vb::Trim(record.type_code);
+        if (type == QLatin1String("13") || type == QLatin1String("14")) {
+            cursor.sade_count += 1;
+            sade_doch_to_preview(record, cursor.sade_count, cursor.curr_y, mode);
+        }
+        // An empty field of another type is neither counted nor drawn; the
+        // word-processor copy is not written yet.
+    });
+}
+
+void set_w_sade_doch_values(sade_doch& record, const QString& line, int16_t& curr_row, int32_t& curr_y,
+                            int16_t& row_height, const QString& mode) {
+    Q_UNUSED(mode);
+    int step = 0;
+    doch::trapped(QStringLiteral("set_w_sade_doch_values"), [&] {
+        ReportsState& r = reportsState();
+        const bool textReport = r.g_doch_output == QLatin1String("direct_text");
+        step = 1;
+        if (line.size() < 300) {
+            // Not a field line: the whole line joins the line built last.
+            record.type_code = vb::Fixed(u"0", 5);
+            record.text = line;
+            record.width = 1;
+            record.col = 1;
+            record.row = int16_t(exportTable().Row() + 1);
+        } else {
+            record.type_code = vb::Fixed(vb::Trim(vb::Mid(line, 301, 5)), 5);
+            const QString text = vb::Mid(line, 1, 300);
+            if (doch::isRichText(record.type_code)) {
+                record.text = vb::RTrim(text);
+                record.text.replace(QChar(kRtfBlank), QLatin1Char(' '));
+            } else {
+                record.text = vb::Trim(text);
+            }
+            step = 2;
+            record.width = lineNumberAt(line, 306, 4);
+            record.row = lineNumberAt(line, 400, 4);
+            record.col = lineNumberAt(line, 404, 4);
+        }
+        step = 3;
+        if (!record.text.isEmpty() && record.width == 1) {
+            record.width = 3;
+            record.type_code = vb::Fixed(u"0", 5);
+        }
+        step = 4;
+        if (curr_row != record.row) {
+            curr_row = record.row;
+            if (textReport) {
+                file_text_new_line(QStringLiteral("כ"));
+                file_text_set_sade(record.text, record.width, record.col, record.type_code);
+            } else {
+                r.g_doch_grid_col = 0;
+                grid::FlexGrid& flex = exportTable();
+                flex.setRows(flex.Rows() + 1);
+                DochCellTypes& types = r.arr_doch_cell_types;
+                if (types.upperRow() < flex.Rows() && flex.Rows() <= 8000)
+                    types.setUpperRow(types.upperRow() + 1000);
+                step = 5;
+                // The line pitch of the report's width band (CLng rounds
+                // halves to even).
+                curr_y = curr_y + vb::CLng(double(row_height) * 210.0 / r.g_doch_line_divisor);
+                if (r.sw_keep_row_height && r.g_doch_row_bottom > curr_y)
+                    curr_y = curr_y > r.g_doch_row_bottom - 150 ? r.g_doch_row_bottom - 100 : r.g_doch_row_bottom - 200;
+                row_height = 16;
+            }
+        } else if (textReport) {
+            file_text_set_sade(record.text, record.width, record.col, record.type_code);
+        }
+        step = 6;
+        if (!textReport)
+            copyToExportTable(record, line);
+        step = 7;
+        set_w_sade_font_properties(record, line);
+    }, &step);
+}
+
+void set_w_sade_font_properties(sade_doch& record, const QString& line) {
+    int step = 0;
+    doch::trapped(QStringLiteral("set_w_sade_font_properties"), [&] {
+        step = 1;
+        record.color = vb::Trim(vb::Mid(line, 408, 20));
+        step = 2;
+        const QString size = vb::Trim(vb::Mid(line, 428, 2));
+        if (size.isEmpty()) {
+            record.font_size = QString::number(reportsState().g_doch_font_size);
+        } else {
+            // Sizes above 80 stand for the large sizes: 81 is 96, 90 is 240.
+            const int16_t points = vb::CInt(QStringView(size));
+            record.font_size = QString::number(points > 80 ? (points - 80) * 16 + 80 : points);
+        }
+        step = 3;
+        record.font_name = vb::Fixed(vb::Trim(get_sade_font_name(vb::Trim(vb::Mid(line, 430, 20)))), 20);
+        step = 4;
+        record.bold = vb::Fixed(vb::Mid(line, 450, 1), 1);
+        record.underline = vb::Fixed(vb::Mid(line, 451, 1), 1);
+        record.border = vb::Fixed(vb::Mid(line, 452, 1), 1);
+    }, &step);
+}
+
+QString get_sade_font_name(const QString& name) {
+    const QString trimmed = vb::Trim(name);
+    return trimmed.isEmpty() ? QStringLiteral("Veltra_Z2U") : trimmed;
+}
+
+QString sade_doch_to_str(const QString& line, const QString& text, int width, int& start_col, const QString& flag) {
+    QString result = line;
+    doch::trapped(QStringLiteral("sade_doch_to_str"), [&] {
+        QString piece = text;
+        if (flag == QStringLiteral("כ")) {
+            piece = FixTeur_kelet(piece, true);
+            if (reportsState().sw_email_in_doch) {
+                // The text ends at the field's right edge.
+                if (piece.size() < width)
+                    piece = QString(width - piece.size(), QLatin1Char(' ')) + piece;
+            } else {
+                piece = vb::StrReverse(piece);
+            }
+        }
+        if (start_col < 1)
+            throw vb::VbError(vb::InvalidProcedureCall);
+        const qsizetype from = start_col - 1;
+        if (from >= result.size())
+            return;
+        const qsizetype count = std::min(piece.size(), result.size() - from);
+        result.replace(from, count, piece.left(count));
+    });
+    return result;
 }
 
 } // namespace veltra

@@ -1,7 +1,14 @@
 #pragma once
-// The one word-processor instance of the client.
+// The one word-processor instance of the client, and rich text printed into
+// the report's preview.
+
+#include <QString>
 
 namespace veltra {
+
+// Rich text (kind "string": the text itself) flowed into the preview's page
+// from its current position down.
+void attach_rtf_2_report(const QString& text, const QString& kind);
 
 // Quits the word processor and releases its objects.
 void word_quit(bool save_changes);

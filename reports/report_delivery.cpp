@@ -6,6 +6,7 @@
 #include "reports_state.h"
 
 #include "message_box/message_box.h"
+#include "print/print_preview.h"
 
 #include <QThread>
 
@@ -22,11 +23,16 @@ SecondsWaiter& waiter() {
 void file_text_new_line(const QString&) { reportsState().g_text_line.clear(); }
 void file_text_create_file() {}
 void file_text_clear_variable() { reportsState().g_text_line.clear(); }
-void report_build_whole_report() {}
-void enable_pause_loop(bool) {}
+void file_text_set_sade(const QString&, int, int, const QString&) {}
 void ConvertSavePdfRequests(frm_print&) {}
 void SendPdfEmails(frm_print&) {}
 void set_page_n_of_m(frm_print&, int) {}
+void Ipus_pages(const QString&) {}
+
+void update_max_pages() {
+    if (frm_print* window = frm_print::loaded())
+        reportsState().g_doch_max_pages = int16_t(window->vp->PageCount());
+}
 void ipus_parm_email() { reportsState().g_email_lines.clear(); }
 
 void SendErrorReportMail(bool, const QString&) {

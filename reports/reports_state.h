@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace veltra {
 
@@ -22,6 +23,69 @@ struct doch_page {
 struct doch_printer {
     int16_t from_page = 0;
     QString printer_name;
+};
+
+// A save-to-PDF request of the report: the file and its page range.
+struct pdf_file_rec {
+    QString file_name;
+    int16_t from_page = 0;
+    int16_t to_page = 0;
+    bool sw_sign = false;
+};
+
+// A recipient of the report's PDF: how it goes, where, and its page range.
+struct email_pdf_rec {
+    uint8_t send_kind = 0;
+    QString address;
+    bool sw_save = false;
+    QString file_name;
+    int16_t from_page = 0;
+    int16_t to_page = 0;
+    bool sw_sign = false;
+};
+
+// One report field as the host's field line gives it (fixed members are
+// padded with blanks or cut to their length).
+struct sade_doch {
+    QString text;
+    QString type_code = QString(5, QLatin1Char(' '));
+    QString color;
+    QString font_size;
+    int16_t width = 0;
+    int16_t row = 0;
+    int16_t col = 0;
+    QString font_name = QString(20, QLatin1Char(' '));
+    QString bold = QString(1, QLatin1Char(' '));
+    QString underline = QString(1, QLatin1Char(' '));
+    QString border = QString(1, QLatin1Char(' '));
+};
+
+// Where the report's line being built stands on its page.
+struct doch_cursor_rec {
+    int16_t curr_row = 0;
+    int16_t sade_count = 0;
+    int16_t row_height = 0;
+    int32_t curr_y = 0;
+    QString rtf_text;
+};
+
+// The type code of each cell of the preview's export table, by column (0 to
+// 256) and row (0 to the upper row bound). Rows hold only the columns
+// written, so the bound can grow by thousands of rows cheaply.
+class DochCellTypes {
+public:
+    static constexpr int kLastColumn = 256;
+    int upperRow() const { return int(rows_.size()) - 1; }
+    // The bound grows or shrinks to the row; what stays keeps its contents.
+    void setUpperRow(int row) { rows_.resize(size_t(row < 0 ? 0 : row + 1)); }
+    // Back to one row, emptied.
+    void reset() { rows_.assign(1, {}); }
+    // Error 9 outside the bounds, as the array's.
+    void set(int col, int row, const QString& type);
+    QString at(int col, int row) const;
+
+private:
+    std::vector<std::vector<QString>> rows_ = std::vector<std::vector<QString>>(1);
 };
 
 struct ReportsState {
@@ -88,6 +152,30 @@ struct ReportsState {
     int16_t num_save_pdf = 0;
     int16_t g_num_email_pdf = 0;
     QString g_text_line;
+
+    // The report being received: its width in columns as the host gave it
+    // and as the document was started with, the band's base font size and
+    // line-pitch divisor (the band of width 0 until a report starts).
+    int16_t g_doch_rohav = 0;
+    int16_t g_doch_line_width = 0;
+    int16_t g_doch_font_size = 16;
+    int16_t g_doch_line_divisor = 12;
+    // The orientation the user chose in the print dialog for the next
+    // report, -1 when none was chosen.
+    int16_t g_dialog_orientation = -1;
+    // The pending in-band command of the report's fields.
+    QString g_kov;
+    // The line cursor of the report, the lowest box bottom of the line while
+    // keep-row-height is on, and the next field's column in its export row.
+    doch_cursor_rec doch_cursor;
+    int16_t g_doch_row_bottom = 0;
+    bool sw_keep_row_height = false;
+    int16_t g_doch_grid_col = 0;
+    DochCellTypes arr_doch_cell_types;
+    // The save-to-PDF requests and the PDF recipients of the report (entries
+    // 1 to num_save_pdf and 1 to g_num_email_pdf; element 0 a placeholder).
+    QList<pdf_file_rec> arr_save_pdf{pdf_file_rec{}};
+    QList<email_pdf_rec> arr_email_pdf{email_pdf_rec{}};
 
     void reset();
 };

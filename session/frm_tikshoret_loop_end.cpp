@@ -17,12 +17,17 @@
 #include "mdl_screen_event.h"
 #include "mdl_system.h"
 #include "report_delivery.h"
+#include "report_stream.h"
 #include "reports_state.h"
 #include "session_state.h"
 #include "shell_state.h"
 #include "station_settings.h"
 
+#include "geometry/twips.h"
+#include "print/page_document.h"
 #include "print/print_preview.h"
+
+#include <QFrame>
 
 #include "vb/vb_values.h"
 
@@ -36,6 +41,36 @@ void hidePrintFrame() {
     if (auto* screen = qobject_cast<kelet*>(activeChildForm()))
         if (QWidget* frame = screen->findChild<QWidget*>(QStringLiteral("fram_print")))
             frame->setVisible(false);
+}
+
+// The last save-to-PDF request and the last recipient of the report end at
+// the page the report ended on.
+void closePdfRanges(int last_page) {
+    ReportsState& r = reportsState();
+    if (r.num_save_pdf > 0 && r.num_save_pdf < r.arr_save_pdf.size())
+        r.arr_save_pdf[r.num_save_pdf].to_page = int16_t(last_page);
+    if (r.g_num_email_pdf > 0 && r.g_num_email_pdf < r.arr_email_pdf.size())
+        r.arr_email_pdf[r.g_num_email_pdf].to_page = int16_t(last_page);
+}
+
+// The finished report is shown a page's width across the control, from its
+// first page.
+void showFinishedReport(frm_print& window) {
+    frm_print::Preview& vp = *window.vp;
+    const double pageWidth = vp.doc().PageWidth();
+    if (pageWidth > 0)
+        vp.setZoom(int(vp.viewport()->width() * twips::kPerPixel * 100.0 / pageWidth));
+    vp.setPreviewPage(1);
+}
+
+// The preview's own print button is offered only where printing the report
+// needs no choice: one printer for the whole report, the station's report
+// printer, and a station that prints through the print dialog.
+bool ownPrintButton() {
+    const ReportsState& r = reportsState();
+    const StationSettings& station = stationSettings();
+    return r.arr_doch_printers.size() == 1 && r.arr_doch_printers[0].printer_name == station.g_printer_name &&
+           station.g_printer_dialog == 1;
 }
 
 } // namespace
@@ -57,16 +92,26 @@ void frm_tikshoret::end_report() {
     ReportsState& r = reportsState();
     const StationSettings& station = stationSettings();
     const QString output = r.g_doch_output;
+    // The pages were numbered and the tool bar laid out by this end.
+    bool numbered = false;
 
     if (output == QLatin1String("bizua") || output == QLatin1String("direct_print") ||
         output == QLatin1String("direct_email")) {
         frm_print* window = preview();
         const bool pages = !s.sw_sp_print && window && window->vp->PageCount() >= 1;
         if (pages) {
+            closePdfRanges(window->vp->doc().CurrentPage());
+            window->vp->doc().EndDoc();
+            window->Frame1->hide();
+            showFinishedReport(*window);
             closeFrmStopProccess();
+            window->vp->setNavBar(ownPrintButton() ? print::PrintPreview::NavBar::WithPrint
+                                                   : print::PrintPreview::NavBar::WithoutPrint);
             window->vp->setVisible(true);
             if (r.num_save_pdf > 0)
                 ConvertSavePdfRequests(*window);
+            if (output == QLatin1String("bizua"))
+                window->prepare_to_send_email_or_fax();
             if (output == QLatin1String("direct_email")) {
                 if (r.sw_email_doch && r.g_num_email_pdf < 2) {
                     r.g_email_doch_count += 1;
@@ -85,8 +130,12 @@ void frm_tikshoret::end_report() {
                 SendPdfEmails(*window);
             }
             ipus_parm_email();
-            if (output != QLatin1String("direct_email"))
+            if (output != QLatin1String("direct_email")) {
                 set_page_n_of_m(*window, 300);
+                numbered = true;
+            }
+            if (output == QLatin1String("bizua"))
+                window->ConfigureButtons();
             if (output != QLatin1String("bizua")) {
                 unloadForm(window);
                 force_del_hodaa();
@@ -112,7 +161,9 @@ void frm_tikshoret::end_report() {
     }
 
     if (preview()) {
-        if (r.sw_doch_in_stream)
+        // A paused report kept its pages in one document: only what this end
+        // did not do yet is left.
+        if (r.sw_doch_in_stream && !numbered)
             report_build_whole_report();
         if (!s.sw_sp_print)
             hodaa_sof_bizua();

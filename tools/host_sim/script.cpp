@@ -111,6 +111,38 @@ bool clientFields(const QString& word, QStringView args, QList<std::optional<QBy
     return true;
 }
 
+// A report field line from its parts, each at its columns of the line:
+// text 1-300, type 301-305, width 306-309, row 400-403, column 404-407,
+// colour 408-427, size 428-429, font 430-449 and the letters (bold,
+// underline, border) 450-452; the rest is blanks.
+bool fieldLine(QStringView args, QByteArray& line, QString* error) {
+    struct Part {
+        const char* name;
+        int column;
+        int width;
+    };
+    static const Part parts[] = {{"TEXT", 1, 300},  {"TYPE", 301, 5},  {"WIDTH", 306, 4},
+                                 {"ROW", 400, 4},   {"COL", 404, 4},   {"COLOUR", 408, 20},
+                                 {"SIZE", 428, 2},  {"FONT", 430, 20}, {"LETTERS", 450, 3}};
+    const QList<QStringView> fields = splitFields(args);
+    if (fields.size() > int(std::size(parts))) {
+        *error = "print has at most nine parts: TEXT|TYPE|WIDTH|ROW|COL|COLOUR|SIZE|FONT|LETTERS";
+        return false;
+    }
+    line = QByteArray(452, ' ');
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        QByteArray b;
+        if (!unescape(fields[i], b, error))
+            return false;
+        if (b.size() > parts[i].width) {
+            *error = QString("%1 is wider than its %2 columns").arg(parts[i].name).arg(parts[i].width);
+            return false;
+        }
+        line.replace(parts[i].column - 1, b.size(), b);
+    }
+    return true;
+}
+
 class Parser {
 public:
     // A parser of answers (not given: of a script).
@@ -160,13 +192,13 @@ bool Parser::answerLine(int number, const QString& word, QStringView args, const
         return true;
     }
     done = false;
-    static const QStringList writers{"record", "send", "raw", "fill", "keepalive"};
+    static const QStringList writers{"record", "print", "send", "raw", "fill", "keepalive"};
     if (!open_) {
         *error = "\"" + word + "\" outside an on ... end answer";
         return false;
     }
     if (!writers.contains(word)) {
-        *error = "an answer holds record, send, raw, fill and keepalive lines, not \"" + word + "\"";
+        *error = "an answer holds record, print, send, raw, fill and keepalive lines, not \"" + word + "\"";
         return false;
     }
     return true;
@@ -234,6 +266,14 @@ bool Parser::line(int lineNumber, const QString& text, Script& script, QString* 
         if (records_.isEmpty())
             firstRecordLine_ = lineNumber;
         records_ << fields; // laid out when the packet is sent, plain or compacted
+        return true;
+    } else if (word == "print") {
+        QByteArray line;
+        if (!fieldLine(args, line, error))
+            return false;
+        if (records_.isEmpty())
+            firstRecordLine_ = lineNumber;
+        records_ << QList<QByteArray>{"PRINT", {}, {}, line};
         return true;
     } else if (word == "send") {
         ok = send(args, step, error);

@@ -67,6 +67,10 @@ TEST(HostSimScript, ScriptErrorsNameTheirLine) {
         {"pause soon", "line 1: pause needs a number of milliseconds"},
         {"close now", "line 1: close takes nothing after it"},
         {"fill ab", "line 1: fill needs a count and the bytes"},
+        {"print a|0|1|1|1|0|12|f|x|y", "line 1: print has at most nine parts"},
+        {"print a|123456", "line 1: TYPE is wider than its 5 columns"},
+        {"print a|0|1|1|1|0|123", "line 1: SIZE is wider than its 2 columns"},
+        {"print a\nsend\nprint b", "line 3: records that no send step sends"},
     };
     for (const auto& c : cases) {
         HostSim sim;
@@ -92,6 +96,9 @@ TEST(HostSimScript, PacketsGoOutAsTheWireRulesSay) {
         {"keep-alives at offsets of the packet", "record CONTINUE\nsend keepalive=0,4", "R_U_S_TCONTR_U_S_TINUE\xC3"},
         {"raw bytes and a keep-alive alone", "raw ab\\xC6c\nkeepalive", "ab\xC6" "cR_U_S_T"},
         {"bytes over and over", "fill 3 ab\\s", "ab ab ab "},
+        {"a report field line: each part at its columns, 452 in all",
+         "print \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D|1|10|3|5|255|12|David|\xD7\x9B\xD7\x9C" "5\nsend",
+         "PRINT~28~\xF9\xEC\xE5\xED~296~1~4~10~92~3~3~5~3~255~17~12David~15~\xEB\xEC" "5\xC3"},
     };
     for (const auto& c : cases) {
         HostSim sim;
@@ -227,7 +234,7 @@ TEST(HostSimLenient, AnswersFilesErrorsNameTheirLine) {
         {"on A\non B", "line 2: on inside the answer of line 1"},
         {"end", "line 1: end without its on"},
         {"record CONTINUE\nsend", "line 1: \"record\" outside an on ... end answer"},
-        {"on A\nexpect B\nend", "line 2: an answer holds record, send, raw, fill and keepalive lines, not \"expect\""},
+        {"on A\nexpect B\nend", "line 2: an answer holds record, print, send, raw, fill and keepalive lines, not \"expect\""},
         {"on A\nrecord CONTINUE\nend", "line 3: records that no send step sends before end"},
         {"on A\nrecord CONTINUE\nsend", "line 1: the answer has no end"},
         {"on 1|2|3|4|5|6|7|8|9|10\nend", "line 1: on has at most nine fields"},

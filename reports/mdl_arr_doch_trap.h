@@ -1,0 +1,44 @@
+#pragma once
+// What the report module's two files share: the trap of their operations,
+// the preview they draw on, and the rich-text type codes.
+
+#include "frm_print.h"
+#include "mdl_system.h"
+
+#include "vb/vb_values.h"
+
+#include <QString>
+
+namespace veltra::doch {
+
+// A fault of a field line is written to the error document under the
+// operation's name (and the step it stopped at, when given), and the caller
+// goes on with what the record holds: one bad line of a long report neither
+// stops it nor asks the user.
+template <class Body>
+void trapped(const QString& procedure, Body&& body, const int* step = nullptr) {
+    try {
+        body();
+    } catch (const vb::VbError& e) {
+        QString where = procedure + QStringLiteral("---mdl_arr_doch");
+        if (step)
+            where += QStringLiteral(" at line ") + QString::number(*step);
+        write_err_doc_line(e.number(), QStringLiteral("proc:  ") + where + QStringLiteral("   ;  ") + e.description());
+    }
+}
+
+// The loaded preview window; error 91 when there is none.
+inline frm_print& preview() {
+    frm_print* window = frm_print::loaded();
+    if (!window)
+        throw vb::VbError(vb::ObjectNotSet);
+    return *window;
+}
+
+// Type codes 15 and 16 carry pieces of rich text.
+inline bool isRichText(const QString& type_code) {
+    const QString t = vb::Trim(type_code);
+    return t == QLatin1String("15") || t == QLatin1String("16");
+}
+
+} // namespace veltra::doch

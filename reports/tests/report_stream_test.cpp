@@ -1,0 +1,207 @@
+// The host's report stream against the stand-in host: the report's width
+// and its bands, its pages in the preview read back from the PDF file, run
+// mode, the pause and the continue, the special print that joins loops and
+// the text report that leaves the preview alone.
+
+#include "report_stream_test_support.h"
+
+#include "CaptionModule.h"
+#include "report_stream.h"
+
+#include "command_toolbar.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace veltra;
+using veltra::testing::ReportStreamTest;
+using veltra::testing::pdfPageCount;
+using veltra::testing::pdfWordTexts;
+
+namespace {
+
+class ReportStream : public ReportStreamTest {};
+
+// One report of a field at the width, inside its loop.
+QString widthReport(const QString& width) {
+    return QStringLiteral("record LOOP\nrecord ROHAV|") + width +
+           QStringLiteral("\nprint abc|0|3|1|1\nsend\n") + ReportStreamTest::loopEnd();
+}
+
+TEST_F(ReportStream, TheWidthChoosesOrientationFontSizeAndLinePitchAndADialogChoiceHoldsForOneReport) {
+    const struct {
+        const char* width;
+        int orientation;
+        int lineWidth;
+        int fontSize;
+        int divisor;
+    } cases[] = {
+        {"132", print::kPortrait, 132, 8, 14},  {"133", print::kLandscape, 133, 8, 14},
+        {"", print::kPortrait, 0, 16, 12},      {"ab", print::kPortrait, 0, 16, 12},
+        {"201", print::kLandscape, 201, 6, 15}, {"-5", print::kPortrait, -5, 6, 15},
+        {"80", print::kPortrait, 80, 12, 13},
+        // The user chose landscape in the print dialog for this report only.
+        {"80", print::kLandscape, 80, 12, 13},  {"80", print::kPortrait, 80, 12, 13},
+    };
+    const int count = int(std::size(cases));
+    QString steps;
+    for (int i = 0; i < count; ++i)
+        steps += widthReport(QString::fromLatin1(cases[i].width)) + (i + 1 < count ? nextReport() : QString());
+    auto check = [&](int i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(preview(), nullptr);
+        const ReportsState& r = reportsState();
+        EXPECT_EQ(preview()->vp->doc().page(1).orientation, cases[i].orientation);
+        EXPECT_EQ(r.g_doch_line_width, cases[i].lineWidth);
+        EXPECT_EQ(r.g_doch_font_size, cases[i].fontSize);
+        EXPECT_EQ(r.g_doch_line_divisor, cases[i].divisor);
+        EXPECT_EQ(r.g_dialog_orientation, -1);
+    };
+    playReports(count, QStringLiteral("bizua"), steps, [&](int next) {
+        if (next > 0)
+            check(next - 1);
+        if (next == 7)
+            reportsState().g_dialog_orientation = print::kLandscape;
+    });
+    check(count - 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
+}
+
+TEST_F(ReportStream, OnlyTheReportOperationsAreTheStreams) {
+    for (const char* op : {"ADD_IDX", "LOOP", "SHOW", "rohav", ""}) {
+        QString OP = QString::fromLatin1(op), OBJ, OBJ_NUM, DATA;
+        EXPECT_FALSE(nihul_dochot(OP, OBJ, OBJ_NUM, DATA)) << op;
+    }
+    EXPECT_EQ(frm_print::loaded(), nullptr) << "an operation that is not the stream's loads nothing";
+}
+
+// A report in run mode: three pages of Hebrew and numeric fields.
+const QString kThreePages = QStringLiteral("record LOOP\n"
+                                           "record ROHAV|80\n"
+                                           "print דוח מכירות|0|20|1|5\n"
+                                           "print 1250.75|1|10|1|40\n"
+                                           "print page-one|0|10|2|5\n"
+                                           "send\nquiet 300\n"
+                                           "record NEW_PAGE\n"
+                                           "print לקוח|0|10|1|5\n"
+                                           "print page-two|0|10|2|5\n"
+                                           "record NEW_PAGE\n"
+                                           "print 77|1|4|1|40\n"
+                                           "print page-three|0|12|2|5\n"
+                                           "send\nquiet 300\n"
+                                           "record LOOP_EOF\nsend\nack\nquiet 300\n");
+
+TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPageCount) {
+    playReport(QStringLiteral("bizua"), kThreePages);
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_TRUE(VORIREV::get().Toolbar_main->isHidden()) << "the first line put the main window into run mode";
+    EXPECT_EQ(reportsState().g_doch_max_pages, 3);
+    EXPECT_FALSE(preview()->vp->doc().docStarted()) << "the end ended the document";
+    EXPECT_TRUE(preview()->Frame1->isHidden());
+    EXPECT_FALSE(preview()->picBtn5->isEnabled());
+    EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 3 דפים"));
+
+    const QString pdf = previewPdf();
+    ASSERT_EQ(pdfPageCount(pdf), 3);
+    // As the PDF reader reads them: a right-to-left line from its right.
+    EXPECT_EQ(pdfWordTexts(pdf, 1), (QStringList{"1250.75", "דוח", "מכירות", "page-one"}));
+    EXPECT_EQ(pdfWordTexts(pdf, 2), (QStringList{"לקוח", "page-two"}));
+    EXPECT_EQ(pdfWordTexts(pdf, 3), (QStringList{"page-three", "77"}));
+    EXPECT_EQ(reportFaults(), QStringList());
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
+}
+
+TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEveryPage) {
+    // The user presses continue a while after the button comes on.
+    QElapsedTimer enabledFor;
+    int presses = 0;
+    QStringList messages;
+    auto probe = [&] {
+        frm_print* window = frm_print::loaded();
+        if (!window || !window->picBtn5->isEnabled()) {
+            enabledFor.invalidate();
+            return;
+        }
+        if (!enabledFor.isValid())
+            enabledFor.start();
+        if (enabledFor.elapsed() > 600) {
+            enabledFor.invalidate();
+            ++presses;
+            window->picBtn5->click();
+            messages << VORIREV::get().Status_Msg_text->text();
+        }
+    };
+    playReport(QStringLiteral("bizua"),
+               QStringLiteral("record LOOP\nrecord ROHAV|80\n"
+                              "print part-one|0|10|1|5\n"
+                              "record PAUSE_LOOP\nsend\nquiet 500\nack\n"
+                              "record NEW_PAGE\nprint part-two|0|10|1|5\n"
+                              "record PAUSE_LOOP\nsend\nquiet 500\nack\n"
+                              "record NEW_PAGE\nprint part-three|0|10|1|5\n"
+                              "record NEW_PAGE\nprint part-three-b|0|12|1|5\n") +
+                   loopEnd() + QStringLiteral("quiet 200\n"),
+               {}, probe);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(messages, QStringList(2, QStringLiteral("אנא המתן, מתבצעת שליפת הנתונים לפלט")));
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_FALSE(preview()->picBtn5->isEnabled());
+    EXPECT_FALSE(reportsState().sw_doch_in_stream);
+    EXPECT_EQ(reportsState().g_doch_max_pages, 4) << "each page counted once";
+    const QString pdf = previewPdf();
+    ASSERT_EQ(pdfPageCount(pdf), 4);
+    EXPECT_EQ(pdfWordTexts(pdf, 1), QStringList{"part-one"});
+    EXPECT_EQ(pdfWordTexts(pdf, 2), QStringList{"part-two"});
+    EXPECT_EQ(pdfWordTexts(pdf, 3), QStringList{"part-three"});
+    EXPECT_EQ(pdfWordTexts(pdf, 4), QStringList{"part-three-b"});
+}
+
+TEST_F(ReportStream, ASpecialPrintJoinsItsLoopsIntoOneDocumentAndEndsAtEPrint) {
+    QSet<QString> modesBetweenLoops;
+    auto probe = [&] {
+        const SessionState& s = sessionState();
+        if (s.sw_sp_print && frm_print::loaded() && frm_print::loaded()->vp->PageCount() >= 1)
+            modesBetweenLoops.insert(s.curr_mode);
+    };
+    playReport(QStringLiteral("bizua"),
+               QStringLiteral("record SP_PRINT\nsend\nack\n"
+                              "record LOOP\nrecord ROHAV|80\nprint first-loop|0|10|1|5\nsend\n") +
+                   loopEnd() + QStringLiteral("quiet 300\n") +
+                   QStringLiteral("record LOOP\nrecord ROHAV|80\nprint second-loop|0|11|1|5\n"
+                                  "record NEW_PAGE\nprint second-loop-b|0|13|1|5\nsend\n") +
+                   loopEnd() + QStringLiteral("quiet 300\nrecord E_PRINT\nsend\nack\nquiet 300\n"),
+               {}, probe);
+    EXPECT_EQ(modesBetweenLoops, QSet<QString>{QStringLiteral("PRINT")}) << "the first LOOP_EOF keeps the loop's kind";
+    EXPECT_EQ(sessionState().curr_mode, QString());
+    EXPECT_FALSE(sessionState().sw_sp_print);
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_FALSE(preview()->vp->doc().docStarted());
+    const QString pdf = previewPdf();
+    ASSERT_EQ(pdfPageCount(pdf), 3);
+    EXPECT_EQ(pdfWordTexts(pdf, 1), QStringList{"first-loop"});
+    EXPECT_EQ(pdfWordTexts(pdf, 2), QStringList{"second-loop"});
+    EXPECT_EQ(pdfWordTexts(pdf, 3), QStringList{"second-loop-b"});
+}
+
+TEST_F(ReportStream, ATextReportsNewPageNeverTouchesThePreview) {
+    int pagesSeen = 0;
+    bool previewSeen = false;
+    auto probe = [&] {
+        if (frm_print* window = frm_print::loaded()) {
+            previewSeen = true;
+            pagesSeen = std::max(pagesSeen, window->vp->PageCount());
+        }
+    };
+    playReport(QStringLiteral("direct_text"),
+               QStringLiteral("record LOOP\nrecord ROHAV|80\nprint line-one|0|10|1|5\nsend\nquiet 200\n"
+                              "record NEW_PAGE\nprint line-two|0|10|1|5\nrecord NEW_PAGE\nsend\nquiet 200\n") +
+                   loopEnd() + QStringLiteral("quiet 200\n"),
+               {}, probe);
+    EXPECT_TRUE(previewSeen) << "the report's start loads the preview window also for a text report";
+    EXPECT_EQ(pagesSeen, 0);
+    EXPECT_EQ(frm_print::loaded(), nullptr) << "the end unloads it";
+    EXPECT_EQ(reportsState().g_doch_max_pages, 2);
+    EXPECT_EQ(reportsState().g_doch_output, QString());
+}
+
+} // namespace
