@@ -100,6 +100,8 @@ TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPage
     EXPECT_FALSE(preview()->vp->doc().docStarted()) << "the end ended the document";
     EXPECT_TRUE(preview()->Frame1->isHidden());
     EXPECT_FALSE(preview()->picBtn5->isEnabled());
+    EXPECT_EQ(preview()->vp->navBar(), print::PrintPreview::NavBar::WithoutPrint)
+        << "a station without the print dialog prints from the window's own button";
     EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 3 דפים"));
 
     const QString pdf = previewPdf();

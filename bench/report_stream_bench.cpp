@@ -1,0 +1,213 @@
+// A long report as the client meets it: the stand-in host (host_sim,
+// in-process, over loopback TCP) streams a run-mode report of width 132,
+// N pages of 50 lines of 6 fields (Hebrew texts and numbers), one PRINT
+// record a field, NEW_PAGE between pages and LOOP_EOF at the end.
+// Two figures, each timed apart: from the host writing its first record to
+// the last page built (the end of the stream handled), and then the
+// preview's document written as a PDF file. Each must stay linear (the time
+// per page at 1,000 pages within 1.3 times that at 100, same run), and
+// within 2 times of BM_ReportStraightIntoThePrintLayer, which draws the
+// same boxes (same texts, fonts, places, widths and alignment) straight
+// into a page document of the print layer and writes that as a PDF.
+// Memory: the growth of the resident set while the report is built, per
+// page (kb_per_page).
+// Run headless: QT_QPA_PLATFORM=offscreen build/bin/report_stream_bench
+
+#include "fresh_client.h"
+#include "component_libraries.h"
+#include "frm_print.h"
+#include "reports_state.h"
+
+#include "print/page_document.h"
+#include "print/print_job.h"
+#include "print/print_preview.h"
+
+#include "host_sim.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace veltra;
+
+constexpr int kLines = 50;
+
+struct Field {
+    const char* type;
+    int width;
+    int col;
+};
+// The fields of a line: texts left, numbers right.
+constexpr Field kFields[] = {{"0", 20, 1}, {"1", 10, 25}, {"0", 20, 40}, {"5", 12, 65}, {"0", 20, 85}, {"1", 12, 110}};
+
+QString fieldText(int page, int line, int f) {
+    return kFields[f].type[0] == '0' ? QStringLiteral("לקוח %1 שורה %2").arg(page).arg(line)
+                                     : QString::number(page * 1000 + line * 10 + f) + QStringLiteral(".50");
+}
+
+QString script(int pages) {
+    QString s = QStringLiteral("timeout 600000\nrecord LOOP\nrecord ROHAV|132\n");
+    s.reserve(qsizetype(pages) * kLines * 6 * 48);
+    for (int p = 1; p <= pages; ++p) {
+        if (p > 1)
+            s += QStringLiteral("record NEW_PAGE\n");
+        for (int l = 1; l <= kLines; ++l)
+            for (int f = 0; f < 6; ++f)
+                s += QStringLiteral("print %1|%2|%3|%4|%5\n")
+                         .arg(fieldText(p, l, f), QString::fromLatin1(kFields[f].type))
+                         .arg(kFields[f].width)
+                         .arg(l)
+                         .arg(kFields[f].col);
+        s += QStringLiteral("send\n");
+    }
+    s += QStringLiteral("record LOOP_EOF\nsend\nack\n");
+    return s;
+}
+
+double residentKb() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> parts = statm.readAll().split(' ');
+    return parts.size() > 1 ? parts[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0 : 0;
+}
+
+void report(benchmark::State& state, qint64 built, qint64 pdf, int pages, double kb) {
+    const double n = double(state.iterations());
+    state.counters["ms_built"] = double(built) / 1e6 / n;
+    state.counters["ms_pdf"] = double(pdf) / 1e6 / n;
+    state.counters["us_per_page_built"] = double(built) / 1e3 / n / pages;
+    state.counters["us_per_page_pdf"] = double(pdf) / 1e3 / n / pages;
+    state.counters["kb_per_page"] = kb / n / pages;
+}
+
+void BM_ReportFromTheHost(benchmark::State& state) {
+    const int pages = int(state.range(0));
+    const QString text = script(pages);
+    qint64 built = 0, pdf = 0;
+    double kb = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::FreshClient client(1200, 800);
+        reportsState().reset();
+        // What the main window notes before it asks for a report to show.
+        reportsState().g_next_doch_output = QStringLiteral("bizua");
+        host_sim::HostSim sim;
+        if (!sim.loadScript(text) || !sim.start()) {
+            state.SkipWithError("the host's script did not start");
+            return;
+        }
+        const double before = residentKb();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        client.form().OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
+        auto ended = [&] {
+            frm_print* window = frm_print::loaded();
+            return window && window->vp->PageCount() == pages && !window->vp->doc().docStarted();
+        };
+        while (!ended() && !sim.isFinished() && clock.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (!ended() && clock.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        built += clock.nsecsElapsed();
+        state.PauseTiming();
+        kb += residentKb() - before;
+        if (!ended()) {
+            state.SkipWithError(("the report did not end: " + sim.report()).toStdString().c_str());
+            return;
+        }
+        const print::PageDocument& doc = frm_print::loaded()->vp->doc();
+        const QString path = folders::privateTempFolder() + QStringLiteral("/report.pdf");
+        state.ResumeTiming();
+        clock.restart();
+        const bool written = print::writePdf(doc, path, 1, doc.PageCount());
+        pdf += clock.nsecsElapsed();
+        state.PauseTiming();
+        if (!written)
+            state.SkipWithError("the PDF file was not written");
+        sim.waitForFinished(2000);
+        delete frm_print::loaded();
+        state.ResumeTiming();
+    }
+    report(state, built, pdf, pages, kb);
+}
+
+// The same boxes drawn by hand: width 132 on an A4 portrait page (band
+// margin 1100, divisor 145, base size 8, pitch 240 twips, page offset 275).
+void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
+    const int pages = int(state.range(0));
+    std::vector<QString> texts;
+    texts.reserve(size_t(pages) * kLines * 6);
+    for (int p = 1; p <= pages; ++p)
+        for (int l = 1; l <= kLines; ++l)
+            for (int f = 0; f < 6; ++f)
+                texts.push_back(fieldText(p, l, f));
+    qint64 built = 0, pdf = 0;
+    double kb = 0;
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = residentKb();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            print::PageDocument doc;
+            doc.StartDoc();
+            size_t at = 0;
+            const double page = doc.PageWidth();
+            for (int p = 1; p <= pages; ++p) {
+                if (p > 1)
+                    doc.NewPage();
+                double y = 100;
+                for (int l = 1; l <= kLines; ++l) {
+                    y += 240;
+                    for (const Field& f : kFields) {
+                        print::PrintFont font;
+                        font.name = QStringLiteral("Veltra_Z2U");
+                        font.size = 8;
+                        font.charset = 177;
+                        doc.Font = font;
+                        doc.TextAlign = f.type[0] == '0' ? print::kAlignLeft : print::kAlignRight;
+                        const double widePage = f.width < 92 ? 275 + page - 3.0 * f.width : page;
+                        const double w = std::min(f.width * widePage / 145, widePage);
+                        doc.TextBox(texts[at++], (page - 1100) / 132 * f.col + 200, y, w, 0, false, false, false);
+                    }
+                }
+            }
+            doc.EndDoc();
+            built += clock.nsecsElapsed();
+            state.PauseTiming();
+            kb += residentKb() - before;
+            state.ResumeTiming();
+            clock.restart();
+            print::writePdf(doc, dir.path() + QStringLiteral("/straight.pdf"), 1, doc.PageCount());
+            pdf += clock.nsecsElapsed();
+        }
+    }
+    report(state, built, pdf, pages, kb);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReportStraightIntoThePrintLayer)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReportFromTheHost)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    register_component_libraries();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
