@@ -99,6 +99,11 @@ TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPage
     EXPECT_EQ(reportsState().g_doch_max_pages, 3);
     EXPECT_FALSE(preview()->vp->doc().docStarted()) << "the end ended the document";
     EXPECT_TRUE(preview()->Frame1->isHidden());
+    // Each line reset the drawing settings to the report's defaults.
+    const print::PageDocument& doc = preview()->vp->doc();
+    EXPECT_EQ(doc.setting(64), 130);
+    EXPECT_EQ(doc.setting(print::kSettingFillColor), 16777215);
+    EXPECT_EQ(doc.setting(print::kSettingZoomStep), reportsState().g_preview_mode);
     EXPECT_FALSE(preview()->picBtn5->isEnabled());
     EXPECT_EQ(preview()->vp->navBar(), print::PrintPreview::NavBar::WithoutPrint)
         << "a station without the print dialog prints from the window's own button";
