@@ -220,6 +220,10 @@ void enable_pause_loop(bool on) {
 
 void continue_paused_report() {
     guarded(QStringLiteral("continue_paused_report"), [] {
+        // One continue for one pause: the host waits for a single OK, and
+        // a second press before the next pause would answer a record it
+        // never sent.
+        enable_pause_loop(false);
         // The pages so far stay in the document; the rest joins it.
         tipul_hodaa(QStringLiteral("ל"),
                     GetMessage(QStringLiteral("70"), QStringLiteral("אנא המתן, מתבצעת שליפת הנתונים לפלט")),

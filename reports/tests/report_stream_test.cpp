@@ -124,6 +124,7 @@ TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEver
     QElapsedTimer enabledFor;
     int presses = 0;
     QStringList messages;
+    QList<bool> offAfterPress;
     auto probe = [&] {
         frm_print* window = frm_print::loaded();
         if (!window || !window->picBtn5->isEnabled()) {
@@ -137,6 +138,7 @@ TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEver
             ++presses;
             window->picBtn5->click();
             messages << VORIREV::get().Status_Msg_text->text();
+            offAfterPress << !window->picBtn5->isEnabled();
         }
     };
     playReport(QStringLiteral("bizua"),
@@ -151,6 +153,8 @@ TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEver
                {}, probe);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(messages, QStringList(2, QStringLiteral("אנא המתן, מתבצעת שליפת הנתונים לפלט")));
+    // A press answers its pause once: the button is off until the next one.
+    EXPECT_EQ(offAfterPress, QList<bool>({true, true}));
     ASSERT_NE(preview(), nullptr);
     EXPECT_FALSE(preview()->picBtn5->isEnabled());
     EXPECT_FALSE(reportsState().sw_doch_in_stream);
