@@ -1,5 +1,6 @@
 #include "field_table.h"
 
+#include "field_types.h"
 #include "vb/vb_values.h"
 
 namespace veltra {
@@ -8,7 +9,26 @@ namespace {
 QString column(QStringView line, int from, int width) { return vb::Mid(line, from, width); }
 double number(QStringView line, int from, int width) { return vb::Val(column(line, from, width)); }
 
+const sade_details::type_reading& typeReading(const sade_details& r) {
+    sade_details::type_reading& kept = r.type_read;
+    if (kept.text.constData() != r.type.constData() || kept.text.size() != r.type.size()) {
+        kept.text = r.type;
+        kept.numeric = fieldTypeCode(QVariant(r.type), &kept.code);
+    }
+    return kept;
+}
+
 } // namespace
+
+bool isFieldType(const sade_details& r, std::initializer_list<int> codes) {
+    const sade_details::type_reading& kept = typeReading(r);
+    if (!kept.numeric)
+        return false;
+    for (int c : codes)
+        if (kept.code == c)
+            return true;
+    return false;
+}
 
 bool closed_by_letters(const sade_details& r) {
     return r.bdika == QStringLiteral("ל") || r.bdika == QStringLiteral("ע") || r.hova == QStringLiteral("ה");
@@ -42,6 +62,8 @@ void cut_field_line(sade_details& r, QStringView line, bool zeroGridWidth) {
     r.skip_flds = vb::Trim(skip) == QLatin1String("0") ? int16_t(-1) : vb::CInt(vb::Val(skip));
     r.idkun_fld = vb::Fixed(column(line, 137, 1), 1);
     r.tavla = vb::Fixed(column(line, 138, 10), 10);
+    // Read here, once, so that the rules of the field's values find it read.
+    typeReading(r);
 }
 
 void FieldTable::reset(int fields) { records_ = QList<sade_details>(qMax(fields, 0) + 1); }

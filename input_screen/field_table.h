@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <initializer_list>
 
 namespace veltra {
 
@@ -58,7 +59,29 @@ struct sade_details {
     QString teur_extra;
     // The field's fast-find statement; empty when none.
     QString fast_find_sql;
+
+    // The type as a number, read from the text held beside it. Every value
+    // of the field is tested by its type; the text is read again only when
+    // `type` holds another text (the kept copy keeps the old text's memory,
+    // so a new text can never share its address).
+    struct type_reading {
+        QString text;
+        double code = 0;
+        bool numeric = false;
+    };
+    mutable type_reading type_read;
 };
+
+// The field's type is one of the codes (compared by value; a type that is no
+// number is none of them).
+bool isFieldType(const sade_details& record, std::initializer_list<int> codes);
+// Numbers (with NOT NULL: 261), dates (263) and the Hebrew texts, whose order
+// differs between the grid and reading.
+inline bool isNumericFieldType(const sade_details& record) { return isFieldType(record, {1, 5, 261}); }
+inline bool isDateFieldType(const sade_details& record) { return isFieldType(record, {7, 263}); }
+inline bool isHebrewTextFieldType(const sade_details& record) {
+    return isFieldType(record, {141, 384, 128, 14, 999});
+}
 
 // The field's own letters shut it to entry: its check letter is "ל" or "ע",
 // or it is hidden.

@@ -402,6 +402,9 @@ public:
     // The negative-number colour of form field i, and of a grid cell.
     void set_color_num_neg_rahav(int16_t i, const QString& value);
     void set_color_num_neg_zar(int row, int col, const QString& text);
+    // The colour a value's sign gives its cell, once the host's own colour
+    // and the link look are ruled out.
+    void colour_by_sign(int row, int col, const QString& value);
     // The link panel takes the station's font.
     Q_INVOKABLE void UpdateLinkBoxFont();
     // Whether the cell of a record row draws only in the special font.

@@ -124,9 +124,14 @@ void kelet::paint_column_by_state(int16_t i, int first_row) {
         if (vb::Val(flex->CellData(kelet_grid::kCaptionRow, c).toString()) > 0)
             for (int r = qMax(first_row, kelet_grid::kFirstRecordRow); r <= last; ++r)
                 set_special_cell_color(r, -1, c);
-        const bool gray = vb::Val(stationSettings().g_background) == 1;
-        flex->setCellBackColor(kelet_grid::kCaptionRow, c, colorOf(colour(gray ? "vbgray" : "kot_color")));
-        if (vb::Trim(state.sw_constr) == QLatin1String("CONSTR_Z") && last >= kelet_grid::kFirstRecordRow)
+        // Rows added below painted ones leave the caption and the first
+        // record row as they were painted.
+        if (first_row == kelet_grid::kCaptionRow) {
+            const bool gray = vb::Val(stationSettings().g_background) == 1;
+            flex->setCellBackColor(kelet_grid::kCaptionRow, c, colorOf(colour(gray ? "vbgray" : "kot_color")));
+        }
+        if (first_row <= kelet_grid::kFirstRecordRow && vb::Trim(state.sw_constr) == QLatin1String("CONSTR_Z") &&
+            last >= kelet_grid::kFirstRecordRow)
             flex->setCellBackColor(kelet_grid::kFirstRecordRow, c, colorOf(colour("criteria_color")));
     });
 }

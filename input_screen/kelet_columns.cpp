@@ -19,6 +19,7 @@
 #include "vb/vb_values.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace veltra {
@@ -33,7 +34,25 @@ bool isOneOf(const QString& type, std::initializer_list<const char*> types) {
     return false;
 }
 
-bool isNumberType(const QString& type) { return isOneOf(type, {"1", "5", "261"}); }
+// The machine's font families are listed once for a setting's name: a screen
+// asks for its special font on every row it adds. Fonts added to the program
+// later list them again.
+struct special_font_lookup {
+    QString name;
+    QString family;
+    bool read = false;
+};
+
+special_font_lookup& specialFontLookup() {
+    static special_font_lookup kept;
+    static const bool watching = [] {
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { kept.read = false; });
+        return true;
+    }();
+    (void)watching;
+    return kept;
+}
 
 } // namespace
 
@@ -41,15 +60,23 @@ QString kelet::special_font_name() {
     const QString name = vb::Trim(stationSettings().g_special_font_name);
     if (name.isEmpty())
         return QString();
+    special_font_lookup& kept = specialFontLookup();
+    if (kept.read && kept.name == name)
+        return kept.family;
+    kept.family.clear();
     for (const QString& family : QFontDatabase::families())
-        if (family.compare(name, Qt::CaseInsensitive) == 0)
-            return family;
-    return QString();
+        if (family.compare(name, Qt::CaseInsensitive) == 0) {
+            kept.family = family;
+            break;
+        }
+    kept.name = name;
+    kept.read = true;
+    return kept.family;
 }
 
 bool kelet::special_font_field(const sade_details& r) {
     return vb::Trim(r.format).toUpper() == QLatin1String("Z2U") ||
-           (stationSettings().g_display_negative_format == 1 && isNumberType(r.type));
+           (stationSettings().g_display_negative_format == 1 && isNumericFieldType(r));
 }
 
 void kelet::flex_set_col_properties(int index, const QString& came_from) {
@@ -85,8 +112,8 @@ void kelet::flex_format_col(int index) {
         const sade_details& r = arr_sade[index];
         const bool rtl = foundationState().sw_rtl;
         flex->setColComboList(col, QString());
-        flex->setColMasked(col, isFieldType(r.type, {503}));
-        if (isNumberType(r.type)) {
+        flex->setColMasked(col, isFieldType(r, {503}));
+        if (isNumericFieldType(r)) {
             flex->setColDataType(col, grid::DataTypeDecimal);
             QString format = convert_to_vb_format(r.format);
             if (stationSettings().g_display_negative_format == 2)

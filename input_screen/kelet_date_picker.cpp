@@ -96,7 +96,7 @@ void kelet::cal_sadot_LostFocus() {
 void kelet::cal_sadot_Validate(bool& Cancel) {
     reported("cal_sadot_Validate", [&] {
         const int16_t n = paging.curr_col_sade;
-        if (!arr_sade.contains(n - 1) || !isDateFieldType(arr_sade[n - 1].type))
+        if (!arr_sade.contains(n - 1) || !isDateFieldType(arr_sade[n - 1]))
             return;
         // A date half typed over the picker's sections is no date yet.
         if (!cal_sadot->hasAcceptableInput() || !cal_sadot->date().isValid()) {

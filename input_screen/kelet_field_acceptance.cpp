@@ -36,12 +36,12 @@ bool kelet::field_masked(int16_t Index) const {
     if (Index < 1 || Index >= sadot.size() || !sadot[Index])
         return false;
     const VlpTextBox* control = sadot[Index];
-    return (arr_sade.contains(Index - 1) && isFieldType(arr_sade[Index - 1].type, {503})) ||
+    return (arr_sade.contains(Index - 1) && isFieldType(arr_sade[Index - 1], {503})) ||
            control->PasswordChar() == QLatin1String("*") || control->txt->echoMode() != QLineEdit::Normal;
 }
 
 bool kelet::column_masked(int Col) const {
-    return Col >= 1 && arr_sade.contains(Col - 1) && isFieldType(arr_sade[Col - 1].type, {503});
+    return Col >= 1 && arr_sade.contains(Col - 1) && isFieldType(arr_sade[Col - 1], {503});
 }
 
 QString kelet::shown_cell_text(int Row, int Col) const {

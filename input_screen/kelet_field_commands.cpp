@@ -32,7 +32,7 @@ void kelet::shaich_file(QString& w_path) {
             if (col >= 1 && col - 1 <= arr_sade.upperBound()) {
                 const sade_details& record = arr_sade[col - 1];
                 // The grid shows Hebrew text in visual order.
-                if (isHebrewTextFieldType(vb::Trim(record.type)))
+                if (isHebrewTextFieldType(record))
                     flex->setTextMatrix(row, col, vb::StrReverse(FixTeur_kelet(flex->TextMatrix(row, col), true)));
                 name = record.name;
             }

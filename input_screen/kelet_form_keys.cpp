@@ -139,7 +139,7 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
 
         VlpTextBox* control = kelet_widgets::element(sadot, field);
         const sade_details& record = arr_sade[field - 1];
-        if (isFieldType(record.type, {1, 5, 257, 261})) {
+        if (isFieldType(record, {1, 5, 257, 261})) {
             const QString text = vb::Trim(control->Text());
             // A formula may be longer than the number it gives.
             if (text == QLatin1String("=") && f.sw_math_parser_ok)
@@ -207,7 +207,7 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
             } else {
                 state.sw_end_row_pending = true;
                 const int16_t current = paging.curr_col_sade;
-                const bool choiceField = isFieldType(arr_sade[current - 1].type, {501, 502, 503});
+                const bool choiceField = isFieldType(arr_sade[current - 1], {501, 502, 503});
                 if (!choiceField &&
                     (!check_blank_line(paging.currentRow(), QString()) || paging.max_rows <= 1))
                     sadot_KeyUp(current, kEnter, 0);

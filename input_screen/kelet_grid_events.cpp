@@ -128,7 +128,7 @@ void kelet::flex_special_cell_font(int row, int col) {
         return;
     if (vb::Trim(vb::Fixed(field.format, 26)).toUpper() == QLatin1String("Z2U"))
         flex->setCellFontName(row, col, font);
-    if (stationSettings().g_display_negative_format == 1 && isNumericFieldType(field.type))
+    if (stationSettings().g_display_negative_format == 1 && isNumericFieldType(field))
         flex->setCellFontName(row, col, font);
 }
 
@@ -198,7 +198,7 @@ void kelet::flex_EnterCell() {
         if (state.sw_flex_busy)
             return;
         const int row = flex->Row(), col = flex->Col();
-        if (col >= 1 && arr_sade.contains(col - 1) && isFieldType(arr_sade[col - 1].type, {0, 555}))
+        if (col >= 1 && arr_sade.contains(col - 1) && isFieldType(arr_sade[col - 1], {0, 555}))
             flex->setCellFont(row, col, flex->font());
         if (foundationState().sw_is_buffer)
             SetBufferFocusPlace(QStringLiteral("flex"), row);
@@ -252,7 +252,7 @@ void kelet::flex_BeforeEdit(int, int Col, bool&) {
         const QString& mode = state.sw_show;
         if (mode == QLatin1String("zar")) {
             const sade_details& field = arr_sade[Col - 1];
-            if (isNumericFieldType(field.type) && foundationState().sw_math_parser_ok)
+            if (isNumericFieldType(field) && foundationState().sw_math_parser_ok)
                 flex->setEditMaxLength(0); // a formula may be typed
             else
                 flex->setEditMaxLength(field.sade_len);
@@ -290,7 +290,7 @@ void kelet::flex_ChangeEdit() {
             const QString& mode = state.sw_show;
             const QString shortcut = vb::Trim(shellState().g_shortcut6_key);
             if (mode != QLatin1String("IDKUN") && mode != QLatin1String("criteria") &&
-                !isFieldType(field.type, {1, 5, 257, 261}) && !shortcut.isEmpty() && vb::Trim(edit) == shortcut) {
+                !isFieldType(field, {1, 5, 257, 261}) && !shortcut.isEmpty() && vb::Trim(edit) == shortcut) {
                 int16_t slot = 6;
                 const QString answer = RunShortcutProgram(*this, slot);
                 flex->setText(answer);

@@ -98,7 +98,7 @@ void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t
             state.num_col_before_end = int16_t(c);
             const QString font = special_font_name();
             if (vb::Trim(field.format).toUpper() == QLatin1String("Z2U") ||
-                (stationSettings().g_display_negative_format == 1 && isNumericFieldType(field.type)))
+                (stationSettings().g_display_negative_format == 1 && isNumericFieldType(field)))
                 if (!font.isEmpty())
                     flex->setCellFontName(r, c, font);
             if (!from_confirm && !criteria)
@@ -126,7 +126,7 @@ void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t
             bool cancel = false;
             flex_BeforeEdit(r, c, cancel);
             value = flex->Text();
-            if (kind == QLatin1String("KeyUpEdit") && isFieldType(field.type, {141, 384, 128, 14, 999})) {
+            if (kind == QLatin1String("KeyUpEdit") && isFieldType(field, {141, 384, 128, 14, 999})) {
                 s = FixTeur_kelet(s, true);
                 flex->setText(get_reverse_str(s, vb::Trim(field.type)));
             } else {

@@ -197,7 +197,7 @@ void kelet::flex_KeyUp(int16_t& KeyCode, int16_t& Shift) {
             state.sw_end_row_pending = true;
             const bool blank = check_blank_line(paging.currentRow(), QString());
             const int col = flex->Col();
-            const bool yesNo = col >= 1 && arr_sade.contains(col - 1) && isFieldType(arr_sade[col - 1].type, {501, 504, 502});
+            const bool yesNo = col >= 1 && arr_sade.contains(col - 1) && isFieldType(arr_sade[col - 1], {501, 504, 502});
             if (yesNo || (paging.max_rows > 1 && blank)) {
                 tipul_end();
             } else {

@@ -47,11 +47,6 @@ bool negativePercent(const QString& value) {
     return value.startsWith(QLatin1Char('-')) && value.contains(QLatin1Char('%'));
 }
 
-bool numberType(const QString& type) {
-    const QString t = vb::Trim(type);
-    return t == QLatin1String("1") || t == QLatin1String("5") || t == QLatin1String("261");
-}
-
 int32_t negativeColour() { return int32_t(vb::Val(stationSettings().g_display_negative_numbers)); }
 
 // Whether the host gave the cell's text its own colour.
@@ -103,16 +98,23 @@ void kelet::flex_edit_sadot(const QString& value, int row, int col) {
             font.setUnderline(link);
             flex->setCellFont(row, col, font);
         }
-        if (link)
+        if (link) {
             flex->setCellForeColor(row, col, colorOf(colour("vbBlue_dark")));
+            return;
+        }
+        // The cell's own text is the value written, mostly: then the checks
+        // just made hold for it.
+        const QString text = flex->TextMatrix(row, col);
+        if (text == value)
+            colour_by_sign(row, col, text);
         else
-            set_color_num_neg_zar(row, col, flex->TextMatrix(row, col));
+            set_color_num_neg_zar(row, col, text);
     });
 }
 
 void kelet::set_color_num_neg_rahav(int16_t i, const QString& value) {
     reported("set_color_num_neg_rahav", [&] {
-        if (hostTextColour(*flex, paging.currentRow(), kelet_grid::fieldColumn(i)) || !numberType(arr_sade[i - 1].type))
+        if (hostTextColour(*flex, paging.currentRow(), kelet_grid::fieldColumn(i)) || !isNumericFieldType(arr_sade[i - 1]))
             return;
         const bool negative = negativePercent(value) || negativeNumber(value);
         kelet_widgets::setForeColor(kelet_widgets::formField(sadot, i),
@@ -124,24 +126,34 @@ void kelet::set_color_num_neg_zar(int row, int col, const QString& value) {
     reported("set_color_num_neg_zar", [&] {
         // A document or address keeps its link look: the cell writers
         // colour a value after its editing look.
-        if (hostTextColour(*flex, row, col) || (vb::IsNumeric(value) && number_of_text(value) == 0) || isLink(value))
+        if (hostTextColour(*flex, row, col) || isLink(value))
             return;
-        // The row-key column and column 0 hold no field: nothing to colour.
-        const int field = kelet_grid::fieldOfColumn(col);
-        if (field < 1 || field > arr_sade.count())
-            return;
-        const sade_details& record = arr_sade[field - 1];
-        const bool negative = (numberType(record.type) && negativePercent(value)) || negativeNumber(value);
-        if (negative) {
-            flex->setCellForeColor(row, col, colorOf(negativeColour()));
-            return;
-        }
-        // Black is what a cell without a colour of its own shows already.
-        const QColor own = flex->CellForeColor(row, col);
-        const QColor black = colorOf(colour("vbBlack"));
-        if (own.isValid() && own != black)
-            flex->setCellForeColor(row, col, black);
+        colour_by_sign(row, col, value);
     });
+}
+
+void kelet::colour_by_sign(int row, int col, const QString& value) {
+    const bool numeric = vb::IsNumeric(value);
+    const double number = numeric ? number_of_text(value) : 0;
+    if (numeric && number == 0)
+        return;
+    // The row-key column and column 0 hold no field: nothing to colour.
+    const int field = kelet_grid::fieldOfColumn(col);
+    if (field < 1 || field > arr_sade.count())
+        return;
+    const sade_details& record = arr_sade[field - 1];
+    const bool negative = (isNumericFieldType(record) && negativePercent(value)) || (numeric && number < 0);
+    if (negative) {
+        flex->setCellForeColor(row, col, colorOf(negativeColour()));
+        return;
+    }
+    // Black is what a cell without a colour of its own shows already.
+    const QColor own = flex->CellForeColor(row, col);
+    if (!own.isValid())
+        return;
+    const QColor black = colorOf(colour("vbBlack"));
+    if (own != black)
+        flex->setCellForeColor(row, col, black);
 }
 
 void kelet::UpdateLinkBoxFont() {

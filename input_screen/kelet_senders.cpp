@@ -121,7 +121,7 @@ bool kelet::send_record(const QString& op, const QString& obj, const QString& ob
     // The value of a masked field reaches the host and no log.
     const int16_t n = get_idx_sade(obj);
     const bool masked = !vb::Trim(obj).isEmpty() && !data.isEmpty() && arr_sade.contains(n - 1) &&
-                        isFieldType(arr_sade[n - 1].type, {503});
+                        isFieldType(arr_sade[n - 1], {503});
     SessionState& s = sessionState();
     s.sw_masked_record = masked;
     const auto restore = qScopeGuard([&s] { s.sw_masked_record = false; });

@@ -111,7 +111,7 @@ void kelet::check_number_before_dot(const QVariant& index, const QVariant& value
     reported("check_number_before_dot", [&] {
         result = false;
         const sade_details& record = arr_sade[int(vb::Val(index.toString()))];
-        if (!isNumericFieldType(record.type) || !record.format.contains(QLatin1Char('.')))
+        if (!isNumericFieldType(record) || !record.format.contains(QLatin1Char('.')))
             return;
         const qsizetype p = record.format.indexOf(QLatin1Char('.')) + 1;
         const qsizetype q = value.toString().indexOf(QLatin1Char('.')) + 1;
@@ -127,11 +127,11 @@ void kelet::set_curr_date() {
         const QString& mode = state.sw_show;
         if (mode == QLatin1String("rahav") || mode == QLatin1String("IDKUN")) {
             const int16_t i = paging.curr_col_sade;
-            if (isDateFieldType(arr_sade[i - 1].type))
+            if (isDateFieldType(arr_sade[i - 1]))
                 kelet_widgets::formField(sadot, i)->setText(dayFirstText(vb::Date()));
         } else if (mode == QLatin1String("zar") || mode == QLatin1String("criteria")) {
             const sade_details& record = arr_sade[kelet_grid::fieldOfColumn(flex->Col()) - 1];
-            if (!isDateFieldType(record.type))
+            if (!isDateFieldType(record))
                 return;
             const QString picture = vb::Trim(record.format).isEmpty() ? QStringLiteral("DD/MM/YYYY") : vb::Trim(record.format);
             const QString today = vb::Format(QDateTime(vb::Date(), QTime(0, 0)), picture);

@@ -85,6 +85,33 @@ TEST(FieldTable, WidthsSkipsAndTheEnglishFormat) {
     EXPECT_EQ(r.mechdal, "abc");
 }
 
+// A field's type is read once, but a type changed after the definition (a
+// screen redefined, a test, a later command) is the one the rules see.
+TEST(FieldTable, TheTypeIsReadAgainWhenItsTextChanges) {
+    FieldDef f;
+    f.type = "  5  ";
+    sade_details r;
+    cut_field_line(r, f.line(), false);
+    EXPECT_TRUE(isNumericFieldType(r));
+    EXPECT_TRUE(isFieldType(r, {5}));
+    r.type = QStringLiteral("263");
+    EXPECT_FALSE(isNumericFieldType(r));
+    EXPECT_TRUE(isDateFieldType(r));
+    r.type = QString::fromLatin1("14");
+    EXPECT_TRUE(isHebrewTextFieldType(r));
+    r.type = QStringLiteral("ab");
+    EXPECT_FALSE(isFieldType(r, {0}));
+    r.type.clear();
+    EXPECT_FALSE(isFieldType(r, {0}));
+    // The same text made anew reads the same; a copy of a record reads its own.
+    r.type = QString::number(5);
+    sade_details copy = r;
+    copy.type = QStringLiteral("7");
+    EXPECT_TRUE(isNumericFieldType(r));
+    EXPECT_TRUE(isDateFieldType(copy));
+    EXPECT_FALSE(isNumericFieldType(copy));
+}
+
 TEST(FieldTable, ALengthThatIsNoNumberStopsTheLineAfterTheKey) {
     FieldDef f;
     f.key = "כ";
