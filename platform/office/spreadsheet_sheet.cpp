@@ -148,51 +148,67 @@ QString quotedCommaValue(const QString& value) {
 }
 
 std::vector<QStringList> splitCommaSeparated(const QString& text) {
+    // Each value is cut out of the text whole, not built a character at a
+    // time: a file of a large screen holds hundreds of thousands of them.
     std::vector<QStringList> lines;
     QStringList line;
-    QString value;
-    bool quoted = false;
-    bool any = false;
+    const QChar* data = text.constData();
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar ch = text[i];
-        if (quoted) {
-            if (ch == QLatin1Char('"')) {
-                if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                    value += ch;
-                    ++i;
-                } else {
-                    quoted = false;
+    qsizetype i = 0;
+    auto endsLine = [&](qsizetype at) { return at >= n || data[at] == u'\r' || data[at] == u'\n'; };
+    while (i < n) {
+        QString value;
+        if (data[i] == u'"') {
+            const qsizetype start = ++i;
+            bool doubled = false;
+            while (i < n) {
+                if (data[i] == u'"') {
+                    if (i + 1 < n && data[i + 1] == u'"') {
+                        doubled = true;
+                        i += 2;
+                        continue;
+                    }
+                    break;
                 }
-            } else {
-                value += ch;
-            }
-            continue;
-        }
-        if (ch == QLatin1Char('"')) {
-            quoted = true;
-            any = true;
-        } else if (ch == QLatin1Char(',')) {
-            line << value;
-            value.clear();
-            any = true;
-        } else if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
-            if (ch == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
                 ++i;
-            line << value;
-            lines.push_back(line);
-            line.clear();
-            value.clear();
-            any = false;
+            }
+            value = text.mid(start, i - start);
+            if (doubled)
+                value.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            if (i < n)
+                ++i;  // the closing quote
+            // Anything between the closing quote and the separator belongs
+            // to the value, as the spreadsheet reads it.
+            const qsizetype rest = i;
+            while (i < n && data[i] != u',' && !endsLine(i))
+                ++i;
+            if (i > rest)
+                value += QStringView(data + rest, i - rest);
         } else {
-            value += ch;
-            any = true;
+            const qsizetype start = i;
+            while (i < n && data[i] != u',' && !endsLine(i))
+                ++i;
+            value = text.mid(start, i - start);
         }
-    }
-    if (any || !value.isEmpty()) {
         line << value;
+        if (i < n && data[i] == u',') {
+            ++i;
+            if (endsLine(i)) {
+                // A comma before the line's end leaves an empty last value.
+                line << QString();
+            } else {
+                continue;
+            }
+        }
+        if (i < n && data[i] == u'\r')
+            ++i;
+        if (i < n && data[i] == u'\n')
+            ++i;
         lines.push_back(line);
+        line.clear();
     }
+    if (!line.isEmpty())
+        lines.push_back(line);
     return lines;
 }
 
