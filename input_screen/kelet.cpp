@@ -145,12 +145,6 @@ void kelet::fill_frm_cols_to_select() {
 
 void kelet::call_print(const QString&) {}
 
-void kelet::open_pivote_table(const QString&) {}
-
-void kelet::open_data_operation(const QString&) {}
-
-void kelet::set_parm_sh_operation_value() {}
-
 QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4gl; }
 
 // --- What the main window's commands call ------------------------------------
@@ -175,6 +169,5 @@ void kelet::open_frm_graph() {}
 void kelet::calc_column() {}
 void kelet::iturit_auto() {}
 void kelet::Iturit(const QString& kind) { send_op(kind, get_curr_sade_name()); }
-void kelet::add_to_screen_z2u_file(QIODevice&) {}
 
 } // namespace veltra

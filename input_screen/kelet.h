@@ -105,6 +105,11 @@ class RowPickerWs;
 class Z2U_word;
 class LinkBox;
 class cScrollBars;
+// The spreadsheet exports' sheets and pivot tables (platform/office).
+namespace office {
+struct SpreadsheetSheet;
+struct PivotTableDefinition;
+}
 
 class kelet : public QWidget, public HostWindow {
     Q_OBJECT
@@ -1125,7 +1130,7 @@ public:
     virtual bool write_excel_file_table_reg(QString& file_name, bool IsPivotTable = false);
     // The written file made into a formatted workbook by the spreadsheet
     // program.
-    virtual void write_excel_file_table_des(QString& FileName, bool SaveAndQuit);
+    virtual void write_excel_file_table_des(QString& FileName, bool SaveAndQuit, bool XlsVisible = true);
     // A path the main window put into the current field: the field gets the
     // link look and Enter is pressed in it.
     virtual void shaich_file(QString& w_path);
@@ -1186,6 +1191,41 @@ private:
     // The list's events and the delay's tick reach their handlers (from the
     // constructor).
     void connect_fast_find();
+public:
+    // --- Spreadsheet and pivot exports, totals hand-off, screen description ---
+    // (kelet_csv_export.cpp, kelet_workbook_export.cpp, kelet_pivote_table.cpp,
+    // kelet_totals_handoff.cpp, kelet_screen_description.cpp; the workbook
+    // itself is written by the office layer)
+
+    // The grid's first n_record rows to a plainer comma-separated file:
+    // captions reversed, dates dd/mm/yyyy, the last value ends the line.
+    virtual void write_csv_file(QString& w_file_name, int16_t n_record);
+    // The export file as the spreadsheet reads it, with the screen's look:
+    // right to left, the caption row's font, each visible field's alignment
+    // and number format, the columns as wide as their longest text.
+    void fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet);
+    // The workbook's name beside the export file: its ".csv" ending (only the
+    // ending) becomes ".xlsx".
+    static QString export_workbook_name(const QString& csv_name);
+
+    // The pivot table of a query window, from the file "pivote.csv" in the
+    // export folder (the next free name).
+    virtual void send_details_2_pivote_table();
+    virtual void tipul_pivote_table(QString& file_name);
+    // Places the fields of the table by their pivot codes, the last field
+    // first; the freeze cell of the table's sheet (1-based row, column) is
+    // handed back.
+    virtual void pivote_tbl_tipul_sade(office::PivotTableDefinition& table, int& freeze_row, int& freeze_col,
+                                       const QString& w_tbl_name, int16_t w_start_data_row);
+
+    // The totals window's parameters and output columns of a stored query.
+    virtual void set_arr_parm_sh_operation(const QString& marker, const QString& name, int16_t row, int16_t col);
+    virtual void update_func_sade(int16_t n, const QString& text);
+    // The screen's grid itself (not a copy) for the totals window.
+    void get_flex_property(grid::FlexGrid*& grid);
+    // Columns 0 to m of a into b: widths, texts and hidden columns (a
+    // column of width 0 in a is hidden in b; none is shown again).
+    void copy_data_from_flex1_to_flex2(grid::FlexGrid& a, grid::FlexGrid& b, int16_t m);
 };
 
 

@@ -16,23 +16,12 @@
 #include "codepage/codepage.h"
 #include "folders/folders.h"
 #include "grid/flex_grid.h"
+#include "office/spreadsheet_sheet.h"
 #include "vb/vb_values.h"
 
 #include <QFile>
 
 namespace veltra {
-namespace {
-
-// A value between double quotes; a double quote inside it is doubled, so
-// that the spreadsheet reads the value back exactly and a quote cannot end
-// the value early.
-QString quoted(const QString& value) {
-    QString doubled = value;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
-
-} // namespace
 
 bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
     bool written = false;
@@ -54,7 +43,7 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
                 if (rtl)
                     t = get_reverse_str(t, type);
                 t = tipul_zero_at_first(t, type, IsPivotTable).toString();
-                text += quoted(t) + QLatin1Char(',');
+                text += office::quotedCommaValue(t) + QLatin1Char(',');
             }
             text += QStringLiteral("\"\"\r\n");
         }

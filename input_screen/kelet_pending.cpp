@@ -1,6 +1,6 @@
 // The least behaviour of the members that built code calls and that are not
 // built yet (the screen's tools: the field pop-up, the tab keys,
-// the link panel and link values, the spreadsheet workbook, the column locks;
+// the link panel and link values, the column locks;
 // the form's old record display): each does the
 // smallest thing that lets its callers run, and no more.
 
@@ -33,11 +33,6 @@ bool kelet::tipul_tabs(int16_t&, int16_t&) { return false; }
 void kelet::SetLinkBox() {}
 
 void kelet::SetFiledDataFromLink() {}
-
-// The workbook is made through the spreadsheet program's automation, which
-// comes with the screen's spreadsheet tools; the comma-separated file stays
-// as written.
-void kelet::write_excel_file_table_des(QString&, bool) {}
 
 // --- The form's old record display ------------------------------------------------
 

@@ -2,6 +2,7 @@
 // The queries subsystem's shared values.
 
 #include <QObject>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,12 @@ struct QueriesState {
     int16_t g_sheilta_idx_2 = 0;
     // Items of the last-run block in use (0 to 3).
     int16_t g_num_sheilta_list_last_3 = 0;
+
+    // The function fields of the last query definition that arrived while
+    // the designer was closed: one text per output column (element n - 1
+    // for column n), in the order the host sends it; the pivot export takes
+    // a non-blank one, reversed, as the field's pivot code.
+    QStringList arr_func_sade;
 
     void reset();
 };

@@ -3,6 +3,7 @@
 // the Hebrew code page, quoted so that the spreadsheet reads every value
 // back as it stands, and the file handed to the desktop's opener.
 
+#include "export_folder_support.h"
 #include "kelet_test_support.h"
 
 #include "foundation_state.h"
@@ -25,26 +26,20 @@ using testing::readFileBytes;
 class ExportScreen : public testing::WatchedScreen {
 public:
     QStringList workbooks;
-    void write_excel_file_table_des(QString& name, bool save_and_quit) override {
+    void write_excel_file_table_des(QString& name, bool save_and_quit, bool) override {
         workbooks << name + (save_and_quit ? QStringLiteral(" quit") : QString());
     }
 };
 
 class SpreadsheetExportTest : public testing::KeletTestOf<ExportScreen> {
 protected:
-    QList<QUrl> opened;
-    QString exports;
+    testing::ExportFolder folder;
+    QList<QUrl>& opened = folder.opened;
+    QString& exports = folder.exports;
 
     void SetUp() override {
         KeletTestOf::SetUp();
-        desktop::setOpener([this](const QUrl& url) {
-            opened << url;
-            return true;
-        });
-        foundationState().sw_rtl = false;
-        exports = folders.program() + QStringLiteral("exports/");
-        QDir().mkpath(exports);
-        stationSettings().g_my_files_path = exports;
+        folder.start(folders.program());
         stationSettings().g_transfer_to_excel = QStringLiteral("1");
 
         // 1 a code (text), 2 an amount, 3 a note the user hid.
@@ -61,10 +56,6 @@ protected:
             for (int f = 1; f <= 3; ++f)
                 flex().setTextMatrix(r, f, rows[r][f - 1]);
         flex().setColHidden(3, true);
-    }
-    void TearDown() override {
-        desktop::setOpener({});
-        KeletTestOf::TearDown();
     }
 
     static QByteArray expected() {

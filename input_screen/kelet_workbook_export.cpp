@@ -1,0 +1,146 @@
+// The export file made into a workbook for the user: the file read as the
+// spreadsheet reads it (a number text a number, ="x" the text x, a day
+// number a date in the field's format), right to left, the caption row in
+// the screen's dark red, each visible field's alignment and number format,
+// the columns as wide as their longest text. The workbook goes beside the
+// file under its name with the ending ".xlsx".
+
+#include "kelet.h"
+
+#include "foundation_state.h"
+#include "kelet_fault.h"
+#include "mdl_Maintenance_values.h"
+#include "mdl_system_services.h"
+
+#include "codepage/codepage.h"
+#include "folders/folders.h"
+#include "grid/flex_grid.h"
+#include "office/spreadsheet_sheet.h"
+#include "vb/vb_values.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace veltra {
+namespace {
+
+// The caption row's look: right-aligned, bold, 14 points, dark red, in the
+// font the screen's workbooks have always named.
+office::CellStyle workbookCaptionStyle() {
+    office::CellStyle s;
+    s.align = office::CellStyle::Align::Right;
+    s.bold = true;
+    s.font_size = 14;
+    s.font_name = QStringLiteral("Ariel");
+    s.font_rgb = 0x800000;
+    return s;
+}
+
+// The characters a cell shows, for the column's width.
+qsizetype workbookShownLength(const office::SheetCell& cell, const office::CellStyle* style) {
+    switch (cell.kind) {
+    case office::SheetCell::Kind::Blank: return 0;
+    case office::SheetCell::Kind::Text: return cell.text.size();
+    case office::SheetCell::Kind::Number:
+        if (style && !style->number_format.isEmpty())
+            return std::max(style->number_format.size(), office::generalText(cell.number).size());
+        return office::generalText(cell.number).size();
+    }
+    return 0;
+}
+
+} // namespace
+
+QString kelet::export_workbook_name(const QString& csv_name) {
+    return csv_name.endsWith(QLatin1String(".csv")) ? csv_name.chopped(4) + QStringLiteral(".xlsx")
+                                                    : csv_name + QStringLiteral(".xlsx");
+}
+
+void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet) {
+    QFile file(folders::toNativePath(csv_name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw vb::VbError(53, QStringLiteral("File not found: ") + csv_name);
+    const std::vector<QStringList> lines = office::splitCommaSeparated(codepage::decode(file.readAll()));
+    file.close();
+
+    sheet.right_to_left = true;
+    const int C = flex->Cols();
+    const int R = flex->Rows();
+    const int caption = sheet.style(workbookCaptionStyle());
+
+    // The data cells' look of each visible field, by its spreadsheet column.
+    std::vector<int> column_style;
+    for (int16_t i = 1; i <= C - 2; ++i) {
+        int16_t field = i;
+        if (flex->ColHidden(calc_col(field)))
+            continue;
+        const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
+        office::CellStyle s;
+        const QString align = get_alignment(type);
+        if (align == QLatin1String("LEFT_ALIGN"))
+            s.align = office::CellStyle::Align::Left;
+        else if (align == QLatin1String("RIGHT_ALIGN"))
+            s.align = office::CellStyle::Align::Right;
+        if (type == QLatin1String("7"))
+            s.number_format = vb::Trim(arr_sade[i - 1].format);
+        else if (type == QLatin1String("5"))
+            s.number_format = QStringLiteral("0.00");
+        column_style.push_back(sheet.style(s));
+    }
+    const int visible = int(column_style.size());
+
+    sheet.rows.resize(std::max<size_t>(lines.size(), size_t(std::max(R, 1))));
+    for (size_t r = 0; r < lines.size(); ++r) {
+        auto& row = sheet.rows[r];
+        row.reserve(size_t(std::max<qsizetype>(lines[r].size(), C - 1)));
+        for (const QString& value : lines[r])
+            row.push_back(office::spreadsheetCellOf(value));
+    }
+    // The caption row's look reaches over the field columns and the one
+    // after them; the data look covers the grid's rows.
+    for (int c = 0; c < C - 1; ++c)
+        sheet.at(0, c).style = caption;
+    for (int r = 1; r < R; ++r)
+        for (int k = 0; k < visible; ++k)
+            sheet.at(r, k).style = column_style[size_t(k)];
+
+    // No automatic fitting in the file: each column is as wide as its
+    // longest text, the caption's larger bold letters counted wider.
+    std::vector<qsizetype> longest;
+    for (size_t r = 0; r < sheet.rows.size(); ++r) {
+        const auto& row = sheet.rows[r];
+        if (longest.size() < row.size())
+            longest.resize(row.size(), 0);
+        for (size_t c = 0; c < row.size(); ++c) {
+            const office::SheetCell& cell = row[c];
+            const office::CellStyle* style = cell.style >= 0 ? &sheet.styles[size_t(cell.style)] : nullptr;
+            qsizetype shown = workbookShownLength(cell, style);
+            if (r == 0)
+                shown = (shown * 14 + 9) / 10;
+            longest[c] = std::max(longest[c], shown);
+        }
+    }
+    sheet.column_widths.assign(longest.size(), 0);
+    for (size_t c = 0; c < longest.size(); ++c)
+        if (longest[c] > 0)
+            sheet.column_widths[c] = std::min<double>(255, double(longest[c]) + 2);
+}
+
+void kelet::write_excel_file_table_des(QString& FileName, bool, bool XlsVisible) {
+    reported("write_excel_file_table_des", [&] {
+        office::SpreadsheetSheet sheet;
+        fill_export_sheet(FileName, sheet);
+        QString workbook = export_workbook_name(FileName);
+        // A workbook the user was shown may still be open in the
+        // spreadsheet program: a new one never takes its name.
+        if (XlsVisible)
+            set_excel_file_follow_name(workbook);
+        QString error;
+        if (!office::writeWorkbook(workbook, {&sheet}, &error))
+            throw vb::VbError(1004, error);
+        if (XlsVisible)
+            foundationState().g_general->open_doc(workbook);
+    });
+}
+
+} // namespace veltra

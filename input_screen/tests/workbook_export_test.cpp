@@ -1,0 +1,159 @@
+// The spreadsheet command with TransferToExcel 0: the grid's visible fields
+// go to veltra_data.csv and from it to the workbook veltra_data.xlsx, which
+// the desktop opens; read back with openpyxl. And the plainer
+// comma-separated file of write_csv_file.
+
+#include "export_folder_support.h"
+#include "kelet_test_support.h"
+#include "workbook_reader.h"
+
+#include "foundation_state.h"
+#include "station_settings.h"
+
+#include "codepage/codepage.h"
+#include "office/desktop_opener.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace veltra {
+namespace {
+
+using testing::cellOf;
+using testing::FieldDef;
+using testing::readFileBytes;
+using testing::readWorkbook;
+using testing::sheetOf;
+
+class WorkbookExportTest : public testing::KeletTest {
+protected:
+    testing::ExportFolder folder;
+    QList<QUrl>& opened = folder.opened;
+    QString& exports = folder.exports;
+
+    void SetUp() override {
+        KeletTest::SetUp();
+        folder.start(folders.program());
+        stationSettings().g_transfer_to_excel = QStringLiteral("0");
+
+        // 1 a code, 2 a note the user hid, 3 an amount, 4 a date, 5 a long
+        // description, 6 a price sent as text.
+        FieldDef code, note, amount, date, description, price;
+        amount.type = QStringLiteral("5");
+        date.type = QStringLiteral("7");
+        date.format = QStringLiteral("dd/mm/yyyy");
+        define({code, note, amount, date, description, price});
+        records(2);
+        const QStringList rows[] = {
+            {QStringLiteral("code"), QStringLiteral("note"), QStringLiteral("amount"), QStringLiteral("date"),
+             QStringLiteral("description"), QStringLiteral("price")},
+            {QStringLiteral("0123"), QStringLiteral("hidden"), QStringLiteral("12.5"), QStringLiteral("01/01/2000"),
+             QStringLiteral("a description much longer than any other"), QStringLiteral("107.01")},
+            {QStringLiteral("7"), QStringLiteral("x"), QStringLiteral("-3"), QStringLiteral("31/02/2000"),
+             QStringLiteral("short"), QStringLiteral("1")},
+        };
+        for (int r = 0; r < 3; ++r)
+            for (int f = 1; f <= 6; ++f)
+                flex().setTextMatrix(r, f, rows[r][f - 1]);
+        flex().setColHidden(2, true);
+    }
+};
+
+TEST_F(WorkbookExportTest, TheWorkbookReadsAsTheScreenShowsIt) {
+    main->f_excel_Click();
+    const QString path = exports + QStringLiteral("veltra_data.xlsx");
+    ASSERT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QString error;
+    const QJsonObject book = readWorkbook(path, &error);
+    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
+    const QJsonArray sheets = book.value(QStringLiteral("sheets")).toArray();
+    ASSERT_EQ(sheets.size(), 1);
+    const QJsonObject sheet = sheets[0].toObject();
+    EXPECT_TRUE(sheet.value(QStringLiteral("rtl")).toBool());
+
+    // The caption row, over the five visible columns and the one after them.
+    for (const char* at : {"A1", "B1", "E1", "F1"}) {
+        const QJsonObject c = cellOf(sheet, QString::fromLatin1(at));
+        EXPECT_TRUE(c.value(QStringLiteral("bold")).toBool()) << at;
+        EXPECT_EQ(c.value(QStringLiteral("size")).toDouble(), 14) << at;
+        EXPECT_EQ(c.value(QStringLiteral("font")).toString(), QStringLiteral("Ariel")) << at;
+        EXPECT_EQ(c.value(QStringLiteral("color")).toString(), QStringLiteral("FF800000")) << at;
+        EXPECT_EQ(c.value(QStringLiteral("align")).toString(), QStringLiteral("right")) << at;
+    }
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("A1")).value(QStringLiteral("value")).toString(), QStringLiteral("code"));
+    // The hidden note is left out: the amount is in column B.
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B1")).value(QStringLiteral("value")).toString(), QStringLiteral("amount"));
+
+    const QJsonObject code = cellOf(sheet, QStringLiteral("A2"));
+    EXPECT_EQ(code.value(QStringLiteral("type")).toString(), QStringLiteral("s"));
+    EXPECT_EQ(code.value(QStringLiteral("value")).toString(), QStringLiteral("0123"));
+    EXPECT_EQ(code.value(QStringLiteral("align")).toString(), QStringLiteral("left"));
+
+    const QJsonObject amount = cellOf(sheet, QStringLiteral("B2"));
+    EXPECT_EQ(amount.value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+    EXPECT_EQ(amount.value(QStringLiteral("value")).toDouble(), 12.5);
+    EXPECT_EQ(amount.value(QStringLiteral("format")).toString(), QStringLiteral("0.00"));
+    EXPECT_EQ(amount.value(QStringLiteral("align")).toString(), QStringLiteral("right"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("value")).toDouble(), -3);
+
+    const QJsonObject date = cellOf(sheet, QStringLiteral("C2"));
+    EXPECT_EQ(date.value(QStringLiteral("value")).toDouble(), 36526);
+    EXPECT_EQ(date.value(QStringLiteral("format")).toString(), QStringLiteral("dd/mm/yyyy"));
+    // A date that is no date stays the text it was.
+    const QJsonObject bad = cellOf(sheet, QStringLiteral("C3"));
+    EXPECT_EQ(bad.value(QStringLiteral("type")).toString(), QStringLiteral("s"));
+    EXPECT_EQ(bad.value(QStringLiteral("value")).toString(), QStringLiteral("31/02/2000"));
+
+    const QJsonObject price = cellOf(sheet, QStringLiteral("E2"));
+    EXPECT_EQ(price.value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+    EXPECT_EQ(price.value(QStringLiteral("value")).toDouble(), 107.01);
+
+    const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
+    EXPECT_GT(widths.value(QStringLiteral("D")).toDouble(), 40) << "the long description";
+    EXPECT_GT(widths.value(QStringLiteral("D")).toDouble(), widths.value(QStringLiteral("A")).toDouble() + 20);
+}
+
+TEST_F(WorkbookExportTest, AnEarlierWorkbookKeepsItsNameAndTheNewOneTakesTheNext) {
+    const QString earlier = exports + QStringLiteral("veltra_data.xlsx");
+    {
+        QFile f(earlier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    main->f_excel_Click();
+    const QString next = exports + QStringLiteral("veltra_data_1.xlsx");
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(next)});
+    EXPECT_EQ(readFileBytes(earlier), QByteArray("earlier"));
+    const QJsonObject book = readWorkbook(next);
+    EXPECT_EQ(cellOf(sheetOf(book, QStringLiteral("Sheet1")), QStringLiteral("A2")).value(QStringLiteral("value")),
+              QStringLiteral("0123"));
+}
+
+TEST_F(WorkbookExportTest, OnlyTheEndingOfTheNameChanges) {
+    const QString csv_out = exports + QStringLiteral("csv_out/");
+    QDir().mkpath(csv_out);
+    stationSettings().g_my_files_path = csv_out;
+    main->f_excel_Click();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(csv_out + QStringLiteral("veltra_data.xlsx"))});
+    EXPECT_FALSE(readWorkbook(csv_out + QStringLiteral("veltra_data.xlsx")).isEmpty());
+}
+
+TEST_F(WorkbookExportTest, ThePlainFileReversesTheCaptionsAndWritesDatesDayFirst) {
+    // The last field hidden, the date as the grid keeps it with points.
+    flex().setColHidden(2, false);
+    flex().setColHidden(6, true);
+    flex().setTextMatrix(1, 4, QStringLiteral("01.01.2000"));
+    flex().setTextMatrix(1, 5, QStringLiteral("say \"so\""));
+    QString path = exports + QStringLiteral("plain.csv");
+    screen->write_csv_file(path, 2);
+    EXPECT_EQ(readFileBytes(path),
+              QByteArray("\"edoc\",\"eton\",\"tnuoma\",\"etad\",\"noitpircsed\",\" \"\r\n"
+                         "\"0123\",\"hidden\",\"12.5\",\"01/01/2000\",\"say \"\"so\"\"\",\" \"\r\n"));
+    // The last field shown: its value ends the line.
+    flex().setColHidden(6, false);
+    screen->write_csv_file(path, 1);
+    EXPECT_EQ(readFileBytes(path), QByteArray("\"edoc\",\"eton\",\"tnuoma\",\"etad\",\"noitpircsed\",\"ecirp\"\r\n"));
+}
+
+} // namespace
+} // namespace veltra

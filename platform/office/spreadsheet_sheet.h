@@ -1,0 +1,78 @@
+#pragma once
+// A spreadsheet sheet as plain values: its cells row by row, the styles
+// they use, column widths, reading direction and frozen panes. The workbook
+// writer saves such sheets as an xlsx workbook; the comma-separated reader
+// fills one as the spreadsheet program reads such a file.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace veltra::office {
+
+struct CellStyle {
+    enum class Align { Unchanged, Left, Right };
+    Align align = Align::Unchanged;
+    bool bold = false;
+    double font_size = 0;   // 0: the workbook's default
+    QString font_name;      // empty: the workbook's default
+    int32_t font_rgb = -1;  // 0xRRGGBB; -1: automatic
+    QString number_format;  // empty: General
+
+    bool operator==(const CellStyle&) const = default;
+};
+
+struct SheetCell {
+    enum class Kind { Blank, Number, Text };
+    Kind kind = Kind::Blank;
+    double number = 0;
+    QString text;
+    int style = -1;  // index into SpreadsheetSheet::styles; -1 none
+
+    static SheetCell ofNumber(double n) { return {Kind::Number, n, {}, -1}; }
+    static SheetCell ofText(const QString& t) { return {Kind::Text, 0, t, -1}; }
+};
+
+struct SpreadsheetSheet {
+    QString name;  // empty: the writer's default name
+    bool right_to_left = false;
+    std::vector<CellStyle> styles;
+    std::vector<std::vector<SheetCell>> rows;
+    std::vector<double> column_widths;  // in characters; 0 or missing: default
+    // The first cell below and right of the frozen panes (0-based); -1: none.
+    int freeze_row = -1;
+    int freeze_col = -1;
+
+    // The index of the style, added when the sheet has none like it.
+    int style(const CellStyle& s);
+    // The cell at (row, col), the sheet grown to hold it.
+    SheetCell& at(int row, int col);
+};
+
+// The text of a number as the spreadsheet shows it in a General cell.
+QString generalText(double number);
+
+// The sheets saved as an xlsx workbook at path (UTF-8 inside, as xlsx is);
+// the last sheet is the active one. False with the reason when it cannot
+// be written.
+bool writeWorkbook(const QString& path, const QList<const SpreadsheetSheet*>& sheets, QString* error);
+
+// A value of a comma-separated file: between double quotes, a double quote
+// inside it doubled, so that the spreadsheet reads the value back exactly
+// and a quote cannot end the value early.
+QString quotedCommaValue(const QString& value);
+
+// The values of a comma-separated file as the spreadsheet splits it: a value
+// between double quotes may hold commas and line ends, and a doubled quote
+// in it is one quote. Lines end with CR LF or LF.
+std::vector<QStringList> splitCommaSeparated(const QString& text);
+
+// A value of such a file as the spreadsheet reads it into a cell: a number
+// text is a number, ="x" the text x, an empty value a blank cell, anything
+// else text as it stands.
+SheetCell spreadsheetCellOf(const QString& value);
+
+} // namespace veltra::office
