@@ -1213,6 +1213,8 @@ private:
     // A copied value accepted (AFTER, or the criteria check) or left to edit.
     void accept_copied_value(int16_t field, const QString& value, bool with_enter);
     void clear_curr_rec_mark();
+    // The window's new-record switch (before_sort) and the rows to sort.
+    int rows_to_sort(QString& new_rec);
     // The selected rows sorted by the setting, arr_records kept beside them.
     void sort_selected_rows(int setting);
 };

@@ -32,6 +32,16 @@ bool sortsAsText(const QString& type) {
 
 } // namespace
 
+int kelet::rows_to_sort(QString& new_rec) {
+    int16_t count = 0;
+    before_sort(new_rec, count, win_num);
+    // The records are counted here too: the count before_sort gives is a
+    // short integer, which wraps past 32,767 rows (a grid may hold more) and
+    // would sort nothing.
+    const int n = flex->Rows() - 1;
+    return new_rec == kelet_letters::kYes ? n - 1 : n;
+}
+
 void kelet::clear_curr_rec_mark() {
     if (flex->Row() >= 0 && flex->Cols() > 0)
         flex->setCellPicture(flex->Row(), 0, QStringLiteral("no_curr_rec"));
@@ -64,8 +74,7 @@ void kelet::sort_asc_desc(const QString& kind_sort) {
         if (state.sw_show == QLatin1String("rahav"))
             return;
         QString new_rec;
-        int16_t n = 0;
-        before_sort(new_rec, n, win_num);
+        const int n = rows_to_sort(new_rec);
         DoCellBorder(0, 0, 0, 0, 0, 0, 0);
         clear_curr_rec_mark();
         state.sw_flex_busy = true;
@@ -126,8 +135,7 @@ void kelet::open_frm_sort() {
             QMetaObject::invokeMethod(picker.get(), "sw_asc_order", Q_RETURN_ARG(bool, ascending), Q_ARG(int, level));
             const int col = field + 1;
             flex->setColSort(col, ascending ? grid::SortGenericAscending : grid::SortGenericDescending);
-            int16_t n = 0;
-            before_sort(new_rec, n, win_num);
+            const int n = rows_to_sort(new_rec);
             clear_curr_rec_mark();
             state.sw_flex_busy = true;
             // The whole rows are the block, so that they move whole.

@@ -136,6 +136,18 @@ TEST_F(GridSortTest, TheFormViewSortsNothingAndTheEmptyNewRecordRowStaysLast) {
     EXPECT_EQ(column(1), (QStringList{"", "a", "b"}));
 }
 
+TEST_F(GridSortTest, MoreRowsThanAShortIntegerCountsAreSortedAll) {
+    build({"5"}, {});
+    const int rows = 40000;
+    flex().setRows(rows + 1);
+    for (int r = 1; r <= rows; ++r)
+        flex().setTextMatrix(r, 1, QString::number(rows - r));
+    placeOn(1, 1);
+    screen->sort_asc_desc(QStringLiteral("ascend"));
+    EXPECT_EQ(flex().TextMatrix(1, 1), "0");
+    EXPECT_EQ(flex().TextMatrix(rows, 1), QString::number(rows - 1));
+}
+
 TEST_F(GridSortTest, TheDialogsLevelsGiveTheFirstAsTheMainKeyAndKeepEqualRowsInOrder) {
     // Field 1 the main key up, field 2 down among equal ones, field 3 up;
     // the rows equal in all three keep their order (field 4 tells them).
