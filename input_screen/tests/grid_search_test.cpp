@@ -5,8 +5,12 @@
 #include "grid_dialogue_test_support.h"
 
 #include "answered_boxes.h"
+#include "frm_find.h"
 #include "station_settings.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -121,6 +125,27 @@ TEST_F(GridSearchTest, AnEmptyTextDoesNothing) {
     EXPECT_EQ(from(2, 2, "DOWN", QString()), "2,2");
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(beeps.isEmpty());
+}
+
+TEST_F(GridSearchTest, TheFindWindowSearchesTheActiveScreensGrid) {
+    build();
+    placeOn(1, 1);
+    auto* find = new frm_find;
+    find->txt_find->setText(QStringLiteral("ABC"));
+    // Letter case ignored unless the box asks for it; down unless up.
+    screen->state.sw_flex_busy = true;
+    find->Find_String1_OkFind();
+    EXPECT_EQ(QStringLiteral("%1,%2").arg(flex().Row()).arg(flex().Col()), "2,2");
+    find->chk_case->setChecked(true);
+    find->op_up->setChecked(true);
+    find->txt_find->setText(QStringLiteral("a1"));
+    find->Find_String1_OkFind();
+    screen->state.sw_flex_busy = false;
+    EXPECT_EQ(QStringLiteral("%1,%2").arg(flex().Row()).arg(flex().Col()), "1,1");
+    EXPECT_TRUE(boxes.isEmpty());
+    find->Find_String1_CancelFind();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frm_find::loaded(), nullptr);
 }
 
 } // namespace
