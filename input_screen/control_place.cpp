@@ -56,6 +56,7 @@ void move(QWidget* c, int32_t l, int32_t t, int32_t w, int32_t h) { apply(c, l, 
 int32_t windowWidth(const QWidget* form) { return twips::fromPixels(frameOf(form)->width()); }
 int32_t windowHeight(const QWidget* form) { return twips::fromPixels(frameOf(form)->height()); }
 int32_t windowLeft(const QWidget* form) { return twips::fromPixels(frameOf(form)->x()); }
+int32_t windowTop(const QWidget* form) { return twips::fromPixels(frameOf(form)->y()); }
 int32_t innerWidth(const QWidget* form) { return twips::fromPixels(form->width()); }
 
 } // namespace veltra::place

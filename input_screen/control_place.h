@@ -28,6 +28,7 @@ void move(QWidget* control, int32_t left, int32_t top, int32_t width, int32_t he
 int32_t windowWidth(const QWidget* form);
 int32_t windowHeight(const QWidget* form);
 int32_t windowLeft(const QWidget* form);
+int32_t windowTop(const QWidget* form);
 // The window's inner (client) width, in twips.
 int32_t innerWidth(const QWidget* form);
 

@@ -145,26 +145,10 @@ void kelet::fill_frm_cols_to_select() {
 
 void kelet::call_print(const QString&) {}
 
-QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4gl; }
-
 // --- What the main window's commands call ------------------------------------
 
-void kelet::pre_copy_line(const QString&) {}
-void kelet::copy_field(bool) {}
-void kelet::copy_field_at_curr_record(bool) {}
 void kelet::set_sade_mizkar_or_not() {}
 void kelet::nihul_curr_text() {}
-void kelet::present_window_details() {}
-void kelet::open_frm_sort() {}
-void kelet::sort_asc_desc(const QString&) {}
-void kelet::cancel_hide_cols() {}
-void kelet::hide_col() {}
-void kelet::locked_col() {}
-void kelet::cancel_locked_col() {}
-void kelet::flex_frez_cols() {}
-void kelet::flex_frez_rows() {}
-void kelet::flex_cancel_frez_cols() {}
-void kelet::flex_cancel_frez_rows() {}
 void kelet::open_frm_graph() {}
 void kelet::calc_column() {}
 void kelet::iturit_auto() {}

@@ -57,9 +57,14 @@
 //   kelet_fast_find.cpp   fast find: the delay, the two searches, the list and its choice
 //   kelet_fast_find_values.cpp  the values a fast-find template reads: a field by name,
 //                         the web service's where text
+//   kelet_copy.cpp        copying a field or a line from the row above
+//   kelet_window_details.cpp the window's details and the record for the fault report
+//   kelet_column_locks.cpp freezing, hiding and locking grid columns
+//   kelet_sort.cpp        sorting the grid's rows here
+//   kelet_search.cpp      a text sought in the grid's cells
 //   kelet_pending.cpp     the least behaviour of the members whose tools are not
 //                         there yet (the pop-up, the tab keys, the links, the
-//                         workbook, the column locks)
+//                         workbook)
 //
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
@@ -643,8 +648,8 @@ public:
     virtual void flex_up_shura_pointer();
     // The grid's key down (kelet_grid_keys.cpp).
     virtual void flex_KeyDown(int& KeyCode, int Shift);
-    // Every column the user locked is unlocked (kelet_pending.cpp: only
-    // the lock letters, until the column tools come).
+    // Every column the user locked is unlocked: only the lock letters
+    // (kelet_column_locks.cpp).
     void cancel_locked_cols();
 
     // --- The host's row commands, the forced row entry and the key up --------------------
@@ -1226,6 +1231,35 @@ public:
     // Columns 0 to m of a into b: widths, texts and hidden columns (a
     // column of width 0 in a is hidden in b; none is shown again).
     void copy_data_from_flex1_to_flex2(grid::FlexGrid& a, grid::FlexGrid& b, int16_t m);
+
+public:
+    // --- Grid tools: copying, the window's details, column freeze, hide and lock, --
+    // --- sort and search (kelet_copy.cpp, kelet_window_details.cpp, -------------
+    // --- kelet_column_locks.cpp, kelet_sort.cpp, kelet_search.cpp) --------------
+
+    // kind "PREV" or "LAST": the row above the current one into the target
+    // row, its key fields left; third (the source's key or row) is not used.
+    virtual void copy_line(const QString& kind, int target, int third);
+    // The lines the window-details command shows.
+    QString window_details_text();
+    // The hidden-columns window's list filled with the hidden columns, and
+    // the ticked ones shown again.
+    virtual void Initialize_flex_expose_cols();
+    virtual void update_hide_cols();
+    // The common end of both sorts: the row's dialogue forced, the focus on
+    // the first field that takes it.
+    virtual void after_sort(const QString& new_rec_flag);
+    // w_direct "DOWN" or "UP"; w_char "0" ignores letter case.
+    virtual void flex_search_str(const QVariant& w_direct, const QVariant& target_name, const QVariant& w_char);
+
+private:
+    // A copied value accepted (AFTER, or the criteria check) or left to edit.
+    void accept_copied_value(int16_t field, const QString& value, bool with_enter);
+    void clear_curr_rec_mark();
+    // The window's new-record switch (before_sort) and the rows to sort.
+    int rows_to_sort(QString& new_rec);
+    // The selected rows sorted by the setting, arr_records kept beside them.
+    void sort_selected_rows(int setting);
 };
 
 

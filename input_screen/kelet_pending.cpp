@@ -1,6 +1,6 @@
 // The least behaviour of the members that built code calls and that are not
 // built yet (the screen's tools: the field pop-up, the tab keys,
-// the link panel and link values, the column locks;
+// the link panel and link values;
 // the form's old record display): each does the
 // smallest thing that lets its callers run, and no more.
 
@@ -11,11 +11,6 @@
 namespace veltra {
 
 // --- The screen's tools ------------------------------------------------------------
-
-void kelet::cancel_locked_cols() {
-    for (int i = 0; i <= arr_sade.upperBound(); ++i)
-        arr_sade[i].sw_locked_col = QStringLiteral(" ");
-}
 
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
 

@@ -1,17 +1,35 @@
 #pragma once
 // The window in which the user chooses hidden columns of the active screen to
-// show again. Its list of columns comes with the grid tools; until then it
-// opens empty and closes.
+// show again: the screen lists its hidden columns in flex_expose_cols (the
+// column's caption, the tick, the grid column number), and OK has the
+// screen show the ticked ones. A click on a tick cell ticks or clears it.
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace veltra {
+
+namespace grid {
+class FlexGrid;
+}
 
 class frm_expose_hide_cols : public QDialog {
     Q_OBJECT
 public:
+    // Loading prepares the list and has the active screen fill it.
     explicit frm_expose_hide_cols(QWidget* parent = nullptr);
     ~frm_expose_hide_cols() override;
+
+    grid::FlexGrid* flex_expose_cols;
+    QPushButton* cmd_ok;
+    QPushButton* cmd_cancel;
+
+    void cmd_ok_Click();
+    void cmd_cancel_Click();
+
+private:
+    void flex_expose_cols_Click();
 };
 
 } // namespace veltra

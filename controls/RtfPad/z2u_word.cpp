@@ -279,6 +279,10 @@ QString Z2U_word::TextRtf() {
     return trapped(this, procedureText("TextRtf"), QString(), [&] { return rtfText_->textRtf(); });
 }
 
+int Z2U_word::SelStart() {
+    return trapped(this, procedureText("SelStart"), 0, [&] { return rtfText_->selStart(); });
+}
+
 void Z2U_word::setTextRtf(const QString& rtf) {
     trapped(this, procedureText("TextRtf"), [&] {
         rtfText_->setTextRtf(rtf);

@@ -49,6 +49,8 @@ public:
     void setHighLight(bool on);
     QString TextRtf();
     void setTextRtf(const QString& rtf);
+    // The caret's place in the document, in characters from its start.
+    int SelStart();
     bool sw_ViewCode() const { return t_sw_ViewCode; }
     void setSw_ViewCode(bool on) { t_sw_ViewCode = on; }
     short num_rows();

@@ -91,6 +91,7 @@ int FlexGrid::Rows() const { return model_->storage().rows(); }
 int FlexGrid::Cols() const { return model_->storage().cols(); }
 
 int FlexGrid::leftColumns() const { return std::min(Cols(), fixedCols_ + frozenCols_); }
+int FlexGrid::topRows() const { return std::min(Rows(), fixedRows_ + frozenRows_); }
 
 void FlexGrid::setRows(int rows) {
     if (rows < 0)
@@ -100,10 +101,11 @@ void FlexGrid::setRows(int rows) {
         return;
     finishEdit(true);
     model_->setRows(rows);
-    if (fixedRows_ > rows) {
+    if (fixedRows_ > rows)
         fixedRows_ = rows;
+    // The frozen rows that stay in view follow the rows there are.
+    if (fixedRows_ + frozenRows_ > std::min(old, rows))
         applyFrozenArea();
-    }
     rowsChanged(old, rows - old);
 }
 
@@ -153,9 +155,19 @@ void FlexGrid::setFrozenCols(int cols) {
     structureChanged();
 }
 
+void FlexGrid::setFrozenRows(int rows) {
+    if (rows < 0)
+        throw vb::VbError(vb::InvalidProcedureCall);
+    if (rows == frozenRows_)
+        return;
+    frozenRows_ = rows;
+    applyFrozenArea();
+    structureChanged();
+}
+
 void FlexGrid::applyFrozenArea() {
     model_->setFixed(fixedRows_, fixedCols_);
-    panes_->setFrozenArea(fixedRows_, leftColumns());
+    panes_->setFrozenArea(topRows(), leftColumns());
 }
 
 void FlexGrid::AddItem(const QString& item, int index) {
@@ -186,10 +198,10 @@ void FlexGrid::RemoveItem(int row) {
     checkRow(row);
     finishEdit(true);
     model_->removeRow(row);
-    if (fixedRows_ > Rows()) {
+    if (fixedRows_ > Rows())
         fixedRows_ = Rows();
+    if (fixedRows_ + frozenRows_ > Rows())
         applyFrozenArea();
-    }
     rowsChanged(row, -1);
 }
 
@@ -458,6 +470,7 @@ void FlexGrid::setColSort(int col, int sort) {
 }
 
 void FlexGrid::setSort(int sort) {
+    lastSortOrder_.clear();
     if (sort == SortNone || Rows() <= fixedRows_ || Cols() == 0)
         return;
     finishEdit(true);
@@ -478,7 +491,9 @@ void FlexGrid::setSort(int sort) {
     }
     if (keys.empty() || r1 >= r2)
         return;
-    model_->reorderRows(r1, sortedRowOrder(model_->storage(), r1, r2, keys));
+    lastSortOrder_ = sortedRowOrder(model_->storage(), r1, r2, keys);
+    lastSortFirstRow_ = r1;
+    model_->reorderRows(r1, lastSortOrder_);
     // Heights and hidden states went with their rows; the views learn them.
     const GridStorage& st = model_->storage();
     for (int r = r1; r <= r2; ++r) {

@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QScrollBar;
 
@@ -59,6 +60,9 @@ public:
     // Scrollable columns after the fixed ones that stay in view.
     int FrozenCols() const { return frozenCols_; }
     void setFrozenCols(int cols);
+    // Scrollable rows after the fixed ones that stay in view.
+    int FrozenRows() const { return frozenRows_; }
+    void setFrozenRows(int rows);
     // A row inserted at index (appended when index is -1), its cells from the
     // tab-separated item text.
     void AddItem(const QString& item, int index = -1);
@@ -129,6 +133,11 @@ public:
     // Sorts the rows Row..RowSel (every scrollable row when the selection is
     // one row) by the columns Col..ColSel with the given SortSetting.
     void setSort(int sort);
+    // What the last sort moved: element i is the row (numbered as before the
+    // sort) that came to row lastSortFirstRow() + i; empty when it moved no
+    // row. Readers keep tables beside the grid in the rows' order with it.
+    const std::vector<int>& lastSortOrder() const { return lastSortOrder_; }
+    int lastSortFirstRow() const { return lastSortFirstRow_; }
     // Widths of the columns col1..col2 to fit their contents.
     void AutoSize(int col1, int col2 = -1);
 
@@ -305,6 +314,7 @@ private:
     void applyColumn(int col);
     void applyAllColumns();
     int leftColumns() const;
+    int topRows() const;
 
     // cells (flex_grid_cells.cpp)
     template <class Change>
@@ -354,6 +364,9 @@ private:
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     int frozenCols_ = 0;
+    int frozenRows_ = 0;
+    std::vector<int> lastSortOrder_;
+    int lastSortFirstRow_ = 0;
     int row_ = -1, col_ = -1, rowSel_ = -1, colSel_ = -1;
     int mouseRow_ = -1, mouseCol_ = -1;
     int editable_ = EditNone;

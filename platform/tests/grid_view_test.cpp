@@ -76,6 +76,33 @@ TEST(GridView, FrozenColumnsStayInViewWhenScrollingRight) {
     EXPECT_NE(drawn->find(QStringLiteral("r0c2")), nullptr); // the frozen column's caption too
 }
 
+TEST(GridView, FrozenRowsStayInViewWhenScrollingDown) {
+    auto g = shownGrid(60, 6);
+    g->setFrozenRows(2);
+    EXPECT_EQ(g->FrozenRows(), 2);
+    const QRect frozenBefore = g->CellRect(2, 3);
+    g->setTopRow(40);
+    EXPECT_EQ(g->TopRow(), 40);
+    EXPECT_EQ(g->CellRect(2, 3), frozenBefore);
+    EXPECT_EQ(g->CellRect(40, 3).top(), frozenBefore.bottom() + 1); // the first scrolled row follows the frozen ones
+    EXPECT_LT(g->RowPos(10), 0);
+    const auto drawn = recordPainting(*g);
+    const DrawnText* frozen = drawn->find(QStringLiteral("r2c3"));
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_TRUE(pixels(g->CellRect(2, 3)).contains(frozen->at.toPoint()));
+    EXPECT_NE(drawn->find(QStringLiteral("r40c3")), nullptr);
+    EXPECT_EQ(drawn->find(QStringLiteral("r10c3")), nullptr);
+
+    // Cancelled, the rows scroll with the others again.
+    g->setFrozenRows(0);
+    g->setTopRow(40);
+    EXPECT_EQ(recordPainting(*g)->find(QStringLiteral("r2c3")), nullptr);
+    // Fewer rows than the frozen ones: the setting stays for the rows to come.
+    g->setFrozenRows(10);
+    g->setRows(5);
+    EXPECT_EQ(g->FrozenRows(), 10);
+}
+
 TEST(GridView, HiddenColumnsTakeNoWidth) {
     auto g = shownGrid(6, 6);
     const int pos3 = g->ColPos(3);

@@ -1,0 +1,128 @@
+// The grid tools against the stand-in host over loopback: a line copy is
+// announced by the next row's BEFORE_ROW in mode COPY only when it happened,
+// a field copied with Enter in the form view goes out as its AFTER, and the
+// row's dialogue after a sort is the dialogue of the record now there.
+
+#include "host_screen_test_support.h"
+
+#include "VORIREV.h"
+#include "VlpTextBox.h"
+#include "answered_boxes.h"
+
+#include <QAction>
+
+namespace veltra {
+namespace {
+
+using testing::FieldDef;
+
+class GridToolsHost : public testing::HostScreenTest {
+protected:
+    testing::AnsweredBoxes answered;
+    int& answer = answered.answer;
+    void SetUp() override {
+        HostScreenTest::SetUp();
+        answered.install();
+        answer = msgbox::No;
+    }
+    // A number and a name.
+    static QList<FieldDef> fields() {
+        FieldDef number;
+        number.type = QStringLiteral("5");
+        return {number, FieldDef{}};
+    }
+    // The host checks the row the client enters: its key, values and mode.
+    // The field the row is entered by: the first, or the one clicked.
+    static QString rowDialogue(const QString& key, const QString& number, const QString& name,
+                               const QString& beforeRowData = QString(), const QString& mode = "zar",
+                               const QString& field = "1") {
+        return QStringLiteral("expect BEFORE_ROW|fld_%6|%6|%4|W_TOOLS|P_TOOLS|%1|%5\n"
+                              "expect ACCEPT|fld_1|1|%2|W_TOOLS|P_TOOLS|%1|zar\n"
+                              "expect ACCEPT|fld_2|2|%3|W_TOOLS|P_TOOLS|%1|zar\n"
+                              "expect END_ACCEPT|fld_%6|%6||W_TOOLS|P_TOOLS|%1|zar\n"
+                              "record CONTINUE\nsend\n")
+            .arg(key, number, name, beforeRowData, mode, field);
+    }
+    static QString opens(const QString& then, const QString& style = "zar  ") {
+        QString s = testing::hostOpensScreen(QStringLiteral("W_TOOLS"), QStringLiteral("P_TOOLS"), fields(),
+                                             {{"1", "dan"}, {"2", "dana"}, {"3", "avi"}});
+        s.replace(QStringLiteral("     zar  0"), QStringLiteral("     ") + style + QStringLiteral("0"));
+        return QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") + s + then;
+    }
+    kelet* screen = nullptr;
+    bool opened(qsizetype records) {
+        return hostDone([&] {
+            screen = screenNamed(QStringLiteral("W_TOOLS"));
+            return screen && sim.received().size() >= records;
+        });
+    }
+};
+
+TEST_F(GridToolsHost, ALineCopyIsAnnouncedOnlyWhenItHappened) {
+    ASSERT_TRUE(connect(opens(rowDialogue("1", "1", "dan") +
+                              // Row 2 entered; its line copy declined.
+                              rowDialogue("2", "2", "dana", "", "zar", "2") +
+                              // Row 3 entered: a plain BEFORE_ROW.
+                              rowDialogue("3", "3", "avi", "", "zar", "2") +
+                              // Row 3 takes row 2's line; row 1 entered next
+                              // carries COPY and row 2's key.
+                              rowDialogue("1", "1", "dan", "2", "COPY", "2"))))
+        << sim.report().toStdString();
+    ASSERT_TRUE(opened(7)) << sim.report().toStdString();
+    grid::FlexGrid& grid = *screen->flex;
+
+    clickCell(grid, 2, 2);
+    ASSERT_TRUE(received(11)) << sim.report().toStdString();
+    answer = msgbox::No;
+    screen->pre_copy_line(QStringLiteral("PREV"));
+    EXPECT_EQ(answered.boxes, QStringList{"36|קיימים נתונים בשורה זו האם לדרוס אותם ?"});
+    EXPECT_EQ(grid.TextMatrix(2, 2), "dana");
+
+    clickCell(grid, 3, 2);
+    ASSERT_TRUE(received(15)) << sim.report().toStdString();
+    answer = msgbox::Yes;
+    screen->pre_copy_line(QStringLiteral("PREV"));
+    EXPECT_EQ(grid.TextMatrix(3, 1), "2");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "dana");
+
+    clickCell(grid, 1, 2);
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+}
+
+TEST_F(GridToolsHost, AFieldCopiedWithEnterInTheFormViewGoesOutAsItsAfter) {
+    // The form view's records carry its mode.
+    auto inForm = [](QString dialogue) { return dialogue.replace(QStringLiteral("|zar\n"), QStringLiteral("|rahav\n")); };
+    // The second record's row key is not checked here: the form view's
+    // header is the row dialogue's own matter.
+    ASSERT_TRUE(connect(opens(inForm(rowDialogue("*", "2", "dana")) +
+                                  QStringLiteral("expect AFTER|fld_2|2|dan|W_TOOLS|P_TOOLS|*|rahav\n"
+                                                 "record CONTINUE\nsend\n"),
+                              QStringLiteral("rahav"))))
+        << sim.report().toStdString();
+    ASSERT_TRUE(opened(3)) << sim.report().toStdString();
+    ASSERT_EQ(screen->state.sw_show, QStringLiteral("rahav"));
+    // The second record shown, its name field current.
+    screen->navigation_NextRec();
+    ASSERT_TRUE(received(7)) << sim.report().toStdString();
+    screen->paging.curr_col_sade = 2;
+    VORIREV::loaded()->f_copy_field_Click();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_EQ(screen->sadot[2]->Text(), "dan");
+}
+
+TEST_F(GridToolsHost, AfterASortTheCurrentRowsDialogueIsThatOfTheRecordNowThere) {
+    ASSERT_TRUE(connect(opens(rowDialogue("1", "1", "dan") +
+                              // Sorted by the number, descending: row 1 now holds record 3.
+                              rowDialogue("3", "3", "avi"))))
+        << sim.report().toStdString();
+    ASSERT_TRUE(opened(7)) << sim.report().toStdString();
+    // What the main window's Descending command calls.
+    screen->sort_asc_desc(QStringLiteral("descend"));
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    grid::FlexGrid& grid = *screen->flex;
+    EXPECT_EQ((QStringList{grid.TextMatrix(1, 2), grid.TextMatrix(2, 2), grid.TextMatrix(3, 2)}),
+              (QStringList{"avi", "dana", "dan"}));
+}
+
+} // namespace
+} // namespace veltra
