@@ -158,8 +158,6 @@ QString kelet::get_curr_record_data_to_err_window() { return WindowCaptionFrom4g
 void kelet::pre_copy_line(const QString&) {}
 void kelet::copy_field(bool) {}
 void kelet::copy_field_at_curr_record(bool) {}
-void kelet::set_sade_mizkar_or_not() {}
-void kelet::nihul_curr_text() {}
 void kelet::present_window_details() {}
 void kelet::open_frm_sort() {}
 void kelet::sort_asc_desc(const QString&) {}
