@@ -702,6 +702,8 @@ public:
 private:
     // The note box and the events of the text window's two boxes.
     void make_text_boxes();
+    // The run of send_after_txt_sade, the record's remembered value given.
+    void send_text_run(const QString& text, bool rich, const QString& remembered);
     void watch_text_window_focus();
     bool note_filling_ = false;
 

@@ -96,6 +96,13 @@ void kelet::watch_text_window_focus() {
 void kelet::send_after_txt_sade(const QString& text, const QString& kind) {
     reported("send_after_txt_sade", [&] {
         const bool rich = kind == QLatin1String("rtf");
+        send_text_run(text, rich,
+                      rich ? (txt_sade_txt ? txt_sade_txt->TextRtf() : QString()) : txt_sade_txt_old->toPlainText());
+    });
+}
+
+void kelet::send_text_run(const QString& text, bool rich, const QString& remembered) {
+    reported("send_after_txt_sade", [&] {
         const QString crlf = QStringLiteral("\r\n");
         QStringList lines;
         qsizetype from = 0;
@@ -116,8 +123,7 @@ void kelet::send_after_txt_sade(const QString& text, const QString& kind) {
 
         if (rows.arr_last_row.size() < 2)
             rows.arr_last_row.resize(2);
-        rows.arr_last_row[1].value =
-            rich ? (txt_sade_txt ? txt_sade_txt->TextRtf() : QString()) : txt_sade_txt_old->toPlainText();
+        rows.arr_last_row[1].value = remembered;
         QString key(8, QLatin1Char(' ')), mode;
         get_details_to_send(key, mode);
         const QString header = full_header(key, mode);
@@ -139,10 +145,12 @@ void kelet::txt_sade_txt_SaveRtf() {
             count = QStringLiteral("1");
         count = vb::Fixed(count, 10);
         const QString endMark = text_window::endMark();
-        QString rtf = text_window::breakRtfLines(txt_sade_txt->TextRtf(), wire::kData.width, int(count.size()),
-                                                 int(endMark.size()));
+        // The document is taken once: it is both what goes and what the
+        // record remembers.
+        const QString document = txt_sade_txt->TextRtf();
+        QString rtf = text_window::breakRtfLines(document, wire::kData.width, int(count.size()), int(endMark.size()));
         rtf.replace(QLatin1Char('\\'), text_window::backslashSubstitute());
-        send_after_txt_sade(count + rtf + endMark, QStringLiteral("rtf"));
+        send_text_run(count + rtf + endMark, true, document);
     });
 }
 

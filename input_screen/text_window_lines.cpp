@@ -41,37 +41,51 @@ int sentLength(const QString& s, qsizetype from, qsizetype length) {
 } // namespace
 
 QString breakRtfLines(const QString& rtf, int width, int leading, int trailing) {
+    // The source's own line breaks, which RTF ignores, are taken out: the
+    // text packs into as few records as it can. One that ends a control
+    // word is its delimiter, and becomes a blank.
+    QString source;
+    source.reserve(rtf.size());
+    bool wordOpen = false;
+    for (qsizetype k = 0; k < rtf.size();) {
+        const QChar c = rtf[k];
+        if (c == u'\r' || c == u'\n') {
+            if (wordOpen)
+                source += QLatin1Char(' ');
+            wordOpen = false;
+            ++k;
+            continue;
+        }
+        const qsizetype token = rtfTokenLength(rtf, k);
+        source += QStringView(rtf).sliced(k, token);
+        const QChar last = rtf[k + token - 1];
+        wordOpen = token > 1 && rtf[k] == u'\\' && rtfLetter(rtf[k + 1]) && last != u' ';
+        k += token;
+    }
     const QString crlf = QStringLiteral("\r\n");
     QString out;
-    out.reserve(rtf.size() + rtf.size() / qMax(1, width) * 2 + 2);
+    out.reserve(source.size() + source.size() / qMax(1, width) * 2 + 2);
     qsizetype lineStart = 0;
     int length = leading;
     // The latest place a break may go, and the line's length up to it.
     qsizetype breakAt = -1;
     int lengthAtBreak = 0;
     auto breakLine = [&] {
-        out += QStringView(rtf).sliced(lineStart, breakAt - lineStart);
+        out += QStringView(source).sliced(lineStart, breakAt - lineStart);
         out += crlf;
         lineStart = breakAt;
         length -= lengthAtBreak;
         breakAt = -1;
     };
+    const QString& text = source;
     qsizetype i = 0;
-    while (i < rtf.size()) {
-        if (rtf[i] == u'\r' && i + 1 < rtf.size() && rtf[i + 1] == u'\n') {
-            out += QStringView(rtf).sliced(lineStart, i + 2 - lineStart);
-            i += 2;
-            lineStart = i;
-            length = 0;
-            breakAt = -1;
-            continue;
-        }
-        if (i > lineStart && rtf[i - 1] != u' ') {
+    while (i < text.size()) {
+        if (i > lineStart && text[i - 1] != u' ') {
             breakAt = i;
             lengthAtBreak = length;
         }
-        const qsizetype token = rtfTokenLength(rtf, i);
-        const int units = sentLength(rtf, i, token);
+        const qsizetype token = rtfTokenLength(text, i);
+        const int units = sentLength(text, i, token);
         if (length + units > width && breakAt > lineStart)
             breakLine();
         length += units;
@@ -80,7 +94,7 @@ QString breakRtfLines(const QString& rtf, int width, int leading, int trailing) 
     // The end mark follows the last line: it must fit there too.
     if (length + trailing > width && breakAt > lineStart)
         breakLine();
-    out += QStringView(rtf).sliced(lineStart);
+    out += QStringView(text).sliced(lineStart);
     return out;
 }
 

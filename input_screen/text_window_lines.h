@@ -24,8 +24,10 @@ inline QString rtlDefaultDocument() {
 // substitute; the first line is counted with `leading` characters before it
 // and the last with `trailing` after it. A break falls only between two RTF
 // tokens, where an RTF reader ignores it, and never after a blank (a record
-// drops the blanks that end its line). The source's own CR LF breaks stay.
-// A line with no such place within width is left longer.
+// drops the blanks that end its line). The source's own line breaks are
+// taken out (a blank where one ends a control word), so that the text
+// fills as few records as it can. A line with no such place within width
+// is left longer.
 QString breakRtfLines(const QString& rtf, int width, int leading, int trailing);
 
 } // namespace veltra::text_window

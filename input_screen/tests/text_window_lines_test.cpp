@@ -1,7 +1,7 @@
 // RTF source broken into lines a host record holds: each line's length as
 // it is sent (a backslash counting as its two-character substitute) within
 // the width, breaks only between RTF tokens and never after a blank, the
-// source's own line ends kept.
+// source's own line ends taken out.
 
 #include "text_window_lines.h"
 
@@ -28,7 +28,9 @@ TEST(TextWindowLines, BreaksFallBetweenTokensWithinTheSentWidth) {
         {"ab cd", 3, 0, 0, "ab\r\n cd"},
         // The count before the first line is counted.
         {"abcd", 5, 3, 0, "ab\r\ncd"},
-        // The source's own line ends stay, and start the count again.
+        // The source's own line ends are taken out; one that ends a
+        // control word becomes its blank.
+        {"ab\r\ncd\\par\r\nef\\b \r\n\\i0\r\n}", 40, 0, 0, "abcd\\par ef\\b \\i0 }"},
         {"abc\r\ndef", 3, 0, 0, "abc\r\ndef"},
         // An escaped backslash is one token of four sent characters.
         {"a\\\\b", 5, 0, 0, "a\\\\\r\nb"},
