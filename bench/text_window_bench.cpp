@@ -13,6 +13,7 @@
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/text_window_bench
 
 #include "fresh_client.h"
+#include "rtf_document.h"
 #include "component_libraries.h"
 #include "kelet.h"
 #include "richtext/rich_text_box.h"
@@ -35,32 +36,8 @@ namespace {
 
 using namespace veltra;
 
-// Hebrew paragraphs with bold, colour and size changes, 1 MB of RTF.
-QString megabyteDocument() {
-    QTextDocument doc;
-    QTextCursor c(&doc);
-    QTextCharFormat plain, bold, red;
-    bold.setFontWeight(QFont::Bold);
-    red.setForeground(QColor(200, 0, 0));
-    red.setFontPointSize(14);
-    const QString words = QString::fromUtf8("שורה של טקסט בעברית עם מספר 12345 ");
-    QString rtf;
-    while (rtf.size() < 1024 * 1024) {
-        for (int i = 0; i < 200; ++i) {
-            c.insertBlock();
-            c.insertText(words, plain);
-            c.insertText(QString::fromUtf8("מודגש "), bold);
-            c.insertText(words, plain);
-            c.insertText(QString::fromUtf8("אדום"), red);
-            c.insertText(QStringLiteral(" Latin words."), plain);
-        }
-        rtf = richtext::writeRtf(doc);
-    }
-    return rtf;
-}
-
 const QString& document() {
-    static const QString rtf = megabyteDocument();
+    static const QString rtf = bench::megabyteDocument();
     return rtf;
 }
 
