@@ -2,6 +2,7 @@
 // Hebrew paragraphs with bold, italic, colour and size changes, as the
 // input screen's text windows and reports carry them.
 
+#include "rtf_document.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
 
@@ -12,31 +13,8 @@
 
 namespace {
 
-QString megabyteDocument() {
-    QTextDocument doc;
-    QTextCursor c(&doc);
-    QTextCharFormat plain, bold, red;
-    bold.setFontWeight(QFont::Bold);
-    red.setForeground(QColor(200, 0, 0));
-    red.setFontPointSize(14);
-    const QString words = QString::fromUtf8("שורה של טקסט בעברית עם מספר 12345 ");
-    QString rtf;
-    while (rtf.size() < 1024 * 1024) {
-        for (int i = 0; i < 200; ++i) {
-            c.insertBlock();
-            c.insertText(words, plain);
-            c.insertText(QString::fromUtf8("מודגש "), bold);
-            c.insertText(words, plain);
-            c.insertText(QString::fromUtf8("אדום"), red);
-            c.insertText(QStringLiteral(" Latin words."), plain);
-        }
-        rtf = veltra::richtext::writeRtf(doc);
-    }
-    return rtf;
-}
-
 const QString& document() {
-    static const QString rtf = megabyteDocument();
+    static const QString rtf = veltra::bench::megabyteDocument();
     return rtf;
 }
 

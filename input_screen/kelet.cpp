@@ -147,8 +147,6 @@ void kelet::call_print(const QString&) {}
 
 // --- What the main window's commands call ------------------------------------
 
-void kelet::set_sade_mizkar_or_not() {}
-void kelet::nihul_curr_text() {}
 void kelet::open_frm_graph() {}
 void kelet::calc_column() {}
 void kelet::iturit_auto() {}

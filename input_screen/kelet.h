@@ -54,6 +54,9 @@
 //   kelet_grid_events.cpp the grid's cell, edit, focus, scroll and mouse events
 //   kelet_option_fields.cpp option-button fields and the grid's record pointer
 //   kelet_document_box.cpp the text-document window's field and the host's text in it
+//   kelet_text_window.cpp the text window's field back to the host, its keys and focus
+//   kelet_note_box.cpp    the note box and the whole-field box
+//   kelet_memo.cpp        the memo command: the note box under the current field
 //   kelet_fast_find.cpp   fast find: the delay, the two searches, the list and its choice
 //   kelet_fast_find_values.cpp  the values a fast-find template reads: a field by name,
 //                         the web service's where text
@@ -673,6 +676,51 @@ public:
     void add_text_from_iturit(const QString& text);
     // The text of a "DISP_TXT" run while it arrives.
     QString document_text;
+
+    // --- The text window's field with the host, the note box, the whole-field -----
+    // --- box and the memo (kelet_text_window.cpp, kelet_note_box.cpp, kelet_memo.cpp)
+
+    // A text to the host as an "AFTER_TXT" run: "BOF", its lines, "EOF";
+    // kind "rtf" for the rich-text control's document. A line longer than
+    // a record holds stops the run before "BOF": the user is told which.
+    void send_after_txt_sade(const QString& text, const QString& kind);
+    // The rich-text control's document to the host: its line count in ten
+    // characters, its RTF with every backslash as its two-character
+    // substitute, in lines a record holds, and the end mark.
+    void txt_sade_txt_SaveRtf();
+    // The events of the rich-text control: its focus, and its own events
+    // by name ("Iturit", "KeyPress", "KeyDown", "SaveRtf"); what a handler
+    // leaves in a by-reference parameter goes back to the control.
+    void txt_sade_txt_GotFocus();
+    void txt_sade_txt_ObjectEvent(const QString& name, QVariantList& params);
+    void txt_sade_txt_Iturit();
+    void txt_sade_txt_KeyPress(int16_t& KeyAscii);
+    void txt_sade_txt_KeyDown(int16_t& KeyCode, int16_t Shift);
+    // The events of the plain box: End sends its text, Esc closes, F8 asks
+    // for the lookup.
+    void txt_sade_txt_old_GotFocus();
+    void txt_sade_txt_old_KeyDown(int16_t& KeyCode, int16_t Shift);
+    // The note box: a long value edited under its field; Enter writes it
+    // back and presses Enter in the field, Esc drops it.
+    QPlainTextEdit* txtNote = nullptr;
+    void txtNote_Change();
+    void txtNote_KeyDown(int16_t& KeyCode, int16_t Shift);
+    void txtNote_LostFocus();
+    // The note box over field w_sade (from 1) of grid row w_row, filled
+    // with its text.
+    virtual void tipul_sade_mizkar(const QVariant& w_row, const QVariant& w_sade);
+    // The most the user may type into the note box (0: no limit).
+    int32_t note_max_length = 0;
+
+private:
+    // The note box and the events of the text window's two boxes.
+    void make_text_boxes();
+    // The run of send_after_txt_sade, the record's remembered value given.
+    void send_text_run(const QString& text, bool rich, const QString& remembered);
+    void watch_text_window_focus();
+    bool note_filling_ = false;
+
+public:
 
 
     // --- Criteria and update modes ---------------------------------------------------------

@@ -129,6 +129,14 @@ void kelet::press_key(const QString& obj, const QString& obj_num, const QString&
             else if (gridMode(show))
                 field_name = arr_sade[flex->Col() - 1].name;
         }
+        // A key named without a field (the note box's Enter in criteria or
+        // update mode) is pressed in the current one.
+        if (noFieldNumber && vb::Trim(field_name).isEmpty()) {
+            if (formMode(show))
+                field_name = idx_2_sade(paging.curr_col_sade);
+            else if (gridMode(show) && arr_sade.contains(flex->Col() - 1))
+                field_name = arr_sade[flex->Col() - 1].name;
+        }
         const int16_t field = noFieldNumber ? get_idx_sade(field_name) : vb::CInt(obj_num);
         if (field < 1 || field > state.num_sadot)
             throw vb::VbError(vb::SubscriptOutOfRange,

@@ -176,8 +176,10 @@ void kelet::build_field_table() {
             } else {
                 // A rich-text document window: its one field is a document
                 // control, typed in Hebrew (15) or English (16).
-                txt_sade_txt = addControlAs<Z2U_word>(QStringLiteral("RtfPad.Z2U_word"), QStringLiteral("txt_sade_txt"),
-                                                      this, [](const QString&, const QVariantList&) {});
+                txt_sade_txt = addControlAs<Z2U_word>(
+                    QStringLiteral("RtfPad.Z2U_word"), QStringLiteral("txt_sade_txt"), this,
+                    [this](const QString& name, QVariantList& params) { txt_sade_txt_ObjectEvent(name, params); });
+                watch_text_window_focus();
                 txt_sade_txt->t_sw_ViewCode = false;
                 txt_sade_txt_set(QStringLiteral("rtf"));
                 pressAltShift(type == QLatin1String("15") ? 12 : 14);

@@ -18,7 +18,9 @@
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_rtf_txt.h"
 #include "mdl_system_services.h"
+#include "plain_box_alignment.h"
 #include "station_settings.h"
+#include "text_window_lines.h"
 #include "vb/vb_values.h"
 #include "z2u_word.h"
 
@@ -30,8 +32,6 @@ namespace veltra {
 namespace {
 
 constexpr int kAlignLeft = 2;
-// Every backslash of a rich text travels as these two characters.
-const QString kBackslashSubstitute = QStringLiteral("\u00BE\u05B0");
 constexpr int kAlignRight = 8;
 
 // The main window's keyboard commands: the keyboard in English or Hebrew,
@@ -44,19 +44,6 @@ void keyboardInEnglish() {
 void keyboardInHebrew() {
     if (VORIREV* main = VORIREV::loaded())
         main->f_lan_heb_Click();
-}
-
-// The box's alignment, left or right, and its reading order with it.
-void alignBox(QPlainTextEdit* box, bool right) {
-    QTextOption option = box->document()->defaultTextOption();
-    option.setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
-    option.setTextDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
-    box->document()->setDefaultTextOption(option);
-    box->setLayoutDirection(right ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-bool boxAlignedRight(const QPlainTextEdit* box) {
-    return box->document()->defaultTextOption().alignment() & Qt::AlignRight;
 }
 
 } // namespace
@@ -82,10 +69,10 @@ void kelet::txt_sade_txt_set(const QString& kind) {
             }
             box->setFont(font);
             if (alignment == kAlignLeft) {
-                alignBox(box, false);
+                alignPlainBox(box, false);
                 keyboardInEnglish();
             } else if (alignment == kAlignRight) {
-                alignBox(box, true);
+                alignPlainBox(box, true);
                 keyboardInHebrew();
             }
             box->show();
@@ -136,8 +123,8 @@ void kelet::txt_sade_txt_disp_txt(const QString& obj, const QString& data) {
         } else {
             QString line = data;
             if (txt_sade_txt)
-                line.replace(kBackslashSubstitute, QStringLiteral("\\"));
-            else if (boxAlignedRight(box))
+                line.replace(text_window::backslashSubstitute(), QStringLiteral("\\"));
+            else if (plainBoxAlignedRight(box))
                 line = FixTeur_kelet(data, false);
             document_text += line;
             document_text += QStringLiteral("\r\n");

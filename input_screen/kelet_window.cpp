@@ -105,6 +105,8 @@ void kelet::make_window_parts() {
     FrmtLinkBox->setObjectName(QStringLiteral("FrmtLinkBox"));
     FrmtLinkBox->hide();
 
+    make_text_boxes();
+
     place::move(navigation, 220, 0, 1790, 300);
     place::move(cmd_ishur_win, 0, 0, 1200, 330);
     place::move(cmd_del_win, 0, 0, 1200, 330);
@@ -350,7 +352,8 @@ void kelet::resizeEvent(QResizeEvent* event) {
 void kelet::Form_Resize() {
     const StackScope trace(QStringLiteral("Form_Resize"));
     guarded(windowEventText("Form_Resize"), [&] {
-        if (!isVisible())
+        // The screen changing its own height lays nothing out again.
+        if (!isVisible() || !state.sw_enable_resize)
             return;
         SetScroll_new();
         const int32_t W = place::windowWidth(this);

@@ -35,14 +35,23 @@ public:
 private:
     void deliver(const QMetaMethod& signal, void** args) const {
         QVariantList params;
+        QVector<QMetaType> byReference(signal.parameterCount());
         for (int i = 0; i < signal.parameterCount(); ++i) {
             QMetaType type = signal.parameterMetaType(i);
-            if (!type.isValid()) // a by-reference argument is named with its '&'
+            if (!type.isValid()) { // a by-reference argument is named with its '&'
                 type = QMetaType::fromName(signal.parameterTypeName(i).replace('&', "").trimmed());
+                byReference[i] = type;
+            }
             params.append(type.isValid() ? QVariant(type, args[i + 1]) : QVariant());
         }
-        if (handler_)
-            handler_(QString::fromLatin1(signal.name()), params);
+        if (!handler_)
+            return;
+        handler_(QString::fromLatin1(signal.name()), params);
+        // The handler's values of the by-reference arguments go back into
+        // the signal's own variables.
+        for (int i = 0; i < byReference.size() && i < params.size(); ++i)
+            if (byReference[i].isValid() && params[i].isValid())
+                QMetaType::convert(params[i].metaType(), params[i].constData(), byReference[i], args[i + 1]);
     }
 
     ObjectEventHandler handler_;

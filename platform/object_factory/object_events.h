@@ -16,7 +16,10 @@
 
 namespace veltra {
 
-using ObjectEventHandler = std::function<void(const QString& name, const QVariantList& params)>;
+// The handler may change the arguments the control passes by reference: what
+// it leaves in params goes back to the control when it returns (a key code
+// set to 0, say, that the control then drops).
+using ObjectEventHandler = std::function<void(const QString& name, QVariantList& params)>;
 
 // Forwards the control's events to handler, synchronously, while the control
 // lives. The forwarding object is a child of the control and goes with it;

@@ -55,6 +55,25 @@ TEST(ObjectEvents, EveryOwnSignalArrivesByNameWithItsArguments) {
     EXPECT_EQ(got[4].params, (QVariantList{3, 7}));
 }
 
+TEST(ObjectEvents, WhatTheHandlerLeavesInABy_referenceArgumentGoesBackToTheControl) {
+    Gadget g;
+    connectObjectEvents(&g, [&](const QString& name, QVariantList& params) {
+        if (name == QLatin1String("KeyDown")) {
+            params[0] = 0;      // another type than the signal's: converted back
+            params[1] = short(4);
+        } else if (name == QLatin1String("comm")) {
+            params[0] = 99; // by value: the sender's variable is its own
+        }
+    });
+    short code = 124, shift = 1;
+    emit g.KeyDown(code, shift);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(shift, 4);
+    int op = 2;
+    emit g.comm(op, "x", "y");
+    EXPECT_EQ(op, 2);
+}
+
 TEST(ObjectEvents, DeletingTheForwarderEndsTheEvents) {
     auto g = std::make_unique<Gadget>();
     int count = 0;
