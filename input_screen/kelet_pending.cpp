@@ -1,6 +1,5 @@
 // The least behaviour of the members that built code calls and that are not
-// built yet (the screen's tools: the field pop-up, the tab keys,
-// the link panel and link values, the spreadsheet workbook, the column locks;
+// built yet (the screen's tools: the spreadsheet workbook, the column locks;
 // the form's old record display): each does the
 // smallest thing that lets its callers run, and no more.
 
@@ -18,21 +17,6 @@ void kelet::cancel_locked_cols() {
 }
 
 bool kelet::isCurrentCell(int row, int col) const { return flex->Row() == row && flex->Col() == col; }
-
-// A field has a lookup list when its definition says so.
-bool kelet::has_iturit(bool) {
-    const int col = flex->Col();
-    return col >= 1 && arr_sade.contains(col - 1) && arr_sade[col - 1].iturit == QStringLiteral("כ");
-}
-
-void kelet::tipul_PopupMenu(const QString&, int) {}
-
-// No tab strip or print menu takes the key.
-bool kelet::tipul_tabs(int16_t&, int16_t&) { return false; }
-
-void kelet::SetLinkBox() {}
-
-void kelet::SetFiledDataFromLink() {}
 
 // The workbook is made through the spreadsheet program's automation, which
 // comes with the screen's spreadsheet tools; the comma-separated file stays

@@ -2,6 +2,7 @@
 
 #include "foundation_state.h"
 #include "loaded_forms.h"
+#include "mdl_arr_doch.h"
 
 #include "print/print_preview.h"
 
@@ -23,5 +24,7 @@ frm_print::~frm_print() {
     // closed.
     foundationState().sw_back_from_preview = true;
 }
+
+void frm_print::print_doc() { print_doch_mult_printers(-1); }
 
 } // namespace veltra

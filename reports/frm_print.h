@@ -21,6 +21,9 @@ public:
     ~frm_print() override;
 
     Preview* vp;
+
+    // The print command: the whole document on the report's printers.
+    Q_INVOKABLE void print_doc();
 };
 
 } // namespace veltra
