@@ -90,6 +90,22 @@ TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun
     EXPECT_FALSE(screen->state.sw_flex_busy);
 }
 
+TEST_F(DirectPrintHost, TheHostsPrintRequestAsksForTheReportAtItsContinue) {
+    const QString script =
+        QStringLiteral("timeout 5000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
+        testing::hostOpensScreen(QStringLiteral("W_ORDERS"), QStringLiteral("orders"), {FieldDef{}},
+                                 {{QStringLiteral("dan")}}) +
+        QStringLiteral("expect BEFORE_ROW|fld_1|1||W_ORDERS|orders|1|zar\n"
+                       "expect ACCEPT|fld_1|1|dan|W_ORDERS|orders|1|zar\n"
+                       "expect END_ACCEPT|fld_1|1||W_ORDERS|orders|1|zar\n"
+                       "record CONTINUE\nsend\n"
+                       "record CALL_PRINT|PRINT\nrecord CONTINUE\nsend\nack\n"
+                       "expect RETRIEVE||||W_ORDERS|orders\nrecord CONTINUE\nsend\n");
+    ASSERT_TRUE(connect(script));
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_print"));
+}
+
 // A screen of a report program, whose print commands ask the host for the
 // report.
 class ReportScreenTest : public testing::KeletTest {

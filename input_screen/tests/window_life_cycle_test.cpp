@@ -198,6 +198,17 @@ TEST_F(LinkPanelAtLoadTest, OneLinkDocksThePanelWithOnlyItsLabelStripShowing) {
     EXPECT_TRUE(errorRecords().isEmpty()) << errorRecords().join("\n").toStdString();
 }
 
+TEST_F(LinkPanelAtLoadTest, TheDemosOrderScreenShowsItsTwoLinks) {
+    kelet* screen = openFormat("ORD01", " ");
+    ASSERT_NE(screen, nullptr);
+    LinkBox* box = screen->FrmtLinkBox;
+    ASSERT_EQ(box->Count(), 2);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->link(1)->text(), QStringLiteral(" הזמנות העיר "));
+    qint16 second = 2;
+    EXPECT_EQ(box->GetSelected(second), QStringLiteral("00012,cust_name;cust_name,shem,;ord_no,hazmana,"));
+}
+
 // --- Closing -------------------------------------------------------------------------
 
 class ScreenHoldingAnUnsavedRow : public kelet {
