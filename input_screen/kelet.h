@@ -57,9 +57,14 @@
 //   kelet_fast_find.cpp   fast find: the delay, the two searches, the list and its choice
 //   kelet_fast_find_values.cpp  the values a fast-find template reads: a field by name,
 //                         the web service's where text
+//   kelet_toolbar.cpp     when the main window's commands follow the screen
+//   kelet_popup_menus.cpp the right-click menus, the captions' clicks
+//   kelet_lookup.cpp      the field's lookup and set-up, the on-screen keyboard
+//   kelet_link_panel.cpp  the link panel and the values a link passes
+//   kelet_print_handoffs.cpp the host's print requests, the direct print's end,
+//                         the keys that pick a window tab
 //   kelet_pending.cpp     the least behaviour of the members whose tools are not
-//                         there yet (the pop-up, the tab keys, the links, the
-//                         workbook, the column locks)
+//                         there yet (the workbook, the column locks)
 //
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
@@ -183,7 +188,7 @@ public:
     virtual void back_to_last_sade();
     // The on-screen keyboard's text: it goes into the current field or cell,
     // and Enter is replayed for that field (kelet_lookup.cpp).
-    void after_iturit_win(const QVariant& w_text);
+    virtual void after_iturit_win(const QVariant& w_text);
 
     // --- The host dialogue: the dispatcher, the messages to the host and the ----------
     // --- hand-over at the host's CONTINUE ----------------------------------------------

@@ -158,6 +158,14 @@ TEST_F(LinkPanel, AValueWithTheLinksOwnSignsArrivesWholeInTheStartedClientsCrite
     EXPECT_EQ(other->flex->TextMatrix(1, 1), QStringLiteral("A&B}"));
     EXPECT_EQ(other->flex->TextMatrix(1, 2), QStringLiteral("50%"));
     EXPECT_EQ(sessionState().g_criteria_state, 1);
+
+    // The criteria go to the host with the value whole, as a quoted literal.
+    sent.clear();
+    other->make_where_st();
+    QStringList data;
+    for (const ClientRecord& r : sent)
+        data << r.data;
+    EXPECT_TRUE(data.join(QLatin1Char('|')).contains(QStringLiteral("'A&B}'"))) << data.join('|').toStdString();
 }
 
 TEST_F(LinkPanel, TheReceivingSideTrimsNameAndValueAndSkipsAPartWithoutEquals) {

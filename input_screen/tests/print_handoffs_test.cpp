@@ -42,19 +42,25 @@ int pdfPages(const QString& path) {
 class DirectPrintHost : public testing::HostScreenTest {
 protected:
     testing::FilePrinters printers{QStringList{QStringLiteral("A"), QStringLiteral("B")}};
+
+    // The host opens W_ORDERS of the program orders with one record, answers
+    // its row dialogue, then goes on with these lines.
+    static QString screenThen(const QString& then) {
+        return QStringLiteral("timeout 5000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
+               testing::hostOpensScreen(QStringLiteral("W_ORDERS"), QStringLiteral("orders"), {FieldDef{}},
+                                        {{QStringLiteral("dan")}}) +
+               QStringLiteral("expect BEFORE_ROW|fld_1|1||W_ORDERS|orders|1|zar\n"
+                              "expect ACCEPT|fld_1|1|dan|W_ORDERS|orders|1|zar\n"
+                              "expect END_ACCEPT|fld_1|1||W_ORDERS|orders|1|zar\n"
+                              "record CONTINUE\nsend\n") +
+               then;
+    }
 };
 
 TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun) {
-    const QString script =
-        QStringLiteral("timeout 5000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
-        testing::hostOpensScreen(QStringLiteral("W_ORDERS"), QStringLiteral("orders"), {FieldDef{}},
-                                 {{QStringLiteral("dan")}}) +
-        QStringLiteral("expect BEFORE_ROW|fld_1|1||W_ORDERS|orders|1|zar\n"
-                       "expect ACCEPT|fld_1|1|dan|W_ORDERS|orders|1|zar\n"
-                       "expect END_ACCEPT|fld_1|1||W_ORDERS|orders|1|zar\n"
-                       "record CONTINUE\nsend\n"
-                       // The report's pages have come; the host ends its loop.
-                       "pause 800\nrecord LOOP_EOF\nsend\nack\n");
+    const QString script = screenThen(
+        // The report's pages have come; the host ends its loop.
+        QStringLiteral("pause 800\nrecord LOOP_EOF\nsend\nack\n"));
     ASSERT_TRUE(connect(script));
     kelet* screen = nullptr;
     ASSERT_TRUE(hostDone([&] {
@@ -91,16 +97,8 @@ TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun
 }
 
 TEST_F(DirectPrintHost, TheHostsPrintRequestAsksForTheReportAtItsContinue) {
-    const QString script =
-        QStringLiteral("timeout 5000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
-        testing::hostOpensScreen(QStringLiteral("W_ORDERS"), QStringLiteral("orders"), {FieldDef{}},
-                                 {{QStringLiteral("dan")}}) +
-        QStringLiteral("expect BEFORE_ROW|fld_1|1||W_ORDERS|orders|1|zar\n"
-                       "expect ACCEPT|fld_1|1|dan|W_ORDERS|orders|1|zar\n"
-                       "expect END_ACCEPT|fld_1|1||W_ORDERS|orders|1|zar\n"
-                       "record CONTINUE\nsend\n"
-                       "record CALL_PRINT|PRINT\nrecord CONTINUE\nsend\nack\n"
-                       "expect RETRIEVE||||W_ORDERS|orders\nrecord CONTINUE\nsend\n");
+    const QString script = screenThen(QStringLiteral("record CALL_PRINT|PRINT\nrecord CONTINUE\nsend\nack\n"
+                                                     "expect RETRIEVE||||W_ORDERS|orders\nrecord CONTINUE\nsend\n"));
     ASSERT_TRUE(connect(script));
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_print"));
