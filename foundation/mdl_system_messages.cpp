@@ -63,6 +63,7 @@ const CodedMessage kCodedMessages[] = {
     {"no_numeric2", "הערך שהוקש אינו מספר !!! (נוסחאות חיבות להתחיל בסימן '=')", false},
     {"no_iturit", " אין איתורית לשדה זה", false},
     {"no_iturit_hakama", " אין איתורית / הקמה לשדה זה ", false},
+    {"HAKAMA", " אין הקמה לשדה זה ", false},
     {"no_more_rows", "קצה תחום התצוגה, אין עוד נתונים להצגה", false},
     {"no_app", "התוכנה לא מותקנת, הפעולה הופסקה - $1", true},
     {"no_knisa", "הכניסה $1 אינה בתפריט", true},

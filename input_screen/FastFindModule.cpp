@@ -17,9 +17,29 @@ namespace veltra {
 
 namespace {
 
+// Whether a place in template text is inside a quoted literal: an odd
+// number of quotes (or the back-quotes that stand for them) before it.
+bool insideLiteral(QStringView text, qsizetype at) {
+    qsizetype quotes = 0;
+    for (QChar c : text.left(at))
+        if (c == QLatin1Char('\'') || c == QLatin1Char('`'))
+            ++quotes;
+    return quotes % 2 == 1;
+}
+
+// A value that lands outside a quoted literal is taken only as a plain
+// number: any other text there would be read as SQL.
+bool plainNumber(const QString& value) {
+    static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+(\\.\\d+)?\\s*$"));
+    return number.match(value).hasMatch();
+}
+
+QString noValue(const QString& content, QString& result);
+
 // The body of a <DF> or <GS> block: its back-quotes made quotes, then each
 // {field} replaced by the field's value (doubled or as it is).
-QString filledBody(kelet& form, const QString& content, bool doubled) {
+QString filledBody(kelet& form, const QString& content, bool doubled, bool quotedBlock = false,
+                   QString* result = nullptr) {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\w*\\}"),
                                                 QRegularExpression::CaseInsensitiveOption);
     QString body = content;
@@ -34,8 +54,13 @@ QString filledBody(kelet& form, const QString& content, bool doubled) {
     }
     for (const QString& found : seen) {
         QString name = found.mid(1, found.size() - 2);
+        const QString reference = name;
         const QString value = GetFieldDataFromScreen(form, name);
-        body.replace(found, doubled ? sql_text::quoted(value) : value, Qt::CaseInsensitive);
+        QString filled = doubled ? sql_text::quoted(value) : value;
+        if (doubled && result && quotedBlock == insideLiteral(body, body.indexOf(found, 0, Qt::CaseInsensitive)) &&
+            !plainNumber(value))
+            filled = noValue(reference, *result);
+        body.replace(found, filled, Qt::CaseInsensitive);
     }
     return body;
 }
@@ -67,6 +92,8 @@ QString CheckSqlAndReplace(kelet& form, const QString& sql) {
             QString content = m.captured(2);
             content.remove(anyTag);
             auto has = [&](const char* tag) { return text.contains(QLatin1String(tag), Qt::CaseInsensitive); };
+            // Whether the block stands inside a quoted literal of the template.
+            const bool quoted = insideLiteral(sql, m.capturedStart(0));
             QString value;
             if (has("<S>")) {
                 step = 3;
@@ -76,7 +103,7 @@ QString CheckSqlAndReplace(kelet& form, const QString& sql) {
                                                                : GetFieldDataFromScreen(form, name);
                     if (!vb::Trim(v).isEmpty()) {
                         value = sql_text::quoted(v);
-                        found = true;
+                        found = quoted || plainNumber(v);
                         break;
                     }
                 }
@@ -84,14 +111,20 @@ QString CheckSqlAndReplace(kelet& form, const QString& sql) {
                     value = noValue(content, result);
             } else if (has("<U>")) {
                 step = 4;
-                value = sql_text::quoted(GetUserDetails(content.toUpper()));
+                const QString v = GetUserDetails(content.toUpper());
+                value = quoted || plainNumber(v) ? sql_text::quoted(v) : noValue(content, result);
             } else if (has("<G>")) {
                 step = 5;
                 const QStringList items = content.split(QLatin1Char(';'));
                 const QString reference = QString(items[0]).remove(QLatin1Char('\''));
                 QString name = reference;
                 const QString v = GetFieldDataFromScreen(form, name);
-                if (!vb::Trim(v).isEmpty())
+                // Quotes written around the name in the template stay around
+                // the value.
+                const bool quotedValue = quoted != insideLiteral(items[0], items[0].indexOf(reference));
+                if (!vb::Trim(v).isEmpty() && !quotedValue && !plainNumber(v))
+                    value = noValue(content, result);
+                else if (!vb::Trim(v).isEmpty())
                     value = QString(items[0]).replace(reference, sql_text::quoted(v), Qt::CaseInsensitive);
                 else if (items.size() >= 2)
                     value = items[1];
@@ -99,7 +132,7 @@ QString CheckSqlAndReplace(kelet& form, const QString& sql) {
                     value = noValue(content, result);
             } else if (has("<DF>")) {
                 step = 6;
-                value = filledBody(form, content, true);
+                value = filledBody(form, content, true, quoted, &result);
             } else if (has("<GS>")) {
                 step = 7;
                 value = form.GetSqlWhereStringFromWs(filledBody(form, content, false));

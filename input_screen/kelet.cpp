@@ -70,6 +70,9 @@ kelet::kelet(QWidget* parent) : QWidget(parent), txtMax(new QLineEdit(this)) {
     connect_fast_find();
     connect_grid_events();
     connect_record_navigation();
+    connect_popup_menus();
+    connect_link_panel();
+    make_print_frame();
 }
 
 kelet::~kelet() {
@@ -77,6 +80,8 @@ kelet::~kelet() {
     // before the controls it watches are destroyed with the widget.
     delete field_watch_;
     field_watch_ = nullptr;
+    delete popup_watch_;
+    popup_watch_ = nullptr;
     loadedForms().unload(this);
 }
 
@@ -106,31 +111,6 @@ QWidget* kelet::ActiveControl() const {
     return w;
 }
 
-void kelet::after_iturit_win(const QString& w_text) {
-    QWidget* control = ActiveControl();
-    auto* field = qobject_cast<QLineEdit*>(control);
-    if (auto* box = qobject_cast<VlpTextBox*>(control))
-        field = box->txt;
-    if (!field || field == txtMax)
-        return;
-    field->setText(w_text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &press);
-    QApplication::sendEvent(field, &release);
-}
-
-void kelet::design_curr_win() {
-    window_details record;
-    get_win_details(win_num, record);
-    enable_icons(record, win_num);
-    sw_enable_more_rows_4gl(paging.show_request_state);
-    if (state.sw_show == QLatin1String("zar"))
-        disp_comm_bot_zar(win_num, state.sw_show);
-    else if (state.sw_show == QLatin1String("rahav"))
-        disp_comm_bot_rahav();
-}
-
 int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }
 
 void kelet::fill_frm_cols_to_select() {
@@ -141,15 +121,9 @@ void kelet::fill_frm_cols_to_select() {
         chooser->add_column(flex->FixedRows() > 0 ? flex->TextMatrix(0, col) : QString(), col);
 }
 
-// --- What the session's host dialogue calls on the screen -------------------
-
-void kelet::call_print(const QString&) {}
-
 // --- What the main window's commands call ------------------------------------
 
 void kelet::open_frm_graph() {}
 void kelet::calc_column() {}
-void kelet::iturit_auto() {}
-void kelet::Iturit(const QString& kind) { send_op(kind, get_curr_sade_name()); }
 
 } // namespace veltra

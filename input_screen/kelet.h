@@ -65,9 +65,13 @@
 //   kelet_column_locks.cpp freezing, hiding and locking grid columns
 //   kelet_sort.cpp        sorting the grid's rows here
 //   kelet_search.cpp      a text sought in the grid's cells
-//   kelet_pending.cpp     the least behaviour of the members whose tools are not
-//                         there yet (the pop-up, the tab keys, the links, the
-//                         workbook)
+//   kelet_toolbar.cpp     when the main window's commands follow the screen
+//   kelet_popup_menus.cpp the right-click menus, the captions' clicks
+//   kelet_lookup.cpp      the field's lookup and set-up, the on-screen keyboard
+//   kelet_link_panel.cpp  the link panel and the values a link passes
+//   kelet_print_handoffs.cpp the host's print requests, the direct print's end,
+//                         the keys that pick a window tab
+//   kelet_pending.cpp     the least behaviour of the form's old record display
 //
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
@@ -194,9 +198,9 @@ public:
     QWidget* ActiveControl() const;
     // The focus goes back to the field that last had it.
     virtual void back_to_last_sade();
-    // The on-screen keyboard's text: it goes into the field that has the
-    // focus, and Enter is pressed there.
-    void after_iturit_win(const QString& w_text);
+    // The on-screen keyboard's text: it goes into the current field or cell,
+    // and Enter is replayed for that field (kelet_lookup.cpp).
+    virtual void after_iturit_win(const QVariant& w_text);
 
     // --- The host dialogue: the dispatcher, the messages to the host and the ----------
     // --- hand-over at the host's CONTINUE ----------------------------------------------
@@ -902,7 +906,6 @@ public:
     // move ("ONEWAY"…), direction and the row (a header or row text).
     virtual void tipul_focus(const QString& w_obj, const QString& w_obj_num, const QString& w_data,
                              const QString& w_sug_tipul, const QString& w_kivun, const QString& w_row);
-    virtual void call_print(const QString& obj);
     virtual void open_pivote_table(const QString& obj);
     virtual void open_data_operation(const QString& obj);
     // The query-parameters window's values for the pre-operation command.
@@ -953,7 +956,9 @@ public:
     virtual void open_frm_graph();
     virtual void calc_column();
     virtual void iturit_auto();
-    virtual void Iturit(const QString& kind);
+    // "FIND" (the lookup) or "HAKAMA" (the set-up) of field sade (from 1),
+    // or of the current field when sade is negative.
+    virtual void Iturit(const QString& op, int16_t sade = -1);
     // Appends the screen's description to the open screen description file.
     virtual void add_to_screen_z2u_file(QIODevice& file);
 
@@ -1195,6 +1200,51 @@ public:
     void flex_replay_type_ahead(bool from_got_focus);
     // The fonts of a cell for numeric display and the special font.
     void flex_special_cell_font(int row, int col);
+
+public:
+    // --- Command state, pop-up menus, link panel and print hand-offs ------------
+    // (kelet_toolbar.cpp, kelet_popup_menus.cpp, kelet_link_panel.cpp,
+    // kelet_print_handoffs.cpp; the lookup in kelet_lookup.cpp)
+
+    // At each activation: the main window's commands rebuilt for this screen
+    // when another was designed last, else only its more-rows command; none
+    // while the host is still opening the window.
+    virtual void Update_ToolBar();
+    // One of the main window's menus shown at the mouse; returns once the
+    // user has chosen or dismissed.
+    virtual void PopupMenu(const QString& menu_name);
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void kot_MouseDown(int16_t Index, int Button, int Shift, float X, float Y);
+    void kot_Click(int16_t Index);
+    // The link panel: kept at the window's left edge, folded and unfolded by
+    // its header; a link starts its program with the record's values.
+    void FrmtLinkBox_LinkLblClick();
+    void FrmtLinkBox_LnkClick(int16_t index);
+    // One link value into the criteria row's cell of every field of that name.
+    void SetFlexByLinkFileds(const QString& name, const QString& value);
+    bool sw_link_box_open = false;
+    // A host print request after its CONTINUE: "BIZUA", "PROGRAM", "EMAIL",
+    // "PRINT" or any other kind (printed).
+    virtual void call_print(const QString& obj);
+    // The finished report of a direct-print run printed, then the run closed.
+    virtual void print_doc();
+    virtual void end_direct_print_or_email();
+    // Alt with a digit, a letter, PageUp or PageDown picks a report tab
+    // while the main window's tab strip is hidden.
+    QVariant tipul_print_tabs(int16_t KeyCode, int16_t Shift);
+    // The print frame shown during a direct print or e-mail run, and its
+    // page count.
+    QFrame* fram_print = nullptr;
+    QLabel* lbl_num_pages = nullptr;
+
+private:
+    void make_print_frame();
+    void refrsh_toolbar();
+    void connect_popup_menus();
+    void watch_caption(QLabel* caption);
+    void connect_link_panel();
+    QObject* popup_watch_ = nullptr;
+    friend class PopupMouseWatch;
 
 public:
     // --- Fast find (kelet_fast_find.cpp, kelet_fast_find_values.cpp) --------------

@@ -67,7 +67,7 @@ void kelet::Form_Activate() {
         simun_active_win_arr_win(win_num);
         shell.g_kod_peula_win = vb::Fixed(WindowCaptionFrom4gl, 20);
         set_exit_pic(QString());
-        design_curr_win();
+        Update_ToolBar();
         enabled_new_rec(vb::Left(get_sw_new_rec(win_num), 1));
         if (VORIREV* main = VORIREV::loaded())
             if (QAction* whole = main->commands().item(QStringLiteral("f_whole_sade")))

@@ -7,6 +7,8 @@
 
 #include "kelet.h"
 
+#include <QDate>
+
 #include "BufferModule.h"
 #include "FastFindModule.h"
 #include "MsgBoxModule.h"
@@ -89,9 +91,14 @@ Search searchFor(const sade_details& field, const QString& text) {
         s.suffix = QStringLiteral(" AND ROWNUM <= ") + limit + QStringLiteral(" ORDER BY ") + key;
         if (field.type != QLatin1String("7")) {
             likeConditions(s, key, typed);
-        } else if (vb::IsNumeric(text) || vb::dateFromDayFirst(vb::Trim(text)).isValid()) {
-            // From that date (or year) on; a date has one search only.
+        } else if (vb::IsNumeric(text)) {
+            // From that year on; a date has one search only.
             s.first = key + QStringLiteral(" >= ") + typed;
+        } else if (const QDate day = vb::dateFromDayFirst(typed); day.isValid()) {
+            // From that date on. The date goes as a date: unquoted, the
+            // database would read its slashes as a division.
+            s.first = key + QStringLiteral(" >= TO_DATE('") + day.toString(QStringLiteral("dd/MM/yyyy")) +
+                      QStringLiteral("','DD/MM/YYYY')");
         } else {
             s.possible = false;
         }

@@ -273,6 +273,7 @@ void kelet::load_element(int16_t i) {
         caption->setFont(kot[0]->font());
         caption->setAutoFillBackground(true);
         caption->hide();
+        watch_caption(caption);
         kot[i] = caption;
     }
     if (!sadot[i]) {

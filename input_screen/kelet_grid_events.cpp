@@ -436,9 +436,7 @@ void kelet::flex_MouseDown(int Button, int, int, int) {
             tipul_PopupMenu(flex->Text(), Button);
         } else if (mouseRow == 0 && arr_sade.contains(mouseCol - 1) &&
                    tipul_PopupMenu_kot(arr_sade[mouseCol - 1], Button, state.sw_show)) {
-            if (VORIREV* main = VORIREV::loaded())
-                if (QAction* captions = main->commands().item(QStringLiteral("f_kot")); captions && captions->menu())
-                    captions->menu()->popup(QCursor::pos());
+            PopupMenu(QStringLiteral("f_kot"));
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "foundation_state.h"
 #include "loaded_forms.h"
+#include "mdl_arr_doch.h"
 #include "mdl_system.h"
 #include "report_stream.h"
 #include "reports_state.h"
@@ -62,5 +63,7 @@ frm_print* frm_print::loaded() { return qobject_cast<frm_print*>(loadedForm(QStr
 void frm_print::ConfigureButtons() {}
 
 void frm_print::prepare_to_send_email_or_fax() {}
+
+void frm_print::print_doc() { print_doch_mult_printers(-1); }
 
 } // namespace veltra

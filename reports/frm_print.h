@@ -47,6 +47,9 @@ public:
     // Before the user mails or faxes the report from the window: nothing
     // needs preparing.
     void prepare_to_send_email_or_fax();
+
+    // The print command: the whole document on the report's printers.
+    Q_INVOKABLE void print_doc();
 };
 
 } // namespace veltra

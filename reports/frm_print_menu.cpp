@@ -1,5 +1,7 @@
 #include "frm_print_menu.h"
 
+#include "reports_state.h"
+
 #include "loaded_forms.h"
 
 #include <QFrame>
@@ -67,5 +69,7 @@ void frm_print_menu::load_tab_entry(int n) {
 }
 
 void frm_print_menu::focus_lbl_tab_print(const QString& win_name) { current_tab_win_ = win_name; }
+
+void frm_print_menu::lbl_tab_print_Click(int16_t index) { reportsState().g_print_tab_idx = index; }
 
 } // namespace veltra

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 
 class QFrame;
 class QLabel;
@@ -35,6 +36,10 @@ public:
     void load_tab_entry(int n);
     // Marks the entry of that window as the current one.
     void focus_lbl_tab_print(const QString& win_name);
+    // Picks tab index as a click on it does: it becomes the selected print
+    // tab (the host's bringing its window forward comes with the strip's
+    // own clicks).
+    void lbl_tab_print_Click(int16_t index);
     // The window whose entry is the current one.
     QString current_tab_win() const { return current_tab_win_; }
 

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include <QVariant>
+
 namespace veltra {
 
 // The printers array becomes one entry: the station's report printer from
@@ -58,5 +60,11 @@ void tipul_sade_border(sade_doch& field, bool& frame, int32_t& line_color, int16
 bool tipul_first_sade(const QString& text, QString& logo_path, const QStringList& title_forms = standardReportTitles());
 // The preview's drawing settings back to the report's defaults.
 void vp_SetNormal();
+
+// --- Printing the preview document ------------------------------------------
+
+// The report preview window's document, when it has a page: -1 (True) the
+// whole document, else that page, on the preview's current printer.
+void print_doch_mult_printers(const QVariant& w_num_page_2_print);
 
 } // namespace veltra

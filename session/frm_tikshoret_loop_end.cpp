@@ -136,7 +136,19 @@ void frm_tikshoret::end_report() {
             }
             if (output == QLatin1String("bizua"))
                 window->ConfigureButtons();
-            if (output != QLatin1String("bizua")) {
+            if (output == QLatin1String("direct_print")) {
+                // One road prints a direct report, once: the active input
+                // screen's print, which closes the run itself, else the
+                // preview's own.
+                if (auto* screen = qobject_cast<kelet*>(activeChildForm())) {
+                    screen->print_doc();
+                } else {
+                    window->print_doc();
+                    unloadForm(window);
+                    force_del_hodaa();
+                    hidePrintFrame();
+                }
+            } else if (output != QLatin1String("bizua")) {
                 unloadForm(window);
                 force_del_hodaa();
                 hidePrintFrame();

@@ -5,6 +5,8 @@
 #include "message_paths_test_support.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,12 +16,25 @@ namespace {
 
 using testing::MessagePathsTest;
 
+// The input screen takes the confirmed text (what it does with it is its
+// own: the input screen's tests).
+class KeyboardTarget : public kelet {
+public:
+    QStringList texts;
+    void after_iturit_win(const QVariant& w_text) override { texts << w_text.toString(); }
+};
+
 class KeyboardWindowTest : public MessagePathsTest {
 protected:
+    KeyboardTarget* screen = nullptr;
     // An input screen with a field in focus holding a text.
     QLineEdit* screenField(const QString& text) {
         main->show();
-        kelet* screen = openScreen();
+        screen = new KeyboardTarget;
+        screen->WindowCaptionFrom4gl = QStringLiteral("W_CUSTOMERS");
+        QMdiSubWindow* child = main->mdi->addSubWindow(screen);
+        child->show();
+        main->mdi->setActiveSubWindow(child);
         auto* field = new QLineEdit(screen);
         field->setObjectName(QStringLiteral("sadot"));
         field->setText(text);
@@ -76,8 +91,7 @@ TEST_F(KeyboardWindowTest, ConfirmHandsTheTextToTheInputScreenAndCloses) {
     QTest::mousePress(keyboard->cmd_letter(he), Qt::LeftButton);
     QTest::mouseClick(keyboard->cmd_ok(), Qt::LeftButton);
 
-    EXPECT_EQ(field->text(), QStringLiteral("חיפה"));
-    EXPECT_EQ(entered.count(), 1) << "Enter is pressed in the field";
+    EXPECT_EQ(screen->texts, QStringList{QStringLiteral("חיפה")});
     EXPECT_FALSE(IsLoaded(QStringLiteral("frm_iturit_auto")));
     flushDeletes();
     EXPECT_TRUE(boxes.isEmpty());
@@ -90,8 +104,7 @@ TEST_F(KeyboardWindowTest, ConfirmWithoutTypingSendsTheTextUnchanged) {
     window->Iturit_win1()->setText(field->text());
     field->setText(QStringLiteral("changed meanwhile"));
     window->Iturit_win1()->cmd_ok_Click();
-    EXPECT_EQ(field->text(), QStringLiteral("abc"));
-    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(screen->texts, QStringList{QStringLiteral("abc")});
     flushDeletes();
 }
 

@@ -142,6 +142,17 @@ TEST_F(FastFind, ADateFieldSearchesFromATypedYearAndNothingForAWord) {
     EXPECT_FALSE(screen->ListWs->isVisible());
 }
 
+TEST_F(FastFind, ATypedDateIsSearchedAsADateFromThatDayOn) {
+    screen->arr_sade[0].type = QStringLiteral("7");
+    screen->arr_sade[0].fast_find_sql = QStringLiteral("select kod, teur, eteur From kod_taarich Where conc = '1'");
+    screen->DisplayFastFind(1, QStringLiteral("1/2/2020"), 1000, 100, 300, 1500);
+    EXPECT_EQ(service.takeStatements(),
+              QStringList{"select kod, teur, eteur From kod_taarich Where conc = '1' AND  kod >= "
+                          "TO_DATE('01/02/2020','DD/MM/YYYY') AND ROWNUM <= 30 ORDER BY  kod"});
+    EXPECT_EQ(lines(), (QStringList{QStringLiteral("2020-02-01  פברואר"), QStringLiteral("2020-03-10  מרץ")}));
+    EXPECT_TRUE(logLines().isEmpty()) << logLines().join("\n").toStdString();
+}
+
 TEST_F(FastFind, TheListSitsUnderTheFieldSizedByItsRows) {
     screen->arr_sade[0].fast_find_sql = QStringLiteral("select kod, teur, eteur From kod_parit Where conc = '1'");
     screen->parentWidget()->resize(900, 600);
@@ -343,7 +354,8 @@ TEST_F(FastFind, TaggedBlocksTakeTheirValuesQuotesDoubled) {
         {"k = <G>fld_2</G>", "k = " + none.arg("fld_2") + " And fld_2_No_Val_ON_Scr = 'xx' ", none.arg("fld_2")},
         {"<DF>a = '{fld_3}' and b = `{fld_4}` and c = `k`</DF>", "a = 'o''k' and b = 'a`b' and c = 'k'", ""},
         {"c = '<U>conc</U>' y = <U>SHANA</U>", "c = '1' y = 2026", ""},
-        {"<U> conc</U>", "Not Found User Details for- CONC", ""},
+        {"<U> conc</U>", "The Field  conc Has No Value On Screen And  conc_No_Val_ON_Scr = 'xx' ",
+         none.arg(" conc")},
         {"<U>CONC</U>=<U>CONC</U>", "1=1", ""},
         {"<X>keep</X> <S a>fld_1</S>", "<X>keep</X> <S a>fld_1</S>", ""},
         {"where <GS>get_open_cities</GS>", "where sagur = 0", ""},
@@ -356,6 +368,30 @@ TEST_F(FastFind, TaggedBlocksTakeTheirValuesQuotesDoubled) {
         }
     }
     EXPECT_TRUE(errorRecords().isEmpty()) << errorRecords().join("\n").toStdString();
+}
+
+TEST_F(FastFind, AValueOutsideAQuotedLiteralIsTakenOnlyAsAPlainNumber) {
+    const QString none = QStringLiteral("The Field %1 Has No Value On Screen");
+    const struct {
+        const char* value;
+        QString sql;
+        QString filled;
+    } cases[] = {
+        {"42", "k = <G>fld_2</G>", "k = 42"},
+        {"-4.5", "k = <S>fld_2</S>", "k = -4.5"},
+        {"1 OR 1=1", "k = <G>fld_2</G>", "k = " + none.arg("fld_2") + " And fld_2_No_Val_ON_Scr = 'xx' "},
+        {"1 OR 1=1", "k = <S>fld_2</S>", "k = " + none.arg("fld_2") + " And fld_2_No_Val_ON_Scr = 'xx' "},
+        {"1 OR 1=1", "<DF>k = {fld_2}</DF>", "k = " + none.arg("fld_2") + " And fld_2_No_Val_ON_Scr = 'xx' "},
+        {"7", "<DF>k = {fld_2} and n = '{fld_2}'</DF>", "k = 7 and n = '7'"},
+        {"O'B", "a = '<S>fld_2</S>'", "a = 'O''B'"},
+        {"O'B", "k LIKE <G>'fld_2';'%'</G>", "k LIKE 'O''B'"},
+        {"O'B", "a = '<DF>x{fld_2}</DF>'", "a = 'xO''B'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql.toStdString());
+        field(2)->setText(QString::fromUtf8(c.value));
+        EXPECT_EQ(CheckSqlAndReplace(*screen, c.sql), c.filled);
+    }
 }
 
 TEST_F(FastFind, AFieldIsReadByItsExactNameOrAsASessionValue) {

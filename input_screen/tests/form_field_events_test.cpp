@@ -210,7 +210,7 @@ TEST_F(FormFieldEvents, ADoubleClickLooksUpOrOpensADocumentOrAWebPageOnly) {
         QString line;
     };
     const QList<Case> cases = {
-        {1, QStringLiteral("x"), {QStringLiteral("FIND|fld_1|")}, {}, 0, {}},
+        {1, QStringLiteral("x"), {QStringLiteral("FIND|fld_1|1")}, {}, 0, {}},
         {2, report, {}, {QUrl::fromLocalFile(report).toString()}, 0, {}},
         {2, QStringLiteral("https://example.org/a"), {}, {QStringLiteral("https://example.org/a")}, 0, {}},
         {2, tool, {}, {}, 1, {}},

@@ -164,8 +164,8 @@ TEST_F(FormFieldKeys, TheKeyTableMovesLooksUpAndAsks) {
         {Qt::Key_Down, Qt::NoModifier, 1, "tipul_focus NEXT_FLD 1 ONEWAY LEFT", ""},
         {Qt::Key_Up, Qt::NoModifier, 2, "tipul_focus NEXT_FLD 2 ONEWAY RIGHT", ""},
         {Qt::Key_Home, Qt::NoModifier, 2, "tipul_focus  1 ONEWAY LEFT", ""},
-        {Qt::Key_F8, Qt::NoModifier, 2, "Iturit FIND", "FIND|fld_2|"},
-        {Qt::Key_F8, Qt::ShiftModifier, 2, "Iturit HAKAMA", "HAKAMA|fld_2|"},
+        {Qt::Key_F8, Qt::NoModifier, 2, "Iturit FIND", "FIND|fld_2|2"},
+        {Qt::Key_F8, Qt::ShiftModifier, 2, "Iturit HAKAMA", "HAKAMA|fld_2|2"},
         {Qt::Key_Escape, Qt::NoModifier, 1, "", "CLOSE_WIN||"},
     };
     for (const auto& c : cases) {

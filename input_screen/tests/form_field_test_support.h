@@ -56,9 +56,9 @@ public:
     void back_to_original_screen(const QString& kind, const QString&) override {
         calls << QStringLiteral("back_to_original_screen ") + kind;
     }
-    void Iturit(const QString& kind) override {
+    void Iturit(const QString& kind, int16_t sade) override {
         calls << QStringLiteral("Iturit ") + kind;
-        kelet::Iturit(kind);
+        kelet::Iturit(kind, sade);
     }
     void make_where_st() override { calls << QStringLiteral("make_where_st"); }
     void RiseFastFindOnSade(int col, const QString& text, int left, int top, int height, int width) override {

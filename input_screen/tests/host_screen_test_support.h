@@ -111,16 +111,19 @@ protected:
 };
 
 // Script lines of the host: a window of the program opened (grid view,
-// new records allowed) and defined with these fields, and the show asked
-// for. The client's answers to OPEN_WIN and to MAKE_SHOW are taken as they
-// come; the rows are the script's to send.
-inline QString hostDefinesScreen(const QString& window, const QString& program, const QList<FieldDef>& fields) {
+// new records allowed) and defined with these fields (named fld_1, fld_2,
+// ... where no names are given), and the show asked for. The client's
+// answers to OPEN_WIN and to MAKE_SHOW are taken as they come; the rows are
+// the script's to send.
+inline QString hostDefinesScreen(const QString& window, const QString& program, const QList<FieldDef>& fields,
+                                 const QStringList& names = {}) {
     QString s = QStringLiteral("record OPEN_WIN|%1|| 4000  300  300 9000     zar  0לל%2"
                                "כללללככלכללללללzar  לכללל%1\nsend\nack\n")
                     .arg(window, program.leftJustified(20));
     s += QStringLiteral("record MAKE_FLD|BOF||2\n");
     for (int n = 0; n < fields.size(); ++n)
-        s += QStringLiteral("record MAKE_FLD|fld_%1||%2\n").arg(n + 1).arg(fields[n].line());
+        s += QStringLiteral("record MAKE_FLD|%1||%2\n")
+                 .arg(n < names.size() ? names[n] : QStringLiteral("fld_%1").arg(n + 1), fields[n].line());
     s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect *\n");
     return s;
 }
@@ -128,8 +131,8 @@ inline QString hostDefinesScreen(const QString& window, const QString& program, 
 // The same window then shown with these records (one text per field) and
 // control handed back.
 inline QString hostOpensScreen(const QString& window, const QString& program, const QList<FieldDef>& fields,
-                               const QList<QStringList>& records) {
-    QString s = hostDefinesScreen(window, program, fields);
+                               const QList<QStringList>& records, const QStringList& names = {}) {
+    QString s = hostDefinesScreen(window, program, fields, names);
     for (const QStringList& record : records) {
         for (int n = 0; n < record.size(); ++n)
             s += QStringLiteral("record SHOW||%1|%2%3\n").arg(n + 1).arg(QStringLiteral("\\s").repeated(18), record[n]);

@@ -190,11 +190,23 @@ TEST_F(LinkPanelAtLoadTest, OneLinkDocksThePanelWithOnlyItsLabelStripShowing) {
     LinkBox* box = screen->FrmtLinkBox;
     EXPECT_EQ(box->Count(), 1);
     EXPECT_TRUE(box->isVisible());
-    EXPECT_EQ(place::left(box), box->GetLblWidth() - place::width(box));
-    EXPECT_EQ(place::left(box) + place::width(box), box->GetLblWidth()) << "only the strip inside the window";
+    // Docked folded at the load; the window's resize that follows keeps it
+    // folded, its strip 80 twips in, and 400 twips short of the window.
+    EXPECT_EQ(place::left(box), box->GetLblWidth() + 80 - place::width(box));
     EXPECT_EQ(place::top(box), 0);
-    EXPECT_EQ(place::height(box), 6000) << "the window's height";
+    EXPECT_EQ(place::height(box), place::windowHeight(screen) - 400);
     EXPECT_TRUE(errorRecords().isEmpty()) << errorRecords().join("\n").toStdString();
+}
+
+TEST_F(LinkPanelAtLoadTest, TheDemosOrderScreenShowsItsTwoLinks) {
+    kelet* screen = openFormat("ORD01", " ");
+    ASSERT_NE(screen, nullptr);
+    LinkBox* box = screen->FrmtLinkBox;
+    ASSERT_EQ(box->Count(), 2);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->link(1)->text(), QStringLiteral(" הזמנות העיר "));
+    qint16 second = 2;
+    EXPECT_EQ(box->GetSelected(second), QStringLiteral("00012,cust_name;cust_name,shem,;ord_no,hazmana,"));
 }
 
 // --- Closing -------------------------------------------------------------------------

@@ -194,11 +194,12 @@ TEST_F(ModalAndHiddenWindows, NothingHappensForTheScreenPrintTargetOrAnotherLett
 }
 
 TEST_F(ModalAndHiddenWindows, TheReportTabWindowHidesWithTheWindowsAndShowsThemAgainItself) {
-    kelet* a = openWindow("a");
-    kelet* b = openWindow("b");
+    // Report programs' windows: their activation loads the report tab window.
+    kelet* a = openWindow("a", QStringLiteral(" "), QStringLiteral("prg"));
+    kelet* b = openWindow("b", QStringLiteral(" "), QStringLiteral("prg"));
     activate(a);
     enabled_win(get_index_arr_window("a"), false, "a", QString());
-    auto* tabs = new frm_print_menu;
+    frm_print_menu* tabs = &frm_print_menu::get();
     tabs->show();
     // Shown: "כ" hides the report tab window and the windows.
     hide_all_kelet_win(kYes);

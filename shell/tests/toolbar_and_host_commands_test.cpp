@@ -238,7 +238,6 @@ TEST_F(HostCommandTest, ScreenBuiltRequestsGoThroughTheScreen) {
         const char* obj;
     };
     const Case cases[] = {
-        {"f_iturit", "FIND", "kod_lakoach"},
         {"f_ishur_win", "ISHUR_WIN", ""},
         {"f_kod_peula", "KOD_PEULA", ""},
     };

@@ -22,10 +22,12 @@ protected:
 
     // Loads an input screen for the window and registers it; the screen
     // keeps the number it was given.
-    kelet* openWindow(const QString& name, const QString& modal = QStringLiteral(" ")) {
+    // A window of the menu unless a report program is named.
+    kelet* openWindow(const QString& name, const QString& modal = QStringLiteral(" "),
+                      const QString& program = QString()) {
         auto* screen = new kelet;
         window_details record = blankRecord(0, name);
-        record.prog_name = QStringLiteral("prg").leftJustified(20);
+        record.prog_name = program.leftJustified(20);
         record.sw_modal = modal;
         screen->win_num = ins_arr_window(record);
         screen->WindowCaptionFrom4gl = name;

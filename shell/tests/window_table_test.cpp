@@ -142,7 +142,7 @@ TEST_F(WindowTable, ATwentyFirstWindowIsRefusedVisiblyAndNeverRuns) {
 TEST_F(WindowTable, FieldsAreReadAndWrittenByTheWindowsNumber) {
     openWindow("first");
     openWindow("gone");
-    openWindow("third");
+    openWindow("third", QStringLiteral(" "), QStringLiteral("prg"));
     closeWindow("gone");
     // Window 3 stands at position 2; number 2 belongs to no window.
     window_details& r = windowRegistryState().arr_window[2];

@@ -76,7 +76,11 @@ CREATE TABLE ect58 (conc TEXT, hevra TEXT, format TEXT, kod_format TEXT, link_se
 INSERT INTO ect58 VALUES
   ('1', '1', 'DEMO01', '0', 1, 'כרטיס לקוח', 'lak001', 'LAK01', 1, 'kod_lakoach', NULL, NULL, NULL, NULL, NULL),
   ('1', '1', 'DEMO01', '0', 2, 'הזמנות', 'hzm001', 'HZM01', 1, 'kod_lakoach', NULL, NULL, NULL, NULL, NULL),
-  ('0', '0', 'DEMO01', '0', 3, 'יתרות', 'ytr001', 'YTR01', 0, 'kod_lakoach', NULL, NULL, NULL, NULL, NULL);
+  ('0', '0', 'DEMO01', '0', 3, 'יתרות', 'ytr001', 'YTR01', 0, 'kod_lakoach', NULL, NULL, NULL, NULL, NULL),
+  -- The demo's order screen: its orders of the same city, and the
+  -- customer's card.
+  ('0', '0', 'ORD01', '0', 1, 'הזמנות העיר', '00011', 'ORD01', 1, 'kod_ir', NULL, NULL, NULL, NULL, NULL),
+  ('0', '0', 'ORD01', '0', 2, 'כרטיס לקוח', '00012', 'LAK01', 1, 'cust_name', NULL, NULL, NULL, NULL, NULL);
 CREATE TABLE ect59 (conc TEXT, hevra TEXT, format TEXT, kod_format TEXT, link_seder INTEGER, sade_makor TEXT,
                     sade_yaad TEXT, mechdal TEXT, op_field_1 TEXT, op_field_2 TEXT, op_field_3 TEXT,
                     op_field_4 TEXT, op_field_5 TEXT);
@@ -84,4 +88,7 @@ INSERT INTO ect59 VALUES
   ('1', '1', 'DEMO01', '0', 1, 'kod_lakoach', 'kod', '', NULL, NULL, NULL, NULL, NULL),
   ('1', '1', 'DEMO01', '0', 1, 'shem', 'shem_lakoach', '', NULL, NULL, NULL, NULL, NULL),
   ('1', '1', 'DEMO01', '0', 2, 'kod_lakoach', 'lakoach', '', NULL, NULL, NULL, NULL, NULL),
-  ('0', '0', 'DEMO01', '0', 3, 'kod_lakoach', 'kod', '0', NULL, NULL, NULL, NULL, NULL);
+  ('0', '0', 'DEMO01', '0', 3, 'kod_lakoach', 'kod', '0', NULL, NULL, NULL, NULL, NULL),
+  ('0', '0', 'ORD01', '0', 1, 'kod_ir', 'kod_ir', '', NULL, NULL, NULL, NULL, NULL),
+  ('0', '0', 'ORD01', '0', 2, 'cust_name', 'shem', '', NULL, NULL, NULL, NULL, NULL),
+  ('0', '0', 'ORD01', '0', 2, 'ord_no', 'hazmana', '', NULL, NULL, NULL, NULL, NULL);

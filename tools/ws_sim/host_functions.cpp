@@ -75,6 +75,18 @@ void fixTeur(sqlite3_context* ctx, int, sqlite3_value** argv) {
     result(ctx, t);
 }
 
+// The database's date of a text in the format 'DD/MM/YYYY', as this
+// database keeps dates: 'YYYY-MM-DD'; NULL for a text that is no such date.
+void toDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    static const QRegularExpression dayFirst(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
+    const QRegularExpressionMatch m = dayFirst.match(text(argv[0]).trimmed());
+    if (text(argv[1]).trimmed().toUpper() != QLatin1String("DD/MM/YYYY") || !m.hasMatch()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    result(ctx, m.captured(3) + QLatin1Char('-') + m.captured(2) + QLatin1Char('-') + m.captured(1));
+}
+
 void getIturitKodim(sqlite3_context* ctx, int, sqlite3_value** argv) {
     result(ctx, kodim(text(argv[0]), text(argv[1]), text(argv[2]), sqlite3_value_int(argv[3])));
 }
@@ -130,6 +142,7 @@ bool registerHostFunctions(sqlite3* db) {
     };
     const Fn fns[] = {
         {"FixTeur", 1, fixTeur},
+        {"TO_DATE", 2, toDate},
         {"get_iturit_kodim", 5, getIturitKodim},
         {"get_iturit_sugim_kodim", 4, getIturitSugimKodim},
         {"get_iturit_other", 10, getIturitOther},
