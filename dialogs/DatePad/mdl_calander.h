@@ -58,6 +58,8 @@ QDate lastCalendarDay();
 // it as a date of the Julian calendar).
 qint64 get_pesach_date(int year);
 
+// The Hebrew date of the day, with its texts and its holiday; right for
+// every day the calendar offers.
 heb_date_rec greg_to_heb_date(QDate date);
 
 // n in Hebrew letters, without final forms or geresh marks; 15 and 16 are
