@@ -171,11 +171,12 @@ TEST_F(TypeAhead, EachReleasedKeyIsRecordedAsTheCharacterItTypes) {
          {20, 65, 97, 20}},
         {"keys without characters",
          [](QWidget* w) {
-             for (Qt::Key k : {Qt::Key_F5, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape,
+             // F4 is a key no command takes (F5 copies the field above).
+             for (Qt::Key k : {Qt::Key_F4, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Escape,
                                Qt::Key_Control, Qt::Key_F16, Qt::Key_Delete})
                  QTest::keyClick(w, k);
          },
-         {216, 13, 9, 8, 27, 17, 227, 46}},
+         {215, 13, 9, 8, 27, 17, 227, 46}},
         {"numeric pad",
          [](QWidget* w) {
              QTest::keyClick(w, Qt::Key_7, Qt::KeypadModifier);

@@ -38,6 +38,8 @@ QString hostOpensTextWindow(const QString& type, const QStringList& lines = {}) 
     field.teur = QStringLiteral("הערות");
     field.type = type;
     field.len = QStringLiteral("  800");
+    // The field has a lookup, so that F8 asks the host for it.
+    field.iturit = QStringLiteral("כ");
     QString s = QStringLiteral("timeout 8000\n"
                                "record OPEN_WIN|W_NOTES|| 4000  300  300 9000     rahav0ללnotes               "
                                "כללללככלכללללללrahavלכללטהערות\nsend\nack\n"
@@ -225,7 +227,7 @@ TEST_F(TextWindowHost, ARichTextArrivesWithItsBackslashesAndGoesBackCountedSubst
         QStringLiteral("¾ְf0 one¾ְpar two ¾ְ¾ְ back¾ְpar three¾ְpar four¾ְpar five}ַ")};
     ASSERT_TRUE(sim.loadAnswers(kLinesBetween));
     ASSERT_TRUE(open(hostOpensTextWindow(QStringLiteral("15"), lines) + hostTakesRichText() +
-                     QStringLiteral("expect FIND|hearot|||W_NOTES|notes|1|rahav\nrecord CONTINUE\nsend\n"
+                     QStringLiteral("expect FIND|hearot|1||W_NOTES|notes|1|rahav\nrecord CONTINUE\nsend\n"
                                     "expect CLOSE_WIN||||W_NOTES\n")));
     ASSERT_NE(rich(), nullptr);
     ASSERT_TRUE(hostDone([&] { return rich()->Text().contains(QStringLiteral("five")); }));
