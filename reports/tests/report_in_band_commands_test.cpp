@@ -252,3 +252,154 @@ TEST_F(ReportInBandCommands, ACommandLeftPendingAtAReportsEndTakesNothingOfTheNe
 }
 
 } // namespace
+
+namespace {
+
+class ReportPicturesAndSwitches : public ReportStreamTest {
+protected:
+    // A 100-pixel square picture stored at 96 dots per inch.
+    void writePicture(const QString& name) const {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        ASSERT_TRUE(image.save(folders.temp() + name, "BMP"));
+    }
+
+    static std::vector<print::PictureItem> pagePictures(int page) {
+        std::vector<print::PictureItem> pictures;
+        for (const print::PageItem& item : frm_print::loaded()->vp->doc().page(page).items)
+            if (const auto* picture = std::get_if<print::PictureItem>(&item))
+                pictures.push_back(*picture);
+        return pictures;
+    }
+    static const print::TextRun* run(const std::vector<print::TextRun>& runs, const QString& text) {
+        for (const print::TextRun& r : runs)
+            if (r.text == text)
+                return &r;
+        return nullptr;
+    }
+};
+
+TEST_F(ReportPicturesAndSwitches, PicturesStandAtTheirPlacesAndAMissingOneLeavesItsName) {
+    writePicture(QStringLiteral("pic.bmp"));
+    writePicture(QStringLiteral("logo.bmp "));
+    writePicture(QStringLiteral("logo.bmp"));
+    playReport(QStringLiteral("bizua"),
+               ReportStreamTest::report80(QStringLiteral(
+                   "print #KOV_PIC:|0|5|1|5\nprint pic.bmp|0|10|1|30\nprint ref|0|5|2|30\n"
+                   "print #KOV_LOGO:|0|5|3|5\nprint nosuch.bmp|0|12|3|30\n"
+                   "print #KOV_LOGO_BOTTOM:|0|5|4|5\nprint logo.bmp 3|0|12|4|30\n"
+                   "record NEW_PAGE\nprint #KOV_LOGO_BOTTOM:|0|5|1|5\nprint logo.bmp|0|12|1|30\n")));
+    ASSERT_NE(preview(), nullptr);
+    const std::vector<print::PictureItem> first = pagePictures(1);
+    ASSERT_EQ(first.size(), 2u);
+    const print::TextRun* ref = run(pageTexts(1), QStringLiteral("ref"));
+    ASSERT_NE(ref, nullptr);
+    EXPECT_DOUBLE_EQ(first[0].rect.left(), ref->origin.x()) << "at the argument's column";
+    EXPECT_DOUBLE_EQ(first[0].rect.top(), 358) << "on the line's top";
+    EXPECT_EQ(first[1].rect.topLeft(), QPointF(5197, 16063)) << "three line pitches above the bottom";
+    const std::vector<print::PictureItem> second = pagePictures(2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].rect.topLeft(), QPointF(5197, 16580));
+    const QString pdf = previewPdf();
+    EXPECT_EQ(pdfWordTexts(pdf, 1), (QStringList{"ref", "nosuch.bmp"}));
+    EXPECT_EQ(pdfWordTexts(pdf, 2), QStringList());
+    EXPECT_EQ(reportFaults(), QStringList());
+}
+
+TEST_F(ReportPicturesAndSwitches, ALinkIsUnderlinedBlueAndTaggedAndAMissingAttachmentDrawsNothing) {
+    playReport(QStringLiteral("bizua"),
+               ReportStreamTest::report80(QStringLiteral(
+                   "print #KOV_LINK_FILE:|0|5|1|5\nprint C:\\\\docs\\\\a.txt|0|20|1|20\n"
+                   "print plain|0|10|2|5\nprint red|0|10|3|5|255\n"
+                   "print #KOV_ATTACH_FILE:|0|5|4|5\nprint missing.rtf|0|20|4|20\nprint below|0|10|5|5\n")));
+    ASSERT_NE(preview(), nullptr);
+    const print::Page& page = preview()->vp->doc().page(1);
+    ASSERT_EQ(page.links.size(), 1u);
+    EXPECT_EQ(page.links[0].tag, QStringLiteral("FL|C:\\docs\\a.txt"));
+    const std::vector<print::TextRun> runs = pageTexts(1);
+    const print::TextRun* link = run(runs, QStringLiteral("C:\\docs\\a.txt"));
+    const print::TextRun* plain = run(runs, QStringLiteral("plain"));
+    const print::TextRun* red = run(runs, QStringLiteral("red"));
+    ASSERT_TRUE(link && plain && red);
+    EXPECT_EQ(link->color, 16711680u);
+    EXPECT_TRUE(link->font.underline());
+    EXPECT_TRUE(page.links[0].rect.contains(link->origin - QPointF(-1, 1)));
+    // Each line of the stream sets the report's default colour again.
+    EXPECT_EQ(plain->color, 0u);
+    EXPECT_FALSE(plain->font.underline());
+    EXPECT_FALSE(page.links[0].rect.intersects(QRectF(plain->origin, QSizeF(plain->width, 1))));
+    EXPECT_EQ(red->color, 255u);
+    EXPECT_EQ(run(runs, QStringLiteral("missing.rtf")), nullptr);
+    const print::TextRun* below = run(runs, QStringLiteral("below"));
+    ASSERT_NE(below, nullptr);
+    EXPECT_NEAR(below->origin.y() - plain->origin.y(), 3 * 258, 1) << "the missing file left the line's place";
+    EXPECT_EQ(reportFaults(), QStringList());
+}
+
+TEST_F(ReportPicturesAndSwitches, KeepRowHeightFollowsItsNumberAndEndsWithThePage) {
+    const struct {
+        const char* then;
+        bool on;
+    } cases[] = {{"", true},
+                 {"print #KOV_KEEP_ROW_HEIGHT:|0|5|2|5\nprint word|0|5|2|20\n", true},
+                 {"print #KOV_KEEP_ROW_HEIGHT:|0|5|2|5\nprint 0|0|5|2|20\n", false},
+                 {"print #KOV_KEEP_ROW_HEIGHT:|0|5|2|5\nprint 2|0|5|2|20\n", false},
+                 {"record NEW_PAGE\n", false}};
+    const int count = int(std::size(cases));
+    QString steps;
+    for (int i = 0; i < count; ++i)
+        steps += ReportStreamTest::report80(QStringLiteral("print #KOV_KEEP_ROW_HEIGHT:|0|5|1|5\nprint 1|0|5|1|20\n") +
+                                            QString::fromUtf8(cases[i].then)) +
+                 (i + 1 < count ? nextReport() : QString());
+    auto check = [&](int i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reportsState().sw_keep_row_height, cases[i].on);
+        // Turned on, the bottom started afresh at -1; the emptied argument's
+        // box, measured, then set it below itself.
+        if (i == 0)
+            EXPECT_GT(reportsState().g_doch_row_bottom, 358);
+    };
+    playReports(count, QStringLiteral("bizua"), steps, [&](int next) {
+        if (next > 0)
+            check(next - 1);
+    });
+    check(count - 1);
+    EXPECT_EQ(reportFaults(), QStringList());
+}
+
+TEST_F(ReportPicturesAndSwitches, TheTextSwitchShowsItsWordsInAPreviewAndTurnsADirectPrintIntoText) {
+    playReport(QStringLiteral("bizua"),
+               ReportStreamTest::report80(QStringLiteral("print #KOV_SAVE_TXT:|0|20|1|5\nprint after|0|10|2|5\n")));
+    EXPECT_EQ(pdfWordTexts(previewPdf(), 1), (QStringList{"format", "to", "txt", "file:", "after"}));
+    EXPECT_EQ(reportsState().g_kov, QString());
+}
+
+TEST_F(ReportPicturesAndSwitches, ADirectPrintReportGoesOnAsTextAfterTheTextSwitchAndTheTextFileIsKeptAsNamed) {
+    QStringList outputs;
+    QStringList files;
+    auto probe = [&] {
+        const ReportsState& r = reportsState();
+        if (frm_print::loaded() && (outputs.isEmpty() || outputs.last() != r.g_doch_output)) {
+            outputs << r.g_doch_output;
+            files << r.g_doch_text_file;
+        }
+    };
+    // The report's first line, a pause, the switch and the rest.
+    auto paused = [](const QString& body) {
+        return QStringLiteral("record LOOP\nrecord ROHAV|80\nprint one|0|10|1|5\nsend\nquiet 300\n") + body +
+               QStringLiteral("send\nquiet 300\n") + ReportStreamTest::loopEnd();
+    };
+    const QString steps =
+        paused(QStringLiteral("print #KOV_SAVE_TXT:|0|20|2|5\nprint two|0|10|3|5\n")) + nextReport() +
+        paused(QStringLiteral("print #TOV_SAVE_TEXT:|0|5|2|5\nprint C:\\\\out\\\\t.txt|0|20|2|20\n")) +
+        nextReport() + paused(QStringLiteral("print #TOV_SAVE_TEXT:|0|5|2|5\nprint t.txt|0|20|2|20\n"));
+    playReports(3, QStringLiteral("direct_print"), steps, {}, {}, probe);
+    EXPECT_EQ(outputs, (QStringList{"direct_print", "direct_text", "direct_print", "direct_text", "direct_print",
+                                    "direct_text"}));
+    EXPECT_EQ(files, (QStringList{"", "", "", "C:\\out\\t.txt", "", folders.temp() + "t.txt"}));
+    EXPECT_EQ(reportFaults(), QStringList());
+}
+
+} // namespace
