@@ -9,6 +9,8 @@
 
 namespace veltra {
 
+QString GetFullPathAndCreateNotExists(const QString& path) { return path; }
+
 void KillAllEmailPdfFiles() {
     const QDir temp(folders::privateTempFolder());
     const QStringList leftovers =

@@ -19,6 +19,7 @@ namespace veltra {
 
 frm_print::frm_print(QWidget* parent)
     : QWidget(parent), vp(new Preview(this)), Frame1(new QFrame(this)), picBtn5(new QToolButton(this)),
+      lbl_num_pages(new QLabel(this)),
       flex_vp_to_excel(new grid::FlexGrid(this)) {
     setObjectName(QStringLiteral("frm_print"));
     loadedForms().load(this);
@@ -30,6 +31,7 @@ frm_print::frm_print(QWidget* parent)
     picBtn5->setObjectName(QStringLiteral("picBtn5"));
     picBtn5->setEnabled(false);
     connect(picBtn5, &QToolButton::clicked, this, [] { continue_paused_report(); });
+    lbl_num_pages->setObjectName(QStringLiteral("lbl_num_pages"));
     flex_vp_to_excel->setObjectName(QStringLiteral("flex_vp_to_excel"));
     flex_vp_to_excel->setFixedRows(0);
     flex_vp_to_excel->setFixedCols(0);
@@ -40,6 +42,7 @@ frm_print::frm_print(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picBtn5, 0, Qt::AlignLeading);
+    layout->addWidget(lbl_num_pages, 0, Qt::AlignLeading);
     layout->addWidget(Frame1);
     layout->addWidget(vp, 1);
 }

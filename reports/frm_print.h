@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QFrame;
+class QLabel;
 class QToolButton;
 
 namespace veltra {
@@ -37,6 +38,8 @@ public:
     // Fetches the rest of a paused report: enabled only while the host's
     // stream is paused.
     QToolButton* picBtn5;
+    // The page count of the report being built.
+    QLabel* lbl_num_pages;
     // One row per report line, one cell per field, and its type code in
     // arr_doch_cell_types.
     grid::FlexGrid* flex_vp_to_excel;

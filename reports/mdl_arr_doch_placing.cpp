@@ -6,6 +6,7 @@
 #include "mdl_arr_doch.h"
 
 #include "foundation_state.h"
+#include "mdl_arr_doch_commands.h"
 #include "mdl_arr_doch_trap.h"
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_text_order.h"
@@ -14,6 +15,7 @@
 #include "station_settings.h"
 
 #include "flex_grid.h"
+#include "folders/folders.h"
 #include "grid_types.h"
 #include "print/page_document.h"
 #include "print/print_preview.h"
@@ -22,12 +24,12 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace veltra {
 namespace {
 
 const QString kReportFont = QStringLiteral("Veltra_Z2U");
-
-bool previewMode(const QString& mode) { return mode.isEmpty() || mode == QLatin1String("biz_and_word"); }
 
 // A style letter: "כ" yes, another non-blank letter no, blank unchanged.
 void applyStyleLetter(const QString& letter, bool& flag) {
@@ -104,33 +106,41 @@ void sade_doch_to_preview(sade_doch& field, int number, int32_t& y, const QStrin
                           const QStringList& title_forms) {
     doch::trapped(QStringLiteral("sade_doch_to_preview"), [&] {
         ReportsState& r = reportsState();
-        // A command waiting for its argument is dropped by an empty field.
-        if (!vb::Trim(r.g_kov).isEmpty() && vb::Trim(field.text).isEmpty()) {
-            r.g_kov.clear();
-            return;
-        }
-        if (field.text == QLatin1String("#KOV_IPUS:") || field.text == QLatin1String("#KOV_PAGE:") ||
-            field.text == QLatin1String("#KOV_PAGES:"))
+        if (!doch_command_before_placing(field, y, mode))
             return;
         frm_print& window = doch::preview();
         print::PageDocument& doc = window.vp->doc();
         bool frame = false;
         double width = 0;
         double x = 0;
-        if (previewMode(mode) && vb::IsNumeric(vb::Trim(field.type_code)))
+        if (doch::previewMode(mode) && vb::IsNumeric(vb::Trim(field.type_code)))
             set_vp_sade_properties(field, frame, width, x);
+        DochFieldAction action;
+        doch_command_after_properties(field, x, y, mode, action);
         bool draw = true;
         QString logo;
         if (number == 1 && tipul_first_sade(field.text, logo, title_forms)) {
-            if (previewMode(mode))
+            if (doch::previewMode(mode))
                 doc.DrawPicture(logo, 270, 300);
             draw = false;
         }
-        if (!draw || !previewMode(mode))
+        if (!draw || !doch::previewMode(mode))
             return;
         if (doc.Font.name != kReportFont && reorderedType(typeNumber(field.type_code)))
             field.text = foundationState().sw_rtl ? FixTeur_for_doch(field.text) : vb::StrReverse(field.text);
-        if (doch::isRichText(field.type_code)) {
+        if (!action.link_target.isEmpty()) {
+            tipul_link_file(action.link_target, field.text);
+            doc.TextBox(field.text, x, y, width, 0, false, false, true);
+            doc.EndLink();
+        } else if (action.attach) {
+            // The attached document takes the field's place; the line goes
+            // on below it.
+            const QString path = stationSettings().g_belonging_path + field.text;
+            if (QFileInfo(folders::toNativePath(path)).isFile()) {
+                tipul_attach_file(path);
+                y = vb::CLng(std::trunc(doc.CurrentY)) + vb::CLng(16.0 * 210 / r.g_doch_line_divisor);
+            }
+        } else if (doch::isRichText(field.type_code)) {
             attach_rtf_2_report(field.text, QStringLiteral("string"));
         } else if (r.sw_keep_row_height) {
             // The box wraps at its width; the line below keeps under the

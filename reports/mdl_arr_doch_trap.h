@@ -5,9 +5,13 @@
 #include "frm_print.h"
 #include "mdl_system.h"
 
+#include "print/page_document.h"
+#include "print/print_preview.h"
 #include "vb/vb_values.h"
 
 #include <QString>
+
+#include <algorithm>
 
 namespace veltra::doch {
 
@@ -34,6 +38,14 @@ inline frm_print& preview() {
         throw vb::VbError(vb::ObjectNotSet);
     return *window;
 }
+
+// The page the preview is generating: a document just started generates its
+// first page, though nothing is on it yet.
+inline int generatingPage() { return std::max(1, preview().vp->doc().CurrentPage()); }
+
+// The modes that draw on the preview: preview only, and preview with the
+// word-processor document.
+inline bool previewMode(const QString& mode) { return mode.isEmpty() || mode == QLatin1String("biz_and_word"); }
 
 // Type codes 15 and 16 carry pieces of rich text.
 inline bool isRichText(const QString& type_code) {

@@ -30,6 +30,10 @@ bool check_print(const QString& printer_name) {
     return true;
 }
 
+bool check_exist_printer(const QString& printer_name) {
+    return !vb::Trim(printer_name).isEmpty() && print::findPrinter(vb::Trim(printer_name)).has_value();
+}
+
 bool WaitForProcessEnd(const QString& program, const QStringList& arguments) {
     const process::SpawnResult started = process::spawnDetached(program, arguments);
     if (!started.started)

@@ -12,6 +12,9 @@ namespace veltra {
 // answer is False. A blank name asks only that some printer is installed.
 bool check_print(const QString& printer_name);
 
+// True when the printer of that name is installed.
+bool check_exist_printer(const QString& printer_name);
+
 // Starts the program with its arguments (never through a shell) and waits,
 // the event loop running, until it ends. False when it could not start.
 bool WaitForProcessEnd(const QString& program, const QStringList& arguments);

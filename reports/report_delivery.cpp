@@ -26,14 +26,6 @@ void file_text_clear_variable() { reportsState().g_text_line.clear(); }
 void file_text_set_sade(const QString&, int, int, const QString&) {}
 void ConvertSavePdfRequests(frm_print&) {}
 void SendPdfEmails(frm_print&) {}
-void set_page_n_of_m(frm_print&, int) {}
-void Ipus_pages(const QString&) {}
-
-void update_max_pages() {
-    if (frm_print* window = frm_print::loaded())
-        reportsState().g_doch_max_pages = int16_t(window->vp->PageCount());
-}
-void ipus_parm_email() { reportsState().g_email_lines.clear(); }
 
 void SendErrorReportMail(bool, const QString&) {
     // No mail route is built yet: the user is told that nothing went out.

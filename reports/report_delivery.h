@@ -1,10 +1,13 @@
 #pragma once
 // The delivery steps of a host report that its stream and the session's
 // loop end call: the text file of a text report, the PDF files and e-mails
-// of a previewed report, the page count and numbers, and the mailing of a
-// fault report. What the report subsystem has not built yet does the least:
-// nothing is produced, the page count is the preview's, and a mailing tells
-// the user that no mail was sent.
+// of a previewed report, and the mailing of a fault report (the page
+// numbers and the end of a report's commands come with it). What the report
+// subsystem has not built yet does the least: nothing is produced, and a
+// mailing tells the user that no mail was sent.
+
+#include "mdl_arr_doch_commands.h"
+#include "mdl_arr_doch_pages.h"
 
 #include <QString>
 #include <functional>
@@ -21,12 +24,6 @@ void file_text_clear_variable();
 void file_text_set_sade(const QString& text, int width, int col, const QString& type_code);
 void ConvertSavePdfRequests(frm_print& preview);
 void SendPdfEmails(frm_print& preview);
-void set_page_n_of_m(frm_print& preview, int width);
-// Opens the page numbering of a report (mode empty for a new report).
-void Ipus_pages(const QString& mode);
-// The page count the user is shown becomes the preview's.
-void update_max_pages();
-void ipus_parm_email();
 
 // Mails a fault report to the support mailbox: with from_menu the client's
 // error document, otherwise the given file, the raw socket log and the

@@ -168,6 +168,16 @@ void start_doc(const QString& width) {
             doc.KillDoc();
             window.vp->setZoom(100);
             doc.StartDoc();
+            // Nothing the report before asked for carries into this one:
+            // not a command still waiting for its argument either.
+            r.g_kov.clear();
+            r.g_doch_printer.clear();
+            r.sw_sign_this_pdf = false;
+            r.g_doch_text_file.clear();
+            // The page records of a report before, in a preview left open,
+            // are not this report's to number.
+            r.arr_doch_pages = {doch_page{}};
+            r.g_doch_page_idx = 0;
             r.num_save_pdf = 0;
             r.arr_save_pdf = {pdf_file_rec{}};
             r.g_num_email_pdf = 0;
@@ -237,7 +247,7 @@ void report_build_whole_report() {
     const StackScope trace(QStringLiteral("frm_tikshoret_report_build_whole_report"));
     guarded(QStringLiteral("report_build_whole_report"), [] {
         frm_print& window = doch::preview();
-        set_page_n_of_m(window, 300);
+        set_page_n_of_m(*window.vp, 300);
         window.ConfigureButtons();
     }, false);
 }

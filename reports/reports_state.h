@@ -10,15 +10,6 @@
 
 namespace veltra {
 
-// A numbered report page: where its page-number field stands and on which
-// preview page (0: no field placed).
-struct doch_page {
-    int16_t sw_pages = 0;
-    int16_t num_page = 0;
-    int32_t w_value = 0;
-    int16_t vp_pages = 0;
-};
-
 // The printer that prints a report from a page on.
 struct doch_printer {
     int16_t from_page = 0;
@@ -58,6 +49,17 @@ struct sade_doch {
     QString bold = QString(1, QLatin1Char(' '));
     QString underline = QString(1, QLatin1Char(' '));
     QString border = QString(1, QLatin1Char(' '));
+};
+
+// A numbered report page: its page-number and page-count fields, where the
+// page-number field stands and on which preview page (0: no field placed).
+struct doch_page {
+    sade_doch page_sade;
+    sade_doch pages_sade;
+    int16_t sw_pages = 0;
+    int16_t num_page = 0;
+    int32_t w_value = 0;
+    int16_t vp_pages = 0;
 };
 
 // Where the report's line being built stands on its page.
@@ -141,6 +143,8 @@ struct ReportsState {
     // of the current numbering section.
     QList<doch_page> arr_doch_pages{doch_page{}};
     int16_t g_doch_page_idx = 0;
+    // The preview's page when the current numbering section began.
+    int32_t g_doch_start_page = 0;
     // Which printer prints from which page on.
     QList<doch_printer> arr_doch_printers{doch_printer{}};
 
@@ -176,6 +180,12 @@ struct ReportsState {
     // 1 to num_save_pdf and 1 to g_num_email_pdf; element 0 a placeholder).
     QList<pdf_file_rec> arr_save_pdf{pdf_file_rec{}};
     QList<email_pdf_rec> arr_email_pdf{email_pdf_rec{}};
+    // For one report document: the printer its last printer command named,
+    // whether the PDF files asked for from now on are signed, and the text
+    // file the rest of the report goes to.
+    QString g_doch_printer;
+    bool sw_sign_this_pdf = false;
+    QString g_doch_text_file;
 
     void reset();
 };

@@ -131,7 +131,7 @@ void frm_tikshoret::end_report() {
             }
             ipus_parm_email();
             if (output != QLatin1String("direct_email")) {
-                set_page_n_of_m(*window, 300);
+                set_page_n_of_m(*window->vp, 300);
                 numbered = true;
             }
             if (output == QLatin1String("bizua"))

@@ -34,6 +34,10 @@ public:
     // next request for another report after it.
     static QString loopEnd() { return QStringLiteral("record LOOP_EOF\nsend\nack\n"); }
     static QString nextReport() { return QStringLiteral("record CONTINUE\nsend\nexpect RETRIEVE\n"); }
+    // A report of width 80 with the field lines (and pages) of the body.
+    static QString report80(const QString& body) {
+        return QStringLiteral("record LOOP\nrecord ROHAV|80\n") + body + QStringLiteral("send\n") + loopEnd();
+    }
 
 protected:
     host_sim::HostSim sim;
