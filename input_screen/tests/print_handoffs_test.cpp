@@ -8,6 +8,7 @@
 #include "frm_print.h"
 #include "mdl_Maintenance.h"
 #include "frm_print_menu.h"
+#include "mdl_arr_doch_pages.h"
 #include "reports_state.h"
 #include "station_settings.h"
 #include "tab_strip.h"
@@ -94,6 +95,68 @@ TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun
     EXPECT_TRUE(main->Status_Msg_text->text().trimmed().isEmpty());
     EXPECT_FALSE(screen->fram_print->isVisible());
     EXPECT_FALSE(screen->state.sw_flex_busy);
+}
+
+// While a report prints or mails out of sight, the screen shows the page
+// count in its print frame, centred; the preview's own label shows it for
+// any output.
+TEST_F(DirectPrintHost, TheScreensPrintFrameShowsThePageCountCentredWhileAReportPrintsOutOfSight) {
+    ASSERT_TRUE(connect(screenThen(QStringLiteral("pause 1500\nrecord LOOP_EOF\nsend\nack\n"))));
+    kelet* screen = nullptr;
+    ASSERT_TRUE(hostDone([&] {
+        screen = screenNamed(QStringLiteral("W_ORDERS"));
+        return screen && sim.received().size() >= 6;
+    })) << sim.report().toStdString();
+    screen->fram_print->resize(120, 40);
+    screen->fram_print->move(0, 0);
+    ASSERT_GT(screen->width(), screen->fram_print->width());
+    ASSERT_GT(screen->height(), screen->fram_print->height());
+
+    auto* preview = new frm_print;
+    print::PageDocument& doc = preview->vp->doc();
+    doc.StartDoc();
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            doc.NewPage();
+        doc.Text(QStringLiteral("page %1").arg(page));
+    }
+    doc.EndDoc();
+
+    const struct Case {
+        const char* output;
+        bool frameShown;
+    } cases[] = {{"bizua", false}, {"direct_print", true}, {"direct_email", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        screen->fram_print->hide();
+        screen->fram_print->move(0, 0);
+        screen->lbl_num_pages->clear();
+        preview->lbl_num_pages->clear();
+        reportsState().g_doch_output = QString::fromLatin1(c.output);
+        update_max_pages();
+        EXPECT_EQ(reportsState().g_doch_max_pages, 3);
+        EXPECT_EQ(preview->lbl_num_pages->text(), QStringLiteral("3")) << "the preview's label, for any output";
+        EXPECT_EQ(screen->fram_print->isVisible(), c.frameShown);
+        if (!c.frameShown) {
+            EXPECT_EQ(screen->fram_print->pos(), QPoint(0, 0));
+            EXPECT_TRUE(screen->lbl_num_pages->text().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(screen->fram_print->pos(), QPoint(screen->width() / 2 - 60, screen->height() / 2 - 20));
+        EXPECT_EQ(screen->lbl_num_pages->text(), QStringLiteral("3"));
+    }
+
+    // A screen no larger than its frame keeps the frame where it is.
+    screen->fram_print->hide();
+    screen->fram_print->move(0, 0);
+    screen->fram_print->resize(screen->width(), 40);
+    reportsState().g_doch_output = QStringLiteral("direct_print");
+    update_max_pages();
+    EXPECT_FALSE(screen->fram_print->isVisible());
+    EXPECT_EQ(screen->fram_print->pos(), QPoint(0, 0));
+    reportsState().g_doch_output.clear();
+    delete preview;
+    EXPECT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
 }
 
 TEST_F(DirectPrintHost, TheHostsPrintRequestAsksForTheReportAtItsContinue) {

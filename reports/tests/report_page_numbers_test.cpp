@@ -143,4 +143,65 @@ TEST_F(ReportPageNumbers, AnotherPreviewGetsACentredFooterOnEveryPageWhenItHasMo
     EXPECT_EQ(reportFaults(), QStringList());
 }
 
+// A grid printed while a host report streams closes the report's open
+// section before it gets its footers: the section's records take the
+// section's page count so far.
+TEST_F(ReportPageNumbers, AnotherPreviewsFooterClosesTheReportsOpenSectionFirst) {
+    const QString page = QStringLiteral("print body%1|0|10|1|5\nprint #KOV_PAGE:|0|5|2|30\n");
+    const QString steps = QStringLiteral("record LOOP\nrecord ROHAV|80\n") + page.arg(1) +
+                          QStringLiteral("record NEW_PAGE\nprint #KOV_IPUS:|0|5|1|1\n") + page.arg(2) +
+                          QStringLiteral("record NEW_PAGE\n") + page.arg(3) + QStringLiteral("send\npause 700\n") +
+                          QStringLiteral("record NEW_PAGE\n") + page.arg(4) + QStringLiteral("send\n") + loopEnd();
+    bool printed = false;
+    QStringList before;
+    QStringList after;
+    int sectionStart = -1;
+    int closedAt = -1;
+    int footers = 0;
+    auto probe = [&] {
+        const QList<doch_page>& records = reportsState().arr_doch_pages;
+        if (printed || !preview() || preview()->vp->PageCount() != 3)
+            return;
+        printed = true;
+        for (const doch_page& record : records)
+            before << record.pages_sade.text;
+        sectionStart = reportsState().g_doch_page_idx;
+        print::PrintPreview grid;
+        grid.setObjectName(QStringLiteral("vp_grid"));
+        grid.doc().StartDoc();
+        grid.doc().TextBox(QStringLiteral("row"), 1000, 1000, 2000, 0, false, false, false);
+        grid.doc().NewPage();
+        grid.doc().TextBox(QStringLiteral("row2"), 1000, 1000, 2000, 0, false, false, false);
+        grid.doc().EndDoc();
+        set_page_n_of_m(grid, 500);
+        for (const doch_page& record : reportsState().arr_doch_pages)
+            after << record.pages_sade.text;
+        closedAt = reportsState().g_doch_page_idx;
+        for (int p = 1; p <= 2; ++p)
+            for (const print::PageItem& item : grid.doc().page(p).items)
+                if (const auto* run = std::get_if<print::TextRun>(&item); run && run->text.contains(QStringLiteral("ףד")))
+                    ++footers;
+    };
+    playReport(QStringLiteral("bizua"), steps, {}, probe);
+    ASSERT_TRUE(printed) << "the grid was printed while the report streamed";
+    ASSERT_GE(sectionStart, 1) << "the second section was open";
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(closedAt, int(after.size()) - 1);
+    int changed = 0;
+    for (int i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (i < sectionStart) {
+            EXPECT_EQ(after[i], before[i]) << "the first section was closed already";
+            continue;
+        }
+        EXPECT_EQ(after[i], QStringLiteral("2")) << "the open section, pages 2 and 3, has two pages";
+        changed += before[i] != after[i];
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(footers, 2) << "and the grid still gets its footers";
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_EQ(preview()->vp->PageCount(), 4) << "the report goes on";
+    EXPECT_EQ(reportFaults(), QStringList());
+}
+
 } // namespace
