@@ -12,6 +12,8 @@
 #include "mdl_system.h"
 #include "navigation.h"
 #include "outside_viewers.h"
+#include "print/spool_copier.h"
+#include "richtext/word_processor.h"
 #include "register_jumpstrip.h"
 #include "register_busyticker.h"
 #include "register_noticepane.h"
@@ -48,6 +50,8 @@ void register_component_libraries() {
     register_OrderPicker();
     register_TovrelPrinterDialog();
     register_spreadsheet_program();
+    print::register_SpoolCopier();
+    word::register_WordProcessor();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
 }

@@ -1,6 +1,7 @@
 #include "mdl_arr_doch.h"
 
 #include "mdl_arr_doch_trap.h"
+#include "mdl_word.h"
 #include "mdl_Maintenance_text_order.h"
 #include "report_delivery.h"
 #include "reports_state.h"
@@ -106,15 +107,20 @@ void nihul_doch(const QString& command, const QString& line, const QString& mode
         if (type == QLatin1String("13") || type == QLatin1String("14")) {
             cursor.sade_count += 1;
             sade_doch_to_preview(record, cursor.sade_count, cursor.curr_y, mode);
+        } else if (mode == kBizAndWord) {
+            // An empty field of another type is not drawn, but keeps its
+            // place in the word-processor document's line.
+            sade_doch copy = record;
+            copy.font_name = vb::Trim(get_sade_font_name(copy.font_name));
+            if (vb::Trim(copy.color).isEmpty())
+                copy.color = QStringLiteral("0");
+            word_tipul_sade(copy, record.text);
         }
-        // An empty field of another type is neither counted nor drawn; the
-        // word-processor copy is not written yet.
     });
 }
 
 void set_w_sade_doch_values(sade_doch& record, const QString& line, int16_t& curr_row, int32_t& curr_y,
                             int16_t& row_height, const QString& mode) {
-    Q_UNUSED(mode);
     int step = 0;
     doch::trapped(QStringLiteral("set_w_sade_doch_values"), [&] {
         ReportsState& r = reportsState();
@@ -148,11 +154,18 @@ void set_w_sade_doch_values(sade_doch& record, const QString& line, int16_t& cur
         }
         step = 4;
         if (curr_row != record.row) {
+            const bool lineStarted = curr_row != 0;
             curr_row = record.row;
             if (textReport) {
-                file_text_new_line(QStringLiteral("כ"));
+                if (lineStarted)
+                    file_text_new_line(QStringLiteral("כ"));
                 file_text_set_sade(record.text, record.width, record.col, record.type_code);
             } else {
+                if (mode == kBizAndWord) {
+                    word_line_2_word_new(QString());
+                    word_add_sade_2_line(true, sade_doch{});
+                    word_open_new_line();
+                }
                 r.g_doch_grid_col = 0;
                 grid::FlexGrid& flex = exportTable();
                 flex.setRows(flex.Rows() + 1);

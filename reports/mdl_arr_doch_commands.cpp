@@ -196,6 +196,7 @@ void saveWordCommand(sade_doch& field) {
     }
     r.g_doch_word_mode = word_get_file_name(vb::Trim(field.text));
     word_declaration_new();
+    word_add_sade_2_line(true, sade_doch{});
     nihul_doch(QStringLiteral("IPUS"), QString(), QStringLiteral("biz_and_word"));
     field.text.clear();
 }
@@ -220,13 +221,15 @@ void saveTextCommand(sade_doch& field) {
 
 // A picture at the argument field's place; a missing file leaves the
 // argument to be drawn as text.
-void pictureCommand(sade_doch& field, double x, int32_t y, const QString& mode) {
+void pictureCommand(sade_doch& field, double x, int32_t y, const QString& mode, DochFieldAction& action) {
     const QString name = field.text;
     const QString path = doch_path_is_absolute(name) ? name : inStationOrProgramFolder(name);
     if (!hostFileExists(path))
         return;
-    if (doch::previewMode(mode))
+    if (doch::previewMode(mode)) {
         previewDoc().DrawPicture(folders::toNativePath(path), x, y);
+        action.word_picture = path;
+    }
     field.text.clear();
 }
 
@@ -290,7 +293,7 @@ void takeArgument(sade_doch& field, double x, int32_t y, const QString& mode, Do
         r.sw_sign_this_pdf = getTochenSignPdf(field);
         field.text.clear();
     } else if (command == kPic || command == kLogo)
-        pictureCommand(field, x, y, mode);
+        pictureCommand(field, x, y, mode, action);
     else if (command == kLogoBottom)
         logoBottomCommand(field, mode);
     else if (command == kLinkFile)
@@ -320,6 +323,13 @@ bool doch_command_before_placing(sade_doch& field, int32_t y, const QString& mod
     }
     if (field.text == QLatin1String("#KOV_PAGE:")) {
         tipul_page(field, y);
+        if (mode == QLatin1String("biz_and_word")) {
+            sade_doch copy = field;
+            copy.font_name = vb::Trim(get_sade_font_name(copy.font_name));
+            if (vb::Trim(copy.color).isEmpty())
+                copy.color = QStringLiteral("0");
+            word_add_sade_2_line(false, copy);
+        }
         return false;
     }
     if (field.text == QLatin1String("#KOV_PAGES:")) {

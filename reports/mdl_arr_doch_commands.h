@@ -16,6 +16,9 @@ namespace veltra {
 struct DochFieldAction {
     QString link_target;
     bool attach = false;
+    // A picture command drew this picture: the word-processor document
+    // gets it in the field's place.
+    QString word_picture;
 };
 
 // The command steps before the field's properties are set: an empty field

@@ -108,6 +108,23 @@ void sade_doch_to_preview(sade_doch& field, int number, int32_t& y, const QStrin
         ReportsState& r = reportsState();
         if (!doch_command_before_placing(field, y, mode))
             return;
+        const bool toWord = mode == QLatin1String("biz_and_word");
+        sade_doch wordCopy = field;
+        // The document gets the field as it stands after the commands and
+        // the drawing, whatever was drawn.
+        struct WordCopyOnExit {
+            bool active;
+            sade_doch& copy;
+            ~WordCopyOnExit() {
+                if (!active)
+                    return;
+                copy.font_name = vb::Trim(get_sade_font_name(copy.font_name));
+                if (vb::Trim(copy.color).isEmpty())
+                    copy.color = QStringLiteral("0");
+                const QString text = copy.text;
+                word_tipul_sade(copy, text);
+            }
+        } wordCopyOnExit{toWord, wordCopy};
         frm_print& window = doch::preview();
         print::PageDocument& doc = window.vp->doc();
         bool frame = false;
@@ -116,12 +133,21 @@ void sade_doch_to_preview(sade_doch& field, int number, int32_t& y, const QStrin
         if (doch::previewMode(mode) && vb::IsNumeric(vb::Trim(field.type_code)))
             set_vp_sade_properties(field, frame, width, x);
         DochFieldAction action;
+        const bool commandPending = !vb::Trim(r.g_kov).isEmpty();
         doch_command_after_properties(field, x, y, mode, action);
+        if (commandPending || !vb::Trim(r.g_kov).isEmpty())
+            wordCopy.text = vb::Trim(r.g_kov).isEmpty() ? field.text : QString();
+        if (!action.word_picture.isEmpty()) {
+            wordCopy.type_code = QStringLiteral("-1");
+            wordCopy.text = action.word_picture;
+        }
         bool draw = true;
         QString logo;
         if (number == 1 && tipul_first_sade(field.text, logo, title_forms)) {
             if (doch::previewMode(mode))
                 doc.DrawPicture(logo, 270, 300);
+            wordCopy.type_code = QStringLiteral("-1");
+            wordCopy.text = logo;
             draw = false;
         }
         if (!draw || !doch::previewMode(mode))

@@ -20,10 +20,6 @@ SecondsWaiter& waiter() {
 
 } // namespace
 
-void file_text_new_line(const QString&) { reportsState().g_text_line.clear(); }
-void file_text_create_file() {}
-void file_text_clear_variable() { reportsState().g_text_line.clear(); }
-void file_text_set_sade(const QString&, int, int, const QString&) {}
 void ConvertSavePdfRequests(frm_print&) {}
 void SendPdfEmails(frm_print&) {}
 

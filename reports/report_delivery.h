@@ -8,6 +8,7 @@
 
 #include "mdl_arr_doch_commands.h"
 #include "mdl_arr_doch_pages.h"
+#include "mdl_text_file_doch.h"
 
 #include <QString>
 #include <functional>
@@ -16,12 +17,6 @@ namespace veltra {
 
 class frm_print;
 
-// Writes the text report's current line ("כ" or "ל": a page break before it).
-void file_text_new_line(const QString& letter);
-void file_text_create_file();
-void file_text_clear_variable();
-// A field of the text report placed on its current line.
-void file_text_set_sade(const QString& text, int width, int col, const QString& type_code);
 void ConvertSavePdfRequests(frm_print& preview);
 void SendPdfEmails(frm_print& preview);
 

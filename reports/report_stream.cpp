@@ -76,6 +76,8 @@ void handleRohav(const QString& OBJ) {
     r.g_doch_output = r.g_next_doch_output;
     if (r.g_doch_output == kDirectText) {
         file_text_clear_variable();
+        // No line has been started: the first row opens the first line.
+        r.doch_cursor.curr_row = 0;
         return;
     }
     r.sw_email_in_doch = false;
@@ -97,7 +99,10 @@ bool nihul_dochot(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
             sessionState().curr_mode = OP;
             if (r.g_doch_output != kDirectText)
                 tipul_enter_bizua_or_not();
-            nihul_doch(QStringLiteral("ADD_IDX"), DATA, QString());
+            // While a word-processor document is open the fields go into
+            // it as well as onto the preview.
+            nihul_doch(QStringLiteral("ADD_IDX"), DATA,
+                       reportsState().g_doch_word_mode.isEmpty() ? QString() : QStringLiteral("biz_and_word"));
         } else if (OP == QLatin1String("NEW_PAGE")) {
             if (r.g_doch_output == kDirectText) {
                 file_text_new_line(QStringLiteral("כ"));

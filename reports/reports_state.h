@@ -90,12 +90,35 @@ private:
     std::vector<std::vector<QString>> rows_ = std::vector<std::vector<QString>>(1);
 };
 
+// The font and place the word-processor document was last written with.
+struct word_font_state {
+    QString font_name;
+    QString font_name_bi;
+    int16_t font_size = -1;
+    QString bold;
+    QString color;
+    QString underline;
+    int32_t pic_col = 0;
+    int32_t pic_left = 0;
+    int16_t condensed = 0;
+    float saved_line_spacing = 0;
+    float writable_width = 20;
+    int16_t sade_count = 0;
+};
+
 struct ReportsState {
     // The word-processor objects (empty when absent): the application, the
     // document being written and the selection text is typed through.
     std::unique_ptr<QObject> g_word_app;
     std::unique_ptr<QObject> g_word_doc;
     std::unique_ptr<QObject> g_word_sel;
+    // The document's current line (element 0 unused), the tab stop of each
+    // field position, the text not typed yet, and the last font written.
+    QList<sade_doch> arr_word_line{sade_doch{}};
+    QList<float> arr_word_tabs;
+    QString g_word_pending;
+    bool sw_word_format_changed = false;
+    word_font_state word_font;
 
     // Output of the current report: "bizua" for a report shown in the preview.
     QString g_doch_output;
@@ -156,6 +179,8 @@ struct ReportsState {
     int16_t num_save_pdf = 0;
     int16_t g_num_email_pdf = 0;
     QString g_text_line;
+    // The text report's lines collected so far, each whole.
+    QString g_text_body;
 
     // The report being received: its width in columns as the host gave it
     // and as the document was started with, the band's base font size and

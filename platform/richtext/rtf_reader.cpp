@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <optional>
 #include <vector>
@@ -66,12 +67,16 @@ struct CharProps {
     bool italic = false;
     bool underline = false;
     int color = 0;
+    int spacing = 0; // \expndtw, twips
     Hint hint = Hint::None;
 };
 
 struct ParaProps {
     Align align = Align::Left;
     bool rtl = false;
+    int lineSpacing = 0; // \sl, twips (negative: exactly)
+    QTextOption::TabType nextTab = QTextOption::LeftTab;
+    QList<QTextOption::Tab> tabs;
 };
 
 struct Group {
@@ -128,7 +133,7 @@ enum class Word : quint8 {
     // breaks and characters
     Par, Line, Tab, Special,
     // paragraph
-    Pard, Ql, Qr, Qc, Qj, RtlPar, LtrPar,
+    Pard, Ql, Qr, Qc, Qj, RtlPar, LtrPar, Tx, Tqr, Tqc, Sl, Expndtw,
     // character
     Plain, F, Af, Fs, Afs, B, Ab, I, Ai, Ul, UlNone, Cf, RtlCh, LtrCh, LoCh, HiCh, DbCh,
     // font table
@@ -198,6 +203,11 @@ const QHash<QStringView, WordInfo>& wordTable() {
         add(u"qj", Word::Qj);
         add(u"qd", Word::Qj);
         add(u"rtlpar", Word::RtlPar);
+        add(u"tx", Word::Tx);
+        add(u"tqr", Word::Tqr);
+        add(u"tqc", Word::Tqc);
+        add(u"sl", Word::Sl);
+        add(u"expndtw", Word::Expndtw);
         add(u"ltrpar", Word::LtrPar);
         add(u"plain", Word::Plain);
         add(u"f", Word::F);
@@ -590,6 +600,14 @@ void Reader::controlWord(QStringView name, bool hasParam, int param) {
     case Word::Qj: para.align = Align::Justify; break;
     case Word::RtlPar: para.rtl = true; break;
     case Word::LtrPar: para.rtl = false; break;
+    case Word::Tqr: para.nextTab = QTextOption::RightTab; break;
+    case Word::Tqc: para.nextTab = QTextOption::CenterTab; break;
+    case Word::Tx:
+        para.tabs.append(QTextOption::Tab(double(param) / twips::kPerPixel, para.nextTab));
+        para.nextTab = QTextOption::LeftTab;
+        break;
+    case Word::Sl: para.lineSpacing = param; break;
+    case Word::Expndtw: charChanged(); ch.spacing = param; break;
     case Word::Plain: charChanged(); ch = CharProps{}; break;
     case Word::F: charChanged(); ch.font = param; break;
     case Word::Af:
@@ -815,6 +833,10 @@ QTextCharFormat Reader::format(bool complex) {
             f.setFontUnderline(ch.underline);
             if (ch.color > 0 && ch.color < colors_.size() && colors_[ch.color])
                 f.setForeground(*colors_[ch.color]);
+            if (ch.spacing != 0) {
+                f.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+                f.setFontLetterSpacing(double(ch.spacing) / twips::kPerPixel);
+            }
             return f;
         };
         latinFormat_ = build(false);
@@ -873,6 +895,11 @@ void Reader::applyBlock(const ParaProps& para, const QTextCharFormat& mark) {
     case Align::Center: bf.setAlignment(Qt::AlignHCenter); break;
     case Align::Justify: bf.setAlignment(Qt::AlignJustify); break;
     }
+    bf.setTabPositions(para.tabs);
+    if (para.lineSpacing < 0)
+        bf.setLineHeight(double(-para.lineSpacing) / twips::kPerPixel, QTextBlockFormat::FixedHeight);
+    else if (para.lineSpacing > 0)
+        bf.setLineHeight(double(para.lineSpacing) / twips::kPerPixel, QTextBlockFormat::MinimumHeight);
     cur_.setBlockFormat(bf);
     if (cur_.block().length() <= 1 || whole_)
         cur_.setBlockCharFormat(mark);
@@ -932,6 +959,100 @@ void insertRtf(QTextCursor& cursor, QStringView rtf) {
     cursor.beginEditBlock();
     Reader(cursor, false).run(rtf);
     cursor.endEditBlock();
+}
+
+RtfPage readRtfPage(QStringView rtf) {
+    RtfPage page;
+    int depth = 0;
+    int shapeDepth = -1, pictDepth = -1;
+    RtfShape shape;
+    ImageKind kind = ImageKind::None;
+    QByteArray hex;
+    const qsizetype n = rtf.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = rtf[i];
+        if (c == u'{') {
+            ++depth;
+            continue;
+        }
+        if (c == u'}') {
+            if (depth == pictDepth) {
+                shape.image = decodeImage(kind, QByteArray::fromHex(hex));
+                pictDepth = -1;
+            }
+            if (depth == shapeDepth) {
+                if (!shape.image.isNull())
+                    page.shapes.append(shape);
+                shapeDepth = -1;
+            }
+            --depth;
+            continue;
+        }
+        if (c != u'\\') {
+            if (pictDepth >= 0 && depth == pictDepth && hexValue(c) >= 0)
+                hex.append(char(c.unicode()));
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && isAsciiLetter(rtf[j]))
+            ++j;
+        const QStringView name = rtf.sliced(i + 1, j - i - 1);
+        if (name.isEmpty()) {
+            i = j; // a control symbol
+            continue;
+        }
+        qsizetype k = j;
+        if (k < n && rtf[k] == u'-')
+            ++k;
+        while (k < n && isDigit(rtf[k]))
+            ++k;
+        const int param = k > j ? rtf.sliced(j, k - j).toInt() : 0;
+        i = (k < n && rtf[k] == u' ') ? k : k - 1;
+        if (shapeDepth >= 0) {
+            if (name == u"shpleft")
+                shape.left = param;
+            else if (name == u"shptop")
+                shape.top = param;
+            else if (name == u"shpright")
+                shape.width = param - shape.left;
+            else if (name == u"shpbottom")
+                shape.height = param - shape.top;
+            else if (name == u"shpwr")
+                shape.wrap = param;
+            else if (name == u"shpfblwtxt")
+                shape.behindText = param != 0;
+            else if (name == u"pict") {
+                pictDepth = depth;
+                hex.clear();
+                kind = ImageKind::None;
+            } else if (name == u"pngblip")
+                kind = ImageKind::Png;
+            else if (name == u"jpegblip")
+                kind = ImageKind::Jpeg;
+            continue;
+        }
+        if (name == u"shp") {
+            shapeDepth = depth;
+            shape = RtfShape{};
+        } else if (name == u"paperw") {
+            page.paperWidth = param;
+            page.present = true;
+        } else if (name == u"paperh") {
+            page.paperHeight = param;
+            page.present = true;
+        } else if (name == u"margl") {
+            page.marginLeft = param;
+        } else if (name == u"margr") {
+            page.marginRight = param;
+        } else if (name == u"margt") {
+            page.marginTop = param;
+        } else if (name == u"margb") {
+            page.marginBottom = param;
+        } else if (name == u"landscape") {
+            page.landscape = true;
+        }
+    }
+    return page;
 }
 
 } // namespace veltra::richtext

@@ -27,6 +27,7 @@ struct RunProps {
     int underline = -1;
     int color = -1;
     int rtl = -1;
+    int spacing = 0; // twips
 };
 
 bool hasStrongRtl(QStringView text, bool* strongFound) {
@@ -56,7 +57,7 @@ public:
         body_.reserve(4096);
     }
 
-    QString write(int from, int to);
+    QString write(int from, int to, const RtfPage* page = nullptr);
 
 private:
     static int halfPointsOf(double points) { return points > 0 ? qRound(points * 2) : 24; }
@@ -66,6 +67,8 @@ private:
     void runProps(const QTextCharFormat& format, bool rtl);
     void text(QStringView text);
     void picture(const QTextImageFormat& format);
+    void pictureData(const QImage& image, int goalWidth, int goalHeight);
+    void shape(const RtfShape& shape);
     void word(const char* w);
     void word(const char* w, int n);
     void literal(QChar c);
@@ -221,6 +224,12 @@ void Writer::runProps(const QTextCharFormat& f, bool rtl) {
         word(p.underline ? "\\ul" : "\\ulnone");
     if (p.color != current_.color)
         word("\\cf", p.color);
+    if (f.fontLetterSpacingType() == QFont::AbsoluteSpacing && f.hasProperty(QTextFormat::FontLetterSpacing))
+        p.spacing = qRound(f.fontLetterSpacing() * twips::kPerPixel);
+    if (p.spacing != current_.spacing) {
+        word("\\expndtw", p.spacing);
+        word("\\expnd", p.spacing / 5);
+    }
     current_ = p;
 }
 
@@ -235,17 +244,21 @@ void Writer::picture(const QTextImageFormat& format) {
         image = QImage::fromData(res.toByteArray());
     if (image.isNull())
         return;
-    const QByteArray png = pngBytes(image);
     const int w = format.width() > 0 ? qRound(format.width()) : image.width();
     const int h = format.height() > 0 ? qRound(format.height()) : image.height();
+    pictureData(image, twips::fromPixels(w), twips::fromPixels(h));
+}
+
+void Writer::pictureData(const QImage& image, int goalWidth, int goalHeight) {
+    const QByteArray png = pngBytes(image);
     token(u"{");
     needDelimiter_ = false;
     word("\\pict");
     word("\\pngblip");
     word("\\picw", image.width());
     word("\\pich", image.height());
-    word("\\picwgoal", twips::fromPixels(w));
-    word("\\pichgoal", twips::fromPixels(h));
+    word("\\picwgoal", goalWidth);
+    word("\\pichgoal", goalHeight);
     const QByteArray hexData = png.toHex();
     for (qsizetype i = 0; i < hexData.size(); i += kHexLineLength) {
         breakLine();
@@ -255,6 +268,25 @@ void Writer::picture(const QTextImageFormat& format) {
     }
     needDelimiter_ = false;
     token(u"}");
+}
+
+void Writer::shape(const RtfShape& s) {
+    token(u"{\\shp{\\*\\shpinst");
+    needDelimiter_ = true;
+    word("\\shpleft", s.left);
+    word("\\shptop", s.top);
+    word("\\shpright", s.left + s.width);
+    word("\\shpbottom", s.top + s.height);
+    word("\\shpbxpage");
+    word("\\shpbypage");
+    word("\\shpwr", s.wrap);
+    word("\\shpfblwtxt", s.behindText ? 1 : 0);
+    token(u"{\\sp{\\sn pib}{\\sv ");
+    needDelimiter_ = false;
+    pictureData(s.image, s.width, s.height);
+    token(u"}}}}");
+    needDelimiter_ = false;
+    breakLine();
 }
 
 void Writer::paragraph(const QTextBlock& block, int from, int to, bool rtl) {
@@ -273,6 +305,17 @@ void Writer::paragraph(const QTextBlock& block, int from, int to, bool rtl) {
     else if (a & Qt::AlignLeft)
         align = (absolute || !rtl) ? "\\ql" : "\\qr";
     word(align);
+    if (bf.lineHeightType() == QTextBlockFormat::FixedHeight && bf.lineHeight() > 0) {
+        word("\\sl", -qRound(bf.lineHeight() * twips::kPerPixel));
+        word("\\slmult", 0);
+    }
+    for (const QTextOption::Tab& tab : bf.tabPositions()) {
+        if (tab.type == QTextOption::RightTab)
+            word("\\tqr");
+        else if (tab.type == QTextOption::CenterTab)
+            word("\\tqc");
+        word("\\tx", qRound(tab.position * twips::kPerPixel));
+    }
 
     bool wroteRun = false;
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -302,10 +345,14 @@ void Writer::paragraph(const QTextBlock& block, int from, int to, bool rtl) {
         runProps(block.charFormat(), rtl);
 }
 
-QString Writer::write(int from, int to) {
+QString Writer::write(int from, int to, const RtfPage* page) {
     const int last = std::max(0, doc_.characterCount() - 1);
     from = std::clamp(from, 0, last);
     to = std::clamp(to, from, last);
+    if (page) {
+        for (const RtfShape& s : page->shapes)
+            shape(s);
+    }
     for (QTextBlock b = doc_.findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
         paragraph(b, from, to, b.textDirection() == Qt::RightToLeft);
         word("\\par");
@@ -328,7 +375,20 @@ QString Writer::write(int from, int to) {
             out += QString::fromLatin1("\\red%1\\green%2\\blue%3;").arg(c.red()).arg(c.green()).arg(c.blue());
         out += u'}';
     }
-    out += QLatin1String("\r\n\\viewkind4\\uc1\r\n");
+    out += QLatin1String("\r\n");
+    if (page && page->present) {
+        out += QString::fromLatin1("\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6")
+                   .arg(page->paperWidth)
+                   .arg(page->paperHeight)
+                   .arg(page->marginLeft)
+                   .arg(page->marginRight)
+                   .arg(page->marginTop)
+                   .arg(page->marginBottom);
+        if (page->landscape)
+            out += QLatin1String("\\landscape");
+        out += QLatin1String("\r\n");
+    }
+    out += QLatin1String("\\viewkind4\\uc1\r\n");
     out += body_;
     out += QLatin1String("}\r\n");
     return out;
@@ -338,6 +398,10 @@ QString Writer::write(int from, int to) {
 
 QString writeRtf(const QTextDocument& document) {
     return Writer(document).write(0, std::max(0, document.characterCount() - 1));
+}
+
+QString writeRtf(const QTextDocument& document, const RtfPage& page) {
+    return Writer(document).write(0, std::max(0, document.characterCount() - 1), &page);
 }
 
 QString writeRtf(const QTextDocument& document, int from, int to) {

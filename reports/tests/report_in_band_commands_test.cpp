@@ -37,13 +37,7 @@ protected:
         ReportStreamTest::TearDown();
     }
 
-    QStringList jobsOf(const QString& printer) const {
-        QDir dir(printers + QLatin1Char('/') + printer);
-        QStringList jobs;
-        for (const QString& name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
-            jobs << dir.filePath(name);
-        return jobs;
-    }
+    QStringList jobsOf(const QString& printer) const { return printerJobs(printers, printer); }
 
     static QList<std::pair<int, QString>> printerList() {
         QList<std::pair<int, QString>> list;

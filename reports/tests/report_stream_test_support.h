@@ -20,6 +20,7 @@
 #include "print/print_job.h"
 #include "print/print_preview.h"
 
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +99,15 @@ protected:
     }
 
     static frm_print* preview() { return frm_print::loaded(); }
+
+    // The jobs a file printer of the folder has printed, in order.
+    static QStringList printerJobs(const QString& folder, const QString& printer) {
+        QDir dir(folder + QLatin1Char('/') + printer);
+        QStringList jobs;
+        for (const QString& name : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+            jobs << dir.filePath(name);
+        return jobs;
+    }
 
     // The faults the report's operations wrote to the error document.
     static QStringList reportFaults() {

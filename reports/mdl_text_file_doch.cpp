@@ -1,0 +1,174 @@
+#include "mdl_text_file_doch.h"
+
+#include "CaptionModule.h"
+#include "foundation_state.h"
+#include "frm_tikshoret.h"
+#include "mdl_Maintenance.h"
+#include "mdl_Maintenance_files.h"
+#include "mdl_printers.h"
+#include "mdl_system.h"
+#include "reports_state.h"
+#include "session_state.h"
+#include "station_settings.h"
+
+#include "z2u_func/c_general.h"
+
+#include "codepage/codepage.h"
+#include "folders/folders.h"
+#include "object_factory/object_factory.h"
+#include "print/spool_copier.h"
+#include "vb/vb_clock.h"
+#include "vb/vb_values.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace veltra {
+namespace {
+
+constexpr int kTextLineLength = 600;
+
+// A fault of the text output is reported under the operation's name; the
+// buffers keep what they hold.
+template <class Body>
+bool textFileTrapped(const char* procedure, Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const vb::VbError& e) {
+        tipul_vb_err(e.number(), e.description(),
+                     QString::fromLatin1(procedure) + QStringLiteral("--- mdl_text_file_doch"), false);
+    }
+    return false;
+}
+
+QString blankTextLine() { return QString(kTextLineLength, QLatin1Char(' ')); }
+
+// Type codes whose Hebrew text is put into the file's order.
+bool isHebrewTextType(const QString& type) {
+    return type == QLatin1String("384") || type == QLatin1String("141") || type == QLatin1String("128") ||
+           type == QLatin1String("14") || type == QLatin1String("999");
+}
+
+QString filledFileName(QString name) {
+    const SessionState& s = sessionState();
+    frm_tikshoret* session = frm_tikshoret::loaded();
+    const QDateTime now = vb::Now();
+    name.replace(QLatin1String("[UserName]"), vb::Trim(s.login_user));
+    name.replace(QLatin1String("[Conc]"), session ? vb::Trim(session->conc) : QString());
+    name.replace(QLatin1String("[Hevra]"), session ? vb::Trim(session->hevra) : QString());
+    name.replace(QLatin1String("[Knisa]"), vb::Trim(s.curr_knisa));
+    name.replace(QLatin1String("[Date]"), now.date().toString(QStringLiteral("dd-MM-yyyy")));
+    name.replace(QLatin1String("[Time]"), now.time().toString(QStringLiteral("hhmmss")));
+    return name;
+}
+
+void copyToPrinter(QObject* copier, const QString& path, const QString& printer) {
+    if (auto* spool = qobject_cast<print::tipul_copy*>(copier))
+        spool->Copy(path, printer);
+}
+
+} // namespace
+
+void file_text_clear_variable() {
+    ReportsState& r = reportsState();
+    r.g_text_line = blankTextLine();
+    r.g_text_body.clear();
+}
+
+void file_text_set_sade(const QString& text, int width, int col, QString& type_code) {
+    textFileTrapped("file_text_set_sade", [&] {
+        if (width <= 0)
+            return;
+        type_code = vb::Trim(type_code);
+        QString piece = text;
+        if (isHebrewTextType(type_code))
+            piece = general().FixTeur_doch(piece);
+        if (col < 1 || col > kTextLineLength)
+            throw vb::VbError(vb::InvalidProcedureCall);
+        QString& line = reportsState().g_text_line;
+        if (line.size() != kTextLineLength)
+            line = blankTextLine();
+        const qsizetype count = std::min<qsizetype>(piece.size(), kTextLineLength - (col - 1));
+        line.replace(col - 1, count, piece.left(count));
+    });
+}
+
+void file_text_set_sade(const QString& text, int width, int col, const QString& type_code) {
+    QString type = type_code;
+    file_text_set_sade(text, width, col, type);
+}
+
+void file_text_new_line(const QString& letter) {
+    textFileTrapped("file_text_new_line", [&] {
+        ReportsState& r = reportsState();
+        if (r.g_text_line.size() != kTextLineLength)
+            r.g_text_line = r.g_text_line.leftJustified(kTextLineLength, QLatin1Char(' '), true);
+        r.g_text_body += r.g_text_line;
+        if (letter == QStringLiteral("כ"))
+            r.g_text_body += QLatin1String("\r\n");
+        r.g_text_line = blankTextLine();
+    });
+}
+
+QString file_text_file_path() {
+    const ReportsState& r = reportsState();
+    if (!r.g_doch_text_file.isEmpty())
+        return r.g_doch_text_file;
+    const StationSettings& station = stationSettings();
+    const QString myFiles = vb::Trim(station.g_my_files_path);
+    // A folder typed without its separator still names the folder.
+    const QString folder =
+        myFiles.isEmpty() ? general().get_windows_temporary_path(QString()) : AddSlashToPath(myFiles);
+    const QString name = vb::Trim(station.g_txt_file_name);
+    if (name.isEmpty())
+        return folder + QStringLiteral("doch_text_file.txt");
+    const QString filled = station.g_dynamic_file_name == QLatin1String("1") ? filledFileName(name) : name;
+    return folder + filled + QStringLiteral(".txt");
+}
+
+void file_text_create_file() {
+    QString path;
+    const bool written = textFileTrapped("file_text_create_file", [&] {
+        path = file_text_file_path();
+        QFile file(folders::toNativePath(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw vb::VbError(vb::PathNotFound, file.errorString());
+        const QByteArray bytes = codepage::encode(reportsState().g_text_body) + QByteArrayLiteral("\r\n");
+        if (file.write(bytes) != bytes.size() || !file.flush())
+            throw vb::VbError(vb::PermissionDenied, file.errorString());
+    });
+    if (written)
+        file_text_print(path);
+}
+
+void file_text_print(const QString& path) {
+    textFileTrapped("file_text_print", [&] {
+        QString key = QStringLiteral("SPOOLCOPY");
+        if (sw_create_object(key)) {
+            std::unique_ptr<QObject> copier(ObjectFactory::create(QStringLiteral("SpoolCopier.tipul_copy")));
+            StationSettings& station = stationSettings();
+            const QString& reportPrinter = reportsState().g_doch_printer;
+            if (!reportPrinter.isEmpty()) {
+                copyToPrinter(copier.get(), path, reportPrinter);
+            } else if (station.g_to_file_only == QLatin1String("0")) {
+                if (station.g_printer_name.isEmpty()) {
+                    station.g_printer_name = QStringLiteral("stam");
+                    if (!check_exist_printer(station.g_printer_name))
+                        display_takala(QStringLiteral("no_printer"), station.g_printer_name);
+                    else
+                        copyToPrinter(copier.get(), path, station.g_printer_name);
+                    station.g_printer_name.clear();
+                } else {
+                    copyToPrinter(copier.get(), path, station.g_printer_name);
+                }
+            }
+        }
+        FoundationState& f = foundationState();
+        f.g_hodaa_text = GetMessage(QStringLiteral("67"), QStringLiteral("הדפסת הדוח הסתיימה"));
+        tipul_hodaa(QStringLiteral("ל"), f.g_hodaa_text, QStringLiteral("ל"));
+    });
+}
+
+} // namespace veltra
