@@ -493,10 +493,15 @@ void FlexGrid::setSort(int sort) {
         return;
     lastSortOrder_ = sortedRowOrder(model_->storage(), r1, r2, keys);
     lastSortFirstRow_ = r1;
+    const GridStorage& st = model_->storage();
+    // Rows of the default height, shown, look alike wherever they go: the
+    // views hear of heights and hidden states only when a row has its own.
+    bool ownLooks = false;
+    for (int r = r1; r <= r2 && !ownLooks; ++r)
+        ownLooks = st.rowHeightTwips(r) >= 0 || st.rowHidden(r);
     model_->reorderRows(r1, lastSortOrder_);
     // Heights and hidden states went with their rows; the views learn them.
-    const GridStorage& st = model_->storage();
-    for (int r = r1; r <= r2; ++r) {
+    for (int r = r1; ownLooks && r <= r2; ++r) {
         panes_->setRowHeight(r, st.rowHeightTwips(r) >= 0 ? twips::toPixels(st.rowHeightTwips(r))
                                                          : defaultRowHeightPixels());
         panes_->setRowHidden(r, st.rowHidden(r));

@@ -18,80 +18,125 @@ bool isNumberType(int type) {
            type == DataTypeCurrency || type == DataTypeDecimal;
 }
 
-// A cell's sort key: a number where the setting and the text make it one
-// (dates by their day number), else the text.
-struct CellKey {
-    bool isNumber = false;
-    double number = 0;
-    QString text;
+// A number as the sort reads it: thousands separators do not count.
+double sortNumberOf(const QString& text) {
+    if (!text.contains(QLatin1Char(',')))
+        return vb::Val(text);
+    QString s = text;
+    return vb::Val(s.remove(QLatin1Char(',')));
+}
+
+// The keys of one sort level, one per row: a number where the setting and
+// the text make it one (dates by their day number), else the text. They
+// are read once, before the sort; the comparisons only look them up.
+struct SortLevelKeys {
+    std::vector<double> numbers;
+    // The cells' own texts, for the rows whose key is a text (the storage
+    // does not change while the order is worked out).
+    std::vector<const QString*> texts;
+    std::vector<char> isNumber;
+    bool allNumbers = true;
+    bool allTexts = true;
+    bool down = false;
+    Qt::CaseSensitivity cs = Qt::CaseInsensitive;
 };
 
-CellKey keyOf(const QString& text, int setting, int dataType) {
-    CellKey k;
-    if (setting == SortNumericAscending || setting == SortNumericDescending) {
-        k.isNumber = true;
-        QString s = text;
-        k.number = vb::Val(s.remove(QLatin1Char(',')));
-        return k;
-    }
-    if (setting == SortGenericAscending || setting == SortGenericDescending) {
-        if (dataType == DataTypeDate) {
-            const QDate d = vb::dateFromDayFirst(text);
-            if (d.isValid()) {
-                k.isNumber = true;
-                k.number = double(d.toJulianDay());
-                return k;
+SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, const SortKey& key) {
+    SortLevelKeys k;
+    k.down = descending(key.setting);
+    k.cs = key.setting == SortStringAscending || key.setting == SortStringDescending ? Qt::CaseSensitive
+                                                                                     : Qt::CaseInsensitive;
+    k.numbers.assign(n, 0.0);
+    k.isNumber.assign(n, 0);
+    const bool numeric = key.setting == SortNumericAscending || key.setting == SortNumericDescending;
+    const bool generic = key.setting == SortGenericAscending || key.setting == SortGenericDescending;
+    const int dataType = storage.column(key.col).dataType;
+    for (size_t i = 0; i < n; ++i) {
+        const QString& text = storage.text(first + int(i), key.col);
+        bool number = false;
+        if (numeric) {
+            number = true;
+            k.numbers[i] = sortNumberOf(text);
+        } else if (generic) {
+            if (dataType == DataTypeDate) {
+                const QDate d = vb::dateFromDayFirst(text);
+                if (d.isValid()) {
+                    number = true;
+                    k.numbers[i] = double(d.toJulianDay());
+                }
+            }
+            if (!number && (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty()))) {
+                number = true;
+                k.numbers[i] = sortNumberOf(text);
             }
         }
-        if (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty())) {
-            k.isNumber = true;
-            QString s = text;
-            k.number = vb::Val(s.remove(QLatin1Char(',')));
-            return k;
+        if (number) {
+            k.isNumber[i] = 1;
+            k.allTexts = false;
+        } else {
+            if (k.texts.empty())
+                k.texts.assign(n, nullptr);
+            k.texts[i] = &text;
+            k.allNumbers = false;
         }
     }
-    k.text = text;
     return k;
 }
 
-int compareKeys(const CellKey& a, const CellKey& b, int setting) {
-    if (a.isNumber && b.isNumber)
-        return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
-    if (a.isNumber != b.isNumber)
-        return a.isNumber ? -1 : 1; // numbers before texts
-    const bool caseSensitive = setting == SortStringAscending || setting == SortStringDescending;
-    return a.text.compare(b.text, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+// Numbers come before texts.
+int sortCompareAt(const SortLevelKeys& k, int a, int b) {
+    const size_t x = size_t(a), y = size_t(b);
+    int c;
+    if (k.isNumber[x] && k.isNumber[y])
+        c = k.numbers[x] < k.numbers[y] ? -1 : k.numbers[x] > k.numbers[y] ? 1 : 0;
+    else if (k.isNumber[x] != k.isNumber[y])
+        c = k.isNumber[x] ? -1 : 1;
+    else
+        c = k.texts[x]->compare(*k.texts[y], k.cs);
+    return k.down ? -c : c;
 }
 
 } // namespace
 
 std::vector<int> sortedRowOrder(const GridStorage& storage, int first, int last, const std::vector<SortKey>& keys) {
-    std::vector<int> order;
     if (last < first)
-        return order;
+        return {};
     const size_t n = size_t(last - first + 1);
-    std::vector<std::vector<CellKey>> cellKeys(keys.size(), std::vector<CellKey>(n));
-    for (size_t k = 0; k < keys.size(); ++k)
-        for (size_t i = 0; i < n; ++i)
-            cellKeys[k][i] = keyOf(storage.text(first + int(i), keys[k].col), keys[k].setting,
-                                   storage.column(keys[k].col).dataType);
+    std::vector<SortLevelKeys> levels;
+    levels.reserve(keys.size());
+    for (const SortKey& key : keys)
+        levels.push_back(sortLevelKeysOf(storage, first, n, key));
     std::vector<int> index(n);
     for (size_t i = 0; i < n; ++i)
         index[i] = int(i);
-    std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
-        for (size_t k = 0; k < keys.size(); ++k) {
-            int c = compareKeys(cellKeys[k][size_t(a)], cellKeys[k][size_t(b)], keys[k].setting);
-            if (descending(keys[k].setting))
-                c = -c;
-            if (c != 0)
-                return c < 0;
-        }
-        return false;
-    });
-    order.reserve(n);
-    for (int i : index)
-        order.push_back(first + i);
-    return order;
+    // One level of numbers only, or of texts only, the usual case, compares
+    // its keys directly.
+    if (levels.size() == 1 && levels[0].allNumbers) {
+        const std::vector<double>& v = levels[0].numbers;
+        if (levels[0].down)
+            std::stable_sort(index.begin(), index.end(), [&](int a, int b) { return v[size_t(b)] < v[size_t(a)]; });
+        else
+            std::stable_sort(index.begin(), index.end(), [&](int a, int b) { return v[size_t(a)] < v[size_t(b)]; });
+    } else if (levels.size() == 1 && levels[0].allTexts) {
+        const std::vector<const QString*>& v = levels[0].texts;
+        const Qt::CaseSensitivity cs = levels[0].cs;
+        if (levels[0].down)
+            std::stable_sort(index.begin(), index.end(),
+                             [&](int a, int b) { return v[size_t(b)]->compare(*v[size_t(a)], cs) < 0; });
+        else
+            std::stable_sort(index.begin(), index.end(),
+                             [&](int a, int b) { return v[size_t(a)]->compare(*v[size_t(b)], cs) < 0; });
+    } else {
+        std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
+            for (const SortLevelKeys& k : levels)
+                if (const int c = sortCompareAt(k, a, b); c != 0)
+                    return c < 0;
+            return false;
+        });
+    }
+    for (int& i : index)
+        i += first;
+    return index;
 }
 
 } // namespace veltra::grid

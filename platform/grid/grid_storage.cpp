@@ -132,12 +132,26 @@ void GridStorage::removeRow(int at) {
 }
 
 void GridStorage::reorderRows(int first, const std::vector<int>& order) {
-    std::vector<Row> moved;
-    moved.reserve(order.size());
-    for (int old : order)
-        moved.push_back(std::move(rows_[size_t(old)]));
-    for (size_t i = 0; i < moved.size(); ++i)
-        rows_[size_t(first) + i] = std::move(moved[i]);
+    // In place, cycle by cycle: each row moves once, with no second table of
+    // rows to build.
+    const size_t n = order.size();
+    std::vector<char> placed(n, 0);
+    for (size_t start = 0; start < n; ++start) {
+        if (placed[start])
+            continue;
+        Row held = std::move(rows_[size_t(first) + start]);
+        size_t at = start;
+        for (;;) {
+            placed[at] = 1;
+            const size_t from = size_t(order[at] - first);
+            if (from == start) {
+                rows_[size_t(first) + at] = std::move(held);
+                break;
+            }
+            rows_[size_t(first) + at] = std::move(rows_[size_t(first) + from]);
+            at = from;
+        }
+    }
 }
 
 const QString& GridStorage::text(int row, int col) const {
