@@ -4,6 +4,7 @@
 #include "MsgBoxModule.h"
 #include "PdfModule.h"
 #include "RegistryModule.h"
+#include "delivery_messages.h"
 #include "directory_user.h"
 #include "foundation_state.h"
 #include "mdl_Maintenance.h"
@@ -33,14 +34,6 @@
 
 namespace veltra {
 namespace {
-
-void showLine(const QString& text) { tipul_hodaa(QStringLiteral("ל"), text, QStringLiteral("ל")); }
-
-void showMessageLine(const char* number, const QString& defaultText) {
-    FoundationState& f = foundationState();
-    f.g_hodaa_text = GetMessage(QString::fromLatin1(number), defaultText);
-    showLine(f.g_hodaa_text);
-}
 
 // Runs a mail route, a fault written to the error document with the route's
 // name, and the route then fails.
@@ -146,7 +139,7 @@ bool SendMailInBatch(const QString& server, const QString& sender, const QString
         return QStringLiteral(" -->at SendMailInBatch and the command is ") + commandLine;
     };
     return mailTrapped(where, [&] {
-        showLine(foundationState().g_hodaa_text);
+        delivery_line(foundationState().g_hodaa_text);
         const BatchMailCall call =
             batchMailArguments(server, sender, recipient, copy_to_sender, subject, body, sign, attachment);
         const QString program = programPath(QStringLiteral("PdfSealPost.exe"));
@@ -174,7 +167,7 @@ bool SendMailWithSmtpTovrelOcx(const QString& server, const QString& sender, con
                                                            QStringLiteral(" -->at Createobject MailDispatchOcx"));
             return false;
         }
-        showLine(foundationState().g_hodaa_text);
+        delivery_line(foundationState().g_hodaa_text);
         const StationSettings& s = stationSettings();
         const bool sent = mailer->vb6SendEmail(sender, QString(), recipient, copy_to_sender, subject, body, attachment,
                                                server, s.g_gateway_user, s.g_gateway_pwd, s.sw_gateway_ssl, true,
@@ -196,11 +189,11 @@ bool SendMailWithSendMailExe(const QString& server, const QString& sender, const
         const QString log = QStringLiteral("VeltraSendEmail_") + QString::number(r.g_send_email_count) +
                             QStringLiteral(".log");
         if (!QFileInfo::exists(program)) {
-            showMessageLine("110", QStringLiteral("חסר קובץ שליחת דואר !!!"));
+            delivery_message("110", QStringLiteral("חסר קובץ שליחת דואר !!!"));
             write_err_doc_line(0, QStringLiteral("-->Missing file") + program);
             return false;
         }
-        showMessageLine("68", QStringLiteral("מתבצעת שליחה בדואר אלקטרוני..."));
+        delivery_message("68", QStringLiteral("מתבצעת שליחה בדואר אלקטרוני..."));
         QStringList args{QStringLiteral("-f"), sender};
         if (blind_copy_to_sender)
             args << QStringLiteral("-bcc") << sender;

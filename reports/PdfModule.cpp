@@ -3,6 +3,7 @@
 #include "CaptionModule.h"
 #include "ElectronicSignatureModule.h"
 #include "RegistryModule.h"
+#include "delivery_messages.h"
 #include "foundation_state.h"
 #include "frm_print.h"
 #include "mdl_Maintenance.h"
@@ -31,8 +32,6 @@
 
 namespace veltra {
 namespace {
-
-void pdfLine(const QString& text) { tipul_hodaa(QStringLiteral("ל"), text, QStringLiteral("ל")); }
 
 // The last separator of a path: a backslash, or a slash in a path of this
 // system's form.
@@ -78,7 +77,7 @@ bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool s
             separator = QLatin1Char('/');
         }
         file_name = folder + separator + base + QStringLiteral(".pdf");
-        pdfLine(GetMessage(QStringLiteral("CreatePdfFile"), QStringLiteral("אנא המתן מייצר קובץ $1"), file_name));
+        delivery_line(GetMessage(QStringLiteral("CreatePdfFile"), QStringLiteral("אנא המתן מייצר קובץ $1"), file_name));
 
         const QString workFolder = folders::privateTempFolder() + QStringLiteral("Veltra");
         QDir().mkpath(workFolder);
@@ -99,7 +98,7 @@ bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool s
             if (sign || stationSettings().sw_sign_pdf_on) {
                 if (!SignThePdf(file_name, sign)) {
                     const QString text = QStringLiteral("Created pdf but Didn't sign the file -") + file_name;
-                    pdfLine(text);
+                    delivery_line(text);
                     write_err_doc_line(0, text + QStringLiteral(" at SignThePdf.ConvertToPdf function"));
                     return false;
                 }

@@ -7,6 +7,7 @@
 #include "CaptionModule.h"
 #include "MailModule.h"
 #include "WaitModule.h"
+#include "delivery_messages.h"
 #include "foundation_state.h"
 #include "frm_print.h"
 #include "mdl_Maintenance.h"
@@ -22,14 +23,6 @@
 namespace veltra {
 namespace {
 
-void distributionLine(const QString& text) { tipul_hodaa(QStringLiteral("ל"), text, QStringLiteral("ל")); }
-
-void numberedLine(const char* number, const QString& defaultText) {
-    FoundationState& f = foundationState();
-    f.g_hodaa_text = GetMessage(QString::fromLatin1(number), defaultText);
-    distributionLine(f.g_hodaa_text);
-}
-
 bool mailSettingsMissing() {
     const StationSettings& s = stationSettings();
     return vb::Trim(s.g_gateway).isEmpty() || vb::Trim(s.g_my_mail).isEmpty();
@@ -39,12 +32,12 @@ void mailRecipient(QString address, const QString& file_name, int16_t from_page,
                    bool sign) {
     const StationSettings& s = stationSettings();
     if (vb::Trim(address).isEmpty()) {
-        numberedLine("80", QStringLiteral("לא הוגדר Email , הדואר יישלח למדפסת"));
+        delivery_message("80", QStringLiteral("לא הוגדר Email , הדואר יישלח למדפסת"));
         printReportMultiPrinters(from_page, to_page, QStringLiteral("emailErr"));
         return;
     }
     if (mailSettingsMissing()) {
-        numberedLine("69", QStringLiteral("לא הוגדרו פרמטרים ל Email בהגדרת תחנת עבודה, הדואר יישלח למדפסת"));
+        delivery_message("69", QStringLiteral("לא הוגדרו פרמטרים ל Email בהגדרת תחנת עבודה, הדואר יישלח למדפסת"));
         printReportMultiPrinters(from_page, to_page, QStringLiteral("emailErr"));
         return;
     }
@@ -57,7 +50,7 @@ void mailRecipient(QString address, const QString& file_name, int16_t from_page,
     }
     if (!SendMailBySmtpRoute(s.g_gateway, s.g_my_mail, address, s.g_sending_email_options == 1, subject, body, batch,
                              sign, file_name)) {
-        numberedLine("79", QStringLiteral("תקלה בשליחת ה EMAIL, הדואר יישלח למדפסת"));
+        delivery_message("79", QStringLiteral("תקלה בשליחת ה EMAIL, הדואר יישלח למדפסת"));
         printReportMultiPrinters(from_page, to_page, QStringLiteral("emailErr"));
         return;
     }
@@ -90,7 +83,7 @@ void send_pdf_email_or_fax(uint8_t send_kind, const QString& address, const QStr
                 if (frm_print* window = frm_print::loaded())
                     window->send_doch_by_fax(address, file_name, sent);
                 if (!sent) {
-                    distributionLine(QStringLiteral("Error sending fax to ") + address +
+                    delivery_line(QStringLiteral("Error sending fax to ") + address +
                                      QStringLiteral(", The fax will be printed "));
                     printReportMultiPrinters(from_page, to_page, QStringLiteral("faxErr"));
                 }
@@ -113,10 +106,10 @@ bool SendPdfEmails(frm_print& preview) {
         for (int i = 1; i <= r.g_num_email_pdf && i < r.arr_email_pdf.size(); ++i) {
             line = 1;
             if (distribution_pause_due(s.g_distribution_option, i, s.g_number_of_pages_to_distribute)) {
-                distributionLine(QStringLiteral("Waiting ") + QString::number(s.g_distribute_standby_time) +
+                delivery_line(QStringLiteral("Waiting ") + QString::number(s.g_distribute_standby_time) +
                                  QStringLiteral(" Seconds By User Definition"));
                 WaitSeconds(s.g_distribute_standby_time, false);
-                distributionLine(QString());
+                delivery_line(QString());
             }
             line = 2;
             email_pdf_rec& entry = r.arr_email_pdf[i];
@@ -127,7 +120,7 @@ bool SendPdfEmails(frm_print& preview) {
                                       s.sw_send_mail_in_batch, entry.sw_sign);
             } else {
                 line = 4;
-                numberedLine("40", QStringLiteral("נכשלה פעולת יצירת קובץ PDF !!!"));
+                delivery_message("40", QStringLiteral("נכשלה פעולת יצירת קובץ PDF !!!"));
                 printReportMultiPrinters(entry.from_page, entry.to_page, QStringLiteral("pdfErr"));
             }
         }
@@ -138,7 +131,7 @@ bool SendPdfEmails(frm_print& preview) {
                                     r.g_collected_mail_text, false, false, QString());
             r.g_collected_mail_text.clear();
         }
-        distributionLine(QString());
+        delivery_line(QString());
         return true;
     } catch (const vb::VbError& e) {
         tipul_vb_err(e.number(), e.description(),
