@@ -11,6 +11,7 @@
 #include "math_parser/math_parser.h"
 #include "mdl_system.h"
 #include "navigation.h"
+#include "office/mail_dispatch.h"
 #include "outside_viewers.h"
 #include "print/spool_copier.h"
 #include "richtext/word_processor.h"
@@ -52,6 +53,7 @@ void register_component_libraries() {
     register_spreadsheet_program();
     print::register_SpoolCopier();
     word::register_WordProcessor();
+    office::register_MailDispatchCom();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
 }

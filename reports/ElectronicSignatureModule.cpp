@@ -57,4 +57,6 @@ void setElectronicSignaturePicture() {
     });
 }
 
+bool SignThePdf(const QString&, bool sign) { return !sign && !stationSettings().sw_sign_pdf_on; }
+
 } // namespace veltra

@@ -1,6 +1,8 @@
 #pragma once
 // Electronic signing of the PDF files the reports make.
 
+#include <QString>
+
 namespace veltra {
 
 // Whether signing is offered: the station's signing type is 1 and the
@@ -15,5 +17,9 @@ bool isElectronicSignatureOn();
 // picture and tool tip of the signing button follow the current choice,
 // which is written to the user's station settings file.
 void setElectronicSignaturePicture();
+
+// Signs the PDF file. The signing program is not driven yet, so only a file
+// that needs no signature (neither asked nor switched on) counts as done.
+bool SignThePdf(const QString& file, bool sign);
 
 } // namespace veltra

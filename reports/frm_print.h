@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QToolButton;
+class QVariant;
 
 namespace veltra {
 
@@ -53,6 +54,9 @@ public:
 
     // The print command: the whole document on the report's printers.
     Q_INVOKABLE void print_doc();
+
+    // Faxes the file to the number; result tells whether it went.
+    void send_doch_by_fax(const QVariant& fax_number, const QString& file, bool& result);
 };
 
 } // namespace veltra

@@ -67,4 +67,8 @@ void vp_SetNormal();
 // whole document, else that page, on the preview's current printer.
 void print_doch_mult_printers(const QVariant& w_num_page_2_print);
 
+// Prints the pages of a recipient whose delivery failed ("pdfErr",
+// "emailErr", "faxErr") on the preview's printer.
+void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString& status);
+
 } // namespace veltra

@@ -22,4 +22,11 @@ void print_doch_mult_printers(const QVariant& w_num_page_2_print) {
         window->vp->PrintDoc(false, page, page);
 }
 
+void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString&) {
+    auto* window = qobject_cast<frm_print*>(loadedForm(QStringLiteral("frm_print")));
+    if (!window || window->vp->PageCount() < 1)
+        return;
+    window->vp->PrintDoc(false, from_page, to_page);
+}
+
 } // namespace veltra

@@ -212,6 +212,11 @@ struct ReportsState {
     bool sw_sign_this_pdf = false;
     QString g_doch_text_file;
 
+    // The mails of the command-line sender so far (its logs are numbered
+    // by it), and the collected notice of the mails of one distribution.
+    int32_t g_send_email_count = 0;
+    QString g_collected_mail_text;
+
     void reset();
 };
 

@@ -268,6 +268,7 @@ bool ReadStationSettings(const QString& user) {
     KillAllEmailPdfFiles();
     s.g_help_path = CheckDirectory(f.read(paths, "HelpPath"), QString());
     s.g_my_files_path = CheckDirectory(f.read(paths, "MyFilesPath"), s.g_belonging_path);
+    s.g_fax_file_path = vb::Trim(f.read(paths, "FaxFilePath"));
 
     const QString email = QStringLiteral("Email");
     s.g_gateway = f.read(email, "Gateway");

@@ -56,6 +56,9 @@ struct StationSettings {
     QString g_belonging_path;
     QString g_help_path;
     QString g_my_files_path;
+    // The station's fax spool: a folder that takes each fax's PDF and job
+    // file, or a program that is given them.
+    QString g_fax_file_path;
 
     // Email
     QString g_gateway;

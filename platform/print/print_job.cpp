@@ -5,10 +5,13 @@
 #include "print/page_renderer.h"
 #include "print/printer_registry.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -80,6 +83,20 @@ bool printPages(const PageDocument& document, const QString& printer, int from, 
     device.setFullPage(true);
     device.setCopyCount(std::max(copies, 1));
     return paintJob(device, document, pages, device.resolution() / 1440.0);
+}
+
+bool printPdfFile(const QString& pdfPath, const QString& printer) {
+    const std::optional<Printer> target = findPrinter(printer);
+    if (!target || !QFile::exists(pdfPath))
+        return false;
+    if (target->file)
+        return QFile::copy(pdfPath, nextJobPath(target->name));
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty())
+        return false;
+    QProcess spooler;
+    spooler.start(lp, {QStringLiteral("-d"), target->name, QStringLiteral("--"), pdfPath});
+    return spooler.waitForFinished(30000) && spooler.exitStatus() == QProcess::NormalExit && spooler.exitCode() == 0;
 }
 
 } // namespace veltra::print

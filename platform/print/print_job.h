@@ -16,4 +16,10 @@ bool writePdf(const PageDocument& document, const QString& path, int from, int t
 // is unknown or the job cannot be made.
 bool printPages(const PageDocument& document, const QString& printer, int from, int to, int copies = 1);
 
+// A finished PDF file as one job on the named printer: a file printer's
+// next job is a copy of it, the system's printers get it through the print
+// spooler's lp (by argument list). False when the printer is unknown or the
+// job was not taken.
+bool printPdfFile(const QString& pdfPath, const QString& printer);
+
 } // namespace veltra::print

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <poll.h>
@@ -26,21 +27,30 @@ WaitOutcome waitForProcessEnd(qint64 pid, int timeoutMs) {
     return ready > 0 ? WaitOutcome::Ended : WaitOutcome::TimedOut;
 }
 
-WaitOutcome waitForProcessEndInEventLoop(qint64 pid) {
+WaitOutcome waitForProcessEndInEventLoop(qint64 pid, int timeoutMs) {
     if (pid <= 0)
         return WaitOutcome::NotOpened;
     const int fd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
     if (fd < 0)
         return WaitOutcome::NotOpened;
     pollfd watch{fd, POLLIN, 0};
+    WaitOutcome outcome = WaitOutcome::Ended;
     if (::poll(&watch, 1, 0) <= 0) {
         QEventLoop loop;
         QSocketNotifier ended(fd, QSocketNotifier::Read);
         QObject::connect(&ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, &loop, [&] {
+            outcome = WaitOutcome::TimedOut;
+            loop.quit();
+        });
+        if (timeoutMs >= 0)
+            bound.start(timeoutMs);
         loop.exec();
     }
     ::close(fd);
-    return WaitOutcome::Ended;
+    return outcome;
 }
 
 } // namespace veltra::process

@@ -20,8 +20,8 @@ enum class WaitOutcome {
 // A negative time waits until the process ends.
 WaitOutcome waitForProcessEnd(qint64 pid, int timeoutMs);
 
-// Waits without a time limit until the process ends, the event loop running
-// meanwhile (windows repaint; timers and sockets are served).
-WaitOutcome waitForProcessEndInEventLoop(qint64 pid);
+// Waits until the process ends, the event loop running meanwhile (windows
+// repaint; timers and sockets are served); a negative time without a limit.
+WaitOutcome waitForProcessEndInEventLoop(qint64 pid, int timeoutMs = -1);
 
 } // namespace veltra::process
