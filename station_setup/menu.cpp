@@ -150,6 +150,7 @@ void menu::start_up() {
     set_title(QString());
     fill_find_by_combo();
     txtNumRecordsFromIturit->setText(QStringLiteral("30"));
+    FastFindSecondDb->setText(QStringLiteral("deziriza"));
     FastFindFlg_Click();
     DynamicFileNameflg_Click();
     combo_modem_com->setCurrentIndex(-1);

@@ -119,7 +119,8 @@ bool menu::eventFilter(QObject* watched, QEvent* event) {
         // The character a key press types, for the digit boxes.
         const QString typed = key->text();
         const int code = typed.isEmpty() ? 0 : typed.at(0).unicode();
-        const bool typing = !typed.isEmpty() || key->key() == Qt::Key_Backspace;
+        // Keys that type no character (Delete, the arrows) are not filtered.
+        const bool typing = (code >= 32 && code != 127) || key->key() == Qt::Key_Backspace;
         const int key_code = key->key() == Qt::Key_Backspace ? 8 : code;
         if (typing && (watched == txtStandbyTime || watched == txtNumberOfPages || watched == txtShowFastFindAfter))
             return digits_only_key(key_code, false) == 0;
@@ -133,6 +134,11 @@ bool menu::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     } else if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control validates, not a window or list
+        // that comes up over the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return QMainWindow::eventFilter(watched, event);
         for (int row = 0; row < 6; ++row) {
             if (watched == txtBatchExe[row] && !txtBatchExe_Validate(row)) {
                 QTimer::singleShot(0, txtBatchExe[row], [box = txtBatchExe[row]] { box->setFocus(); });
