@@ -195,17 +195,6 @@ void readFonts(const StationFile& f, StationSettings& s) {
 
 } // namespace
 
-bool is_station_user_name(const QString& user) {
-    if (user.contains(QLatin1Char('/')) || user.contains(QLatin1Char('\\')) || user.contains(QLatin1String("..")) ||
-        user.contains(QLatin1Char(']')))
-        return false;
-    for (QChar c : user) {
-        if (c.unicode() < 32 || c.unicode() == 127 || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
 QString station_settings_folder() { return folders::programFolder() + QStringLiteral("veltra_ws/"); }
 
 QString station_settings_path(const QString& user) {

@@ -2,6 +2,8 @@
 // The station settings reader: the user's station settings file, read key by
 // key into the session's values, with the two small helpers of its module.
 
+#include "profile/station_user_name.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -15,10 +17,9 @@ struct window_dimensions {
     int16_t def_cols6_10 = 0;
 };
 
-// Whether a user name can name a station settings file: a name that would
-// change a path or an INI section ("/", "\", "..", a control character or
-// "]") can have no file.
-bool is_station_user_name(const QString& user);
+// The rule for the names that can have a station settings file, shared with
+// the settings program.
+using profile::is_station_user_name;
 
 // The station settings file of a user: the folder "veltra_ws" of the program
 // folder, the name without its trailing blanks and "_details.ini". Empty for

@@ -9,10 +9,10 @@
 
 #include "codepage/codepage.h"
 #include "message_box/message_box.h"
+#include "profile/file_lock.h"
 #include "vb/vb_values.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -20,8 +20,6 @@ namespace veltra {
 namespace {
 
 constexpr int kRecord = 5;
-// How long a process waits for another one to finish with the file.
-constexpr int kLockWaitMs = 10000;
 
 bool keptHere() { return stationSettings().g_platform == QLatin1String("0"); }
 
@@ -38,13 +36,13 @@ QString entryRecord() {
 // Holds the lock beside the file for one reading, changing and writing.
 class FileLock {
 public:
-    explicit FileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
-        if (!lock_.tryLock(kLockWaitMs))
+    explicit FileLock(const QString& path) : lock_(path) {
+        if (!lock_.locked())
             throw vb::VbError(vb::PermissionDenied);
     }
 
 private:
-    QLockFile lock_;
+    profile::FileLock lock_;
 };
 
 // The file's records, record 1 first; a short last record is blank-padded.

@@ -143,32 +143,54 @@ bool hasKey(const QString& section, const QString& key, const QString& path) {
     return range.first >= 0 && findKey(l, range, key) >= 0;
 }
 
-bool writeString(const QString& section, const QString& key, const QString& value,
-                 const QString& path) {
-    Lines l;
-    load(path, &l);
+namespace {
+
+// Puts key=value into the held lines as the Windows writer does.
+void putEntry(Lines& l, const QString& section, const QString& key, const QString& value) {
     const QString line = oneLine(key.trimmed()) + QLatin1Char('=') + oneLine(value);
     auto range = findSection(l, section);
     if (range.first < 0) {
         l.lines.append(QLatin1Char('[') + oneLine(section.trimmed()) + QLatin1Char(']'));
         l.lines.append(line);
         l.finalEol = true;
-        return save(path, l);
+        return;
     }
     const qsizetype at = findKey(l, range, key);
     if (at >= 0) {
         l.lines[at] = line;
-    } else {
-        // After the section's last non-empty line, as the Windows writer does.
-        qsizetype insertAt = range.second;
-        while (insertAt > range.first + 1 && l.lines[insertAt - 1].trimmed().isEmpty())
-            --insertAt;
-        l.lines.insert(insertAt, line);
+        return;
     }
-    return save(path, l);
+    // After the section's last non-empty line, as the Windows writer does.
+    qsizetype insertAt = range.second;
+    while (insertAt > range.first + 1 && l.lines[insertAt - 1].trimmed().isEmpty())
+        --insertAt;
+    l.lines.insert(insertAt, line);
+}
+
+} // namespace
+
+bool writeString(const QString& section, const QString& key, const QString& value,
+                 const QString& path) {
+    return writeStrings({Entry{section, key, value}}, path) == WriteOutcome::Written;
+}
+
+WriteOutcome writeStrings(const std::vector<Entry>& entries, const QString& path, int lockWaitMs) {
+    const FileLock lock(path, lockWaitMs);
+    if (!lock.locked())
+        return lock.busy() ? WriteOutcome::Locked : WriteOutcome::Failed;
+    Lines l;
+    load(path, &l);
+    for (const Entry& e : entries)
+        putEntry(l, e.section, e.key, e.value);
+    return save(path, l) ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 bool deleteKey(const QString& section, const QString& key, const QString& path) {
+    if (!QFileInfo::exists(path))
+        return true;
+    const FileLock lock(path);
+    if (!lock.locked())
+        return false;
     Lines l;
     if (!load(path, &l))
         return true;
@@ -183,6 +205,11 @@ bool deleteKey(const QString& section, const QString& key, const QString& path) 
 }
 
 bool deleteSection(const QString& section, const QString& path) {
+    if (!QFileInfo::exists(path))
+        return true;
+    const FileLock lock(path);
+    if (!lock.locked())
+        return false;
     Lines l;
     if (!load(path, &l))
         return true;

@@ -4,7 +4,12 @@
 // names compared without letter case, first match wins; blanks around a value
 // and one pair of surrounding quotes dropped on reading; values cut to the
 // reader's buffer; files and sections created on write, written in place
-// keeping every other line of the file.
+// keeping every other line of the file. Every write holds the file's lock
+// (file_lock.h) from its reading to its writing, and writes a new file
+// beside the old one that then takes its place, so a reader never sees half
+// a file and two writers never lose each other's keys.
+
+#include "profile/file_lock.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,9 +30,31 @@ bool hasKey(const QString& section, const QString& key, const QString& path);
 
 // Writes key=value into section, creating the file and the section as needed.
 // A line break inside the section, key or value is written as a blank, so an
-// entry stays on its line. Returns false when the file cannot be written.
+// entry stays on its line. Returns false when the file cannot be written
+// or its lock not taken.
 bool writeString(const QString& section, const QString& key, const QString& value,
                  const QString& path);
+
+// One key of a many-key write.
+struct Entry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+enum class WriteOutcome {
+    Written,
+    // Another writer held the lock for all the wait: nothing was written.
+    Locked,
+    // The file could not be written: nothing was written.
+    Failed,
+};
+
+// Writes the entries in their order, as writeString would one after the
+// other, in one pass under one lock: the file holds all of them or, when
+// the pass fails, stays as it was.
+WriteOutcome writeStrings(const std::vector<Entry>& entries, const QString& path,
+                          int lockWaitMs = kDefaultLockWaitMs);
 
 // Removes the key's line (the first match) from the section.
 bool deleteKey(const QString& section, const QString& key, const QString& path);

@@ -131,3 +131,26 @@ TEST_F(ProfileFile, ListsASectionsEntriesInFileOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileFile, WritersWaitForTheFilesLockAndAManyKeyWriteIsOnePass) {
+    const QByteArray before = readFileBytes(path);
+    {
+        // Another process reading, changing and writing the file.
+        const profile::FileLock other(path);
+        ASSERT_TRUE(other.locked());
+        EXPECT_EQ(profile::writeStrings({{"General", "Language", "english"}}, path, 0), profile::WriteOutcome::Locked);
+        EXPECT_EQ(readFileBytes(path), before);
+    }
+    EXPECT_EQ(profile::writeStrings({{"General", "Language", "english"}, {"Fresh", "One", "1"}, {"General", "New", "2"}},
+                                    path, 0),
+              profile::WriteOutcome::Written);
+    EXPECT_EQ(profile::readString("General", "Language", QString(), path), QStringLiteral("english"));
+    EXPECT_EQ(profile::readString("Fresh", "One", QString(), path), QStringLiteral("1"));
+    EXPECT_EQ(profile::readString("General", "New", QString(), path), QStringLiteral("2"));
+    // The lock went with the write.
+    EXPECT_FALSE(QFile::exists(profile::lockFilePath(path)));
+}
+
+} // namespace
