@@ -12,6 +12,7 @@
 #include "mdl_system.h"
 #include "navigation.h"
 #include "outside_viewers.h"
+#include "register_qrycomposer.h"
 #include "register_jumpstrip.h"
 #include "register_busyticker.h"
 #include "register_noticepane.h"
@@ -47,6 +48,7 @@ void register_component_libraries() {
     register_DatePad();
     register_OrderPicker();
     register_TovrelPrinterDialog();
+    ::register_QryComposer();
     register_spreadsheet_program();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
