@@ -15,6 +15,7 @@
 #include "outside_viewers.h"
 #include "print/spool_copier.h"
 #include "richtext/word_processor.h"
+#include "register_qrycomposer.h"
 #include "register_jumpstrip.h"
 #include "register_busyticker.h"
 #include "register_noticepane.h"
@@ -50,6 +51,7 @@ void register_component_libraries() {
     register_DatePad();
     register_OrderPicker();
     register_TovrelPrinterDialog();
+    ::register_QryComposer();
     register_spreadsheet_program();
     print::register_SpoolCopier();
     word::register_WordProcessor();

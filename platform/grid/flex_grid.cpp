@@ -510,6 +510,17 @@ void FlexGrid::setSort(int sort) {
         scheduleOutline();
 }
 
+void FlexGrid::setColPosition(int col, int position) {
+    checkCol(col);
+    checkCol(position);
+    if (col == position)
+        return;
+    finishEdit(true);
+    model_->moveColumn(col, position);
+    for (int c = std::min(col, position); c <= std::max(col, position); ++c)
+        applyColumn(c);
+}
+
 void FlexGrid::AutoSize(int col1, int col2) {
     if (col2 < 0)
         col2 = col1;

@@ -25,6 +25,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
@@ -138,6 +139,13 @@ public:
     // row. Readers keep tables beside the grid in the rows' order with it.
     const std::vector<int>& lastSortOrder() const { return lastSortOrder_; }
     int lastSortFirstRow() const { return lastSortFirstRow_; }
+    // Moves column col to the place position, the columns between shifting
+    // by one; texts, formatting, widths and settings travel with it.
+    void setColPosition(int col, int position);
+    // Whether the user may drag a scrollable column by its cell in a fixed
+    // row to another place (AfterMoveColumn follows).
+    bool AllowUserMoveColumns() const { return allowUserMoveColumns_; }
+    void setAllowUserMoveColumns(bool on) { allowUserMoveColumns_ = on; }
     // Widths of the columns col1..col2 to fit their contents.
     void AutoSize(int col1, int col2 = -1);
 
@@ -163,6 +171,9 @@ public:
     QVariant CellData(int row, int col) const;
     void setCellData(int row, int col, const QVariant& data);
     QString TextDisplay(int row, int col) const;
+    // Whole cell texts drawn as other texts (stored words shown in reading
+    // order, say); the cells keep the stored texts.
+    void setDisplayWords(const QHash<QString, QString>& words);
     // Border of the selected cells: colour and widths in pixels of the outer
     // edges and of the lines between the cells; colour 0 and widths 0
     // remove it.
@@ -284,6 +295,9 @@ signals:
     void AfterScroll(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol);
     void BeforeScrollTip(int Row);
     void AfterUserResize(int Row, int Col);
+    // The user dragged a column to a new place: Col is where it is now,
+    // Position where it was.
+    void AfterMoveColumn(int Col, int& Position);
     void GotFocus();
     void LostFocus();
 
@@ -390,6 +404,8 @@ private:
     int resizingCol_ = -1;
     int resizeStartX_ = 0, resizeStartWidth_ = 0;
     bool selecting_ = false;
+    bool allowUserMoveColumns_ = false;
+    int movingCol_ = -1;
 };
 
 } // namespace veltra::grid

@@ -194,6 +194,8 @@ QVariant FlexGrid::CellData(int row, int col) const {
 
 void FlexGrid::setCellData(int row, int col, const QVariant& data) { setCell(cell::Data, row, col, data); }
 
+void FlexGrid::setDisplayWords(const QHash<QString, QString>& words) { model_->setDisplayWords(words); }
+
 QString FlexGrid::TextDisplay(int row, int col) const {
     checkCell(row, col);
     return model_->displayText(row, col);

@@ -14,6 +14,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <utility>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -181,6 +183,10 @@ bool FlexGrid::mouseEvent(QWidget* viewport, QMouseEvent* e) {
             resizeStartWidth_ = twips::toPixels(ColWidth(resizingCol_));
             return true;
         }
+        if (allowUserMoveColumns_ && row >= 0 && row < fixedRows_ && col >= fixedCols_) {
+            movingCol_ = col;
+            return true;
+        }
         if (scrollable && navigableRow(row) && navigableCol(col)) {
             if ((shift & ShiftKey) && row_ >= 0) {
                 setSelection(row, col);
@@ -207,7 +213,13 @@ bool FlexGrid::mouseEvent(QWidget* viewport, QMouseEvent* e) {
     case QEvent::MouseButtonRelease: {
         const int button = buttonCode(e->button());
         emit MouseUp(button, shift, x, y);
-        if (resizingCol_ >= 0) {
+        if (movingCol_ >= 0) {
+            int from = std::exchange(movingCol_, -1);
+            if (button == LeftButton && col >= fixedCols_ && col != from) {
+                setColPosition(from, col);
+                emit AfterMoveColumn(col, from);
+            }
+        } else if (resizingCol_ >= 0) {
             const int resized = resizingCol_;
             resizingCol_ = -1;
             emit AfterUserResize(-1, resized);

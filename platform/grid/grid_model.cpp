@@ -113,6 +113,13 @@ void GridModel::reorderRows(int first, const std::vector<int>& order) {
     cellsChanged(first, 0, first + int(order.size()) - 1, storage_.cols() - 1);
 }
 
+void GridModel::moveColumn(int from, int to) {
+    if (from == to)
+        return;
+    storage_.moveColumn(from, to);
+    cellsChanged(0, std::min(from, to), storage_.rows() - 1, std::max(from, to));
+}
+
 bool GridModel::visiblePart(int& row1, int& col1, int& row2, int& col2) const {
     if (!notifying_ || behind_ || !window_.open || row2 < row1 || col2 < col1)
         return false;
@@ -154,8 +161,17 @@ void GridModel::cellsChanged(int row1, int col1, int row2, int col2) {
         emit dataChanged(index(row1, col1), index(row2, col2));
 }
 
+void GridModel::setDisplayWords(QHash<QString, QString> words) {
+    displayWords_ = std::move(words);
+    if (storage_.rows() > 0 && storage_.cols() > 0)
+        cellsChanged(0, 0, storage_.rows() - 1, storage_.cols() - 1);
+}
+
 QString GridModel::displayText(int row, int col) const {
     const QString& text = storage_.text(row, col);
+    if (!displayWords_.isEmpty() && !text.isEmpty())
+        if (const auto it = displayWords_.constFind(text); it != displayWords_.constEnd())
+            return *it;
     if (text.isEmpty() || row < fixedRows_ || col < fixedCols_)
         return text;
     const ColumnInfo& column = storage_.column(col);

@@ -15,6 +15,7 @@
 #include "grid_storage.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <limits>
 
@@ -46,6 +47,7 @@ public:
     void insertRow(int at);
     void removeRow(int at);
     void reorderRows(int first, const std::vector<int>& order);
+    void moveColumn(int from, int to);
 
     // Whether rows changed that the views have not heard of.
     bool behind() const { return behind_; }
@@ -87,6 +89,8 @@ public:
     // The text as the cell shows it: the column format applied to the
     // scrollable cells.
     QString displayText(int row, int col) const;
+    // Texts drawn in place of stored ones (the whole cell text matches).
+    void setDisplayWords(QHash<QString, QString> words);
     // The alignment code in force for a cell (its own, else its column's).
     int alignmentCode(int row, int col) const;
 
@@ -115,6 +119,7 @@ private:
     bool behind_ = false;
     int viewRows_ = 0;     // the rows the views know of while behind
     int firstBehind_ = 0;  // the first row changed since
+    QHash<QString, QString> displayWords_;
 };
 
 } // namespace veltra::grid

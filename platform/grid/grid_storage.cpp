@@ -154,6 +154,37 @@ void GridStorage::reorderRows(int first, const std::vector<int>& order) {
     }
 }
 
+void GridStorage::moveColumn(int from, int to) {
+    if (from == to)
+        return;
+    const int step = to > from ? 1 : -1;
+    for (int r = 0; r < rows(); ++r) {
+        const QString movedText = text(r, from);
+        const CellStyle* s = style(r, from);
+        const CellStyle movedStyle = s ? *s : CellStyle();
+        for (int c = from; c != to; c += step) {
+            setText(r, c, text(r, c + step));
+            const CellStyle* next = style(r, c + step);
+            if (next) {
+                const CellStyle copy = *next;
+                editStyle(r, c) = copy;
+            } else {
+                clearStyles(r, c, c);
+            }
+        }
+        setText(r, to, movedText);
+        if (movedStyle.isEmpty()) {
+            clearStyles(r, to, to);
+        } else {
+            editStyle(r, to) = movedStyle;
+        }
+    }
+    const ColumnInfo movedInfo = columns_[size_t(from)];
+    for (int c = from; c != to; c += step)
+        columns_[size_t(c)] = columns_[size_t(c + step)];
+    columns_[size_t(to)] = movedInfo;
+}
+
 const QString& GridStorage::text(int row, int col) const {
     const Row& r = rows_[size_t(row)];
     return col < r.cells.made ? r.cells.texts[size_t(col)] : emptyText();

@@ -75,6 +75,9 @@ public:
     // Puts the rows first .. first + order.size() - 1 into the given order
     // (order[i] is the old row that becomes row first + i).
     void reorderRows(int first, const std::vector<int>& order);
+    // Takes column `from` out and puts it back at `to`, the columns between
+    // shifting by one: texts, formatting and the column's settings travel.
+    void moveColumn(int from, int to);
 
     const QString& text(int row, int col) const;
     // A fill's case alone: a text that is not empty, written just after the

@@ -6,6 +6,7 @@
 #include "mdl_sheilta_menus.h"
 #include "queries_state.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -110,6 +111,11 @@ TEST_F(QueryMenuTest, ALastRunEntryFindsItsQueryByNumberAndOwner) {
 TEST_F(QueryMenuTest, WithTheTrialListThereTheDesignerOpensOverAFreshScreenFile) {
     const QString file = folders.temp() + QStringLiteral("screen.z2u");
     writeFileBytes(file, "old");
+    // The designer starts over the dictionary and the formula list.
+    QDir().mkpath(folders.program() + QStringLiteral("duv_files"));
+    sessionState().path_dic_file = folders.program() + QStringLiteral("duv_files/veltra_dic.rec");
+    writeFileBytes(sessionState().path_dic_file, "");
+    writeFileBytes(folders.program() + QStringLiteral("duv_files/excel_func.z2u"), "SUM=SUM()\r\n");
     queriesState().g_sheilta_idx_2 = -1;
     openTree();
     item("f_sheilta_builder")->setEnabled(true);

@@ -1,0 +1,140 @@
+// The designer's start-up over a large general dictionary: Load_Editor from
+// its call to the dictionary tree painted, at 10,000 and 100,000 fields (25
+// groups of 20 tables each), against a QTreeWidget filled with the same
+// nodes, closed, and painted. Load_Editor must stay within 1.5 times the
+// QTreeWidget at 10,000 fields and linear up to 100,000 (the time per field
+// at 100,000 within 1.26 times that at 10,000: an exponent of at most 1.1).
+// Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_designer_bench
+
+#include "register_qrycomposer.h"
+#include "shell/FormulaEditor.h"
+
+#include "codepage/codepage.h"
+#include "flex_grid.h"
+#include "folders/folders.h"
+#include "message_box/message_box.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace veltra;
+
+constexpr int kGroups = 25;
+constexpr int kTables = 500;
+
+struct DictionaryShape {
+    QString group(int g) const { return QString::fromUtf8("תוריכמ") + QString::number(g); }
+    QString table(int t) const { return QStringLiteral("table_%1").arg(t); }
+    QString tableTitle(int t) const { return QString::fromUtf8("תונמזה ") + QString::number(t); }
+    QString field(int f) const { return QStringLiteral("field_%1").arg(f); }
+    QString fieldTitle(int f) const { return QString::fromUtf8("הנמזה 'סמ ") + QString::number(f); }
+};
+
+// The general dictionary of `fields` fields, in the host's layout.
+QString writeDictionary(const QString& folder, int fields) {
+    QDir().mkpath(folder + QStringLiteral("/duv_files"));
+    const DictionaryShape s;
+    QByteArray bytes;
+    const int perTable = fields / kTables;
+    for (int t = 0; t < kTables; ++t) {
+        const int g = t * kGroups / kTables;
+        for (int f = 0; f < perTable; ++f) {
+            const QString line = s.group(g).leftJustified(20) + s.table(t).leftJustified(20) +
+                                 s.tableTitle(t).leftJustified(20) + s.field(f).leftJustified(20) +
+                                 s.fieldTitle(f).leftJustified(18) + QStringLiteral("128  ");
+            bytes += codepage::encode(line) + "\r\n";
+        }
+    }
+    const QString path = folder + QStringLiteral("/duv_files/veltra_dic.rec");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    QFile formulas(folder + QStringLiteral("/duv_files/excel_func.z2u"));
+    formulas.open(QIODevice::WriteOnly);
+    formulas.write("SUM=SUM()\r\n");
+    return path;
+}
+
+void BM_LoadEditorGeneralDictionary(benchmark::State& state) {
+    const int fields = int(state.range(0));
+    QTemporaryDir dir;
+    const QString dictionary = writeDictionary(dir.path(), fields);
+    msgbox::setAnswerer([](const msgbox::Request&) { return int(msgbox::Ok); });
+    register_QryComposer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<qry::FormulaEditor>();
+        editor->resize(1200, 900);
+        editor->show();
+        QApplication::processEvents();
+        QString statement, path = dir.path() + QLatin1Char('/'), entry;
+        state.ResumeTiming();
+        editor->Load_Editor(dictionary, QString(), QString(), statement, path, QString(), QString(),
+                            QStringLiteral("user"), 800, 600, 800, 600, &entry);
+        editor->flex_db->repaint();
+        state.PauseTiming();
+        if (editor->flex_db->Rows() < fields)
+            state.SkipWithError("the tree lacks fields");
+        editor.reset();
+        state.ResumeTiming();
+    }
+    msgbox::setAnswerer({});
+    state.counters["us_per_field"] =
+        benchmark::Counter(double(fields) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+
+void BM_QTreeWidgetSameNodes(benchmark::State& state) {
+    const int fields = int(state.range(0));
+    const DictionaryShape s;
+    const int perTable = fields / kTables;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tree = std::make_unique<QTreeWidget>();
+        tree->setColumnCount(1);
+        tree->resize(200, 300);
+        tree->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QList<QTreeWidgetItem*> groups;
+        QTreeWidgetItem* group = nullptr;
+        for (int t = 0; t < kTables; ++t) {
+            const int g = t * kGroups / kTables;
+            if (!group || groups.size() <= g) {
+                group = new QTreeWidgetItem(QStringList{s.group(g)});
+                groups.append(group);
+            }
+            auto* table = new QTreeWidgetItem(group, QStringList{s.tableTitle(t)});
+            new QTreeWidgetItem(table, QStringList{s.tableTitle(t)});
+            for (int f = 0; f < perTable; ++f)
+                new QTreeWidgetItem(table, QStringList{s.fieldTitle(f)});
+        }
+        tree->addTopLevelItems(groups);
+        tree->collapseAll();
+        tree->repaint();
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadEditorGeneralDictionary)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000)->UseRealTime();
+BENCHMARK(BM_QTreeWidgetSameNodes)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000)->UseRealTime();
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

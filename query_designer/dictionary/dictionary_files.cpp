@@ -1,0 +1,87 @@
+#include "dictionary/dictionary_files.h"
+
+#include "codepage/codepage.h"
+#include "folders/folders.h"
+#include "vb/vb_values.h"
+
+#include <QFile>
+
+namespace veltra::qry {
+namespace {
+
+QString qryRightTrimmed(QString text) {
+    while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<QStringList> readCatalogueLines(const QString& path) {
+    QFile file(folders::toNativePath(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString text = codepage::decode(file.readAll());
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\r'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QString catalogueField(const QString& line, int first, int length) {
+    if (first - 1 >= line.size())
+        return QString();
+    return line.mid(first - 1, length);
+}
+
+general_dic_line readGeneralDicLine(const QString& line) {
+    general_dic_line out;
+    out.group_title = vb::StrReverse(catalogueField(line, 1, 20).trimmed());
+    out.table_name = catalogueField(line, 21, 20).trimmed();
+    out.table_title = vb::StrReverse(catalogueField(line, 41, 20).trimmed());
+    out.field_name = catalogueField(line, 61, 20).trimmed();
+    out.field_title = vb::StrReverse(catalogueField(line, 81, 18).trimmed());
+    out.type_code = catalogueField(line, 99, 5).trimmed().left(3).leftJustified(3, QLatin1Char(' '));
+    return out;
+}
+
+duv_names_line readDuvNamesLine(const QString& line) {
+    duv_names_line out;
+    out.group_code = catalogueField(line, 1, 3).trimmed();
+    out.group_name = catalogueField(line, 4, 27).trimmed();
+    out.generator_name = catalogueField(line, 32, 23).trimmed();
+    out.shown_number = catalogueField(line, 58, 5).trimmed();
+    out.file_number = catalogueField(line, 68).trimmed();
+    return out;
+}
+
+func_line readFuncLine(const QString& line) {
+    func_line out;
+    out.kind = qryRightTrimmed(catalogueField(line, 1, 2)).left(1);
+    out.parent = qryRightTrimmed(catalogueField(line, 3, 20));
+    out.name = qryRightTrimmed(catalogueField(line, 23, 20));
+    return out;
+}
+
+screen_line readScreenLine(const QString& line) {
+    if (line.size() < 2)
+        throw vb::VbError(vb::InvalidProcedureCall);
+    const QString inner = line.mid(1, line.size() - 2);
+    screen_line out;
+    out.kind = qryRightTrimmed(catalogueField(inner, 1, 1));
+    out.parent = qryRightTrimmed(catalogueField(inner, 2, 20));
+    out.field_name = qryRightTrimmed(catalogueField(inner, 22, 20));
+    out.description = qryRightTrimmed(catalogueField(inner, 42, 50));
+    return out;
+}
+
+} // namespace veltra::qry

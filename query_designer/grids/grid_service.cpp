@@ -1,0 +1,66 @@
+#include "grids/grid_service.h"
+
+#include "grids/fixed_words.h"
+
+#include "grid/flex_grid.h"
+
+#include <QPalette>
+
+namespace veltra::qry {
+
+int qryWhite() { return 0xFFFFFF; }
+int qryGrey() { return 0xE0E0E0; }
+
+void apply_definition_grid_style(grid::FlexGrid& grid) {
+    // The colour every definition grid gives its selected cells.
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Highlight, QColor(128, 128, 255));
+    grid.setPalette(palette);
+    grid.setDisplayWords(fixedWordsForDisplay());
+}
+
+void flex_clear(grid::FlexGrid& grid, int firstCol, int firstRow) {
+    const int cols = grid.Cols();
+    const bool outputColumns = grid.objectName() == QLatin1String("flex_sadot");
+    for (int c = firstCol; c < cols; ++c) {
+        const int rows = grid.Rows();
+        for (int r = firstRow; r < rows; ++r) {
+            grid.setTextMatrix(r, c, QString());
+            if (r > 0 && !(outputColumns && r == 1))
+                grid.setCellBackColor(r, c, QColor(255, 255, 255));
+        }
+    }
+    if (grid.Rows() > 1)
+        grid.setTopRow(1);
+    if (grid.Cols() > 1)
+        grid.setLeftCol(1);
+}
+
+void flex_resize(grid::FlexGrid& grid, int width) {
+    for (int c = 1; c < grid.Cols(); ++c)
+        grid.setColWidth(c, width);
+}
+
+int count_filled_cols(const grid::FlexGrid& grid) {
+    int count = 0;
+    for (int c = 1; c < grid.Cols(); ++c) {
+        if (!grid.TextMatrix(1, c).trimmed().isEmpty())
+            ++count;
+        else if (count > 0)
+            break;
+    }
+    return count;
+}
+
+int count_filled_rows(const grid::FlexGrid& grid) {
+    int count = 0;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        if (!grid.TextMatrix(r, 1).trimmed().isEmpty())
+            ++count;
+        else if (count > 0)
+            break;
+    }
+    return count;
+}
+
+} // namespace veltra::qry

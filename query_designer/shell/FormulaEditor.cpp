@@ -1,0 +1,73 @@
+#include "shell/FormulaEditor_trap.h"
+
+#include "grid/flex_grid.h"
+#include "richtext/rich_text_box.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolBar>
+
+namespace veltra::qry {
+
+FormulaEditor::FormulaEditor(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FormulaEditor"));
+    setLayoutDirection(Qt::RightToLeft);
+    // Nothing else happens at creation: every set-up waits for Load_Editor.
+    build_elements();
+    connect(txt_formula, &QTextEdit::textChanged, this, [this] { txt_formula_Change(); });
+    connect(flex_sadot, &grid::FlexGrid::AfterMoveColumn, this, [this](int, int&) { flex_sadot_AfterMoveColumn(); });
+    connect(flex_duv_list, &grid::FlexGrid::DblClick, this, [this] { flex_duv_list_DblClick(); });
+    connect(flex_db, &grid::FlexGrid::DblClick, this, [this] { dblclick_flex(SSTab1->currentIndex()); });
+    connect(combo_type_sh, qOverload<int>(&QComboBox::activated), this, [this](int) { combo_type_sh_Click(); });
+}
+
+FormulaEditor::~FormulaEditor() = default;
+
+QWidget* FormulaEditor::element(const QString& name) {
+    DesignerElement* e = elements_.find(name);
+    return e ? e->widget.data() : nullptr;
+}
+
+QAction* FormulaEditor::toolButton(const QString& key) const {
+    for (QAction* action : Toolbar1->actions())
+        if (action->objectName() == key)
+            return action;
+    return nullptr;
+}
+
+QString FormulaEditor::toolImage(const QString& key) const {
+    const QAction* action = toolButton(key);
+    return action ? action->property("image").toString() : QString();
+}
+
+void FormulaEditor::Toolbar1_ButtonClick(const QString& key) {
+    member("Toolbar1_ButtonClick", [&] {
+        emit DelHodaa();
+        // The leaving and running commands; the others come with their own
+        // windows and checks.
+        if (key == QLatin1String("t_exit"))
+            emit CloseEditor();
+        else if (key == QLatin1String("t_run_sh"))
+            emit RunEditor();
+    });
+}
+
+bool FormulaEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == img_close) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            img_close_MouseDown();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            img_close_MouseUp();
+            if (img_close->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                img_close_Click();
+        }
+    } else if (watched == img_close_about && event->type() == QEvent::MouseButtonRelease) {
+        img_close_about_Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace veltra::qry

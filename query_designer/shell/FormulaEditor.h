@@ -1,0 +1,328 @@
+#pragma once
+// FormulaEditor ("QryComposer.FormulaEditor"): the query designer control.
+// It keeps no query definition of its own: the definition lives in its
+// elements (header boxes, option controls, the four definition grids, the
+// statement box) and in the state values of FormulaEditorState. The client
+// pushes a stored query in and reads it back through the public members
+// below, in the interface's order; the control's 21 events are signals in
+// their raise order, raised synchronously (a handler may call members back).
+// Every member traps its own run-time errors in the error box and then
+// returns its empty value.
+//
+// Geometry is kept in twips; the designer is laid out for 800 by 600 and
+// rescaled by redraw_acording_to_resolution.
+
+#include "shell/FormulaEditor_state.h"
+#include "shell/designer_element.h"
+#include "dictionary/catalogue_tree.h"
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTextEdit;
+class QToolBar;
+
+namespace veltra::grid {
+class FlexGrid;
+}
+namespace veltra::richtext {
+class RichTextBox;
+}
+
+namespace veltra::qry {
+
+class FormulaEditor : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormulaEditor(QWidget* parent = nullptr);
+    ~FormulaEditor() override;
+
+    // ---- Public interface, in its order ----
+    bool ShowKnisaFlg();                                                         // 0
+    void setShowKnisaFlg(bool flag);                                             // 1
+    int check_exist_sade(QVariant& w_sade, QVariant& w_table, QVariant& w_alias); // 2
+    void close_hataka_win();                                                     // 3
+    void refresh_cell_font_details(int w_Col);                                   // 4
+    void isNumber(int& KeyAscii);                                                // 5
+    QString type_sheilta();                                                      // 6
+    void setType_sheilta(const QString& text);                                   // 7
+    int num_knisot();                                                            // 8
+    int idx_sheilta(qint32& w_num_sheilta, QString& w_user_name);                // 9
+    int flex_sadot_rows();                                                       // 10
+    int flex_sadot_cols();                                                       // 11
+    int flex_criteria_cols();                                                    // 12
+    int flex_sort_cols();                                                        // 13
+    qint32 help_idx();                                                           // 14
+    int flex_parms_rows();                                                       // 15
+    void setText(QString& text);                                                 // 16
+    QString Text();                                                              // 17
+    bool MenuEnterVisable();                                                     // 18
+    void setMenuEnterVisable(bool& visible);                                     // 19
+    QString OPE_MenuEnter();                                                     // 20
+    void setOPE_MenuEnter(QString& text);                                        // 21
+    QString OPE_sw_Hide_sh();                                                    // 22
+    void setOPE_sw_Hide_sh(QString& value);                                      // 23
+    QString OPE_sw_ChkParms();                                                   // 24
+    void setOPE_sw_ChkParms(QString& value);                                     // 25
+    QString OPE_Cmb_DataSource();                                                // 26
+    void setOPE_Cmb_DataSource(QString& value);                                  // 27
+    QString OPE_sw_main_head();                                                  // 28
+    void setOPE_sw_main_head(QString& value);                                    // 29
+    QString OPE_w_total_sum_fore_color();                                        // 30
+    void setOPE_w_total_sum_fore_color(QString& value);                          // 31
+    QString OPE_w_total_sum_back_color();                                        // 32
+    void setOPE_w_total_sum_back_color(QString& value);                          // 33
+    QString OPE_w_font_name();                                                   // 34
+    void setOPE_w_font_name(QString& value);                                     // 35
+    QString OPE_w_font_size();                                                   // 36
+    void setOPE_w_font_size(QString& value);                                     // 37
+    QString OPE_sw_list_parm();                                                  // 38
+    void setOPE_sw_list_parm(QString& value);                                    // 39
+    QString OPE_sw_total_sum();                                                  // 40
+    void setOPE_sw_total_sum(QString& value);                                    // 41
+    QString OPE_sw_num_pages();                                                  // 42
+    void setOPE_sw_num_pages(QString& value);                                    // 43
+    QString OPE_sw_show_grid_lines();                                            // 44
+    void setOPE_sw_show_grid_lines(QString& value);                              // 45
+    QString OPE_sw_middle_sum();                                                 // 46
+    void setOPE_sw_middle_sum(QString& value);                                   // 47
+    QString OPE_line_space();                                                    // 48
+    void setOPE_line_space(QString& value);                                      // 49
+    QString OPE_view_or_print();                                                 // 50
+    void setOPE_view_or_print(QString& value);                                   // 51
+    QString OPE_num_copys();                                                     // 52
+    void setOPE_num_copys(QString& value);                                       // 53
+    QString num_duv();                                                           // 54
+    QString sw_auto();                                                           // 55
+    void setNum_sheilta(QString& text);                                          // 56
+    QString Num_sheilta();                                                       // 57
+    void setName_sheilta(QString& text);                                         // 58
+    void setLong_Name_sheilta(QString& text);                                    // 59
+    QString Name_sheilta();                                                      // 60
+    QString Long_Name_sheilta();                                                 // 61
+    void setNo_knisa(QString& text);                                             // 62
+    void setUser_name(QString& text);                                            // 63
+    QString User_name();                                                         // 64
+    void Set_flex_sadot_text(const QString& w_data, int w_row, int w_Col);       // 65
+    void Set_flex_criteria_text(const QString& w_data, int w_row, int w_Col);    // 66
+    QString Get_flex_criteria_text(int w_row, int w_Col);                        // 67
+    void Set_flex_sort_text(const QString& w_data, int w_row, int w_Col);        // 68
+    QString Get_flex_sort_text(int w_row, int w_Col);                            // 69
+    void Set_flex_parms_text(const QString& w_data, int w_row, int w_Col);       // 70
+    QString Get_flex_parms_text(int w_row, int w_Col);                           // 71
+    QString Get_flex_sadot_text(int w_row, int w_Col);                           // 72
+    void Set_flex_sadot_col_width(int w_Col, int w_width);                       // 73
+    int Get_flex_sadot_col_width(int w_Col);                                     // 74
+    void Set_Focuse(const QVariant& w_object);                                   // 75
+    void Load_Editor(const QString& w_db_file, const QString& w_func_file, const QString& w_screen_file,
+                     QString& w_Rtxt, QString& w_curr_path, const QString& w_sheilta_num,
+                     const QString& w_sheilta_name, const QString& w_user, int w_currHRes, int w_currVRes,
+                     int w_optimal_width, int w_optimal_height, QString* w_menuEnter = nullptr); // 76
+    void setStatusForRead(QString& status);                                      // 77
+    QString StatusForRead();                                                     // 78
+    void setSqlStr(QString& text);                                               // 79
+    QString SqlStr();                                                            // 80
+    void find_str(QString& w_str, const QString& w_kivun);                       // 81
+    void update_ok_sql(int w_idx, bool w_status);                                // 82
+    void update_sheilta_name(int w_idx, const QString& w_name);                  // 83
+    void update_sheilta_auto(int w_idx, const QString& w_auto);                  // 84
+    void refresh_list_sh_according_to_user();                                    // 85
+    void txt_formula_zoom();                                                     // 86
+    void refresh_list_user_and_sheilta_2_copy();                                 // 87
+    void refresh_list_user();                                                    // 88
+    void add_list_sh_according_2_user();                                         // 89
+    void add_num_sheilta(QVariant& w_sheilta_num, QVariant& w_sheilta_name, bool& w_status, QString& w_user_name,
+                         QString& w_num_duv, QString& w_auto, int& w_type_sh, QString& w_long_name); // 90
+    void add_num_sheilta_to_copy(QVariant& w_sheilta_num, QVariant& w_sheilta_name, bool& w_status,
+                                 QString& w_user_name, int& w_num_duv, QString& sw_auto, int& w_type_sh,
+                                 QString& w_long_name_sh);                       // 91
+    void DelSheilta(QVariant& w_num_sheilta);                                    // 92
+    void new_sheilta();                                                          // 93
+    void refresh_parms();                                                        // 94
+    void update_sw_auto_icon();                                                  // 95
+    void refresh_after_copy();                                                   // 96
+    void redraw_acording_to_resolution();                                        // 97
+
+    // ---- The control's own procedures (other parts of it and its tests) ----
+    const FormulaEditorState& state() const { return state_; }
+    ElementCollection& elements() { return elements_; }
+    QWidget* element(const QString& name);
+    QAction* toolButton(const QString& key) const;
+    // The picture key a tool-bar button shows.
+    QString toolImage(const QString& key) const;
+
+    void set_focuse_tab(int tab);
+    int count_filled_cols(grid::FlexGrid* grid);
+    void set_default(const QString& number, const QString& name);
+    void enabled_run_sh(bool enabled);
+    void combo_type_sh_init();
+    void combo_type_sh_Click();
+    void combo_excel_formula_init();
+    void simun_curr_flex();
+    void set_txt_sql(const QString& text);
+    void read_default_sql(const QString& basePath);
+    void txt_formula_Change();
+    void clear_scr_sheilta(int type);
+
+    // Pseudo-modal frames and messages.
+    void display_msg(int code, qint32 icon, qint32 buttons);
+    void open_or_close_modal_win(bool sw_open);
+    void sw_enabled_sh_details(bool sw_open);
+    void move_element_on_frm_modal(const QString& kind);
+    void redraw_modal_win_acording_to_resolution();
+    void tipul_fram_hataka(bool show);
+    void tipul_fram_duv_list(bool show);
+    void tipul_frm_shadow(bool show, const QString& kind);
+    void visible_element_on_fram_modal_win(bool visible);
+    void img_close_Click();
+    void img_close_MouseDown();
+    void img_close_MouseUp();
+    void img_close_about_Click();
+
+    // Dictionary trees.
+    void load_db(const QString& file, int generator, const QVariant& joinFile, const QString& title);
+    void load_functions(const QString& file);
+    void load_screen(const QString& file);
+    void load_duv_list();
+    void flex_duv_list_DblClick();
+    void flex_for_sql_init();
+    void dblclick_flex(int tab);
+
+    // Definition grids' initialisers.
+    void flex_sadot_init();
+    void flex_parms_init();
+    void set_flex_parm_place_default();
+    void set_flex_parm_preview_default();
+    void flex_criteria_init();
+    void flex_sort_init();
+    void tipul_default_operation_details();
+    void flex_sadot_AfterMoveColumn();
+
+    // ---- Elements, under their names ----
+    QToolBar* Toolbar1 = nullptr;
+    QComboBox* combo_NoSheilta = nullptr;
+    QComboBox* combo_NameSheilta = nullptr;
+    QComboBox* combo_user = nullptr;
+    QLineEdit* txt_long_NameSheilta = nullptr;
+    QComboBox* combo_type_sh = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* TxtMenuEnter = nullptr;
+    richtext::RichTextBox* txt_formula = nullptr;
+    QTextEdit* txt_back_formula = nullptr;
+    QTextEdit* txt_auto_formula = nullptr;
+    QLabel* t_ok_sql = nullptr;
+    QLabel* pic_sw_auto = nullptr;
+    QLabel* lbl_duv = nullptr;
+    QLabel* lbl_screen = nullptr;
+    QLabel* lbl_operators = nullptr;
+    grid::FlexGrid* flex_db = nullptr;
+    grid::FlexGrid* flex_screen = nullptr;
+    grid::FlexGrid* flex_func = nullptr;
+    QPushButton* cmd_resize[3] = {nullptr, nullptr, nullptr};
+    QTabWidget* SSTab1 = nullptr;
+    grid::FlexGrid* flex_sadot = nullptr;
+    grid::FlexGrid* flex_criteria = nullptr;
+    grid::FlexGrid* flex_sort = nullptr;
+    grid::FlexGrid* flex_parms = nullptr;
+    grid::FlexGrid* flex_parm_place = nullptr;
+    grid::FlexGrid* flex_parm_preview = nullptr;
+    QPushButton* cmd_add_parms = nullptr;
+    QPushButton* cmd_preview = nullptr;
+    QLabel* img_close_preview_parms = nullptr;
+    QFrame* frm_details = nullptr;
+    QCheckBox* ChkHide = nullptr;
+    QCheckBox* ChkParms = nullptr;
+    QCheckBox* chk_zir = nullptr;
+    QComboBox* Cmb_DataSource = nullptr;
+    QComboBox* combo_main_head = nullptr;
+    QComboBox* combo_total_sum = nullptr;
+    QComboBox* combo_num_pages = nullptr;
+    QComboBox* combo_show_grid_lines = nullptr;
+    QComboBox* combo_middle_sum = nullptr;
+    QComboBox* combo_view_or_print = nullptr;
+    QComboBox* combo_font_name = nullptr;
+    QComboBox* combo_excel_formula = nullptr;
+    QLineEdit* txt_total_sum_fore_color = nullptr;
+    QLineEdit* txt_total_sum_back_color = nullptr;
+    QLineEdit* txt_font_size = nullptr;
+    QLineEdit* txt_list_parm = nullptr;
+    QLineEdit* txt_line_space = nullptr;
+    QLineEdit* txt_num_copys = nullptr;
+    QSpinBox* UpDown_num_copys = nullptr;
+    QFrame* fram_modal_win = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* lbl_caption = nullptr;
+    QLabel* img_close = nullptr;
+    grid::FlexGrid* flex_duv_list = nullptr;
+    QComboBox* combo_user_to_copy = nullptr;
+    QComboBox* combo_user_copy = nullptr;
+    QComboBox* combo_sheilta_to_copy = nullptr;
+    QLineEdit* txt_knisa = nullptr;
+    QLineEdit* txt_num_sheilta_to_copy = nullptr;
+    QLineEdit* txt_teur_sheilta_to_copy = nullptr;
+    grid::FlexGrid* flex_sheilta_2_copy = nullptr;
+    QFrame* frm_shadow = nullptr;
+    QFrame* frm_about = nullptr;
+    QLabel* img_close_about = nullptr;
+    QFrame* frm_criteria = nullptr;
+    grid::FlexGrid* flex_sheilta_details = nullptr;
+    grid::FlexGrid* flex_for_sql = nullptr;
+
+signals:
+    void DelHodaa();                                                             // 1
+    void CloseCopySheilta();                                                     // 2
+    void CloseEditor();                                                          // 3
+    void SearchAtEditor();                                                       // 4
+    void SaveEditor(QVariant& sw_UpAdd);                                         // 5
+    void SaveCheckEditor(QVariant& sw_UpAdd);                                    // 6
+    void AfterNumSheiltaCopy(QString& w_num_sheilta_to_copy);                    // 7
+    void AfterNumSheilta(int& w_place);                                          // 8
+    void AfterNumknisa(QString& w_num_knisa);                                    // 9
+    void IshurHataka(QString& w_sheilta_no, QString& w_sheilta_name, QString& w_sheilta_user,
+                     QString& w_num_knisa, QString& w_num_sheilta_copy);         // 10
+    void AfterUser();                                                            // 11
+    void AfterNameSheilta(int& w_place);                                         // 12
+    void DelEditor();                                                            // 13
+    void RunEditor();                                                            // 14
+    void EditEditor();                                                           // 15
+    void Help();                                                                 // 16
+    void AfterSelecetDuv();                                                      // 17
+    void UpdHelpIdx();                                                           // 18
+    void PopUpHelp();                                                            // 19
+    void MouseMove();                                                            // 20
+    void AfterEnterChange(QString& w_text);                                      // 21
+
+protected:
+    // Mouse and clicks of the two close boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Builds the elements at their design places (FormulaEditor_layout.cpp).
+    void build_elements();
+    void build_toolbar();
+    void Toolbar1_ButtonClick(const QString& key);
+    // The members' trap with the label " Ocx_formula_editor --- <name>".
+    template <class R, class Body>
+    R member(const char* name, R fallback, Body&& body);
+    template <class Body>
+    void member(const char* name, Body&& body);
+
+    FormulaEditorState state_;
+    ElementCollection elements_;
+    CatalogueTree tree_db_, tree_screen_, tree_func_, tree_duv_list_;
+};
+
+} // namespace veltra::qry

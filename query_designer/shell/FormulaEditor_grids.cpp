@@ -1,0 +1,218 @@
+// The definition grids' set-up and the members that reach their cells.
+
+#include "shell/FormulaEditor_trap.h"
+
+#include "grids/code_words.h"
+#include "grids/flex_sadot.h"
+#include "grids/grid_service.h"
+
+#include "grid/flex_grid.h"
+#include "vb/vb_color.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace veltra::qry {
+namespace {
+
+// Criteria: 1 table, 2 field, 3 type, 4 to 7 criteria, 8 alias; sort: 1
+// table, 2 field, 3 order, 4 alias; one grid column per field.
+constexpr int kQryCriteriaRows = 9;
+constexpr int kQrySortRows = 5;
+constexpr int kQryFieldCols = 31;
+constexpr int kQryParmsRows = 31;
+constexpr int kQryParmsCols = 14;
+
+void shapeQryGrid(grid::FlexGrid& grid, int rows, int cols) {
+    apply_definition_grid_style(grid);
+    grid.setCols(cols);
+    grid.setRows(rows);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setEditable(grid::EditKeyboardMouse);
+    for (int c = 0; c < cols; ++c)
+        grid.setColAlignment(c, grid::AlignRightCenter);
+}
+
+} // namespace
+
+void FormulaEditor::flex_sadot_init() {
+    member("flex_sadot_init", [&] {
+        flex_sadot_shape(*flex_sadot);
+        // The pivot-axis and operation rows start cleared, greyed and hidden.
+        chk_zir->setChecked(false);
+        disable_zir_cells(*flex_sadot);
+        disable_data_operation_row(*flex_sadot);
+        flex_sadot_finish(*flex_sadot);
+    });
+}
+
+void FormulaEditor::flex_sadot_AfterMoveColumn() {
+    member("flex_sadot_AfterMoveColumn", [&] { set_mispur_sadot(*flex_sadot); });
+}
+
+void FormulaEditor::flex_parms_init() {
+    member("flex_parms_init", [&] { shapeQryGrid(*flex_parms, kQryParmsRows, kQryParmsCols); });
+}
+
+void FormulaEditor::set_flex_parm_place_default() {
+    member("set_flex_parm_place_default", [&] { apply_definition_grid_style(*flex_parm_place); });
+}
+
+void FormulaEditor::set_flex_parm_preview_default() {
+    member("set_flex_parm_preview_default", [&] { apply_definition_grid_style(*flex_parm_preview); });
+}
+
+void FormulaEditor::flex_criteria_init() {
+    member("flex_criteria_init", [&] { shapeQryGrid(*flex_criteria, kQryCriteriaRows, kQryFieldCols); });
+}
+
+void FormulaEditor::flex_sort_init() {
+    member("flex_sort_init", [&] { shapeQryGrid(*flex_sort, kQrySortRows, kQryFieldCols); });
+}
+
+void FormulaEditor::tipul_default_operation_details() {
+    member("tipul_default_operation_details", [&] {
+        for (QComboBox* yesNo : {combo_main_head, combo_total_sum, combo_num_pages, combo_show_grid_lines}) {
+            yesNo->clear();
+            yesNo->addItems({yesLetter(), noLetter()});
+        }
+    });
+}
+
+int FormulaEditor::count_filled_cols(grid::FlexGrid* grid) {
+    return member("count_filled_cols", 0, [&] { return qry::count_filled_cols(*grid); });
+}
+
+int FormulaEditor::check_exist_sade(QVariant& w_sade, QVariant& w_table, QVariant& w_alias) {
+    // A failure gives 0, not the -1 of "none".
+    return member("check_exist_sade", 0,
+                  [&] { return qry::check_exist_sade(*flex_sadot, w_sade, w_table, w_alias); });
+}
+
+int FormulaEditor::flex_sadot_rows() {
+    return member("flex_sadot_rows", 0, [&] { return flex_sadot->Rows(); });
+}
+int FormulaEditor::flex_sadot_cols() {
+    return member("flex_sadot_cols", 0, [&] { return qry::count_filled_cols(*flex_sadot); });
+}
+int FormulaEditor::flex_criteria_cols() {
+    return member("flex_criteria_cols", 0, [&] { return qry::count_filled_cols(*flex_criteria); });
+}
+int FormulaEditor::flex_sort_cols() {
+    return member("flex_sort_cols", 0, [&] { return qry::count_filled_cols(*flex_sort); });
+}
+int FormulaEditor::flex_parms_rows() {
+    return member("flex_parms_rows", 0, [&] { return count_filled_rows(*flex_parms); });
+}
+
+void FormulaEditor::Set_flex_sadot_text(const QString& w_data, int w_row, int w_Col) {
+    member("Set_flex_sadot_text", [&] {
+        flex_sadot->setTextMatrix(w_row, w_Col, w_data);
+        const QString trimmed = w_data.trimmed();
+        if (trimmed.isEmpty())
+            return;
+        if (w_row == kRowCellColor) {
+            const bool swatch = flex_sadot->TextMatrix(kRowOperation, w_Col) == QString::fromUtf8("ןוימ") &&
+                                combo_type_sh->currentIndex() == 2;
+            if (swatch) {
+                const int colour = int(vb::Val(w_data));
+                flex_sadot->setCellData(w_row, w_Col, colour);
+                flex_sadot->setCell(grid::cell::BackColor, w_row, w_Col, colour);
+                flex_sadot->setCell(grid::cell::ForeColor, w_row, w_Col, colour);
+            } else {
+                flex_sadot->setCellForeColor(w_row, w_Col, flex_sadot->Cell(grid::cell::BackColor, w_row, w_Col)
+                                                               .value<QColor>());
+            }
+        } else if (w_row == kRowFormula) {
+            flex_sadot_formula_cell_color(*flex_sadot, w_data.left(1), QString::number(w_Col));
+        }
+        // The operation and subtotal rows' enabling of the other operation
+        // rows comes with the operation rows' own handling.
+    });
+}
+
+QString FormulaEditor::Get_flex_sadot_text(int w_row, int w_Col) {
+    return member("Get_flex_sadot_text", QString(), [&] { return flex_sadot->TextMatrix(w_row, w_Col); });
+}
+
+void FormulaEditor::Set_flex_criteria_text(const QString& w_data, int w_row, int w_Col) {
+    member("Set_flex_criteria_text", [&] {
+        flex_criteria->setTextMatrix(w_row, w_Col, w_row == 3 ? typeCodeToWord(w_data) : w_data);
+    });
+}
+
+QString FormulaEditor::Get_flex_criteria_text(int w_row, int w_Col) {
+    return member("Get_flex_criteria_text", QString(), [&] {
+        const QString cell = flex_criteria->TextMatrix(w_row, w_Col);
+        return w_row == 3 ? typeWordToCode(cell) : cell;
+    });
+}
+
+void FormulaEditor::Set_flex_sort_text(const QString& w_data, int w_row, int w_Col) {
+    member("Set_flex_sort_text", [&] { flex_sort->setTextMatrix(w_row, w_Col, w_data); });
+}
+
+QString FormulaEditor::Get_flex_sort_text(int w_row, int w_Col) {
+    return member("Get_flex_sort_text", QString(), [&] { return flex_sort->TextMatrix(w_row, w_Col); });
+}
+
+void FormulaEditor::Set_flex_parms_text(const QString& w_data, int w_row, int w_Col) {
+    member("Set_flex_parms_text", [&] {
+        QString cell = w_data;
+        if (w_Col == 2)
+            cell = typeCodeToWord(w_data);
+        else if (w_Col == 5)
+            cell = rowFlagToCell(w_data);
+        else if (w_Col == 8)
+            cell = lookupKindToWord(w_data);
+        flex_parms->setTextMatrix(w_row, w_Col, cell);
+    });
+}
+
+QString FormulaEditor::Get_flex_parms_text(int w_row, int w_Col) {
+    return member("Get_flex_parms_text", QString(), [&] {
+        const QString cell = flex_parms->TextMatrix(w_row, w_Col);
+        if (w_Col == 2)
+            return typeWordToCode(cell);
+        if (w_Col == 5)
+            return rowFlagFromCell(cell);
+        if (w_Col == 8)
+            return lookupKindToCode(cell);
+        return cell;
+    });
+}
+
+void FormulaEditor::Set_flex_sadot_col_width(int w_Col, int w_width) {
+    member("Set_flex_sadot_col_width", [&] { flex_sadot->setColWidth(w_Col, w_width); });
+}
+
+int FormulaEditor::Get_flex_sadot_col_width(int w_Col) {
+    return member("Get_flex_sadot_col_width", 0, [&] { return flex_sadot->ColWidth(w_Col); });
+}
+
+void FormulaEditor::refresh_cell_font_details(int w_Col) {
+    member("refresh_cell_font_details", [&] {
+        // The font-detail cell shows the report font with the column's font
+        // colour and styles.
+        QFont font(combo_font_name->currentText().trimmed());
+        font.setBold(flex_sadot->TextMatrix(kRowBold, w_Col) == QLatin1String("True"));
+        font.setUnderline(flex_sadot->TextMatrix(kRowUnderline, w_Col) == QLatin1String("True"));
+        font.setItalic(flex_sadot->TextMatrix(kRowItalic, w_Col) == QLatin1String("True"));
+        flex_sadot->setCellFont(kRowFontProps, w_Col, font);
+        flex_sadot->setTextMatrix(kRowFontProps, w_Col, combo_font_name->currentText().trimmed());
+        flex_sadot->setCell(grid::cell::ForeColor, kRowFontProps, w_Col,
+                            int(vb::Val(flex_sadot->TextMatrix(kRowFontColor, w_Col))));
+    });
+}
+
+void FormulaEditor::isNumber(int& KeyAscii) {
+    trap_designer(this, QStringLiteral(" Ocx_formula_editor ------ isNumber"), [&] {
+        const bool kept = KeyAscii == 8 || KeyAscii == 37 || KeyAscii == 39 || KeyAscii == 46 ||
+                          (KeyAscii >= '0' && KeyAscii <= '9');
+        if (!kept)
+            KeyAscii = 0;
+    });
+}
+
+} // namespace veltra::qry

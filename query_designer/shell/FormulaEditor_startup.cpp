@@ -1,0 +1,195 @@
+// Start-up (Load_Editor) and the statement text.
+
+#include "shell/FormulaEditor_trap.h"
+
+#include "shell/designer_paths.h"
+
+#include "grid/flex_grid.h"
+#include "grids/code_words.h"
+#include "richtext/rich_text_box.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextCursor>
+
+#include <cfenv>
+#include <cmath>
+
+namespace veltra::qry {
+namespace {
+
+// Floating point, rounded to the nearest integer, halves to the even one.
+int qryScaledFactor(int current, int design, int base) {
+    if (design == 0)
+        throw vb::VbError(vb::DivisionByZero);
+    const double value = double(current) / double(design) * base;
+    if (std::fegetround() != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    return int(std::nearbyint(value));
+}
+
+struct QryFlagRaised {
+    bool& flag;
+    explicit QryFlagRaised(bool& f) : flag(f) { flag = true; }
+    ~QryFlagRaised() { flag = false; }
+};
+
+} // namespace
+
+void FormulaEditor::Load_Editor(const QString& w_db_file, const QString& w_func_file, const QString& w_screen_file,
+                                QString& w_Rtxt, QString& w_curr_path, const QString& w_sheilta_num,
+                                const QString& w_sheilta_name, const QString& w_user, int w_currHRes,
+                                int w_currVRes, int w_optimal_width, int w_optimal_height, QString* w_menuEnter) {
+    member("Load_Editor", [&] {
+        state_.optimal_width = w_optimal_width;
+        state_.optimal_height = w_optimal_height;
+        state_.curr_h_res = w_currHRes;
+        state_.curr_v_res = w_currVRes;
+
+        state_.res_factor_1020 = qryScaledFactor(state_.curr_h_res, state_.optimal_width, 1020);
+        state_.res_factor_615 = qryScaledFactor(state_.curr_h_res, state_.optimal_width, 615);
+
+        state_.curr_path = w_curr_path;
+        state_.default_parm_iturit_path = underCurrPath(state_.curr_path, {QStringLiteral("duv_files"),
+                                                                           QStringLiteral("duv_default_parm_iturit.z2u")});
+
+        TxtMenuEnter->setText(w_menuEnter ? *w_menuEnter : QString());
+
+        state_.curr_tree = QStringLiteral("db");
+        simun_curr_flex();
+
+        state_.StatusForRead = QStringLiteral("REGULAR");
+        state_.login_user = w_user;
+        state_.num_duv = -1;
+        state_.sw_auto = noLetter();
+        toolButton(QStringLiteral("t_make_sql"))->setProperty("image", QStringLiteral("t_make_sql_2"));
+
+        set_default(w_sheilta_num, w_sheilta_name);
+
+        flex_sadot_init();
+        flex_parms_init();
+        set_flex_parm_place_default();
+        set_flex_parm_preview_default();
+        flex_criteria_init();
+        flex_sort_init();
+        flex_for_sql_init();
+        tipul_default_operation_details();
+
+        load_db(w_db_file, -1, QVariant(), QString::fromUtf8("כללי"));
+        load_functions(w_func_file);
+        load_screen(w_screen_file);
+        load_duv_list();
+
+        if (!w_Rtxt.trimmed().isEmpty()) {
+            set_txt_sql(w_Rtxt);
+            txt_back_formula->setPlainText(txt_formula->toPlainText());
+        } else {
+            read_default_sql(state_.curr_path);
+        }
+        enabled_run_sh(false);
+
+        combo_type_sh_init();
+        combo_excel_formula_init();
+    });
+}
+
+void FormulaEditor::enabled_run_sh(bool enabled) {
+    member("enabled_run_sh", [&] {
+        t_ok_sql->setVisible(enabled);
+        QAction* run = toolButton(QStringLiteral("t_run_sh"));
+        run->setEnabled(enabled);
+        run->setProperty("image", enabled ? QStringLiteral("t_run_sh") : QStringLiteral("t_run_sh_dis"));
+    });
+}
+
+void FormulaEditor::setText(QString& text) {
+    member("Text", [&] {
+        {
+            QryFlagRaised raised(state_.sql_set_flag);
+            txt_formula->setPlainText(text);
+        }
+        txt_back_formula->setPlainText(txt_formula->toPlainText());
+    });
+}
+
+QString FormulaEditor::Text() {
+    return member("Text", QString(), [&] { return txt_formula->toPlainText(); });
+}
+
+void FormulaEditor::setSqlStr(QString& text) {
+    member("SqlStr", [&] {
+        {
+            QryFlagRaised raised(state_.sql_set_flag);
+            txt_formula->setPlainText(text);
+        }
+        txt_back_formula->setPlainText(txt_formula->toPlainText());
+        enabled_run_sh(true);
+    });
+}
+
+QString FormulaEditor::SqlStr() {
+    return member("SqlStr", QString(), [&] { return txt_formula->toPlainText(); });
+}
+
+void FormulaEditor::set_txt_sql(const QString& text) {
+    member("set_txt_sql", [&] {
+        QryFlagRaised raised(state_.sql_set_flag);
+        txt_formula->setPlainText(text);
+    });
+}
+
+void FormulaEditor::read_default_sql(const QString&) {
+    member("read_default_sql", [&] {
+        QTextCursor all(txt_formula->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat format;
+        format.setFontFamilies({QStringLiteral("MS Sans Serif")});
+        all.mergeCharFormat(format);
+        txt_back_formula->setPlainText(txt_formula->toPlainText());
+        enabled_run_sh(false);
+    });
+}
+
+void FormulaEditor::txt_formula_Change() {
+    member("txt_formula_Change", [&] {
+        if (state_.sql_set_flag)
+            return;
+        if (txt_formula->toPlainText() != state_.last_auto_sql) {
+            state_.sw_auto = noLetter();
+            toolButton(QStringLiteral("t_make_sql"))->setProperty("image", QStringLiteral("t_make_sql_2"));
+        }
+    });
+}
+
+void FormulaEditor::update_sw_auto_icon() {
+    member("update_sw_auto_icon", [&] {
+        toolButton(QStringLiteral("t_make_sql"))
+            ->setProperty("image", state_.sw_auto.trimmed() == yesLetter() ? QStringLiteral("t_make_sql")
+                                                                            : QStringLiteral("t_make_sql_2"));
+    });
+}
+
+void FormulaEditor::refresh_after_copy() {
+    member("refresh_after_copy", [&] {
+        toolButton(QStringLiteral("t_make_sql"))
+            ->setProperty("image", state_.copied_auto_letter == yesLetter() ? QStringLiteral("t_make_sql")
+                                                                             : QStringLiteral("t_make_sql_2"));
+    });
+}
+
+void FormulaEditor::txt_formula_zoom() {
+    member("txt_formula_zoom", [&] {
+        // Enlarged, the statement box also covers the tabs below it.
+        DesignerElement* box = elements_.find(QStringLiteral("txt_formula"));
+        const DesignerElement* tabs = elements_.find(QStringLiteral("SSTab1"));
+        const double extra = tabs->top + tabs->height - (box->top + box->height);
+        state_.formula_zoomed = !state_.formula_zoomed;
+        box->height += state_.formula_zoomed ? extra : -state_.zoom_extra;
+        state_.zoom_extra = state_.formula_zoomed ? extra : 0;
+        ElementCollection::place(*box);
+        txt_formula->raise();
+    });
+}
+
+} // namespace veltra::qry

@@ -1,0 +1,45 @@
+#pragma once
+// The state values of one designer control: what its members expose or
+// depend on beside the texts of its visible elements.
+
+#include <QString>
+
+namespace veltra::qry {
+
+struct FormulaEditorState {
+    bool ShowKnisaFlg = false;
+    QString sw_auto;          // the yes letter while the statement is the generated one
+    QString no_knisa;         // menu entry the query belongs to
+    int num_duv = 0;          // generator whose dictionary is loaded; -1 the general one
+    QString StatusForRead;    // "REGULAR", "HATAKA", "DUV_LIST" or "EnterChanged"
+    QString login_user;       // the signed-in user given to Load_Editor
+    QString sw_UpAdd;         // "ADD" or "UPDATE"
+    bool sql_set_flag = false;  // the control itself writes the statement box
+    bool type_set_flag = false; // type_sheilta (let) changes the type list
+    qint32 help_idx = 0;
+
+    // Shared values Load_Editor sets.
+    QString curr_path;
+    QString default_parm_iturit_path;
+    int optimal_width = 0;
+    int optimal_height = 0;
+    int curr_h_res = 0;
+    int curr_v_res = 0;
+    int res_factor_1020 = 0;
+    int res_factor_615 = 0;
+    QString curr_tree;
+
+    // The statement the builder made last: a hand edit that differs from it
+    // turns sw_auto into the no letter.
+    QString last_auto_sql;
+    // The automatic letter of the query the copy window copied last.
+    QString copied_auto_letter;
+    // Rows of the screen tree when it was first finished; parameter nodes
+    // added later lie below.
+    int screen_base_rows = 0;
+    // The statement box is enlarged by zoom_extra twips.
+    bool formula_zoomed = false;
+    double zoom_extra = 0;
+};
+
+} // namespace veltra::qry

@@ -1,0 +1,32 @@
+#include "shell/designer_messages.h"
+
+namespace veltra::qry {
+
+QString designerMessageText(int code) {
+    static const char* const texts[] = {
+        "לא תתכן כותרת ללא סוג",
+        "יש להזין לפחות נתוני עמודה אחת בטבלת תוצאות השאילתה",
+        "יש לבחור שם שאילתה יעד",
+        "יש לבחור מספר שאילתה יעד",
+        "יש לבחור שאילתה להעתקה",
+        "יש לבחור מספר כניסה",
+        "חובה להזין שם שאילתה",
+        "משפט ה- SQL חייב להתחיל ב- SELECT",
+        "יש להקיש מספר שאילתה",
+        "לא קיים קובץ לטעינת המחולל",
+        "לא נבחר אופרטור ",
+        "לשאילתה המיועדת לבניית טבלת ציר יש להגדיר לפחות שדה אחד עם פונקציה",
+        "לשאילתה המיועדת לניתוח המידע יש להגדיר לפחות שדה אחד עם פונקציה",
+        "המספר צריך להיות בין 1 ל ",
+    };
+    if (code < 1 || code > 14)
+        return QString();
+    QString text = QString::fromUtf8(texts[code - 1]);
+    if (code == 14)
+        text += QString::number(32767);
+    return text;
+}
+
+QString designerMessageTitle() { return QString::fromUtf8("אשף השאילתות"); }
+
+} // namespace veltra::qry

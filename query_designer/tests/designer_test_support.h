@@ -1,0 +1,84 @@
+#pragma once
+// The designer control as the client gets it: made by its programmatic
+// identifier after the library's registration, started with Load_Editor over
+// catalogue files laid down in code page 1255, every message box it shows
+// recorded and answered.
+
+#include "register_qrycomposer.h"
+#include "shell/FormulaEditor.h"
+
+#include "codepage/codepage.h"
+#include "message_box/message_box.h"
+#include "object_factory/object_factory.h"
+#include "testing/test_support.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace veltra::qry::testing {
+
+// A line of the general dictionary: group, table, table title, field, field
+// title (Hebrew titles in visual order, as the host writes them), type.
+inline QString generalDicLine(const QString& group, const QString& table, const QString& tableTitle,
+                              const QString& field, const QString& fieldTitle, const QString& type) {
+    return group.leftJustified(20) + table.leftJustified(20) + tableTitle.leftJustified(20) +
+           field.leftJustified(20) + fieldTitle.leftJustified(18) + type.leftJustified(5);
+}
+
+class DesignerTest : public ::testing::Test {
+protected:
+    veltra::testing::ScratchFolders folders;
+    std::unique_ptr<FormulaEditor> editor;
+    QList<msgbox::Request> boxes;
+
+    void SetUp() override {
+        msgbox::setAnswerer([this](const msgbox::Request& r) {
+            boxes.append(r);
+            return int(msgbox::Ok);
+        });
+        register_QryComposer();
+        editor.reset(ObjectFactory::createAs<FormulaEditor>(QStringLiteral("QryComposer.FormulaEditor")));
+        ASSERT_TRUE(editor);
+        QDir().mkpath(base() + QStringLiteral("duv_files"));
+        writeLines(dicFile(), {generalDicLine(QStringLiteral("תוריכמ"), QStringLiteral("orders"),
+                                              QStringLiteral("תונמזה"), QStringLiteral("order_no"),
+                                              QStringLiteral("הנמזה 'סמ"), QStringLiteral("1")),
+                               generalDicLine(QStringLiteral("תוריכמ"), QStringLiteral("orders"),
+                                              QStringLiteral("תונמזה"), QStringLiteral("cust_name"),
+                                              QStringLiteral("חוקל םש"), QStringLiteral("128")),
+                               generalDicLine(QStringLiteral("תוריכמ"), QStringLiteral("items"),
+                                              QStringLiteral("םיטירפ"), QStringLiteral("item_no"),
+                                              QStringLiteral("טירפ"), QStringLiteral("0"))});
+        writeLines(base() + QStringLiteral("duv_files/excel_func.z2u"), {QStringLiteral("SUM=SUM()")});
+        writeLines(base() + QStringLiteral("duv_files/duv_names.rec"), {});
+    }
+
+    void TearDown() override {
+        editor.reset();
+        msgbox::setAnswerer({});
+    }
+
+    QString base() const { return folders.program(); }
+    QString dicFile() const { return base() + QStringLiteral("duv_files/veltra_dic.rec"); }
+
+    static void writeLines(const QString& path, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += codepage::encode(line) + "\r\n";
+        veltra::testing::writeFileBytes(path, bytes);
+    }
+
+    // Starts the control as the client does, at a screen of width x height
+    // for a design of designWidth x 600.
+    void start(int width = 800, int height = 600, int designWidth = 800, bool showEntry = false) {
+        editor->setMenuEnterVisable(showEntry);
+        QString statement, path = base(), entry;
+        editor->Load_Editor(dicFile(), base() + QStringLiteral("duv_files/func.z2u"),
+                            folders.temp() + QStringLiteral("screen.z2u"), statement, path, QString(), QString(),
+                            QStringLiteral("user1"), width, height, designWidth, 600, &entry);
+    }
+};
+
+} // namespace veltra::qry::testing

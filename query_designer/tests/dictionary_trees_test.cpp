@@ -1,0 +1,89 @@
+// The catalogue trees as start-up loads them from the host's files.
+
+#include "designer_test_support.h"
+
+#include "grid/flex_grid.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace veltra::qry::testing {
+namespace {
+
+class DictionaryTreesTest : public DesignerTest {
+protected:
+    static QStringList column(grid::FlexGrid* g, int col) {
+        QStringList out;
+        for (int r = 0; r < g->Rows(); ++r)
+            out << g->TextMatrix(r, col);
+        return out;
+    }
+};
+
+TEST_F(DictionaryTreesTest, TheGeneralDictionaryGivesGroupsTablesAndFields) {
+    start();
+    grid::FlexGrid* db = editor->flex_db;
+    EXPECT_EQ(column(db, 0), (QStringList{QString::fromUtf8("מכירות"), QString::fromUtf8("הזמנות"),
+                                          QString::fromUtf8("הזמנות"), QString::fromUtf8("מס' הזמנה"),
+                                          QString::fromUtf8("שם לקוח"), QString::fromUtf8("פריטים"),
+                                          QString::fromUtf8("פריטים"), QString::fromUtf8("פריט")}));
+    EXPECT_EQ(column(db, 1), (QStringList{"f", "f", "s", "s", "s", "f", "s", "s"}));
+    EXPECT_EQ(db->TextMatrix(3, 2), QStringLiteral("orders.order_no,"));
+    EXPECT_EQ(db->TextMatrix(4, 3), QStringLiteral("128"));
+    EXPECT_EQ(db->TextMatrix(3, 3), QStringLiteral("1  ")) << "three characters, padded";
+    EXPECT_EQ(db->RowOutlineLevel(0), 0);
+    EXPECT_EQ(db->RowOutlineLevel(1), 1);
+    EXPECT_EQ(db->RowOutlineLevel(3), 2);
+    EXPECT_EQ(db->IsCollapsed(0), grid::OutlineCollapsed);
+    EXPECT_TRUE(db->RowHidden(1)) << "every folder closed: only the top level shows";
+    EXPECT_EQ(editor->lbl_duv->text(), QString::fromUtf8("כללי"));
+    EXPECT_EQ(db->Row(), 0);
+}
+
+TEST_F(DictionaryTreesTest, TheScreenTreeEndsWithTheParametersFolder) {
+    const QString screen = folders.temp() + QStringLiteral("screen.z2u");
+    writeLines(screen, {QStringLiteral("\"fNULL                orders              orders              \""),
+                        QStringLiteral("\"sorders              cust_name           ") +
+                            QString::fromUtf8("שם לקוח").leftJustified(50) + QStringLiteral("128 \"")});
+    start();
+    grid::FlexGrid* tree = editor->flex_screen;
+    ASSERT_EQ(tree->Rows(), 3);
+    EXPECT_EQ(tree->TextMatrix(0, 0), QStringLiteral("orders"));
+    EXPECT_EQ(tree->TextMatrix(1, 2), QStringLiteral("?orders.cust_name?"));
+    EXPECT_EQ(tree->TextMatrix(1, 0), QString::fromUtf8("שם לקוח"));
+    EXPECT_EQ(tree->TextMatrix(2, 0), QString::fromUtf8("פרמטרים"));
+    EXPECT_EQ(tree->TextMatrix(2, 2), QStringLiteral("SP"));
+    EXPECT_EQ(tree->CellForeColor(2, 0), QColor(128, 0, 0));
+    EXPECT_EQ(editor->state().screen_base_rows, 3);
+}
+
+TEST_F(DictionaryTreesTest, TheFunctionsAndGeneratorListsEndWithTheirBuiltInEntries) {
+    writeLines(base() + QStringLiteral("duv_files/func.z2u"),
+               {QStringLiteral("f NULL                ") + QStringLiteral("Math"),
+                QStringLiteral("s Math                ") + QStringLiteral("ABS")});
+    writeLines(base() + QStringLiteral("duv_files/duv_names.rec"),
+               {QStringLiteral("01 sales").leftJustified(31) + QStringLiteral("orders").leftJustified(26) +
+                QStringLiteral("12").leftJustified(10) + QStringLiteral("7")});
+    start();
+    const QStringList functions = column(editor->flex_func, 2);
+    EXPECT_EQ(functions.mid(0, 3), (QStringList{"Math", "ABS", "Special Fields"}));
+    EXPECT_EQ(functions.last(), QStringLiteral("'?sp.User?'"));
+    grid::FlexGrid* duv = editor->flex_duv_list;
+    ASSERT_EQ(duv->Rows(), 3);
+    EXPECT_EQ(duv->TextMatrix(1, 0), QStringLiteral("     12       orders"));
+    EXPECT_EQ(duv->TextMatrix(1, 3), QStringLiteral("7"));
+    EXPECT_EQ(duv->TextMatrix(2, 0), QString::fromUtf8("כללי"));
+    EXPECT_EQ(duv->TextMatrix(2, 3), QStringLiteral("-1"));
+}
+
+TEST_F(DictionaryTreesTest, AMissingDictionaryShowsMessageTenAndKeepsTheTree) {
+    QFile::remove(dicFile());
+    start();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("לא קיים קובץ לטעינת המחולל"));
+    EXPECT_EQ(editor->flex_db->Rows(), 0);
+    EXPECT_EQ(editor->combo_type_sh->count(), 4) << "start-up goes on";
+}
+
+} // namespace
+} // namespace veltra::qry::testing
