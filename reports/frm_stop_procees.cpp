@@ -1,7 +1,6 @@
 #include "frm_stop_procees.h"
 
 #include "CaptionModule.h"
-#include "MsgBoxModule.h"
 #include "VORIREV.h"
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -108,7 +107,9 @@ void frm_stop_procees::img_stop_p_MouseUp() {
     const QString title = GetCaption(QStringLiteral("msg_to_user"), QStringLiteral("הודעה"));
     QString& question = foundationState().g_hodaa_text;
     question = GetMessage(QStringLiteral("38"), QStringLiteral("האם אתה בטוח שברצונך להפסיק את היישום"));
-    if (MsgBox(question, msgbox::YesNo | msgbox::Question, title) == msgbox::Yes) {
+    // Asked directly: the program's message box would take this window down,
+    // and after No it must stay while the client waits on.
+    if (msgbox::show(this, question, msgbox::YesNo | msgbox::Question, title) == msgbox::Yes) {
         if (vb::Trim(sessionState().sw_relaunch) == QLatin1String("1"))
             open_process_by_shell(QVariant(QString()), QString());
         // At once: no window is asked to unload.
