@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
 #include <QScopeGuard>
 #include <algorithm>
 #include <limits>
@@ -118,7 +119,8 @@ void open_frm_cols_to_select(const QVariant& caller) {
         reportsState().g_cols_to_select_caller = caller.toString();
         VORIREV& main = VORIREV::get();
         QWidget* screen = main.ActiveForm();
-        auto* chooser = new frm_cols_to_select(&main);
+        // The chooser's Cancel may unload it while it is shown.
+        const QPointer<frm_cols_to_select> chooser = new frm_cols_to_select(&main);
         const auto release = qScopeGuard([chooser] { unloadForm(chooser); });
         chooser->before_print_flex();
         if (!screen || !QMetaObject::invokeMethod(screen, "fill_frm_cols_to_select"))

@@ -16,4 +16,10 @@ void showWaitPointer() {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
+void showBusyArrowPointer() {
+    const QCursor* current = QGuiApplication::overrideCursor();
+    if (!current || current->shape() != Qt::BusyCursor)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+}
+
 } // namespace veltra

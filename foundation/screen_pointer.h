@@ -8,5 +8,8 @@ namespace veltra {
 void resetScreenPointer();
 // The hourglass over the whole client while it waits for the host.
 void showWaitPointer();
+// The arrow with the hourglass over the whole client: it waits, and still
+// takes a click.
+void showBusyArrowPointer();
 
 } // namespace veltra

@@ -5,7 +5,6 @@
 #include "command_toolbar.h"
 #include "event_guard.h"
 #include "field_types.h"
-#include "frm_cols_to_select.h"
 #include "frm_tikshoret.h"
 #include "grid/flex_grid.h"
 #include "VlpTextBox.h"
@@ -112,14 +111,6 @@ QWidget* kelet::ActiveControl() const {
 }
 
 int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }
-
-void kelet::fill_frm_cols_to_select() {
-    frm_cols_to_select* chooser = frm_cols_to_select::loaded();
-    if (!chooser)
-        throw vb::VbError(vb::ObjectNotSet);
-    for (int col = flex->FixedCols(); col < flex->Cols(); ++col)
-        chooser->add_column(flex->FixedRows() > 0 ? flex->TextMatrix(0, col) : QString(), col);
-}
 
 // --- What the main window's commands call ------------------------------------
 

@@ -396,6 +396,12 @@ public:
     virtual void design_curr_win();
     // Fills the column chooser for the grid g_cols_to_select_caller names.
     Q_INVOKABLE virtual void fill_frm_cols_to_select();
+    // Draws the grid's rows, in the chooser's chosen columns and order, into
+    // the printed-columns preview.
+    Q_INVOKABLE virtual void final_print_flex();
+    // Fills the analysis window's grid with the chooser's chosen columns and
+    // the fields ticked to total.
+    Q_INVOKABLE virtual void flex_analyze();
 
     // --- Value formatting, field looks, validation, values for the host --------------------
     // (kelet_format.cpp, kelet_looks.cpp, kelet_validation.cpp, kelet_host_values.cpp)

@@ -1,22 +1,15 @@
 #include "frm_expose_hide_cols.h"
 
 #include "event_guard.h"
+#include "geometry/twips.h"
 #include "grid/flex_grid.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "twips_place.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace veltra {
-
-namespace {
-
-// The tick cell's text when ticked.
-const QString kTicked = QStringLiteral("-1");
-
-} // namespace
 
 frm_expose_hide_cols::frm_expose_hide_cols(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_expose_hide_cols"));
@@ -27,15 +20,14 @@ frm_expose_hide_cols::frm_expose_hide_cols(QWidget* parent) : QDialog(parent) {
     flex_expose_cols->setObjectName(QStringLiteral("flex_expose_cols"));
     cmd_ok = new QPushButton(QStringLiteral("אישור"), this);
     cmd_cancel = new QPushButton(QStringLiteral("ביטול"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmd_ok);
-    buttons->addWidget(cmd_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(flex_expose_cols);
-    layout->addLayout(buttons);
+    // The table over the two buttons, OK on the right.
+    placeTwips(flex_expose_cols, 60, 60, 3315, 3480);
+    placeTwips(cmd_ok, 1860, 3660, 1215, 420);
+    placeTwips(cmd_cancel, 360, 3660, 1215, 420);
     connect(cmd_ok, &QPushButton::clicked, this, &frm_expose_hide_cols::cmd_ok_Click);
     connect(cmd_cancel, &QPushButton::clicked, this, &frm_expose_hide_cols::cmd_cancel_Click);
-    connect(flex_expose_cols, &grid::FlexGrid::Click, this, &frm_expose_hide_cols::flex_expose_cols_Click);
+    connect(flex_expose_cols, &grid::FlexGrid::EnterCell, this, &frm_expose_hide_cols::flex_expose_cols_EnterCell);
+    resize(twips::toPixels(kClientWidth), twips::toPixels(kClientHeight));
 
     guarded(QStringLiteral("Form_Load---frm_expose_hide_cols"), [this] {
         grid::FlexGrid& list = *flex_expose_cols;
@@ -47,6 +39,7 @@ frm_expose_hide_cols::frm_expose_hide_cols(QWidget* parent) : QDialog(parent) {
         list.setTextMatrix(0, 0, QStringLiteral("עמודה"));
         list.setTextMatrix(0, 1, QStringLiteral("בטל הסתרה"));
         list.setCell(grid::cell::Alignment, 0, 0, int(grid::AlignCenterCenter), 0, 1);
+        list.setColWidth(0, std::max(0, twipsOf(&list, "Width") - list.ColWidth(1) - 100));
         list.setColDataType(1, grid::DataTypeBoolean);
         kelet::active().Initialize_flex_expose_cols();
     });
@@ -54,13 +47,12 @@ frm_expose_hide_cols::frm_expose_hide_cols(QWidget* parent) : QDialog(parent) {
 
 frm_expose_hide_cols::~frm_expose_hide_cols() { loadedForms().unload(this); }
 
-void frm_expose_hide_cols::flex_expose_cols_Click() {
-    guarded(QStringLiteral("flex_expose_cols_Click"), [this] {
+// Only the tick boxes can be changed.
+void frm_expose_hide_cols::flex_expose_cols_EnterCell() {
+    guarded(QStringLiteral("flex_expose_cols_EnterCell"), [this] {
         grid::FlexGrid& list = *flex_expose_cols;
-        const int row = list.Row(), col = list.Col();
-        if (row < 1 || col < 0 || list.ColDataType(col) != grid::DataTypeBoolean)
-            return;
-        list.setTextMatrix(row, col, list.TextMatrix(row, col) == kTicked ? QString() : kTicked);
+        list.setEditable(list.ColDataType(list.Col()) == grid::DataTypeBoolean ? grid::EditKeyboardMouse
+                                                                               : grid::EditNone);
     });
 }
 

@@ -2,7 +2,7 @@
 // The window in which the user chooses hidden columns of the active screen to
 // show again: the screen lists its hidden columns in flex_expose_cols (the
 // column's caption, the tick, the grid column number), and OK has the
-// screen show the ticked ones. A click on a tick cell ticks or clears it.
+// screen show the ticked ones. Only the tick cells can be changed.
 
 #include <QDialog>
 
@@ -25,11 +25,15 @@ public:
     QPushButton* cmd_ok;
     QPushButton* cmd_cancel;
 
+    // The designed client area, twips.
+    static constexpr int kClientWidth = 3435;
+    static constexpr int kClientHeight = 4200;
+
     void cmd_ok_Click();
     void cmd_cancel_Click();
 
 private:
-    void flex_expose_cols_Click();
+    void flex_expose_cols_EnterCell();
 };
 
 } // namespace veltra

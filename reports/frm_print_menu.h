@@ -1,9 +1,13 @@
 #pragma once
-// The floating report-window tab strip: callers ask whether it is loaded,
-// and show, hide, enable and unload it. Its entries stand one under the
-// other inside the frame TabFrame: entry n is the label lbl_tab_print(n)
-// over the shape shp_tab_print(n); element 0 of both arrays is the template
-// the others are loaded from.
+// The report-window tab strip: the host's window tabs as a column of
+// labelled tabs, one click to switch between the windows of a running entry
+// and its report windows. Entry n is the label lbl_tab_print(n) over the
+// shape shp_tab_print(n) and the picture img_tab_print(n) (right to left) or
+// img_tab_print_eng(n) (left to right); element 0 of each array is the
+// template the others are loaded from. A click on another tab asks the host
+// to switch (TAB, or ICON for a tab without a window); the current tab only
+// brings its window forward. Closed by the user while an entry runs, it
+// stays, and the program's exit question comes instead.
 
 #include <QList>
 #include <QString>
@@ -27,23 +31,42 @@ public:
     static frm_print_menu& get();
 
     QFrame* TabFrame;
+    QLabel* PrntWinBkrnd;
+    QLabel* bkrnd;
+    QLabel* lbl_teur;
     // Elements by index; an element not loaded is nullptr.
     QList<QLabel*> lbl_tab_print;
     QList<QFrame*> shp_tab_print;
+    QList<QLabel*> img_tab_print;
+    QList<QLabel*> img_tab_print_eng;
 
-    // Loads element n of the label and shape arrays from the templates; an
-    // element already loaded stays as it is.
+    // Loads element n of the label, shape and picture arrays from the
+    // templates; an element already loaded stays as it is.
     void load_tab_entry(int n);
-    // Marks the entry of that window as the current one.
+    // Highlights the tab of that window (tab 1 when it has none) and shows
+    // every tab.
     void focus_lbl_tab_print(const QString& win_name);
-    // Picks tab index as a click on it does: it becomes the selected print
-    // tab (the host's bringing its window forward comes with the strip's
-    // own clicks).
+    // A click on tab index.
     void lbl_tab_print_Click(int16_t index);
-    // The window whose entry is the current one.
+    // The window whose tab was last highlighted.
     QString current_tab_win() const { return current_tab_win_; }
 
+    // The left-to-right window's place, twips.
+    static constexpr int kEnglishWidth = 2945;
+    static constexpr int kEnglishHeight = 5610;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    void Form_Load();
+    void Form_Activate();
+    void Form_Click();
+    void Form_GotFocus();
+    QLabel* tabPicture(int n) const;
     QString current_tab_win_;
 };
 

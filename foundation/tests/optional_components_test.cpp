@@ -166,6 +166,8 @@ TEST_F(OptionalComponentsTest, TheColumnChooserIsFilledByTheActiveScreenAndRelea
     screen->flex->setFixedCols(1);
     screen->flex->setTextMatrix(0, 1, QStringLiteral("Customer"));
     screen->flex->setTextMatrix(0, 2, QStringLiteral("Amount"));
+    screen->arr_sade.reset(2);
+    screen->state.num_sadot = 2;
     for (const char* mode : {"print_flex", "group_flex"}) {
         SCOPED_TRACE(mode);
         QStringList offered;

@@ -141,7 +141,7 @@ TEST_F(ColumnLocksTest, TheHiddenColumnsWindowListsEveryHiddenColumnAndShowsTheT
 
     // The user ticks the definition-hidden column 5 and confirms.
     list.Select(2, 1);
-    emit list.Click();
+    list.EditCell();
     EXPECT_EQ(list.TextMatrix(2, 1), "-1");
     window.cmd_ok_Click();
     EXPECT_FALSE(flex().ColHidden(5));

@@ -234,9 +234,13 @@ public:
     int MouseCol() const { return mouseCol_; }
     int Editable() const { return editable_; }
     void setEditable(int mode) { editable_ = mode; }
-    // Opens the cell editor on the current cell (whatever Editable says).
+    // Opens the cell editor on the current cell (whatever Editable says);
+    // on a Boolean column it toggles the cell's check box instead.
     void EditCell();
     bool isEditing() const;
+    // Whether a Boolean cell's text stands for a ticked box ("-1", any other
+    // number but 0, "True").
+    static bool isTicked(const QString& text);
     // Closes the open cell editor: its text goes into the cell (through
     // ValidateEdit and AfterEdit), or with cancel the cell stays as it was.
     // False when ValidateEdit kept the editor open.

@@ -1,7 +1,9 @@
 // Editing a cell: the editor opens on typing (Editable), F2, Enter or
 // EditCell, raises BeforeEdit and StartEdit (either may cancel), ChangeEdit
 // on every change the user makes, and on leaving ValidateEdit (a cancel
-// keeps the editor open) and AfterEdit.
+// keeps the editor open) and AfterEdit. A cell of a Boolean column opens no
+// editor: the same start (or a click, when Editable) toggles its check box
+// between "-1" and "0", then AfterEdit.
 
 #include "flex_grid.h"
 
@@ -53,6 +55,12 @@ bool FlexGrid::beginEdit(const QString& text, bool typed) {
     refreshOutline();
     if (model_->storage().rowHidden(row_) || model_->storage().column(col_).hidden)
         return false;
+    if (ColDataType(col_) == DataTypeBoolean) {
+        const int r = row_, c = col_;
+        model_->setText(r, c, isTicked(TextMatrix(r, c)) ? QStringLiteral("0") : QStringLiteral("-1"));
+        emit AfterEdit(r, c);
+        return true;
+    }
     ensureVisible(row_, col_);
     panes_->ensureLayout();
 
@@ -147,6 +155,10 @@ bool FlexGrid::editorKeyEvent(QKeyEvent* e) {
         return true;
     }
     return false;
+}
+
+bool FlexGrid::isTicked(const QString& text) {
+    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || (vb::IsNumeric(text) && vb::Val(text) != 0);
 }
 
 void FlexGrid::EditCell() {

@@ -193,6 +193,9 @@ bool FlexGrid::mouseEvent(QWidget* viewport, QMouseEvent* e) {
             } else if (moveCurrent(row, col, row, col)) {
                 ensureVisible(row, col);
                 selecting_ = true;
+                // A check box answers a single click.
+                if (editable_ != EditNone && row == row_ && col == col_ && ColDataType(col) == DataTypeBoolean)
+                    beginEdit(TextMatrix(row_, col_), false);
             }
         }
         return true;
@@ -234,7 +237,10 @@ bool FlexGrid::mouseEvent(QWidget* viewport, QMouseEvent* e) {
         if (buttonCode(e->button()) != LeftButton)
             return true;
         emit DblClick();
-        if (editable_ == EditKeyboardMouse && row == row_ && col == col_ && scrollable && !editor_->isOpen())
+        // The second click of a check box toggles it as the first did.
+        if (editable_ != EditNone && row == row_ && col == col_ && scrollable && ColDataType(col) == DataTypeBoolean)
+            beginEdit(TextMatrix(row_, col_), false);
+        else if (editable_ == EditKeyboardMouse && row == row_ && col == col_ && scrollable && !editor_->isOpen())
             beginEdit(TextMatrix(row_, col_), false);
         return true;
     }

@@ -4,7 +4,9 @@
 #include "grid_model.h"
 #include "vb/vb_values.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -138,7 +140,14 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
     }
 
     const QString text = model_.displayText(r, c);
-    if (!text.isEmpty() && content.width() > 0) {
+    if (!fixed && grid_.ColDataType(c) == DataTypeBoolean) {
+        // A Boolean cell is its check box, centred.
+        QStyleOptionButton box;
+        const int side = std::min(16, std::max(0, rect.height() - 2));
+        box.rect = QRect(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+        box.state = QStyle::State_Enabled | (FlexGrid::isTicked(text) ? QStyle::State_On : QStyle::State_Off);
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+    } else if (!text.isEmpty() && content.width() > 0) {
         const QColor& fore = selected ? pal.color(QPalette::HighlightedText)
                              : cs && cs->fore.isValid() ? cs->fore
                              : fixed                    ? grid_.foreColorFixed_

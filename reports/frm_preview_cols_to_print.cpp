@@ -1,0 +1,176 @@
+#include "frm_preview_cols_to_print.h"
+
+#include "CaptionModule.h"
+#include "VORIREV.h"
+#include "event_guard.h"
+#include "foundation_state.h"
+#include "loaded_forms.h"
+#include "mdl_printers.h"
+#include "station_settings.h"
+#include "twips_place.h"
+
+#include "geometry/twips.h"
+#include "object_factory/object_factory.h"
+#include "print/print_preview.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <memory>
+
+namespace veltra {
+namespace {
+
+frm_preview_cols_to_print* previewInstance = nullptr;
+
+// The printer picture of the window's own print button.
+QPixmap printerPicture() {
+    QPixmap pixmap(30, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(40, 40, 40));
+    p.setBrush(QColor(235, 235, 235));
+    p.drawRect(9, 1, 12, 4);
+    p.setBrush(QColor(120, 120, 130));
+    p.drawRect(5, 5, 20, 6);
+    p.setBrush(Qt::white);
+    p.drawRect(9, 9, 12, 4);
+    return pixmap;
+}
+
+// A fault of the printing is shown as a plain box with the statement it
+// happened at.
+template <class Body>
+void printingGuard(const char* procedure, Body&& body) {
+    int line = 0;
+    try {
+        body(line);
+    } catch (const vb::VbError& e) {
+        reportEscaped(e.number(), e.description(), QString::fromLatin1(procedure) + QString::number(line), false);
+    } catch (const std::exception& e) {
+        reportEscaped(kInternalError, QString::fromLocal8Bit(e.what()),
+                      QString::fromLatin1(procedure) + QString::number(line), false);
+    }
+}
+
+} // namespace
+
+frm_preview_cols_to_print::frm_preview_cols_to_print(QWidget* parent)
+    : QWidget(parent, Qt::Window), vp_cols_to_print(new print::PrintPreview(this)), picBtn(new QToolButton(this)),
+      img(new QLabel(this)) {
+    setObjectName(QStringLiteral("frm_preview_cols_to_print"));
+    vp_cols_to_print->setObjectName(QStringLiteral("vp_cols_to_print"));
+    picBtn->setObjectName(QStringLiteral("picBtn"));
+    picBtn->setToolTip(QStringLiteral("שלח למדפסת"));
+    picBtn->setAutoRaise(true);
+    picBtn->hide();
+    img->setObjectName(QStringLiteral("img"));
+    img->setPixmap(printerPicture());
+    img->hide();
+    connect(picBtn, &QToolButton::clicked, this, [this] {
+        guarded(QStringLiteral("picBtn_Click"), [this] { showTovrelPrinterDialogAndPrint(); });
+    });
+    loadedForms().load(this);
+    previewInstance = this;
+    Form_Load();
+}
+
+frm_preview_cols_to_print::~frm_preview_cols_to_print() {
+    if (previewInstance == this)
+        previewInstance = nullptr;
+    loadedForms().unload(this);
+}
+
+frm_preview_cols_to_print* frm_preview_cols_to_print::loaded() {
+    return previewInstance && loadedForms().indexOf(previewInstance) >= 0 ? previewInstance : nullptr;
+}
+
+void frm_preview_cols_to_print::Form_Load() {
+    guarded(QStringLiteral("Form_Load---"), [this] {
+        setWindowTitle(GetCaption(QStringLiteral("frmPreviewColsToPrintCaption"),
+                                  QStringLiteral("מבט לעמודות שנבחרו להדפסה:")));
+        setLayoutDirection(foundationState().sw_rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        const int screenWidth = twips::fromPixels(foundationState().g_screen_width);
+        const int screenHeight = twips::fromPixels(foundationState().g_screen_height);
+        placeTwips(this, 300, 1005, screenWidth - 400, screenHeight - screenHeight / 4);
+        placeTwips(vp_cols_to_print, 0, 0, twipsOf(this, "Width"), twipsOf(this, "Height"));
+        if (stationSettings().g_printer_dialog != 1) {
+            vp_cols_to_print->setNavBar(print::PrintPreview::NavBar::WithoutPrint);
+            picBtn->setIcon(QIcon(img->pixmap()));
+            picBtn->setIconSize(img->pixmap().size());
+            placeTwips(picBtn, twipsOf(vp_cols_to_print, "Left") + 3000, twipsOf(vp_cols_to_print, "Top") + 20, 500,
+                       220);
+            picBtn->show();
+            picBtn->raise();
+        } else {
+            picBtn->hide();
+            vp_cols_to_print->setNavBar(print::PrintPreview::NavBar::WithPrint);
+        }
+    });
+}
+
+bool frm_preview_cols_to_print::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (e->type() == QEvent::Resize)
+        placeTwips(vp_cols_to_print, 0, 0, twips::fromPixels(width()), twips::fromPixels(height()));
+    return QWidget::event(e);
+}
+
+void frm_preview_cols_to_print::Form_Activate() {
+    guarded(QStringLiteral("Form_Activate---"), [] {
+        VORIREV* main = VORIREV::loaded();
+        QWidget* screen = main ? main->ActiveForm() : nullptr;
+        if (!screen || !QMetaObject::invokeMethod(screen, "final_print_flex"))
+            throw vb::VbError(screen ? vb::ObjectDoesNotSupport : vb::ObjectNotSet);
+    });
+}
+
+void frm_preview_cols_to_print::showTovrelPrinterDialogAndPrint() {
+    printingGuard("showTovrelPrinterDialogAndPrint At Line: ", [this](int& line) {
+        line = 10;
+        const std::unique_ptr<QObject> dialog(
+            ObjectFactory::create(QStringLiteral("TovrelPrinterDialog.PrinterDialogClass")));
+        if (!dialog)
+            throw vb::VbError(vb::CannotCreateObject);
+        line = 20;
+        const int pages = vp_cols_to_print->PageCount();
+        dialog->setProperty("PrinterName", stationSettings().g_printer_name);
+        dialog->setProperty("Max", pages);
+        dialog->setProperty("FromPage", 1);
+        dialog->setProperty("ToPage", pages);
+        line = 30;
+        bool chosen = false;
+        if (!QMetaObject::invokeMethod(dialog.get(), "ShowPrinter", Q_RETURN_ARG(bool, chosen)))
+            throw vb::VbError(vb::ObjectDoesNotSupport);
+        if (!chosen)
+            return;
+        line = 40;
+        PrintMyReport(dialog->property("PrinterName").toString(), int16_t(dialog->property("Copies").toInt()),
+                      int16_t(dialog->property("FromPage").toInt()), int16_t(dialog->property("ToPage").toInt()));
+    });
+}
+
+bool frm_preview_cols_to_print::PrintMyReport(const QString& printer_name, int16_t copies, int16_t from_page,
+                                              int16_t to_page) {
+    printingGuard("PrintMyReport At Line: ", [&](int& line) {
+        line = 10;
+        if (!check_exist_printer(printer_name))
+            return;
+        line = 20;
+        vp_cols_to_print->setDevice(printer_name);
+        line = 30;
+        for (int copy = 0; copy < copies; ++copy) {
+            if (from_page != 0 && to_page != 0)
+                vp_cols_to_print->PrintDoc(false, from_page, to_page);
+            else
+                vp_cols_to_print->PrintDoc(false);
+        }
+        line = 40;
+        stationSettings().g_printer_name = vp_cols_to_print->Device();
+    });
+    return true;
+}
+
+} // namespace veltra
