@@ -46,6 +46,10 @@ public:
     void insertRow(int at);
     void removeRow(int at);
     void reorderRows(int first, const std::vector<int>& order);
+    // Rows put in or taken out all over the grid at once: the views learn
+    // them in one catch-up, never row by row.
+    void insertRows(const std::vector<int>& before);
+    void removeSubtotalRows();
 
     // Whether rows changed that the views have not heard of.
     bool behind() const { return behind_; }
