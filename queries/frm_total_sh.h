@@ -108,7 +108,8 @@ private:
     void set_flex_group_properties();
     void analyze_calc_cols_sh(const QVariant& ignored, const QString& total_letter);
     void make_reverse_for_sort(int16_t col);
-    void sort_col_frm_total_sh(int16_t col);
+    // The column's sort kind; with sort_now the rows sorted by every kind set.
+    void sort_col_frm_total_sh(int16_t col, bool sort_now = true);
     void tipul_leading_field(int16_t j, int16_t i, const QString& format, const QString& word, int64_t back_color,
                              int64_t fore_color, const QString& total_letter);
     // The total-row pass: labels, outline, separator rows, alignment, fonts.

@@ -150,7 +150,7 @@ void frm_total_sh::analyze_calc_cols_sh(const QVariant&, const QString& total_le
         }
 
         // The sort: visual Hebrew turned to logical order for it, and back.
-        std::vector<int16_t> reversed;
+        std::vector<int16_t> reversed, sorted;
         for (int c = 1; c <= last && c - 1 < descriptors; ++c) {
             const sade_operation& d = arr_sade_operation[size_t(c - 1)];
             if (vb::Trim(d.operation) != sortWord())
@@ -159,8 +159,12 @@ void frm_total_sh::analyze_calc_cols_sh(const QVariant&, const QString& total_le
                 make_reverse_for_sort(int16_t(c));
                 reversed.push_back(int16_t(c));
             }
-            sort_col_frm_total_sh(int16_t(c));
+            sorted.push_back(int16_t(c));
         }
+        // Each sort column keeps its kind, so one stable sort over them
+        // all, left to right, orders the rows as sorting after each would.
+        for (size_t k = 0; k < sorted.size(); ++k)
+            sort_col_frm_total_sh(sorted[k], k + 1 == sorted.size());
         for (int16_t c : reversed)
             make_reverse_for_sort(c);
 
@@ -209,7 +213,7 @@ void frm_total_sh::make_reverse_for_sort(int16_t col) {
     });
 }
 
-void frm_total_sh::sort_col_frm_total_sh(int16_t col) {
+void frm_total_sh::sort_col_frm_total_sh(int16_t col, bool sort_now) {
     reported("sort_col_frm_total_sh", [&] {
         grid::FlexGrid& g = *flex_group_sh;
         const QString type = arr_sade_operation.at(size_t(col - 1)).type_code;
@@ -222,7 +226,7 @@ void frm_total_sh::sort_col_frm_total_sh(int16_t col) {
                                        "502", "504"})) {
             g.setColSort(col, grid::SortStringAscending);
         }
-        if (g.Rows() < 3 || g.Cols() < 1)
+        if (!sort_now || g.Rows() < 3 || g.Cols() < 1)
             return;
         g.Select(1, 0, g.Rows() - 1, g.Cols() - 1);
         g.setSort(grid::SortUseColSort);

@@ -73,12 +73,16 @@ void frm_total_sh::reorganize_sh() {
             const sade_operation& d =
                 size_t(col - 1) < arr_sade_operation.size() ? arr_sade_operation[size_t(col - 1)] : none;
             const int lastRow = g.Rows() - 1;
-            if (lastRow >= 1) {
-                const QString align = get_alignment(d.type_code);
-                if (align == QLatin1String("LEFT_ALIGN"))
-                    g.setCell(grid::cell::Alignment, 1, col, grid::AlignLeftCenter, lastRow, col);
-                else if (align == QLatin1String("RIGHT_ALIGN"))
-                    g.setCell(grid::cell::Alignment, 1, col, grid::AlignRightCenter, lastRow, col);
+            // Every row below the heading takes the type's alignment: the
+            // column's, the heading keeping its own.
+            const QString align = get_alignment(d.type_code);
+            const int alignment = align == QLatin1String("LEFT_ALIGN")    ? grid::AlignLeftCenter
+                                  : align == QLatin1String("RIGHT_ALIGN") ? grid::AlignRightCenter
+                                                                          : -1;
+            if (alignment >= 0 && lastRow >= 1) {
+                const int heading = g.CellAlignment(0, col);
+                g.setColAlignment(col, alignment);
+                g.setCellAlignment(0, col, heading);
             }
             // The font of a cell that is no total label: the same for every
             // such row below the heading, so it goes on in runs.
@@ -100,13 +104,14 @@ void frm_total_sh::reorganize_sh() {
             pendingSeparators_.clear();
             auto visit = [&](int r) {
                 const QString t = g.TextMatrix(r, col);
-                const QString trimmed = vb::Trim(t);
-                const QString w = trimmed.isEmpty() || !g.IsSubtotal(r) ? QString() : get_calc_save_word(t);
-                if (trimmed.isEmpty() || w.isEmpty()) {
-                    if (!trimmed.isEmpty() && trimmed == remembered)
+                const QStringView view = QStringView(t).trimmed();
+                const QString w = view.isEmpty() || !g.IsSubtotal(r) ? QString() : get_calc_save_word(t);
+                if (view.isEmpty() || w.isEmpty()) {
+                    if (!view.isEmpty() && view == remembered)
                         g.setTextMatrix(r, col, QString());
                     return;
                 }
+                const QString trimmed = view.toString();
                 labels.push_back(r);
                 remembered = vb::Trim(vb::Mid(t, w.size() + 1));
                 if (trimmed.startsWith(QLatin1String("Grand"))) {

@@ -172,6 +172,8 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
     auto shown = [&](double value) {
         return picture ? picture->format(value) : QString::number(value, 'g', 15);
     };
+    QFont boldFont = font();
+    boldFont.setBold(true);
     size_t inserted = 0; // new rows placed before the current group's row
     int changedFirst = std::numeric_limits<int>::max(), changedLast = -1;
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -228,11 +230,13 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
             if (fore.isValid())
                 style.fore = fore;
             if (bold) {
+                // One bold font shared by every cell that has no font of its own.
                 if (!style.hasFont) {
-                    style.font = font();
+                    style.font = boldFont;
                     style.hasFont = true;
+                } else if (!style.font.bold()) {
+                    style.font.setBold(true);
                 }
-                style.font.setBold(true);
             }
             st.dropEmptyStyle(row, c);
         }
