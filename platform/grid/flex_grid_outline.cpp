@@ -148,7 +148,8 @@ void FlexGrid::refreshOutline() {
                 owners.pop_back();
             }
         }
-        const bool hidden = closed > 0 || (!node && subtotals > 0);
+        // Walking up, the fixed rows above the first group belong to no node.
+        const bool hidden = !(upwards && r < fixedRows_) && (closed > 0 || (!node && subtotals > 0));
         if (st.outlineHidden(r) != hidden) {
             st.setOutlineHidden(r, hidden);
             panes_->setRowHidden(r, st.rowHidden(r));
