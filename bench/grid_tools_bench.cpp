@@ -10,6 +10,7 @@
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/grid_tools_bench
 
 #include "fresh_client.h"
+#include "host_field_line.h"
 
 #include "component_libraries.h"
 
@@ -43,21 +44,6 @@ QString cellOf(int r, int f) {
     return QStringLiteral("name %1 %2").arg(scrambled % 5000).arg(f);
 }
 
-// One field line of the host's definition.
-QString fieldLine(const QString& type) {
-    QString line(147, QLatin1Char(' '));
-    auto at = [&](int column, const QString& value) { line.replace(column - 1, value.size(), value); };
-    at(1, QStringLiteral("שדה"));
-    at(52, QStringLiteral("ל"));
-    at(53, QStringLiteral("   10"));
-    at(58, type);
-    at(121, QStringLiteral("5"));
-    at(126, QStringLiteral("5"));
-    at(132, QStringLiteral("ל"));
-    at(138, QStringLiteral("tbl"));
-    return line;
-}
-
 // A client with one input screen of twenty fields over that many records.
 class ScreenOfRecords {
 public:
@@ -76,7 +62,7 @@ public:
         simun_active_win_arr_win(1);
         make(QStringLiteral("BOF"), QStringLiteral("2"));
         for (int f = 1; f <= kFields; ++f)
-            make(QStringLiteral("fld_%1").arg(f), fieldLine(f == kNumberField ? QStringLiteral("5") : QStringLiteral("0")));
+            make(QStringLiteral("fld_%1").arg(f), bench::hostFieldLine(f == kNumberField ? QStringLiteral("5") : QStringLiteral("0")));
         make(QStringLiteral("EOF"), QString());
         texts_.reserve(size_t(records) * kFields);
         for (int r = 1; r <= records; ++r)

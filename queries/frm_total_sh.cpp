@@ -1,7 +1,13 @@
 #include "frm_total_sh.h"
 
+#include "CaptionModule.h"
+#include "VORIREV.h"
+#include "command_toolbar.h"
 #include "foundation_state.h"
 #include "kelet.h"
+#include "kelet_letters.h"
+#include "mdl_Maintenance.h"
+#include "mdl_nihul_windows.h"
 #include "kelet_fault.h"
 #include "loaded_forms.h"
 
@@ -10,6 +16,7 @@
 
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace veltra {
 
@@ -69,18 +76,56 @@ void frm_total_sh::set_arr_parm_sh_operation_value(int16_t i, const QString& val
     });
 }
 
+void frm_total_sh::add_element_arr_sade_operation(
+    const QString& column, const QString& type_code, const QString& format, const QString& operation,
+    const QString& middle_sum, const QString& grouping, const QString& font_color, const QString& cell_color,
+    const QString& bold, const QString& underline, const QString& italic, const QString& calc_type,
+    const QString& space_lines, const QString& show_zero, const QString& formula) {
+    reported("add_element_arr_sade_operation", [&] {
+        const int n = vb::CInt(vb::Val(column));
+        if (n < 1)
+            throw vb::VbError(vb::SubscriptOutOfRange);
+        arr_sade_operation.resize(size_t(n));
+        sade_operation& d = arr_sade_operation[size_t(n - 1)];
+        d = {type_code, format,    operation,  middle_sum, grouping,  font_color, cell_color,
+             bold,      underline, italic,     space_lines, show_zero, calc_type,  formula};
+    });
+}
+
+QString frm_total_sh::get_middle_sum(int16_t i) {
+    QString mark;
+    reported("get_middle_sum", [&] {
+        if (i >= 0 && size_t(i) < arr_sade_operation.size())
+            mark = arr_sade_operation[size_t(i)].middle_sum;
+    });
+    return mark;
+}
+
+kelet* frm_total_sh::screen() const { return qobject_cast<kelet*>(loadedForms().at(screen_forms_index)); }
+
 void frm_total_sh::frm_total_sh_Initialize(int16_t w) {
     reported("frm_total_sh_Initialize", [&] {
         screen_forms_index = w;
-        auto* screen = qobject_cast<kelet*>(loadedForms().at(w));
-        if (!screen)
-            throw vb::VbError(vb::ObjectNotSet);
-        grid::FlexGrid* source = nullptr;
-        screen->get_flex_property(source);
-        flex_group_sh->setCols(source->Cols() - 1);
-        flex_group_sh->setRows(source->Rows());
-        screen->copy_data_from_flex1_to_flex2(*source, *flex_group_sh, int16_t(flex_group_sh->Cols() - 1));
+        tipul_hodaa(kelet_letters::kNo, GetMessage(QStringLiteral("72"), QStringLiteral("אנא המתן...")),
+                    kelet_letters::kNo);
+        flex_analyze_sh();
+        reorganize_sh();
+        const double factor = vb::Val(line_space);
+        if (factor > 1)
+            for (int r = 1; r < flex_group_sh->Rows(); ++r)
+                flex_group_sh->setRowHeight(r, int(std::lround(flex_group_sh->RowHeight(r) * factor + 1)));
+        const int last = flex_group_sh->Cols() - 1;
+        if (last >= 1)
+            flex_group_sh->setCell(grid::cell::Alignment, 0, 1, grid::AlignCenterCenter, 0, last);
+        if (flex_group_sh->Rows() > 1 && last >= 1)
+            flex_group_sh->Select(1, 1);
         setWindowState(windowState() | Qt::WindowMaximized);
+        force_del_hodaa();
+        if (VORIREV* main = VORIREV::loaded()) {
+            sw_toolbar_main = !main->Toolbar_main->isHidden();
+            sw_toolbar_win = !main->Toolbar_win->isHidden();
+        }
+        sw_open_from_frm_total_sh(kelet_letters::kYes, 0, false);
     });
 }
 

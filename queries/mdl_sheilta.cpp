@@ -135,10 +135,8 @@ void ipus_g_num_sheilta_list_last_3() {
     });
 }
 
-// The query records and the last-run list are the query module's own work;
-// until it is built they change nothing.
-void tipul_sheilta(const QString&, const QString&, int16_t) {}
-
+// The last-run list is the query module's own work; until it is built it
+// changes nothing.
 void get_last_three_run_sh() {}
 
 } // namespace veltra

@@ -8,11 +8,14 @@
 
 namespace veltra {
 
+class FormulaSheet;
+
 struct QueriesState {
     // The formula-evaluation spreadsheet, alive from its opening to its
-    // closing: the application and the object whose first cell evaluates.
+    // closing: the application, and the sheet whose first cell evaluates
+    // (held by the application).
     std::unique_ptr<QObject> xl_calc_app;
-    std::unique_ptr<QObject> xl_calc_sheet;
+    FormulaSheet* xl_calc_sheet = nullptr;
 
     // The query designer is being built, and its window is to get the focus.
     bool sw_sheilta_builder = false;

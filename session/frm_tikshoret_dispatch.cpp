@@ -21,6 +21,8 @@
 #include "mdl_enters_file.h"
 #include "mdl_screen_event.h"
 #include "mdl_sheilta.h"
+#include "frm_total_sh.h"
+#include "mdl_nihul_windows.h"
 #include "mdl_tabs.h"
 #include "shell_state.h"
 #include "foundation_state.h"
@@ -236,6 +238,14 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 sw_enabled_pre_operation(false);
                 if (kelet* screen = activeScreen())
                     screen->set_parm_sh_operation_value();
+            } else if (is_sheilta(OBJ)) {
+                // The query window goes: the screens and bars the totals
+                // window hid come back, and the totals window goes with it.
+                if (frm_total_sh* totals = frm_total_sh::loaded()) {
+                    sw_open_from_frm_total_sh(QStringLiteral("ל"), int16_t(totals->sw_toolbar_main ? 1 : 0),
+                                              totals->sw_toolbar_win);
+                    unloadForm(totals);
+                }
             }
             tipul_close_window(OBJ);
             logOk();

@@ -194,6 +194,17 @@ void FlexGrid::AddItem(const QString& item, int index) {
     rowsChanged(index, 1);
 }
 
+void FlexGrid::insertRowsBefore(const std::vector<int>& before) {
+    if (before.empty())
+        return;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i] < 0 || before[i] > Rows() || (i > 0 && before[i] < before[i - 1]))
+            throw vb::VbError(vb::SubscriptOutOfRange);
+    finishEdit(true);
+    model_->insertRows(before);
+    rowsChanged(before.front(), int(before.size()));
+}
+
 void FlexGrid::RemoveItem(int row) {
     checkRow(row);
     finishEdit(true);

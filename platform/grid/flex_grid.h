@@ -67,6 +67,10 @@ public:
     // A row inserted at index (appended when index is -1), its cells from the
     // tab-separated item text.
     void AddItem(const QString& item, int index = -1);
+    // Empty rows put in at once, one before each of the given rows
+    // (ascending, numbered as before the call; Rows appends): each row of
+    // the grid moves once however many go in.
+    void insertRowsBefore(const std::vector<int>& before);
     void RemoveItem(int row);
 
     bool ColHidden(int col) const;
@@ -215,8 +219,30 @@ public:
     void setNodeOpenPicture(const QString& key);
     QString NodeClosedPicture() const { return nodeClosedPicture_; }
     void setNodeClosedPicture(const QString& key);
-    // Whether the node row has rows under it.
+    // Whether the node row has rows under it (above it when the subtotal
+    // rows go below their groups).
     bool hasChildren(int row) const;
+
+    // ---- subtotals ----
+    // Subtotal rows over rows already in group order: one row per group of
+    // the group column (a break wherever a column from the first
+    // scrollable one to the group column changes; -1: one grand-total row),
+    // flagged as an outline node, with the aggregate of the total column in
+    // the format and the colours and bold over the row. The caption stands
+    // in the group column (the grand total's in the first scrollable one):
+    // the function's word, a blank and the group's value ("Total", "Percent",
+    // "Count", "Average", "Max", "Min"; the grand total "Grand Total").
+    // Functions: 0 rows without a value, 1 removes every subtotal row,
+    // 2 sum, 3 percent of the grand sum, 4 count of non-empty cells,
+    // 5 average, 6 maximum, 7 minimum; empty and non-numeric cells count
+    // for none but the count. A later call for a group column that has rows
+    // fills those rows. The rows of one call go in at once.
+    void Subtotal(int function, int groupOn = -1, int totalOn = -1, const QString& format = QString(),
+                  const QColor& back = QColor(), const QColor& fore = QColor(), bool bold = false);
+    // 0: subtotal rows below their group, 1 (the default, as the menu tree
+    // has its nodes) above; the outline's nodes own the rows on that side.
+    int SubtotalPosition() const { return subtotalPosition_; }
+    void setSubtotalPosition(int position);
 
     // ---- current cell, selection, editing ----
     int Row() const { return row_; }
@@ -391,6 +417,7 @@ private:
     int editMaxLength_ = 0;
     int redraw_ = RedrawDirect;
     int outlineCol_ = 0;
+    int subtotalPosition_ = 1;
     int allowUserResizing_ = ResizeColumns;
     bool scrollTips_ = false;
     bool focusWithin_ = false;

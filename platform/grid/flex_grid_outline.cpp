@@ -99,9 +99,18 @@ void FlexGrid::setNodeClosedPicture(const QString& key) {
 
 bool FlexGrid::hasChildren(int row) const {
     const GridStorage& st = model_->storage();
-    if (row < 0 || row + 1 >= st.rows() || !st.isNode(row))
+    const int next = subtotalPosition_ == 0 ? row - 1 : row + 1;
+    if (row < 0 || row >= st.rows() || next < 0 || next >= st.rows() || !st.isNode(row))
         return false;
-    return !(st.isNode(row + 1) && st.level(row + 1) <= st.level(row));
+    return !(st.isNode(next) && st.level(next) <= st.level(row));
+}
+
+void FlexGrid::setSubtotalPosition(int position) {
+    if (position == subtotalPosition_)
+        return;
+    subtotalPosition_ = position;
+    scheduleOutline();
+    panes_->updateAll();
 }
 
 void FlexGrid::scheduleOutline() {
@@ -126,7 +135,11 @@ void FlexGrid::refreshOutline() {
     };
     std::vector<Open> owners; // the nodes that own the current row
     int closed = 0, subtotals = 0;
-    for (int r = 0; r < st.rows(); ++r) {
+    // Nodes below their rows own the rows above them: the walk goes up.
+    const bool upwards = subtotalPosition_ == 0;
+    const int rows = st.rows();
+    for (int i = 0; i < rows; ++i) {
+        const int r = upwards ? rows - 1 - i : i;
         const bool node = st.isNode(r);
         if (node) {
             while (!owners.empty() && owners.back().level >= st.level(r)) {
@@ -135,7 +148,8 @@ void FlexGrid::refreshOutline() {
                 owners.pop_back();
             }
         }
-        const bool hidden = closed > 0 || (!node && subtotals > 0);
+        // Walking up, the fixed rows above the first group belong to no node.
+        const bool hidden = !(upwards && r < fixedRows_) && (closed > 0 || (!node && subtotals > 0));
         if (st.outlineHidden(r) != hidden) {
             st.setOutlineHidden(r, hidden);
             panes_->setRowHidden(r, st.rowHidden(r));

@@ -96,6 +96,32 @@ void GridModel::insertRow(int at) {
     endInsertRows();
 }
 
+void GridModel::insertRows(const std::vector<int>& before) {
+    if (before.empty())
+        return;
+    // Kept from the views whether they are told now or not: the catch-up
+    // puts every row from the first inserted one right.
+    const bool was = notifying_;
+    notifying_ = false;
+    keepBehind(before.front());
+    notifying_ = was;
+    storage_.insertRows(before);
+}
+
+void GridModel::removeSubtotalRows() {
+    int first = -1;
+    for (int r = 0; r < storage_.rows() && first < 0; ++r)
+        if (storage_.subtotalGroup(r) != GridStorage::kNoSubtotal)
+            first = r;
+    if (first < 0)
+        return;
+    const bool was = notifying_;
+    notifying_ = false;
+    keepBehind(first);
+    notifying_ = was;
+    storage_.removeSubtotalRows();
+}
+
 void GridModel::removeRow(int at) {
     if (keepBehind(at)) {
         storage_.removeRow(at);

@@ -48,6 +48,10 @@ public:
     void removeRow(int at);
     void reorderRows(int first, const std::vector<int>& order);
     void moveColumn(int from, int to);
+    // Rows put in or taken out all over the grid at once: the views learn
+    // them in one catch-up, never row by row.
+    void insertRows(const std::vector<int>& before);
+    void removeSubtotalRows();
 
     // Whether rows changed that the views have not heard of.
     bool behind() const { return behind_; }

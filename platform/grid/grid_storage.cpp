@@ -123,6 +123,54 @@ void GridStorage::insertRow(int at) {
     rows_.insert(rows_.begin() + at, Row());
 }
 
+void GridStorage::insertRows(const std::vector<int>& before) {
+    if (before.empty())
+        return;
+    std::vector<Row> grown;
+    grown.reserve(rows_.size() + before.size());
+    size_t next = 0;
+    for (size_t r = 0; r <= rows_.size(); ++r) {
+        while (next < before.size() && size_t(before[next]) == r) {
+            grown.emplace_back();
+            ++next;
+        }
+        if (r < rows_.size())
+            grown.push_back(std::move(rows_[r]));
+    }
+    rows_ = std::move(grown);
+}
+
+void GridStorage::removeSubtotalRows() {
+    size_t kept = 0;
+    bool removed = false;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+        if (rows_[r].subtotalGroup != kNoSubtotal) {
+            if (rows_[r].node)
+                --nodeCount_;
+            releaseCells(int(r), int(r));
+            removed = true;
+            continue;
+        }
+        if (kept != r) {
+            Row& target = rows_[kept];
+            target.extras = std::move(rows_[r].extras);
+            target.cells = std::move(rows_[r].cells);
+            target.heightTwips = rows_[r].heightTwips;
+            target.level = rows_[r].level;
+            target.subtotalGroup = rows_[r].subtotalGroup;
+            target.state = rows_[r].state;
+            target.node = rows_[r].node;
+            target.outlineHidden = rows_[r].outlineHidden;
+            target.userHidden = rows_[r].userHidden;
+        }
+        ++kept;
+    }
+    if (!removed)
+        return;
+    rows_.erase(rows_.begin() + std::ptrdiff_t(kept), rows_.end());
+    compactCells();
+}
+
 void GridStorage::removeRow(int at) {
     if (rows_[size_t(at)].node)
         --nodeCount_;

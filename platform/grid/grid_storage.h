@@ -72,6 +72,12 @@ public:
     void setCols(int count);
     void insertRow(int at);
     void removeRow(int at);
+    // Empty rows put in at once: one before each of the given rows
+    // (ascending, numbered as before; the row count appends), every row
+    // moved once however many go in.
+    void insertRows(const std::vector<int>& before);
+    // Removes, in one pass, the rows the subtotals made.
+    void removeSubtotalRows();
     // Puts the rows first .. first + order.size() - 1 into the given order
     // (order[i] is the old row that becomes row first + i).
     void reorderRows(int first, const std::vector<int>& order);
@@ -124,6 +130,11 @@ public:
     bool userHidden(int row) const { return rows_[size_t(row)].userHidden; }
     void setUserHidden(int row, bool hidden) { rows_[size_t(row)].userHidden = hidden; }
     bool rowHidden(int row) const { return rows_[size_t(row)].outlineHidden || rows_[size_t(row)].userHidden; }
+    // The group column of a row the subtotals made (-1: the grand total),
+    // kNoSubtotal for every other row.
+    static constexpr int kNoSubtotal = -2;
+    int subtotalGroup(int row) const { return rows_[size_t(row)].subtotalGroup; }
+    void setSubtotalGroup(int row, int group) { rows_[size_t(row)].subtotalGroup = qint16(group); }
     // Rows flagged as nodes; the outline does no work while there are none.
     int nodeCount() const { return nodeCount_; }
 
@@ -162,6 +173,7 @@ private:
         std::unique_ptr<RowExtras> extras;
         int heightTwips = -1;
         qint16 level = 0;
+        qint16 subtotalGroup = kNoSubtotal;
         quint8 state = OutlineExpanded;
         bool node = false;
         bool outlineHidden = false;

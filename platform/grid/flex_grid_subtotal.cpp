@@ -1,0 +1,251 @@
+// Subtotal rows: the aggregates of a column per group of rows, worked out
+// from the rows as they stand and put in at once, so a grid of many groups
+// moves each of its rows once per call.
+
+#include "flex_grid.h"
+
+#include "grid_model.h"
+#include "grid_panes.h"
+#include "vb/vb_format.h"
+#include "vb/vb_values.h"
+
+#include <limits>
+#include <optional>
+
+namespace veltra::grid {
+
+namespace {
+
+enum SubtotalFunction : int {
+    SubtotalNone = 0,
+    SubtotalClear = 1,
+    SubtotalSum = 2,
+    SubtotalPercent = 3,
+    SubtotalCount = 4,
+    SubtotalAverage = 5,
+    SubtotalMax = 6,
+    SubtotalMin = 7,
+};
+
+QString subtotalWord(int function) {
+    switch (function) {
+    case SubtotalPercent:
+        return QStringLiteral("Percent");
+    case SubtotalCount:
+        return QStringLiteral("Count");
+    case SubtotalAverage:
+        return QStringLiteral("Average");
+    case SubtotalMax:
+        return QStringLiteral("Max");
+    case SubtotalMin:
+        return QStringLiteral("Min");
+    default:
+        return QStringLiteral("Total");
+    }
+}
+
+// A cell's number for the aggregates: thousands separators aside; none
+// for an empty or non-numeric cell.
+std::optional<double> subtotalCellNumber(const QString& text) {
+    QString s = text.trimmed();
+    s.remove(QLatin1Char(','));
+    if (s.isEmpty() || !vb::IsNumeric(s))
+        return std::nullopt;
+    return vb::Val(s);
+}
+
+struct SubtotalGroupRun {
+    int first = 0, last = 0;
+    double sum = 0, max = 0, min = 0;
+    int numbers = 0, filled = 0;
+    int target = -1; // an existing subtotal row of the group column (old numbering)
+    int insertAt = -1; // else the row the new one goes before (old numbering)
+};
+
+} // namespace
+
+void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& format, const QColor& back,
+                        const QColor& fore, bool bold) {
+    GridStorage& st = model_->storage();
+    if (function == SubtotalClear) {
+        finishEdit(true);
+        const int before = st.rows();
+        int first = 0;
+        while (first < before && st.subtotalGroup(first) == GridStorage::kNoSubtotal)
+            ++first;
+        model_->removeSubtotalRows();
+        if (st.rows() != before)
+            rowsChanged(first, st.rows() - before);
+        return;
+    }
+    if (function < SubtotalNone || function > SubtotalMin)
+        throw vb::VbError(vb::InvalidProcedureCall);
+    if (groupOn < -1 || groupOn >= Cols() || totalOn < 0 || totalOn >= Cols())
+        throw vb::VbError(vb::SubscriptOutOfRange);
+    finishEdit(true);
+
+    const int rows = st.rows();
+    const int firstKeyCol = groupOn < fixedCols_ ? groupOn : fixedCols_;
+    auto isData = [&](int r) { return st.subtotalGroup(r) == GridStorage::kNoSubtotal; };
+    auto deeper = [&](int r) {
+        const int g = st.subtotalGroup(r);
+        return g != GridStorage::kNoSubtotal && g > groupOn;
+    };
+    auto sameKey = [&](int a, int b) {
+        for (int c = std::max(0, firstKeyCol); c <= groupOn; ++c)
+            if (st.text(a, c) != st.text(b, c))
+                return false;
+        return true;
+    };
+
+    // The groups: runs of data rows of one key, broken also by a subtotal
+    // row of this group column or a shallower one.
+    std::vector<SubtotalGroupRun> groups;
+    double grandSum = 0;
+    int previous = -1;
+    bool broken = false;
+    for (int r = fixedRows_; r < rows; ++r) {
+        if (!isData(r)) {
+            broken = broken || !deeper(r);
+            continue;
+        }
+        if (previous < 0 || broken || !sameKey(previous, r)) {
+            groups.push_back({});
+            groups.back().first = r;
+        }
+        SubtotalGroupRun& g = groups.back();
+        g.last = r;
+        const QString& text = st.text(r, totalOn);
+        if (!text.trimmed().isEmpty())
+            ++g.filled;
+        if (const std::optional<double> v = subtotalCellNumber(text)) {
+            g.max = g.numbers == 0 ? *v : std::max(g.max, *v);
+            g.min = g.numbers == 0 ? *v : std::min(g.min, *v);
+            g.sum += *v;
+            grandSum += *v;
+            ++g.numbers;
+        }
+        previous = r;
+        broken = false;
+    }
+    if (groups.empty())
+        return;
+
+    // Where each group's row is: an existing one of this group column
+    // beside the group (past deeper subtotal rows), else a new one there.
+    std::vector<int> inserts;
+    for (SubtotalGroupRun& g : groups) {
+        if (subtotalPosition_ == 0) {
+            int p = g.last + 1;
+            while (p < rows && deeper(p))
+                ++p;
+            if (p < rows && st.subtotalGroup(p) == groupOn)
+                g.target = p;
+            else
+                g.insertAt = p;
+        } else {
+            int p = g.first - 1;
+            while (p >= fixedRows_ && deeper(p))
+                --p;
+            if (p >= fixedRows_ && st.subtotalGroup(p) == groupOn)
+                g.target = p;
+            else
+                g.insertAt = p + 1;
+        }
+        if (g.target < 0)
+            inserts.push_back(g.insertAt);
+    }
+    // The first row of each group keeps its caption value before rows move.
+    const int captionCol = groupOn >= 0 ? groupOn : std::min(fixedCols_, Cols() - 1);
+    std::vector<QString> captions(groups.size());
+    for (size_t i = 0; i < groups.size(); ++i)
+        captions[i] = groupOn >= 0 ? subtotalWord(function) + QLatin1Char(' ') + st.text(groups[i].first, groupOn)
+                                   : QStringLiteral("Grand Total");
+
+    if (!inserts.empty()) {
+        model_->insertRows(inserts);
+        rowsChanged(inserts.front(), int(inserts.size()));
+    }
+
+    const std::optional<vb::NumberPicture> picture =
+        format.isEmpty() ? std::nullopt : std::optional<vb::NumberPicture>(vb::NumberPicture(format));
+    auto shown = [&](double value) {
+        return picture ? picture->format(value) : QString::number(value, 'g', 15);
+    };
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    size_t inserted = 0; // new rows placed before the current group's row
+    int changedFirst = std::numeric_limits<int>::max(), changedLast = -1;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const SubtotalGroupRun& g = groups[i];
+        int row;
+        bool fresh = false;
+        if (g.target >= 0) {
+            // Old rows shift by the new rows put in at or above them.
+            while (inserted < inserts.size() && inserts[inserted] <= g.target)
+                ++inserted;
+            row = g.target + int(inserted);
+        } else {
+            while (inserted < inserts.size() && inserts[inserted] < g.insertAt)
+                ++inserted;
+            row = g.insertAt + int(inserted);
+            ++inserted;
+            fresh = true;
+        }
+        QString value;
+        switch (function) {
+        case SubtotalSum:
+            value = shown(g.sum);
+            break;
+        case SubtotalPercent:
+            value = grandSum != 0 ? shown(g.sum / grandSum * 100) : QString();
+            break;
+        case SubtotalCount:
+            value = shown(double(g.filled));
+            break;
+        case SubtotalAverage:
+            value = g.numbers > 0 ? shown(g.sum / g.numbers) : QString();
+            break;
+        case SubtotalMax:
+            value = g.numbers > 0 ? shown(g.max) : QString();
+            break;
+        case SubtotalMin:
+            value = g.numbers > 0 ? shown(g.min) : QString();
+            break;
+        default:
+            break;
+        }
+        if (fresh) {
+            st.setSubtotalGroup(row, groupOn);
+            st.setNode(row, true);
+            st.setLevel(row, std::max(0, groupOn));
+            st.setText(row, captionCol, captions[i]);
+        }
+        if (function != SubtotalNone)
+            st.setText(row, totalOn, value);
+        for (int c = fixedCols_; c < Cols(); ++c) {
+            CellStyle& style = st.editStyle(row, c);
+            if (back.isValid())
+                style.back = back;
+            if (fore.isValid())
+                style.fore = fore;
+            if (bold) {
+                // One bold font shared by every cell that has no font of its own.
+                if (!style.hasFont) {
+                    style.font = boldFont;
+                    style.hasFont = true;
+                } else if (!style.font.bold()) {
+                    style.font.setBold(true);
+                }
+            }
+            st.dropEmptyStyle(row, c);
+        }
+        changedFirst = std::min(changedFirst, row);
+        changedLast = std::max(changedLast, row);
+    }
+    scheduleOutline();
+    if (changedLast >= 0)
+        model_->cellsChanged(changedFirst, 0, changedLast, Cols() - 1);
+}
+
+} // namespace veltra::grid

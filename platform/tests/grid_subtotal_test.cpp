@@ -1,0 +1,67 @@
+// Subtotal rows: one per group beside its rows, with the aggregate; a
+// later call for the same group column fills the same rows; the rows go
+// away again with function 1; with the rows below their groups a closed
+// total row hides the rows above it.
+
+#include "grid_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace veltra;
+using grid::FlexGrid;
+
+namespace {
+
+// A heading and five rows in group order: a a b b b, amounts and units.
+std::unique_ptr<FlexGrid> subtotalGroupedRows(int position) {
+    auto g = std::make_unique<FlexGrid>();
+    g->resize(300, 300);
+    g->setCols(4);
+    g->setRows(6);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setSubtotalPosition(position);
+    const char* rows[][3] = {{"a", "1", "x"}, {"a", "2", ""}, {"b", "3", "y"}, {"b", "x", "z"}, {"b", "5", "w"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            g->setTextMatrix(r + 1, c + 1, QString::fromLatin1(rows[r][c]));
+    return g;
+}
+
+QStringList subtotalColumnTexts(const FlexGrid& g, int col) {
+    QStringList texts;
+    for (int r = 1; r < g.Rows(); ++r)
+        texts << (g.IsSubtotal(r) ? QStringLiteral("*") : QString()) + g.TextMatrix(r, col);
+    return texts;
+}
+
+TEST(GridSubtotal, RowsGoBelowOrAboveTheirGroupsAndALaterCallFillsThem) {
+    auto below = subtotalGroupedRows(0);
+    below->Subtotal(2, 1, 2);
+    below->Subtotal(4, 1, 3);
+    EXPECT_EQ(subtotalColumnTexts(*below, 1), (QStringList{"a", "a", "*Total a", "b", "b", "b", "*Total b"}));
+    EXPECT_EQ(subtotalColumnTexts(*below, 2), (QStringList{"1", "2", "*3", "3", "x", "5", "*8"})) << "a text counts for no sum";
+    EXPECT_EQ(subtotalColumnTexts(*below, 3), (QStringList{"x", "", "*1", "y", "z", "w", "*3"})) << "count of cells with text";
+
+    auto above = subtotalGroupedRows(1);
+    above->Subtotal(2, -1, 2);
+    above->Subtotal(6, 1, 2);
+    EXPECT_EQ(subtotalColumnTexts(*above, 1), (QStringList{"*Grand Total", "*Max a", "a", "a", "*Max b", "b", "b", "b"}));
+    EXPECT_EQ(subtotalColumnTexts(*above, 2), (QStringList{"*11", "*2", "1", "2", "*5", "3", "x", "5"}));
+
+    above->Subtotal(1);
+    EXPECT_EQ(subtotalColumnTexts(*above, 1), (QStringList{"a", "a", "b", "b", "b"}));
+}
+
+TEST(GridSubtotal, AClosedTotalRowBelowItsGroupHidesTheRowsAboveIt) {
+    auto g = subtotalGroupedRows(0);
+    g->Subtotal(2, 1, 2);
+    g->setIsCollapsed(3, grid::OutlineCollapsed); // a's total row
+    EXPECT_FALSE(g->RowHidden(0)) << "the heading";
+    EXPECT_TRUE(g->RowHidden(1));
+    EXPECT_TRUE(g->RowHidden(2));
+    EXPECT_FALSE(g->RowHidden(3));
+    EXPECT_FALSE(g->RowHidden(4)) << "b's rows belong to b's total row";
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// A report-generator query against the stand-in host: its definition
+// records while no designer is open, the query window with its rows, the
+// CONTINUE on its first field that builds the totals window over them, and
+// the host's closing of the query window that brings the screens and bars
+// back and unloads the totals window.
+
+#include "host_screen_test_support.h"
+#include "query_window_script.h"
+
+#include "CaptionModule.h"
+#include "VORIREV.h"
+#include "command_toolbar.h"
+#include "frm_total_sh.h"
+#include "loaded_forms.h"
+#include "queries_state.h"
+#include "testing/test_support.h"
+
+#include "grid/flex_grid.h"
+
+#include <QFile>
+#include <QToolBar>
+
+namespace veltra {
+namespace {
+
+using testing::FixedLine;
+
+QString reversedText(const QString& logical) { return vb::StrReverse(logical); }
+
+QString sheiltaRecord(const QString& obj, const QString& data) {
+    QString escaped = data;
+    escaped.replace(QLatin1Char(' '), QStringLiteral("\\s"));
+    return QStringLiteral("record SHEILTA|%1||%2\n").arg(obj, escaped);
+}
+
+// The general options: a report generator with a grand total, subtotal
+// rows below their groups.
+QString generalOptions() {
+    return sheiltaRecord(QStringLiteral("READ_KLALI"), FixedLine(216)
+                                                           .at(2, QStringLiteral("כ"))
+                                                           .at(3, QStringLiteral("0"))
+                                                           .at(23, QStringLiteral("0"))
+                                                           .at(95, QStringLiteral("מחולל דוחות"))
+                                                           .text());
+}
+
+QString outputColumn(int n, const QString& type, const QString& operation, const QString& leading,
+                     const QString& calc) {
+    return sheiltaRecord(QStringLiteral("READ_SADE"), FixedLine(469)
+                                                          .at(1, QStringLiteral("column %1").arg(n))
+                                                          .at(55, type)
+                                                          .at(133, QString::number(n))
+                                                          .at(137, reversedText(operation))
+                                                          .at(147, leading)
+                                                          .at(192, reversedText(calc))
+                                                          .text());
+}
+
+QString parameter(int row, const QString& name) {
+    return sheiltaRecord(QStringLiteral("READ_PARM"), FixedLine(747)
+                                                          .at(1, name)
+                                                          .at(742, QString::number(row))
+                                                          .at(746, QStringLiteral("1"))
+                                                          .at(747, QString::number(row))
+                                                          .text());
+}
+
+class TotalsHostTest : public testing::HostScreenTest {
+protected:
+    void SetUp() override {
+        HostScreenTest::SetUp();
+        SetDefaultCaptions();
+    }
+    void TearDown() override {
+        delete frm_total_sh::loaded();
+        HostScreenTest::TearDown();
+    }
+};
+
+TEST_F(TotalsHostTest, AReportGeneratorQueryIsShownWithTotalsUntilTheHostClosesIt) {
+    const QString window = QStringLiteral("SH_BALANCES");
+    QString script = generalOptions();
+    script += outputColumn(1, QStringLiteral("0"), QStringLiteral("מיון"), QStringLiteral("כ"), QString());
+    script += outputColumn(2, QStringLiteral("0"), QString(), QString(), QString());
+    script += outputColumn(3, QStringLiteral("0"), QString(), QString(), QString());
+    script += outputColumn(4, QStringLiteral("1"), QStringLiteral("מחושב"), QString(), QStringLiteral("סיכום"));
+    script += parameter(1, QStringLiteral("from"));
+    script += parameter(2, QStringLiteral("to"));
+    script += QStringLiteral("send\nquiet 200\n");
+    script += testing::pivotScript(window, QStringLiteral("2"), testing::sixQueryFields({"", "", "", "", "", ""}),
+                                   QStringLiteral("fld_1"), 1);
+    script += QStringLiteral("quiet 2500\nrecord CLOSE_WIN|%1\nsend\nack\n").arg(window);
+
+    ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
+    const bool mainBar = !main->Toolbar_main->isHidden();
+    const bool windowBar = !main->Toolbar_win->isHidden();
+    ASSERT_TRUE(connect(script));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frm_total_sh::loaded() && frm_total_sh::loaded()->isVisible(); }, 10000))
+        << sim.report().toStdString();
+    frm_total_sh* totals = frm_total_sh::loaded();
+    kelet* screen = screenNamed(window);
+    ASSERT_NE(screen, nullptr);
+
+    // Sorted by region, a total row below each region and the grand total.
+    grid::FlexGrid& g = *totals->flex_group_sh;
+    QString grid;
+    for (int r = 0; r < g.Rows(); ++r) {
+        grid += g.IsSubtotal(r) ? QStringLiteral("S") : QStringLiteral("-");
+        for (int c = 1; c <= 4; ++c)
+            grid += QLatin1Char('|') + g.TextMatrix(r, c);
+        grid += QLatin1Char('\n');
+    }
+    QFile expected(testing::sourceDir() + QStringLiteral("/queries/tests/fixtures/host_query_totals.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(grid, QString::fromUtf8(expected.readAll()));
+    EXPECT_TRUE(totals->isMaximized());
+    EXPECT_FALSE(screen->isVisible()) << "the input screens are hidden";
+    EXPECT_TRUE(main->Toolbar_main->isHidden());
+    EXPECT_TRUE(main->Toolbar_win->isHidden());
+
+    // The host closes the query window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frm_total_sh::loaded() == nullptr; }, 8000)) << sim.report().toStdString();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_EQ(!main->Toolbar_main->isHidden(), mainBar);
+    EXPECT_EQ(!main->Toolbar_win->isHidden(), windowBar);
+    // The screens are back.
+    kelet* after = screenNamed(window);
+    EXPECT_TRUE(after == nullptr || after->isVisible()) << "hidden still";
+}
+
+} // namespace
+} // namespace veltra
