@@ -163,6 +163,8 @@ void frm_print::Form_Activate() {
 }
 
 void frm_print::Form_Unload() {
+    if (std::exchange(unloaded_, true))
+        return;
     guarded(frmPrintProc("Form_Unload"), [this] {
         ReportsState& r = reportsState();
         SessionState& s = sessionState();
@@ -204,6 +206,10 @@ bool frm_print::event(QEvent* e) {
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
+    // An unloaded window resets the report state at once, not when it is
+    // destroyed later: the next report may already be arriving.
+    if (e->type() == QEvent::Hide && loadedForms().indexOf(this) < 0)
+        Form_Unload();
     return handled;
 }
 

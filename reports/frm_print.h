@@ -144,7 +144,7 @@ protected:
 private:
     bool sw_word_busy = false;
     QString g_doch_link;
-    bool activated_ = false;
+    bool unloaded_ = false;
 
     void Form_Load();
     void Form_Unload();

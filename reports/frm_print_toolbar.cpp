@@ -205,11 +205,14 @@ bool preview_pdf_possible() { return IsPdfCreatorAvailable(); }
 void frm_print::tipul_enabled_email_icon_at_bizua(PreviewPictureButton* button, bool& pdf_possible) {
     if (!pdf_possible)
         pdf_possible = preview_pdf_possible();
-    QObject* item = mainCommand(QStringLiteral("f_email_doch_from_bizua"));
-    screen_event(QStringLiteral("visible"), item, true);
-    button->setVisible(true);
+    // The menu item is the main window's, when there is one.
+    QObject* item = VORIREV::loaded() ? mainCommand(QStringLiteral("f_email_doch_from_bizua")) : nullptr;
     const bool enabled = pdf_possible && reportsState().g_num_email_pdf >= 1;
-    screen_event(QStringLiteral("enabled"), item, enabled);
+    if (item) {
+        screen_event(QStringLiteral("visible"), item, true);
+        screen_event(QStringLiteral("enabled"), item, enabled);
+    }
+    button->setVisible(true);
     button->setEnabled(enabled);
     button->setPicture(enabled ? img_mail : img_mail_dis);
 }

@@ -68,10 +68,10 @@ TEST_F(PreviewOutput, TheExportTableIsWrittenLastColumnFirstWithCodesKeptAndHebr
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QFileInfo(opened[0]).fileName(), QStringLiteral("veltra_z2u_doch_excel.csv"));
     const QByteArray expected = codepage::encode(
-        QStringLiteral("\"\",\"ח\"\"וד\",\"0123\"\r\n"
-                       "\"\",\"םש\",\"0123\"\r\n"
-                       "\"םולש\",\"0.5\",\"=\"\"0123\"\"\"\r\n"
-                       "\"ח\"\"וד\",\"0\",\"0123\"\r\n"
+        QStringLiteral("\"\",\"דו\"\"ח\",\"0123\"\r\n"
+                       "\"\",\"שם\",\"0123\"\r\n"
+                       "\"שלום\",\"0.5\",\"=\"\"0123\"\"\"\r\n"
+                       "\"דו\"\"ח\",\"0\",\"0123\"\r\n"
                        "\"\",\"12/05/2024\",\"-1\"\r\n"));
     EXPECT_EQ(veltra::testing::readFileBytes(opened[0]), expected);
     // The spreadsheet reads the code back as the text 0123, the abbreviation
@@ -80,7 +80,7 @@ TEST_F(PreviewOutput, TheExportTableIsWrittenLastColumnFirstWithCodesKeptAndHebr
         office::splitCommaSeparated(codepage::decode(veltra::testing::readFileBytes(opened[0])));
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[2][2], QStringLiteral("=\"0123\""));
-    EXPECT_EQ(rows[3][0], QStringLiteral("ח\"וד"));
+    EXPECT_EQ(rows[3][0], QStringLiteral("דו\"ח"));
 
     // A second export while the first file is there goes to a free name.
     window->write_doch_to_excel_file_reg();

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QUrl>
 
 using namespace veltra;
@@ -65,7 +66,6 @@ TEST_F(PreviewWindow, WithNoPrinterThePreviewOpensAndItsPrintCommandsSaySoAndPri
     window->print_doc();
     window->printer_setup();
     window->tipul_picBtn_click(9);
-    const QString told = GetMessage(QStringLiteral("57"), QString());
     ASSERT_EQ(boxes.size(), 3) << boxTexts().join("; ").toStdString();
     for (const msgbox::Request& box : boxes) {
         EXPECT_TRUE(box.text.startsWith(QStringLiteral(", מדפסת לא קיימת"))) << box.text.toStdString();
@@ -74,7 +74,6 @@ TEST_F(PreviewWindow, WithNoPrinterThePreviewOpensAndItsPrintCommandsSaySoAndPri
     EXPECT_FALSE(sessionState().sw_takala) << "the client goes on";
     EXPECT_EQ(frm_print::loaded(), window);
     EXPECT_TRUE(QDir(printers->folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-    Q_UNUSED(told);
 }
 
 TEST_F(PreviewWindow, TheToolButtonsStandAtTheirPlacesWithTheirWidths) {
@@ -264,6 +263,12 @@ QPoint viewPointOver(print::PrintPreview& vp, int page, const QPointF& twips) {
     return QPoint(-1, -1);
 }
 
+// The pointer moved over the view with no button down.
+void pointerOver(QWidget* view, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
 TEST_F(PreviewWindow, AFileLinkOpensOncePerClickAndALinkToAProgramNeverRuns) {
     QStringList opened;
     desktop::setOpener([&](const QUrl& url) {
@@ -290,7 +295,7 @@ TEST_F(PreviewWindow, AFileLinkOpensOncePerClickAndALinkToAProgramNeverRuns) {
     ASSERT_NE(onDoc, QPoint(-1, -1));
     ASSERT_NE(onExe, QPoint(-1, -1));
 
-    QTest::mouseMove(view, onDoc);
+    pointerOver(view, onDoc);
     EXPECT_EQ(window->docLink(), QStringLiteral("\\docs\\a.doc"));
     QTest::mouseClick(view, Qt::LeftButton, {}, onDoc);
     ASSERT_EQ(opened.size(), 1) << opened.join("; ").toStdString();
@@ -298,7 +303,7 @@ TEST_F(PreviewWindow, AFileLinkOpensOncePerClickAndALinkToAProgramNeverRuns) {
     QTest::mouseClick(view, Qt::LeftButton, {}, onDoc);
     EXPECT_EQ(opened.size(), 2) << "once per click";
 
-    QTest::mouseMove(view, onExe);
+    pointerOver(view, onExe);
     EXPECT_TRUE(window->docLink().isEmpty()) << "a program is no document";
     QTest::mouseClick(view, Qt::LeftButton, {}, onExe);
     EXPECT_EQ(opened.size(), 2) << "a program never runs";

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace veltra;
 using veltra::testing::PreviewWindowTest;
@@ -109,7 +110,7 @@ TEST_F(ReportPrinters, ARefusedPrinterIsToldAndTheRangesAfterItStayUnprinted) {
 TEST_F(ReportPrinters, AFailedPdfOrEmailRangeOfThePdfPrinterPrintsNothingAndAFailedFaxPrints) {
     usePrinters({QStringLiteral("A"), QStringLiteral("PDF")});
     stationSettings().g_pdf_printer_name = QStringLiteral("PDF");
-    previewOf(4);
+    frm_print* window = previewOf(4);
     const struct {
         QList<doch_printer> ranges;
         const char* status;
@@ -131,9 +132,11 @@ TEST_F(ReportPrinters, AFailedPdfOrEmailRangeOfThePdfPrinterPrintsNothingAndAFai
             EXPECT_EQ(print::defaultPrinter(), printer) << "the client's default switched to the range's printer";
         }
     }
-    // One printer, the PDF printer itself.
+    // One printer, the PDF printer itself: a range prints on the preview's
+    // own printer.
     stationSettings().g_printer_name = QStringLiteral("PDF");
     reportsState().arr_doch_printers = {{1, "PDF"}};
+    window->vp->setDevice(QStringLiteral("PDF"));
     const qsizetype pdfJobs = printers->jobs(QStringLiteral("PDF")).size();
     printReportMultiPrinters(1, 2, QStringLiteral("emailErr"));
     EXPECT_EQ(printers->jobs(QStringLiteral("PDF")).size(), pdfJobs);
@@ -198,12 +201,15 @@ TEST_F(ReportPrinters, ThePrinterPerReportWindowKeepsAndClearsTheEntrysPrinter) 
     }));
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("לא מוגדרת מדפסת בשם: Nowhere")});
     EXPECT_FALSE(QFile::exists(ini));
-    // A valid printer: in the user's section, 20 wide, under the entry.
+    // A valid printer: in the user's section (the name as held, 20 wide;
+    // the profile file keeps it without its blanks), under the entry.
     EXPECT_FALSE(run([](frmSelectPrinter& w) {
         w.cmbPrinter->setEditText(QStringLiteral("B"));
         w.cmdSave->click();
     }));
-    EXPECT_TRUE(fileText(ini).contains(QStringLiteral("[clerk7              ]")));
+    EXPECT_TRUE(fileText(ini).contains(QRegularExpression(QStringLiteral("^\\[clerk7 *\\]\r$"),
+                                                          QRegularExpression::MultilineOption)))
+        << fileText(ini).toStdString();
     EXPECT_TRUE(fileText(ini).contains(QStringLiteral("00011=B")));
     EXPECT_EQ(get_printer_to_doch(sessionState().login_user, sessionState().curr_knisa), QStringLiteral("B"));
     // Restore default deletes the key.
