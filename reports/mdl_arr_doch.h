@@ -63,9 +63,17 @@ void vp_SetNormal();
 
 // --- Printing the preview document ------------------------------------------
 
+// More than one range, or a single range on a printer other than the
+// station's report printer.
+bool several_doch_printers();
 // The report preview window's document, when it has a page: -1 (True) the
-// whole document, else that page, on the preview's current printer.
+// whole document, range by range on the report's printers, else that page
+// on the printer of its range.
 void print_doch_mult_printers(const QVariant& w_num_page_2_print);
+// A range whose delivery failed ("pdfErr", "emailErr", "faxErr"), on the
+// printer of the range holding its first page; a PDF or e-mail range of the
+// PDF printer is not printed.
+void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString& status);
 
 // Prints the pages of a recipient whose delivery failed ("pdfErr",
 // "emailErr", "faxErr") on the preview's printer.

@@ -224,6 +224,7 @@ void update_max_pages() {
         if (r.g_doch_output == QLatin1String("direct_print") || r.g_doch_output == QLatin1String("direct_email"))
             showScreenPageCount(r.g_doch_max_pages);
         window.lbl_num_pages->setText(QString::number(r.g_doch_max_pages));
+        window.lbl_num_pages_Change();
         window.lbl_num_pages->repaint();
     });
 }

@@ -170,6 +170,13 @@ struct ReportsState {
     int32_t g_doch_start_page = 0;
     // Which printer prints from which page on.
     QList<doch_printer> arr_doch_printers{doch_printer{}};
+    // The preview window is loaded (cleared when its report went to the
+    // word processor, whose document then outlives the window); the printer
+    // dialog object of the open preview; the client's default printer saved
+    // before the PDF printer took its place.
+    bool sw_frm_print_loaded = false;
+    std::unique_ptr<QObject> g_printer_dialog_obj;
+    QString g_saved_default_printer;
 
     // A report stream from the host is open; the e-mail mode of the report
     // being built; the PDF page ranges and e-mail PDFs asked for; the text

@@ -14,6 +14,7 @@
 #include "input_screen_state.h"
 #include "mdl_Maintenance.h"
 #include "message_box/message_box.h"
+#include "print/printer_registry.h"
 #include "program_end.h"
 #include "queries_state.h"
 #include "reports_state.h"
@@ -79,6 +80,8 @@ protected:
         input_lock::unlock(input_lock::Kind::Keyboard);
         input_lock::unlock(input_lock::Kind::Mouse);
         keyboard::activateLayout(keyboard::kEnglishLayout);
+        // The preview window makes an entry's printer the client's default.
+        print::setDefaultPrinter(QString());
         // The main window sets the application's direction for its menus.
         QApplication::setLayoutDirection(Qt::LeftToRight);
         stationSettings().reset();

@@ -44,6 +44,13 @@ class DirectPrintHost : public testing::HostScreenTest {
 protected:
     testing::FilePrinters printers{QStringList{QStringLiteral("A"), QStringLiteral("B")}};
 
+    // The station's report printer, as the settings reader settles a blank
+    // name to the default printer.
+    void SetUp() override {
+        testing::HostScreenTest::SetUp();
+        stationSettings().g_printer_name = QStringLiteral("A");
+    }
+
     // The host opens W_ORDERS of the program orders with one record, answers
     // its row dialogue, then goes on with these lines.
     static QString screenThen(const QString& then) {

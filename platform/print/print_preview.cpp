@@ -54,6 +54,7 @@ struct PrintPreview::Private {
     QSize content;
     int laidOutPages = -1;
     int painted = 0;
+    int mousePage = 0;
 
     // Pixels per twip at the zoom.
     double scale() const { return zoom / 100.0 / twips::kPerPixel; }
@@ -233,6 +234,7 @@ int PrintPreview::pageAt(const QPoint& viewPoint, QPointF* twipsPoint) const {
 }
 
 int PrintPreview::paintedPages() const { return d_->painted; }
+int PrintPreview::mousePage() const { return d_->mousePage; }
 
 void PrintPreview::refresh() {
     d_->laidOutPages = -1;
@@ -323,7 +325,7 @@ void PrintPreview::keyPressEvent(QKeyEvent* event) {
 
 void PrintPreview::reportMouse(QMouseEvent* event, int kind) {
     QPointF point;
-    pageAt(event->position().toPoint(), &point);
+    d_->mousePage = pageAt(event->position().toPoint(), &point);
     const int button = buttonCode(kind == 1 ? event->buttons() : QFlags<Qt::MouseButton>(event->button()));
     const int shift = shiftState(event->modifiers());
     if (kind == 0)

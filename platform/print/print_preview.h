@@ -62,6 +62,9 @@ public:
     // The page under a point of the view and the point on it in twips;
     // page 0 outside every page.
     int pageAt(const QPoint& viewPoint, QPointF* twipsPoint = nullptr) const;
+    // The page under the last mouse event (0: outside every page), whose
+    // point the mouse signals carry.
+    int mousePage() const;
     // Pages painted since the preview was made.
     int paintedPages() const;
 

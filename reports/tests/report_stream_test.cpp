@@ -196,8 +196,10 @@ TEST_F(ReportStream, ASpecialPrintJoinsItsLoopsIntoOneDocumentAndEndsAtEPrint) {
 
 TEST_F(ReportStream, ATextReportsNewPageNeverTouchesThePreview) {
     int pagesSeen = 0;
+    int pagesCounted = 0;
     bool previewSeen = false;
     auto probe = [&] {
+        pagesCounted = std::max<int>(pagesCounted, reportsState().g_doch_max_pages);
         if (frm_print* window = frm_print::loaded()) {
             previewSeen = true;
             pagesSeen = std::max(pagesSeen, window->vp->PageCount());
@@ -211,7 +213,8 @@ TEST_F(ReportStream, ATextReportsNewPageNeverTouchesThePreview) {
     EXPECT_TRUE(previewSeen) << "the report's start loads the preview window also for a text report";
     EXPECT_EQ(pagesSeen, 0);
     EXPECT_EQ(frm_print::loaded(), nullptr) << "the end unloads it";
-    EXPECT_EQ(reportsState().g_doch_max_pages, 2);
+    EXPECT_EQ(pagesCounted, 2) << "the text report counts its pages";
+    EXPECT_EQ(reportsState().g_doch_max_pages, 0) << "unloading the preview resets the count";
     EXPECT_EQ(reportsState().g_doch_output, QString());
 }
 

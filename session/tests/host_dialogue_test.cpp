@@ -438,6 +438,9 @@ TEST_F(HostDialogue, AHostCloseTellsTheScreenAndLeavesTheFlagClearedForTheUsersN
 TEST_F(HostDialogue, ABatchRunPlaysItsStepsAndTheFifthContinueDoesNothing) {
     link();
     const veltra::testing::FilePrinters printers({QStringLiteral("Office Laser")});
+    // The station's report printer, as the settings reader settles a blank
+    // name to the default printer.
+    stationSettings().g_printer_name = QStringLiteral("Office Laser");
     answer = [](const msgbox::Request&) { return int(msgbox::No); };
     form->tipul_command(QStringLiteral("/E 12 /B clerk7,7"));
     for (int i = 0; i < 5; ++i)

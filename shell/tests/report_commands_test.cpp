@@ -13,6 +13,12 @@ namespace {
 
 class ReportCommandTest : public CommandTest {
 protected:
+    // The station's report printer, as the settings reader settles a blank
+    // name to the default printer.
+    void SetUp() override {
+        CommandTest::SetUp();
+        stationSettings().g_printer_name = QStringLiteral("Office");
+    }
     void TearDown() override {
         reportsState().reset();
         CommandTest::TearDown();

@@ -1,0 +1,120 @@
+// What the X server shows of the report preview: the page drawn with its
+// text, the tool bar's buttons, and the page drawn larger after the zoom-in
+// button. The test starts a private X server and runs itself there as a
+// child on the X platform; the child holds the X server's picture of the
+// preview against the preview's own drawing.
+
+#include "preview_window_test_support.h"
+
+#include "picture_match.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+
+using namespace veltra;
+using veltra::testing::PreviewWindowTest;
+
+namespace {
+
+constexpr char kPreviewOnXSwitch[] = "VELTRA_PREVIEW_ON_X";
+
+class PreviewOnScreen : public PreviewWindowTest {};
+
+QImage shownOnScreen(QWidget* widget) {
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), widget->width(), widget->height()).toImage();
+}
+
+// The widest run of white pixels across the picture's middle row: the page's
+// width as drawn.
+int whiteRunAcross(const QImage& picture) {
+    const int y = picture.height() / 2;
+    int widest = 0, run = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        run = picture.pixelColor(x, y) == QColor(Qt::white) ? run + 1 : 0;
+        widest = std::max(widest, run);
+    }
+    return widest;
+}
+
+int darkPixelsIn(const QImage& picture) {
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 80 ? 1 : 0;
+    return dark;
+}
+
+void expectShownAsDrawn(QWidget* widget, const char* what) {
+    const screen_check::PictureMatch match = screen_check::comparePictures(shownOnScreen(widget), widget->grab().toImage());
+    EXPECT_TRUE(match.matches()) << what << ": " << match.differing;
+}
+
+void checkPreviewOnTheScreen(PreviewWindowTest& test, frm_print* window) {
+    Q_UNUSED(test);
+    window->ConfigureButtons();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->vp->setZoom(50);
+    QTest::qWait(400);
+    QWidget* view = window->vp->viewport();
+    const QImage before = shownOnScreen(view);
+    expectShownAsDrawn(view, "the page at 50%");
+    expectShownAsDrawn(window->picBtn[9], "the print button");
+    expectShownAsDrawn(window->picBtn[0], "the zoom-in button");
+    EXPECT_GT(darkPixelsIn(before), 30) << "the page's text on the screen";
+    const int narrow = whiteRunAcross(before);
+    EXPECT_GT(narrow, 100) << "the page on the screen";
+
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(window->picBtn[0], Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(400);
+    EXPECT_EQ(window->vp->Zoom(), 75);
+    const QImage after = shownOnScreen(view);
+    expectShownAsDrawn(view, "the page at 75%");
+    EXPECT_GT(whiteRunAcross(after), narrow * 5 / 4) << "the page is drawn larger on the screen";
+}
+
+TEST_F(PreviewOnScreen, ThePageAndItsZoomReachTheXServer) {
+    if (qEnvironmentVariableIsSet(kPreviewOnXSwitch)) {
+        frm_print* window = previewOf(2, QSize(900, 700));
+        print::PageDocument& doc = window->vp->doc();
+        doc.StartOverlay(1);
+        doc.Font.size = 28;
+        doc.CurrentX = 1440;
+        doc.CurrentY = 3000;
+        doc.Text(QStringLiteral("דו\"ח מכירות"));
+        doc.EndOverlay();
+        window->vp->refresh();
+        checkPreviewOnTheScreen(*this, window);
+        return;
+    }
+    QProcess display;
+    display.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    ASSERT_TRUE(display.waitForStarted(5000)) << "Xvfb is missing (tools/deps installs it)";
+    QByteArray number;
+    while (!number.contains('\n') && display.waitForReadyRead(10000))
+        number += display.readAllStandardOutput();
+    ASSERT_TRUE(number.contains('\n')) << "the private X server did not start";
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+    env.insert(QString::fromLatin1(kPreviewOnXSwitch), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PreviewOnScreen.ThePageAndItsZoomReachTheXServer")});
+    const bool ended = child.waitForFinished(60000);
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    display.kill();
+    display.waitForFinished(5000);
+}
+
+} // namespace
