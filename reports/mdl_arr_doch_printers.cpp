@@ -154,11 +154,4 @@ void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString&
     }
 }
 
-void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString&) {
-    auto* window = qobject_cast<frm_print*>(loadedForm(QStringLiteral("frm_print")));
-    if (!window || window->vp->PageCount() < 1)
-        return;
-    window->vp->PrintDoc(false, from_page, to_page);
-}
-
 } // namespace veltra

@@ -28,7 +28,7 @@
 namespace veltra {
 namespace {
 
-const QString kDirectText = QStringLiteral("direct_text");
+const QString kTextReportOutput = QStringLiteral("direct_text");
 
 // The line cursor's page start, in the word-processor mode while a document
 // is being written beside the preview.
@@ -74,7 +74,7 @@ void handleRohav(const QString& OBJ) {
         window->show();
     }
     r.g_doch_output = r.g_next_doch_output;
-    if (r.g_doch_output == kDirectText) {
+    if (r.g_doch_output == kTextReportOutput) {
         file_text_clear_variable();
         // No line has been started: the first row opens the first line.
         r.doch_cursor.curr_row = 0;
@@ -97,14 +97,14 @@ bool nihul_dochot(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
             handleRohav(OBJ);
         } else if (OP == QLatin1String("PRINT")) {
             sessionState().curr_mode = OP;
-            if (r.g_doch_output != kDirectText)
+            if (r.g_doch_output != kTextReportOutput)
                 tipul_enter_bizua_or_not();
             // While a word-processor document is open the fields go into
             // it as well as onto the preview.
             nihul_doch(QStringLiteral("ADD_IDX"), DATA,
                        reportsState().g_doch_word_mode.isEmpty() ? QString() : QStringLiteral("biz_and_word"));
         } else if (OP == QLatin1String("NEW_PAGE")) {
-            if (r.g_doch_output == kDirectText) {
+            if (r.g_doch_output == kTextReportOutput) {
                 file_text_new_line(QStringLiteral("כ"));
                 r.g_doch_max_pages += 1;
             } else {
