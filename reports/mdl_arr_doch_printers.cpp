@@ -129,7 +129,10 @@ void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString&
             return;
         const ReportsState& r = reportsState();
         const QString pdfPrinter = stationSettings().g_pdf_printer_name;
-        const bool pdfFailed = status == QLatin1String("emailErr") || status == QLatin1String("pdfErr");
+        // Pages whose PDF could not be made never go to the PDF printer; a
+        // station that names none has no such printer to avoid.
+        const bool pdfFailed = (status == QLatin1String("emailErr") || status == QLatin1String("pdfErr")) &&
+                               !vb::Trim(pdfPrinter).isEmpty();
         line = 1;
         if (!several_doch_printers()) {
             if (pdfFailed && r.arr_doch_printers[0].printer_name == pdfPrinter)

@@ -100,6 +100,13 @@ TEST(ComponentLibraries, EveryClassTheClientAsksForCanBeCreated) {
                                          << r.argument.toStdString() << " names";
         asked.insert(r.progId);
         std::unique_ptr<QObject> object(ObjectFactory::create(r.progId));
+        // The outside mail and fax programs of another platform are asked
+        // for and never there: the client takes its failure path.
+        if (r.progId == QLatin1String("Outlook.Application") || r.progId == QLatin1String("WinFax.SDKSend")) {
+            EXPECT_EQ(object, nullptr) << r.where.toStdString() << ": " << r.progId.toStdString()
+                                       << " is registered, so its failure path is never taken";
+            continue;
+        }
         EXPECT_NE(object, nullptr) << r.where.toStdString() << " asks for " << r.progId.toStdString()
                                    << ", which the program cannot create";
     }

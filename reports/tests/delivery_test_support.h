@@ -7,6 +7,7 @@
 #include "report_stream_test_support.h"
 
 #include "frm_print.h"
+#include "mdl_arr_doch.h"
 
 #include "print/page_document.h"
 #include "print/print_preview.h"
@@ -177,8 +178,10 @@ protected:
         return pages;
     }
 
-    // A preview window whose pages hold "page1", "page2"...
+    // A preview window whose pages hold "page1", "page2"...: a report's preview of that many pages, its printers those of a report
+    // started on the station's printer.
     frm_print* previewOfPages(int count) {
+        reset_arr_doch_printers();
         auto* window = new frm_print;
         print::PageDocument& doc = window->vp->doc();
         doc.StartDoc();
