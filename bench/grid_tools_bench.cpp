@@ -12,6 +12,7 @@
 #include "fresh_client.h"
 #include "host_field_line.h"
 
+#include "client_bench_main.h"
 #include "component_libraries.h"
 
 #include "grid/flex_grid.h"
@@ -192,15 +193,4 @@ BENCHMARK(BM_ContainsLoop)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    // The components the program registers at start-up.
-    register_component_libraries();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }

@@ -14,6 +14,7 @@
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/report_stream_bench
 
 #include "fresh_client.h"
+#include "client_bench_main.h"
 #include "component_libraries.h"
 #include "frm_print.h"
 #include "reports_state.h"
@@ -200,14 +201,4 @@ void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
 BENCHMARK(BM_ReportStraightIntoThePrintLayer)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReportFromTheHost)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    register_component_libraries();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }

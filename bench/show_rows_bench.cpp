@@ -16,6 +16,7 @@
 
 #include "fresh_client.h"
 #include "VORIREV.h"
+#include "client_bench_main.h"
 #include "component_libraries.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
@@ -219,16 +220,4 @@ void BM_ShowRowsBaseline(benchmark::State& state) {
 BENCHMARK(BM_ShowRowsBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShowStreamFromTheHost)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    // The components the program registers at start-up (the busy window
-    // among them).
-    register_component_libraries();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }

@@ -14,6 +14,7 @@
 
 #include "fresh_client.h"
 #include "rtf_document.h"
+#include "client_bench_main.h"
 #include "component_libraries.h"
 #include "kelet.h"
 #include "richtext/rich_text_box.h"
@@ -213,14 +214,4 @@ BENCHMARK(BM_RichTextFromTheHost)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WriteRtfAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveRtfToTheHost)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    register_component_libraries();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }
