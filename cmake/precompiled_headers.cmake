@@ -34,7 +34,7 @@ if(VELTRA_PCH)
   target_link_libraries(veltra_pch_tests PRIVATE Qt6::Widgets GTest::gtest GTest::gmock)
   target_precompile_headers(veltra_pch_tests PRIVATE ${VELTRA_PCH_TEST_HEADERS})
   veltra_warnings(veltra_pch_tests)
-  veltra_test_debug_info(veltra_pch_tests)
+  veltra_test_unit_options(veltra_pch_tests)
 endif()
 
 # veltra_precompiled_headers(<target> LIBRARY|TESTS)

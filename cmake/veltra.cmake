@@ -15,17 +15,22 @@ function(veltra_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# The test programs' own units carry line tables only (-g1): enough for a
-# backtrace with file and line, and far less to write and link than the full
-# debug information the product's libraries and programs keep.
-set(VELTRA_TEST_DEBUG_FLAGS -g1 CACHE STRING "Debug-information options of the test programs' own units")
+# The test programs' own units are compiled without optimisation and carry
+# line tables only (-O0 -g1): optimising the test bodies cost about twice the
+# processor time of compiling them plainly, and they run in a blink either
+# way, since the code under test is the product's own, optimised libraries.
+# Line tables are enough for a backtrace with file and line, and far less to
+# write and link than the full debug information the product's libraries and
+# programs keep.
+set(VELTRA_TEST_UNIT_FLAGS -O0 -g1 CACHE STRING "Optimisation and debug-information options of the test programs' own units")
 
-# veltra_test_debug_info(<target>)
-function(veltra_test_debug_info target)
-  target_compile_options(${target} PRIVATE ${VELTRA_TEST_DEBUG_FLAGS})
+# veltra_test_unit_options(<target>)
+function(veltra_test_unit_options target)
+  target_compile_options(${target} PRIVATE ${VELTRA_TEST_UNIT_FLAGS})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/unity_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/automoc_where_needed.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/precompiled_headers.cmake)
 
 # veltra_library(<name> [SHARED|STATIC] SOURCES <files...> LIBS <targets...>)
@@ -65,7 +70,7 @@ function(veltra_tests name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   veltra_warnings(${name})
-  veltra_test_debug_info(${name})
+  veltra_test_unit_options(${name})
   veltra_unity_tests(${name})
   veltra_precompiled_headers(${name} TESTS)
   add_test(NAME ${name} COMMAND ${name})

@@ -1,0 +1,70 @@
+# CMAKE_AUTOMOC is on for every target, but most of our test programs and
+# small tools declare no Qt meta-objects: moc still runs for each and leaves
+# a mocs_compilation unit that includes nothing, which costs a compile with
+# the precompiled header loaded (seconds of processor time each). Once every
+# folder has added its targets, moc is turned off for the targets whose
+# sources, and the headers moc would look at beside them, name none of the
+# macros moc reads. A source that cannot be read here (a generated one)
+# keeps moc on, so a target is only ever spared moc when it plainly needs
+# none.
+
+set(VELTRA_MOC_MACROS "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|Q_ENUM_NS|Q_GADGET_EXPORT|Q_NAMESPACE_EXPORT")
+
+# _veltra_target_needs_moc(<target> <out-var>)
+function(_veltra_target_needs_moc target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(${out} FALSE PARENT_SCOPE)
+  if(NOT sources)
+    return()
+  endif()
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} OUTPUT_VARIABLE file)
+    if(NOT EXISTS ${file})
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    cmake_path(GET file PARENT_PATH folder)
+    cmake_path(GET file STEM stem)
+    set(candidates ${file})
+    foreach(ext IN ITEMS .h .hpp .hh .hxx _p.h)
+      if(EXISTS ${folder}/${stem}${ext})
+        list(APPEND candidates ${folder}/${stem}${ext})
+      endif()
+    endforeach()
+    foreach(candidate IN LISTS candidates)
+      file(STRINGS ${candidate} hits REGEX "(${VELTRA_MOC_MACROS})" LIMIT_COUNT 1)
+      if(hits)
+        set(${out} TRUE PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# veltra_automoc_where_needed(<folder>): the folder's targets and those of
+# the folders under it.
+function(veltra_automoc_where_needed folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      _veltra_target_needs_moc(${target} needs)
+      if(NOT needs)
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+      endif()
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    veltra_automoc_where_needed(${child})
+  endforeach()
+endfunction()
