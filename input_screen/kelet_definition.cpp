@@ -6,6 +6,7 @@
 #include "kelet_letters.h"
 
 #include "CaptionModule.h"
+#include "DigitalArchiveModule.h"
 #include "LanguageModule.h"
 #include "MsgBoxModule.h"
 #include "RowPickerWs.h"
@@ -216,6 +217,10 @@ void kelet::set_arr_sade(const QString& name, const QString& definition) {
 
         if (!IsLoaded(QStringLiteral("frm_print_menu")))
             r.tavla = vb::Fixed(vb::Trim(r.tavla), 10);
+        // The entry's main screen tells the document archive which record
+        // it shows: its key fields that are columns of a table.
+        if (win_num == 1 && r.key == kYes && !vb::Trim(r.tavla).isEmpty())
+            SetDigitalArchiveContext(vb::Fixed(r.tavla, 10), sessionState().g_help_teur, name);
 
         if (stationSettings().sw_find_with_ws && r.iturit == kYes && !vb::Trim(Win4glFormat).isEmpty()) {
             try {

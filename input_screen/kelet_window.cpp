@@ -7,6 +7,7 @@
 #include "kelet_letters.h"
 
 #include "CaptionModule.h"
+#include "DigitalArchiveModule.h"
 #include "LinkBox.h"
 #include "RowPickerWs.h"
 #include "StackModule.h"
@@ -504,8 +505,9 @@ void kelet::Form_Unload(int16_t& Cancel) {
             Cancel = 1;
             return;
         }
-        // The document archive's context belongs to the first window; the
-        // client keeps no archive context yet, so there is nothing to clear.
+        // The document archive's context belongs to the entry's main screen.
+        if (win_num == 1)
+            ClearDigitalArchiveContext();
         ipus_active_deactive_parms();
         inputScreenState().sw_kelet_unloaded = true;
         if (!session.sw_close_by_host) {

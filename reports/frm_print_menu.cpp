@@ -7,6 +7,7 @@
 #include "loaded_forms.h"
 #include "mdl_Maintenance_caption.h"
 #include "mdl_arr_window.h"
+#include "mdl_resulation.h"
 #include "mdl_system.h"
 #include "mdl_tabs.h"
 #include "reports_state.h"
@@ -35,6 +36,12 @@ constexpr int kNameWidth = 20;
 const QString kSetsWindow = QStringLiteral("סטים");
 
 QString fixedName(const QString& text) { return vb::Fixed(text, kNameWidth); }
+
+// Where the tab frame and the picture behind the tabs stand on the design
+// screen (800 x 600 pixels), twips; the right-to-left window scales them to
+// the screen in use.
+constexpr design_rect kTabFrameDesign{3300, 8280, 7500, 300};
+constexpr design_rect kTabBackgroundDesign{3600, 8160, 8100, 120};
 
 QLabel* tabPictureTemplate(QWidget* parent, const char* name) {
     auto* picture = new QLabel(parent);
@@ -123,6 +130,10 @@ void frm_print_menu::Form_Load() {
             }
             placeTwips(this, twips::fromPixels(origin.x()), twips::fromPixels(origin.y()), width, height);
             placeTwips(bkrnd, 0, 0, width, height);
+            design_rect frame = kTabFrameDesign, background = kTabBackgroundDesign;
+            int16_t noBands = 0;
+            set_dim_for_res(TabFrame, QVariant(0), frame, noBands);
+            set_dim_for_res(PrntWinBkrnd, QVariant(0), background, noBands);
             img_tab_print_eng[0]->hide();
             placeTwips(label, 8370, 690, twipsOf(label, "Width"), 300);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -10,14 +10,17 @@
 #include "message_box/message_box.h"
 #include "object_factory/object_factory.h"
 #include "print/printer_registry.h"
-#include "process/client_spawn.h"
-#include "process/process_wait.h"
 #include "vb/vb_values.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace veltra {
 namespace {
+
+// How long a program is given to start.
+constexpr int kProgramStartMs = 30000;
 
 int criticalStyle() {
     return msgbox::Critical | (foundationState().sw_rtl ? msgbox::RightToLeft : 0);
@@ -92,11 +95,21 @@ void setWindowsDefaultPrinter(const QString& printer_name, bool save_current) {
 
 void restoreWindowsDefaultPrinter() { setWindowsDefaultPrinter(reportsState().g_saved_default_printer, false); }
 
-bool WaitForProcessEnd(const QString& program, const QStringList& arguments) {
-    const process::SpawnResult started = process::spawnDetached(program, arguments);
-    if (!started.started)
+bool WaitForProcessEnd(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(program, arguments);
+    if (!child.waitForStarted(kProgramStartMs))
         return false;
-    process::waitForProcessEndInEventLoop(started.pid);
+    if (!input.isEmpty())
+        child.write(input);
+    child.closeWriteChannel();
+    // A child's end is told by the event loop; the user's input is held
+    // back until then, so no command starts over the one waited for.
+    QEventLoop loop;
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (child.state() != QProcess::NotRunning)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     return true;
 }
 

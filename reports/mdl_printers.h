@@ -4,6 +4,7 @@
 // switching the client's default printer with save and restore, and
 // starting a program and waiting until it ends.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -38,8 +39,10 @@ void restoreWindowsDefaultPrinter();
 // client's default for the prints that follow.
 void SetPrinterAsDefault(const QString& printer_name);
 
-// Starts the program with its arguments (never through a shell) and waits,
-// the event loop running, until it ends. False when it could not start.
-bool WaitForProcessEnd(const QString& program, const QStringList& arguments);
+// Starts the program as a child of the client with its arguments (never
+// through a shell), the input written to its standard input, and waits
+// until it ends, with no limit: windows repaint and timers run meanwhile,
+// but what the user types or clicks waits. False when it could not start.
+bool WaitForProcessEnd(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray());
 
 } // namespace veltra

@@ -135,6 +135,14 @@ struct ReportsState {
     QString g_printer_to_doch_ini_path;
     QString g_toolbar_print_ini_path;
     QString g_arg_relay_path;
+    // The document archive's context: the table, entry description and
+    // key fields of the entry's main input screen (empty table: none), and
+    // whether the context was cleared since that screen set it.
+    QString g_da_table;
+    QString g_da_entry_teur;
+    QString g_da_key_field;
+    QString g_da_key_field_2;
+    bool sw_da_context_cleared = false;
     // Copies chosen for the next report (-1: none chosen) and the preview's
     // zoom mode.
     int16_t g_doch_copies = -1;

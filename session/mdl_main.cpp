@@ -1,5 +1,6 @@
 #include "mdl_main.h"
 
+#include "DigitalArchiveModule.h"
 #include "KeyTablesModule.h"
 #include "LanguageModule.h"
 #include "StackModule.h"
@@ -91,8 +92,7 @@ void Main(const QString& command) {
         foundation.path_msg_log = g.get_windows_temporary_path(QStringLiteral("VeltraTik.txt"));
         foundation.path_err_log = g.get_windows_temporary_path(QStringLiteral("err_veltra_Z2U.z2u"));
         foundation.g_fast_find_log_path = g.get_windows_temporary_path(QStringLiteral("VeltraFastFindLog.txt"));
-        reportsState().g_arg_relay_path =
-            folders::programFolder() + QStringLiteral("DocumentManagement/ArgRelay.exe");
+        reportsState().g_arg_relay_path = GetArgRelayFolder() + QStringLiteral("ArgRelay.exe");
         foundation.sw_msgbox_open = false;
 
         auto* form = new frm_tikshoret(QCoreApplication::instance());

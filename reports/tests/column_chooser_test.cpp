@@ -11,6 +11,9 @@
 #include "reports_state.h"
 #include "twips_place.h"
 
+#include "testing/test_support.h"
+
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -199,6 +202,31 @@ TEST_F(ColumnChooser, GroupModeWidensTheWindowForTheTableAndPrintModeKeepsItsDes
     EXPECT_EQ(chooser->windowTitle(), QStringLiteral("ניתוח המידע"));
     EXPECT_EQ(chooser->lbl_shadow->text(), chooser->lbl_titel->text());
     EXPECT_EQ(chooser->Label3->text(), QStringLiteral("שדות לסיכום"));
+    EXPECT_EQ(table().TextMatrix(0, 3), QStringLiteral("סוג חישוב"));
+}
+
+TEST_F(ColumnChooser, TheTableHeadingsAreReadUnderTheChoosersOwnCaptionKeys) {
+    // The catalogue the program ships, in English.
+    QFile shipped(testing::sourceDir() + QStringLiteral("/app/catalogue/Caption.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString catalogue = QString::fromUtf8(shipped.readAll());
+    writeText(foundationState().g_caption_ini_path, catalogue);
+    foundationState().g_language = QStringLiteral("english");
+    open("group_flex");
+    EXPECT_EQ(table().TextMatrix(0, 1), QStringLiteral("Field to total"));
+    EXPECT_EQ(table().TextMatrix(0, 2), QStringLiteral("Yes/No"));
+    EXPECT_EQ(table().TextMatrix(0, 3), QStringLiteral("Calculation"));
+
+    // The table's old keys name nothing any more: the headings keep their
+    // defaults.
+    writeText(foundationState().g_caption_ini_path,
+              QStringLiteral("[flex_numeric_fields_1]\r\nenglish=old 1\r\n[flex_numeric_fields_2]\r\nenglish=old 2\r\n"
+                             "[flex_numeric_fields_3]\r\nenglish=old 3\r\n[frmColsToSelectLabel3Caption]\r\n"
+                             "english=Fields to total\r\n"));
+    open("group_flex");
+    EXPECT_EQ(chooser->Label3->text(), QStringLiteral("Fields to total"));
+    EXPECT_EQ(table().TextMatrix(0, 1), QStringLiteral("שדה לסיכום"));
+    EXPECT_EQ(table().TextMatrix(0, 2), QStringLiteral("כן/לא"));
     EXPECT_EQ(table().TextMatrix(0, 3), QStringLiteral("סוג חישוב"));
 }
 

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace veltra::testing {
 
@@ -31,11 +32,14 @@ public:
     static constexpr const char* kUser = "mailer";
     static constexpr const char* kPassword = "Pw-9x!secret";
 
-    // mode: "starttls", "implicit" or "plain".
-    explicit SmtpSink(const QString& folder, const QString& mode = QStringLiteral("starttls"))
-        : folder_(folder), mode_(mode) {
+    // mode: "starttls", "implicit" or "plain"; the login the sink accepts.
+    explicit SmtpSink(const QString& folder, const QString& mode = QStringLiteral("starttls"),
+                      const QString& user = QString::fromLatin1(kUser))
+        : folder_(folder), mode_(mode), user_(user) {
         QDir().mkpath(folder_ + QStringLiteral("/mail"));
     }
+    // A message of this subject is refused (set before start).
+    void refuseSubject(const QString& subject) { refusedSubject_ = subject; }
     ~SmtpSink() {
         if (process_.state() != QProcess::NotRunning) {
             process_.closeWriteChannel();
@@ -58,9 +62,11 @@ public:
             }
         }
         process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(VELTRA_SMTP_SINK), folder_ + QStringLiteral("/mail"),
-                        mode_, cert, key, QString::fromLatin1(kUser), QString::fromLatin1(kPassword)});
+        QStringList arguments{QStringLiteral(VELTRA_SMTP_SINK), folder_ + QStringLiteral("/mail"),
+                              mode_, cert, key, user_, QString::fromLatin1(kPassword)};
+        if (refusedSubject_)
+            arguments << *refusedSubject_;
+        process_.start(QStringLiteral("/usr/bin/python3"), arguments);
         QElapsedTimer clock;
         clock.start();
         QByteArray line;
@@ -123,6 +129,8 @@ public:
 private:
     QString folder_;
     QString mode_;
+    QString user_;
+    std::optional<QString> refusedSubject_;
     QProcess process_;
     int port_ = 0;
     QString error_;

@@ -14,6 +14,8 @@
 #include "station_settings.h"
 #include "twips_place.h"
 
+#include "../../platform/tests/print_test_support.h"
+
 #include "print/page_document.h"
 #include "print/print_preview.h"
 #include "testing/test_support.h"
@@ -132,6 +134,20 @@ TEST_F(GridPrintHost, TheChosenColumnsPrintInTheirOrderAndTheChooserComesBackWit
         EXPECT_TRUE(dialogSeen);
         const QStringList jobs = printers.jobs(QStringLiteral("Office"));
         ASSERT_EQ(jobs.size(), 3) << "each copy a job of its own";
+        // Each job is the whole printout: the chosen columns' headings and
+        // rows, in the chosen order, and nothing of the column left out.
+        for (const QString& job : jobs) {
+            SCOPED_TRACE(job.toStdString());
+            const QString path = printers.folder() + QStringLiteral("/Office/") + job;
+            ASSERT_EQ(testing::pdfPageCount(path), 1);
+            const QStringList words = testing::pdfWordTexts(path, 1);
+            for (const char* word : {"City", "Customer", "Haifa", "Dan", "Eilat", "Rina"})
+                EXPECT_TRUE(words.contains(QString::fromLatin1(word))) << word << ": " << words.join(' ').toStdString();
+            EXPECT_FALSE(words.contains(QStringLiteral("Amount")));
+            EXPECT_FALSE(words.contains(QStringLiteral("12")));
+            EXPECT_LT(words.indexOf(QStringLiteral("City")), words.indexOf(QStringLiteral("Customer")))
+                << "the chosen order";
+        }
         EXPECT_TRUE(printers.jobs(QStringLiteral("Label")).isEmpty());
         EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("Office")) << "the printer last used";
 

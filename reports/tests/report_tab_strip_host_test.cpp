@@ -1,8 +1,10 @@
 // The report windows' tab strip against the stand-in host: the host
 // declares the tabs of its report windows, the user clicks them; another
 // tab asks the host to switch (TAB with the window and program names, ICON
-// for a tab without a window). Also its highlighting, its place in the left-to-right interface,
-// and its refusal to be closed while an entry runs.
+// for a tab without a window), the current one only brings its window
+// forward. Also its highlighting, its places in both interfaces, and its
+// refusal to be closed while an entry runs, which becomes the program's
+// exit command.
 
 #include "host_screen_test_support.h"
 
@@ -12,8 +14,10 @@
 #include "twips_place.h"
 #include "window_registry_state.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace veltra {
 namespace {
@@ -26,6 +30,10 @@ QString declareTab(const QString& window, int n, const QString& tab, const QStri
     data.replace(QLatin1Char(' '), QStringLiteral("\\s"));
     return QStringLiteral("record DEC_TAB|%1||%2\n").arg(window, data);
 }
+
+// The host answers each record of a screen's row dialogue that its script
+// does not look at.
+const QString kRowDialogueAnswered = QStringLiteral("on *\nrecord CONTINUE\nsend\nend\n");
 
 class ReportTabStripHost : public testing::HostScreenTest {
 protected:
@@ -68,6 +76,102 @@ TEST_F(ReportTabStripHost, AnotherTabAsksTheHostToSwitchWithOneRecord) {
     // fail its script.
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_EQ(sim.received().size(), 6);
+}
+
+TEST_F(ReportTabStripHost, TheCurrentTabSendsNothingAndBringsItsWindowForward) {
+    const QList<FieldDef> fields(2);
+    const QString script =
+        QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
+        testing::hostOpensScreen(QStringLiteral("W_A"), QStringLiteral("P_A"), fields, {{"a1", "a2"}}) +
+        QStringLiteral("expect BEFORE_ROW|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n") +
+        testing::hostOpensScreen(QStringLiteral("W_B"), QStringLiteral("P_B"), fields, {{"b1", "b2"}}) +
+        QStringLiteral("expect BEFORE_ROW|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n") +
+        declareTab(QStringLiteral("W_A"), 1, QStringLiteral("TA"), QStringLiteral("P_A")) +
+        declareTab(QStringLiteral("W_B"), 2, QStringLiteral("TB"), QStringLiteral("P_B")) +
+        QStringLiteral("record CONTINUE\nsend\nack\nack\n");
+    // The screens' own row dialogue is answered as it comes.
+    ASSERT_TRUE(sim.loadAnswers(kRowDialogueAnswered));
+    ASSERT_TRUE(connect(script)) << sim.report().toStdString();
+    ASSERT_TRUE(hostDone([&] { return windowRegistryState().g_num_tabs == 2; })) << sim.report().toStdString();
+    ASSERT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    kelet* first = screenNamed(QStringLiteral("W_A"));
+    kelet* second = screenNamed(QStringLiteral("W_B"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(main->ActiveForm(), second) << "the window opened last";
+    frm_print_menu* strip = frm_print_menu::loaded();
+    ASSERT_NE(strip, nullptr);
+    strip->show();
+    ASSERT_EQ(reportsState().g_print_tab_idx, 1);
+    const qsizetype before = sim.received().size();
+
+    clickTab(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->ActiveForm() == first; }, 3000)) << "its window comes forward";
+    QTest::qWait(300);
+    const QList<QByteArray> after = sim.received().mid(before);
+    EXPECT_TRUE(after.isEmpty()) << "nothing goes to the host: " << QByteArray(after.join('\n')).toStdString();
+    EXPECT_EQ(reportsState().g_print_tab_idx, 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+}
+
+TEST_F(ReportTabStripHost, ClosedWhileAnEntryRunsItStaysAndTheExitCommandAsksTheHostToEnd) {
+    const QList<FieldDef> fields(2);
+    const QString script =
+        QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
+        testing::hostOpensScreen(QStringLiteral("W_A"), QStringLiteral("P_A"), fields, {{"a1", "a2"}}) +
+        QStringLiteral("expect BEFORE_ROW|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n"
+                       // The exit command of a running entry: the host is asked to end the program.
+                       "expect CLOSE_PROG|*|*|*|W_A|P_A|*|*\nrecord CONTINUE\nsend\n");
+    // The screen's own row dialogue on leaving is answered as it comes.
+    ASSERT_TRUE(sim.loadAnswers(kRowDialogueAnswered));
+    ASSERT_TRUE(connect(script)) << sim.report().toStdString();
+    ASSERT_TRUE(hostDone([&] {
+        if (!screenNamed(QStringLiteral("W_A")))
+            return false;
+        for (const QByteArray& r : sim.received())
+            if (r.startsWith("BEFORE_ROW"))
+                return true;
+        return false;
+    })) << sim.report().toStdString();
+    frm_print_menu& strip = frm_print_menu::get();
+    strip.show();
+    EXPECT_FALSE(strip.close());
+    EXPECT_TRUE(strip.isVisible());
+    EXPECT_EQ(frm_print_menu::loaded(), &strip);
+    // The host's script ends with the exit's record.
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_TRUE(hostDone());
+    EXPECT_TRUE(sim.received().last().startsWith("CLOSE_PROG"));
+}
+
+TEST_F(ReportTabStripHost, RightToLeftTheTabFrameAndItsBackgroundAreScaledToTheScreen) {
+    foundationState().sw_rtl = true;
+    const struct {
+        int width, height;
+    } screens[] = {{800, 600}, {1024, 768}};
+    for (const auto& sc : screens) {
+        SCOPED_TRACE(sc.width);
+        foundationState().g_screen_width = int16_t(sc.width);
+        foundationState().g_screen_height = int16_t(sc.height);
+        frm_print_menu& strip = frm_print_menu::get();
+        const double fx = sc.width / 800.0, fy = sc.height / 600.0;
+        // The design places: the frame at 8280, 300, 3300 x 7500; the
+        // picture behind the tabs at 8160, 120, 3600 x 8100.
+        const struct {
+            QWidget* control;
+            int left, top, width, height;
+        } controls[] = {{strip.TabFrame, 8280, 300, 3300, 7500}, {strip.PrntWinBkrnd, 8160, 120, 3600, 8100}};
+        for (const auto& c : controls) {
+            SCOPED_TRACE(c.control->objectName().toStdString());
+            // To the pixel the control is drawn at.
+            EXPECT_NEAR(twipsOf(c.control, "Left"), c.left * fx, 15);
+            EXPECT_NEAR(twipsOf(c.control, "Top"), c.top * fy, 15);
+            EXPECT_NEAR(twipsOf(c.control, "Width"), c.width * fx, 15);
+            EXPECT_NEAR(twipsOf(c.control, "Height"), c.height * fy, 15);
+        }
+        unloadForm(&strip);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ReportTabStripHost, TheNamedTabIsHighlightedAndANameWithoutATabHighlightsTheFirst) {

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """A local SMTP sink for the mail tests: keeps every message it is given.
 
-Usage: smtp_sink.py OUTDIR MODE CERT KEY USER PASSWORD
+Usage: smtp_sink.py OUTDIR MODE CERT KEY USER PASSWORD [REFUSED_SUBJECT]
 MODE is "starttls" (TLS through STARTTLS, AUTH only after it), "implicit"
 (TLS from the first byte) or "plain". Prints the port it listens on, then
 serves until stdin closes. Each message becomes OUTDIR/<n>.json with the
 envelope, whether the session was under TLS, the login (and whether TLS
 was on when it came) and the raw data.
-A recipient starting "refuse" is refused with 550.
+A recipient starting "refuse" is refused with 550; a message whose subject
+is REFUSED_SUBJECT is refused with 554.
 """
 import email
 import email.policy
@@ -22,6 +23,7 @@ from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
 outdir, mode, cert, key, user, password = sys.argv[1:7]
+refused_subject = sys.argv[7] if len(sys.argv) > 7 else None
 count = 0
 
 
@@ -34,6 +36,10 @@ class Sink:
 
     async def handle_DATA(self, server, session, envelope):
         global count
+        if refused_subject is not None:
+            parsed = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
+            if str(parsed["Subject"] or "") == refused_subject:
+                return "554 5.7.1 this message is refused here"
         count += 1
         record = {
             "mail_from": envelope.mail_from,
