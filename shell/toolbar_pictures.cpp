@@ -18,7 +18,7 @@ struct Picture {
 };
 
 constexpr QRgb kRed = 0xc62828, kGreen = 0x2e7d32, kBlue = 0x1565c0, kTeal = 0x00796b, kBrown = 0x6d4c41,
-               kPurple = 0x6a1b9a, kOrange = 0xef6c00, kGrey = 0x9e9e9e, kNavy = 0x283593;
+               kPurple = 0x6a1b9a, kOrange = 0xef6c00, kNavy = 0x283593;
 
 // The main toolbar's pictures by key; every one of these keys also gets its
 // second and disabled looks.
@@ -66,7 +66,6 @@ constexpr Picture kMainPictures[] = {
     {"t_prev_page", "«", kNavy},
     {"t_pre_operation", "≡", kPurple},
     {"t_signPdf", "✍", kBlue},
-    {"t_signPdf_off", "✎", kGrey},
 };
 
 constexpr Picture kApplicationPictures[] = {

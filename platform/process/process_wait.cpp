@@ -1,6 +1,7 @@
 #include "process/process_wait.h"
 
 #include <QEventLoop>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -51,6 +52,31 @@ WaitOutcome waitForProcessEndInEventLoop(qint64 pid, int timeoutMs) {
     }
     ::close(fd);
     return outcome;
+}
+
+BoundedRun runToEndBlocking(const QString& program, const QStringList& arguments, const QByteArray& input,
+                            int boundMs) {
+    constexpr int kStartMs = 10000;
+    constexpr int kEndedMs = 2000;
+    BoundedRun run;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(program, arguments);
+    if (!child.waitForStarted(kStartMs))
+        return run;
+    run.started = true;
+    child.write(input);
+    child.closeWriteChannel();
+    // An end seen already before the wait counts as an end in time.
+    const bool inTime = child.waitForFinished(boundMs) || child.state() == QProcess::NotRunning;
+    if (!inTime) {
+        child.kill();
+        child.waitForFinished(kEndedMs);
+        return run;
+    }
+    run.ended = true;
+    run.exitCode = child.exitCode();
+    return run;
 }
 
 } // namespace veltra::process

@@ -5,6 +5,9 @@
 // be a child of the client (a detached start belongs to no one); it is left
 // running when the time runs out.
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace veltra::process {
@@ -23,5 +26,21 @@ WaitOutcome waitForProcessEnd(qint64 pid, int timeoutMs);
 // Waits until the process ends, the event loop running meanwhile (windows
 // repaint; timers and sockets are served); a negative time without a limit.
 WaitOutcome waitForProcessEndInEventLoop(qint64 pid, int timeoutMs = -1);
+
+// How a program run to its end within a bound went.
+struct BoundedRun {
+    bool started = false;
+    // It ended (by itself) within the bound.
+    bool ended = false;
+    int exitCode = -1;
+};
+
+// Starts the program with its arguments (never through a shell), writes the
+// input to its standard input and closes it, then waits for its end with the
+// thread blocked (no events are handled meanwhile) until it ends or the
+// bound runs out. A program still running then is ended. Its standard output
+// and error are the caller's.
+BoundedRun runToEndBlocking(const QString& program, const QStringList& arguments, const QByteArray& input,
+                            int boundMs);
 
 } // namespace veltra::process

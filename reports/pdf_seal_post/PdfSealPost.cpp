@@ -13,11 +13,11 @@
 #include "folders/folders.h"
 #include "office/smtp_mailer.h"
 #include "print/print_job.h"
+#include "process/process_wait.h"
 #include "profile/profile_file.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 
 #include <cstdio>
 #include <iostream>
@@ -38,19 +38,15 @@ QString nextSecretLine() {
 }
 
 bool signPdf(const QStringList& a, const QString& pdf, const QString& password) {
-    QProcess signer;
-    signer.setProcessChannelMode(QProcess::ForwardedChannels);
-    signer.start(veltra::folders::toNativePath(a[2]), {a[3], a[4], a[5], pdf, QStringLiteral("-")});
-    if (!signer.waitForStarted(10000))
+    const QString exchange = veltra::folders::toNativePath(a[3]);
+    // A stale answer of an earlier signing must not pass for this one.
+    veltra::profile::deleteKey(a[4], a[5], exchange);
+    const veltra::process::BoundedRun run =
+        veltra::process::runToEndBlocking(veltra::folders::toNativePath(a[2]), {a[3], a[4], a[5], pdf, QStringLiteral("-")},
+                                          veltra::codepage::encode(password) + '\n', kSignerBoundMs);
+    if (!run.ended)
         return false;
-    signer.write(veltra::codepage::encode(password) + '\n');
-    signer.closeWriteChannel();
-    if (!signer.waitForFinished(kSignerBoundMs)) {
-        signer.kill();
-        signer.waitForFinished(2000);
-        return false;
-    }
-    const QString answer = veltra::profile::readString(a[4], a[5], QString(), veltra::folders::toNativePath(a[3]));
+    const QString answer = veltra::profile::readString(a[4], a[5], QString(), exchange);
     return answer.trimmed() == QLatin1String("0");
 }
 

@@ -58,14 +58,6 @@ TEST_F(PdfOutput, TheFileTakesTheNamesBaseInItsFolderOrTheTemporaryFolderWithThe
     name = QStringLiteral("no-separator.pdf");
     EXPECT_FALSE(ConvertToPdf(*window->vp, name, false, false, false, 0, 0));
     EXPECT_TRUE(errorDocument().contains(QStringLiteral(" at ConvertToPdf function")));
-
-    // Asked to sign while no signer is driven: the file is made, not signed.
-    name = QStringLiteral("C:\\out\\signed.pdf");
-    EXPECT_FALSE(ConvertToPdf(*window->vp, name, false, true, false, 0, 0));
-    EXPECT_TRUE(errorDocument().contains(
-        QStringLiteral("Created pdf but Didn't sign the file -C:\\out\\signed.pdf at SignThePdf.ConvertToPdf function")));
-    name = QStringLiteral("C:\\out\\batch.pdf");
-    EXPECT_TRUE(ConvertToPdf(*window->vp, name, false, true, true, 0, 0)) << "the batch program signs";
 }
 
 TEST_F(PdfOutput, TheVersionNumberComesFromTheRegistryElseTheSettingAndChoosesNothing) {

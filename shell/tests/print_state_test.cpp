@@ -138,7 +138,7 @@ TEST_F(PrintStateTest, OfferedSigningShowsTheChoiceAndStoresIt) {
     EXPECT_TRUE(state("t_signPdf").visible);
     EXPECT_TRUE(state("t_signPdf").enabled);
     EXPECT_TRUE(state("f_signPdf").visible);
-    EXPECT_EQ(state("t_signPdf").picture, QStringLiteral("t_signPdf_off"));
+    EXPECT_EQ(state("t_signPdf").picture, QStringLiteral("dis_t_signPdf"));
     EXPECT_EQ(button("t_signPdf")->ToolTipText(), QStringLiteral("יצירת מסמכי PDF ללא חתימה"));
     EXPECT_TRUE(state("f_dontSignPdf").checked);
     EXPECT_EQ(general().ReadFromIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfOn"), station),
@@ -147,7 +147,7 @@ TEST_F(PrintStateTest, OfferedSigningShowsTheChoiceAndStoresIt) {
     // On only with a signing password.
     s.sw_sign_pdf_on = true;
     visible_hadpasa(QStringLiteral("כ"), program);
-    EXPECT_EQ(state("t_signPdf").picture, QStringLiteral("t_signPdf_off"));
+    EXPECT_EQ(state("t_signPdf").picture, QStringLiteral("dis_t_signPdf"));
     s.g_sign_pdf_password = QStringLiteral("secret");
     visible_hadpasa(QStringLiteral("כ"), program);
     EXPECT_EQ(state("t_signPdf").picture, QStringLiteral("t_signPdf"));

@@ -6,9 +6,11 @@
 #include "frmElectronicSignaturePwd.h"
 #include "frm_stop_procees.h"
 
+#include "folders/folders.h"
+#include "keyboard/keyboard_layout.h"
 #include "security/security.h"
+#include "testing/test_support.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
 #include <QLineEdit>
@@ -35,9 +37,8 @@ protected:
             ++windowsShown;
             stopWindowOpenBeside = IsLoaded(QStringLiteral("frm_stop_procees"));
             if (answer)
-                window->txtPassword->setText(*answer);
-            auto* buttons = window->findChild<QDialogButtonBox*>();
-            buttons->button(answer ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+                window->txtPwd->setText(*answer);
+            (answer ? window->cmdOk : window->cmdCancel)->click();
         });
     }
     void choose(const char* name) {
@@ -117,6 +118,96 @@ TEST_F(SigningTest, ChangingThePasswordClosesTheStopWindowFirst) {
     EXPECT_EQ(stationSettings().g_sign_pdf_password, QStringLiteral("new1"));
     EXPECT_FALSE(stationSettings().sw_sign_pdf_on) << "nothing else changes";
     delete stop.data();
+}
+
+TEST_F(SigningTest, ABlankAnswerClearsThePasswordForThisRunAndCancelKeepsIt) {
+    answerPassword(QStringLiteral("abc"));
+    choose("f_changeSignPdfPwd");
+    const QString stored =
+        general().ReadFromIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfPassword"), stationFile());
+    EXPECT_EQ(security::decrypt(stored, station_settings_folder()), QStringLiteral("abc"));
+    const QByteArray file = readFileBytes(stationFile());
+    EXPECT_FALSE(file.contains("abc")) << "never in the clear";
+
+    answerPassword(QStringLiteral("   "));
+    choose("f_changeSignPdfPwd");
+    EXPECT_EQ(stationSettings().g_sign_pdf_password, QString());
+    EXPECT_EQ(readFileBytes(stationFile()), file) << "blanks are not stored";
+
+    stationSettings().g_sign_pdf_password = QStringLiteral("typed");
+    answerPassword(std::nullopt);
+    choose("f_changeSignPdfPwd");
+    EXPECT_EQ(windowsShown, 3);
+    EXPECT_EQ(stationSettings().g_sign_pdf_password, QStringLiteral("typed"));
+    EXPECT_EQ(readFileBytes(stationFile()), file);
+
+    ASSERT_TRUE(ReadStationSettings(sessionState().login_user));
+    EXPECT_EQ(stationSettings().g_sign_pdf_password, QStringLiteral("abc")) << "the stored one comes back";
+}
+
+TEST_F(SigningTest, TheChoiceComesBackWhenTheSettingsAreReadAgainWhileTheSignerIsThere) {
+    const QString signer = folders::programFolder() + QStringLiteral("SignBridge.exe");
+    writeFileBytes(signer, QByteArray("signer"));
+    general().WriteToIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfType"), QStringLiteral("1"), stationFile());
+    answerPassword(QStringLiteral("abc"));
+    choose("f_signThePdf");
+    ASSERT_TRUE(isElectronicSignatureOn());
+
+    StationSettings& s = stationSettings();
+    s.g_sign_pdf_password.clear();
+    s.sw_sign_pdf_on = false;
+    s.sw_electronic_signature_visible = false;
+    ASSERT_TRUE(ReadStationSettings(sessionState().login_user));
+    EXPECT_TRUE(s.sw_electronic_signature_visible);
+    EXPECT_TRUE(s.sw_sign_pdf_on);
+    EXPECT_EQ(s.g_sign_pdf_password, QStringLiteral("abc"));
+    EXPECT_TRUE(isElectronicSignatureOn());
+
+    // Without the signing program signing is not offered and is off for the
+    // run; the stored choice stays.
+    QFile::remove(signer);
+    ASSERT_TRUE(ReadStationSettings(sessionState().login_user));
+    EXPECT_FALSE(s.sw_electronic_signature_visible);
+    EXPECT_FALSE(s.sw_sign_pdf_on);
+    EXPECT_FALSE(isElectronicSignatureOn());
+    EXPECT_TRUE(QString::fromUtf8(readFileBytes(foundationState().path_err_log))
+                    .contains(QStringLiteral("File-> ") + signer +
+                              QStringLiteral(" Not Exists !!! at function -> isElectronicSignatureVisible")));
+    EXPECT_EQ(general().ReadFromIniFile(QStringLiteral("Pdf"), QStringLiteral("SignPdfOn"), stationFile()),
+              QStringLiteral("True"));
+}
+
+TEST_F(SigningTest, ThePasswordIsTypedInEnglishAndTheHebrewKeyboardComesBackAfter) {
+    const struct {
+        uint32_t before;
+        uint32_t inside;
+    } cases[] = {{keyboard::kHebrewLayout, keyboard::kEnglishLayout},
+                 {keyboard::kEnglishLayout, keyboard::kEnglishLayout}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        keyboard::activateLayout(c.before);
+        uint32_t inside = 0, after = 0;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<frmElectronicSignaturePwd*>(QApplication::activeModalWidget());
+            if (!window)
+                return;
+            title = window->windowTitle();
+            QApplication::setActiveWindow(window);
+            window->txtPwd->setFocus();
+            QCoreApplication::processEvents();
+            inside = keyboard::activeLayout();
+            window->cmdOk->setFocus();
+            QCoreApplication::processEvents();
+            after = keyboard::activeLayout();
+            window->cmdCancel->click();
+        });
+        choose("f_changeSignPdfPwd");
+        EXPECT_EQ(title, QStringLiteral("סיסמא לחתימה אלקטרונית"));
+        EXPECT_EQ(inside, c.inside);
+        EXPECT_EQ(after, c.before) << "leaving the entry gives the keyboard back as it was";
+    }
+    keyboard::activateLayout(keyboard::kEnglishLayout);
 }
 
 } // namespace
