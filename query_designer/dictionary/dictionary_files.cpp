@@ -54,6 +54,15 @@ general_dic_line readGeneralDicLine(const QString& line) {
     return out;
 }
 
+QString duvTableNumberText(const QString& line) { return vb::Right(catalogueField(line, 88, 4).trimmed(), 3); }
+
+int16_t duvTableNumber(const QString& line) { return vb::CInt(duvTableNumberText(line)); }
+
+int16_t duvParentNumber(const QString& line) {
+    const double value = vb::Val(vb::StrReverse(catalogueField(line, 96, 4).trimmed()));
+    return vb::CInt(vb::Left(QString::number(value, 'f', 0), 2));
+}
+
 duv_names_line readDuvNamesLine(const QString& line) {
     duv_names_line out;
     out.group_code = catalogueField(line, 1, 3).trimmed();
