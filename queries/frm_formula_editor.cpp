@@ -24,6 +24,8 @@
 #include "z2u_func/Veltra_z2u_func.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace veltra {
@@ -64,6 +66,13 @@ void frm_formula_editor::Form_Load() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(editor_);
         editor_->setVisible(true);
+
+        // Only the control's exit command closes the window: its title bar
+        // keeps no close box (closeEvent and keyPressEvent turn away the
+        // other ways).
+        setWindowFlag(Qt::CustomizeWindowHint, true);
+        setWindowFlag(Qt::WindowTitleHint, true);
+        setWindowFlag(Qt::WindowCloseButtonHint, false);
 
         QString programFolder = GetCurrentPath(QString());
         const QString funcFile = GetCurrentPath(QStringLiteral("duv_files")) + QStringLiteral("func.z2u");
@@ -178,6 +187,17 @@ int frm_formula_editor::FormulaEditor_get_type_sh_by_menu_tag(const QString& dig
     int kind = 0;
     guarded(QStringLiteral("FormulaEditor_get_type_sh_by_menu_tag"), [&] { kind = vb::CInt(vb::Val(digit)); });
     return kind;
+}
+
+void frm_formula_editor::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void frm_formula_editor::keyPressEvent(QKeyEvent* event) {
+    // Escape would reject the dialog: it is not a way out of the designer.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frm_formula_editor::done(int result) {

@@ -33,6 +33,7 @@
 #include "mdl_stop_key_board.h"
 #include "mdl_system.h"
 #include "program_info.h"
+#include "queries_state.h"
 #include "report_stream.h"
 #include "screen_pointer.h"
 #include "session_state.h"
@@ -421,9 +422,10 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
 
 void frm_tikshoret::nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA,
                                   const std::function<void()>& logOk) {
-    // The query designer window is not among this client's windows yet, so
-    // every query record goes to the query module; the end of a catalogue
-    // refreshes the last queries run.
+    // Every query record but the end of a catalogue goes to the query
+    // module. The end refreshes the last queries run while no designer is
+    // open, and opens the designer the user asked for before the trial
+    // catalogue was there: its command waited for this end.
     const bool catalogueEnd = DATA == QLatin1String("EOF") && OBJ == QLatin1String("ACCEPT");
     if (!catalogueEnd) {
         tipul_sheilta(OBJ, DATA, int16_t(vb::Val(OBJ_NUM)));
@@ -431,8 +433,13 @@ void frm_tikshoret::nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA,
             logOk();
         return;
     }
-    get_last_three_run_sh();
+    const bool designerOpen = IsLoaded(QStringLiteral("frm_formula_editor"));
+    if (!designerOpen)
+        get_last_three_run_sh();
     logOk();
+    if (!designerOpen && queriesState().sw_sheilta_builder)
+        if (VORIREV* main = VORIREV::loaded())
+            main->f_sheilta_builder_Click();
 }
 
 void frm_tikshoret::teur_knisa(const QString& OBJ, const QString& DATA) {

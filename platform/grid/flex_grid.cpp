@@ -35,6 +35,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
     delegate_ = std::make_unique<GridDelegate>(*this, *model_);
     panes_ = new GridPanes(this, model_.get(), delegate_.get());
     editor_ = std::make_unique<GridCellEditor>(this, [this] { emit ChangeEdit(); });
+    editor_->setButtonPressed([this] {
+        if (editor_->isOpen())
+            emit CellButtonClick(editor_->row(), editor_->col());
+    });
 
     const QPalette pal = palette();
     backColor_ = pal.color(QPalette::Base);

@@ -190,6 +190,23 @@ public:
     void setPictureSource(std::function<QPixmap(const QString&)> source);
     QPixmap pictureFor(const QString& key) const;
 
+    // ---- merging ----
+    // With MergeFixedOnly, neighbouring fixed cells of one text show as one
+    // cell: along a fixed row marked by MergeRow, and down a fixed column
+    // marked by MergeCol (the row first where both apply). Empty cells merge
+    // with none. The cells keep their own texts; the merged cell shows the
+    // first one's text and looks.
+    int MergeCells() const { return mergeCells_; }
+    void setMergeCells(int mode);
+    // The marks of rows and of columns.
+    bool MergeRow(int row) const;
+    bool MergeCol(int col) const;
+    void setMergeRow(int row, bool merge);
+    void setMergeCol(int col, bool merge);
+    // The cells that show as one with the cell (the cell alone when it
+    // merges with none).
+    CellRange mergedRange(int row, int col) const;
+
     // ---- grid colours ----
     QColor BackColor() const { return backColor_; }
     void setBackColor(const QColor& c);
@@ -264,6 +281,16 @@ public:
     // on a Boolean column it toggles the cell's check box instead.
     void EditCell();
     bool isEditing() const;
+    // The item of the choice list the open editor shows (-1: a typed text
+    // that is no item, or no list); once the editor closed, the one it
+    // closed on. Setting it picks that item in the open editor.
+    int ComboIndex() const;
+    void setComboIndex(int index);
+    // The picture key of the cell button (the editor of a column whose
+    // choice list is "..." carries a button, which raises CellButtonClick);
+    // empty: the plain button.
+    QString CellButtonPicture() const { return cellButtonPicture_; }
+    void setCellButtonPicture(const QString& key);
     // Whether a Boolean cell's text stands for a ticked box ("-1", any other
     // number but 0, "True").
     static bool isTicked(const QString& text);
@@ -328,6 +355,8 @@ signals:
     // The user dragged a column to a new place: Col is where it is now,
     // Position where it was.
     void AfterMoveColumn(int Col, int& Position);
+    // The button of the edited cell was pressed.
+    void CellButtonClick(int Row, int Col);
     void GotFocus();
     void LostFocus();
 
@@ -437,6 +466,13 @@ private:
     bool selecting_ = false;
     bool allowUserMoveColumns_ = false;
     int movingCol_ = -1;
+
+    // merging (flex_grid_merge.cpp)
+    int mergeCells_ = MergeNever;
+    std::vector<bool> mergeRows_, mergeCols_;
+
+    int lastComboIndex_ = -1;
+    QString cellButtonPicture_;
 };
 
 } // namespace veltra::grid

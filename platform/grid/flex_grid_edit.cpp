@@ -20,10 +20,13 @@
 
 namespace veltra::grid {
 
+// A column whose choice list is this gives its editor a button instead.
+static bool flexCellButtonList(const QString& list) { return list == QLatin1String("..."); }
+
 QStringList FlexGrid::comboItems(int col, bool* typedValues) const {
     const QString list = model_->storage().column(col).comboList;
     *typedValues = list.startsWith(QLatin1Char('|'));
-    if (list.isEmpty())
+    if (list.isEmpty() || flexCellButtonList(list))
         return {};
     return (*typedValues ? list.mid(1) : list).split(QLatin1Char('|'));
 }
@@ -83,6 +86,9 @@ bool FlexGrid::beginEdit(const QString& text, bool typed) {
     options.maxLength = editMaxLength_;
     options.selectAll = !typed;
     options.masked = model_->storage().column(col_).masked;
+    options.button = flexCellButtonList(model_->storage().column(col_).comboList);
+    if (options.button && !cellButtonPicture_.isEmpty())
+        options.buttonPicture = pictureFor(cellButtonPicture_);
     GridPane* pane = panes_->paneOf(row_, col_);
     editor_->open(pane->viewport(), pane->visualRect(model_->index(row_, col_)), row_, col_, options);
     if (typed && editor_->text() != TextMatrix(row_, col_))
@@ -103,6 +109,7 @@ bool FlexGrid::finishEdit(bool commit) {
             return true; // the handler ended the edit itself
     }
     const QString text = editor_->text();
+    lastComboIndex_ = editor_->comboIndex();
     const bool hadFocus = editor_->owns(QApplication::focusWidget());
     editor_->close();
     if (hadFocus)
@@ -122,7 +129,8 @@ bool FlexGrid::editorKeyEvent(QKeyEvent* e) {
     emit KeyDownEdit(r, c, code, shift);
     if (!editor_->isOpen() || code == 0)
         return true;
-    const bool list = !model_->storage().column(c).comboList.isEmpty();
+    const QString& choices = model_->storage().column(c).comboList;
+    const bool list = !choices.isEmpty() && !flexCellButtonList(choices);
     switch (code) {
     case VkEscape: // the cell stays as it was
         finishEdit(false);
@@ -167,6 +175,15 @@ void FlexGrid::EditCell() {
 }
 
 bool FlexGrid::isEditing() const { return editor_->isOpen(); }
+
+int FlexGrid::ComboIndex() const { return editor_->isOpen() ? editor_->comboIndex() : lastComboIndex_; }
+
+void FlexGrid::setComboIndex(int index) { editor_->setComboIndex(index); }
+
+void FlexGrid::setCellButtonPicture(const QString& key) {
+    cellButtonPicture_ = key;
+    editor_->setButtonPicture(key.isEmpty() ? QPixmap() : pictureFor(key));
+}
 
 bool FlexGrid::FinishEditing(bool cancel) { return finishEdit(!cancel); }
 

@@ -1,11 +1,28 @@
 #include "grid_cell_editor.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 
 #include <algorithm>
 
 namespace veltra::grid {
+namespace {
+
+// The plain cell button: three dots.
+QPixmap cellButtonDots() {
+    QImage dots(16, 16, QImage::Format_ARGB32);
+    dots.fill(Qt::transparent);
+    for (int i = 0; i < 3; ++i)
+        for (int x = 3 + 4 * i; x < 5 + 4 * i; ++x)
+            for (int y : {11, 12})
+                dots.setPixelColor(x, y, Qt::black);
+    return QPixmap::fromImage(dots);
+}
+
+} // namespace
 
 GridCellEditor::GridCellEditor(QObject* keyFilter, std::function<void()> changed)
     : keyFilter_(keyFilter), changed_(std::move(changed)) {}
@@ -50,6 +67,14 @@ void GridCellEditor::open(QWidget* parent, const QRect& rect, int row, int col, 
         edit->setAlignment(options.alignment);
         if (options.masked)
             edit->setEchoMode(QLineEdit::Password);
+        if (options.button) {
+            button_ = edit->addAction(QIcon(options.buttonPicture.isNull() ? cellButtonDots() : options.buttonPicture),
+                                      QLineEdit::TrailingPosition);
+            QObject::connect(button_, &QAction::triggered, edit, [this] {
+                if (buttonPressed_)
+                    buttonPressed_();
+            });
+        }
         widget_ = edit;
     }
     if (QLineEdit* edit = lineEdit()) {
@@ -75,6 +100,7 @@ void GridCellEditor::close() {
     QWidget* w = widget_;
     widget_ = nullptr;
     combo_ = nullptr;
+    button_ = nullptr;
     row_ = col_ = -1;
     // The editor may be inside its own event handling: hide it now, delete
     // it once that is over.
@@ -147,6 +173,25 @@ void GridCellEditor::setSelLength(int length) {
 void GridCellEditor::setMaxLength(int length) {
     limit_ = length;
     applyLimit();
+}
+
+void GridCellEditor::setButtonPicture(const QPixmap& picture) {
+    if (button_)
+        button_->setIcon(QIcon(picture.isNull() ? cellButtonDots() : picture));
+}
+
+int GridCellEditor::comboIndex() const {
+    if (!combo_)
+        return -1;
+    const int shown = combo_->currentIndex();
+    if (shown >= 0 && combo_->itemText(shown) == combo_->currentText())
+        return shown;
+    return combo_->findText(combo_->currentText());
+}
+
+void GridCellEditor::setComboIndex(int index) {
+    if (combo_ && index >= -1 && index < combo_->count())
+        combo_->setCurrentIndex(index);
 }
 
 void GridCellEditor::applyLimit() {

@@ -5,12 +5,14 @@
 // opens and closes.
 
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QObject;
@@ -29,12 +31,18 @@ public:
         int maxLength = 0; // what the user may type; 0: no limit
         bool selectAll = false;
         bool masked = false; // echoes asterisks
+        bool button = false;  // a line edit with a button at its end
+        QPixmap buttonPicture; // the button's picture; none: three dots
     };
 
     // keyFilter receives the editor's events; changed is called for every
     // change the user makes to the text.
     GridCellEditor(QObject* keyFilter, std::function<void()> changed);
     ~GridCellEditor();
+
+    // Called when the user presses the editor's button.
+    void setButtonPressed(std::function<void()> pressed) { buttonPressed_ = std::move(pressed); }
+    void setButtonPicture(const QPixmap& picture);
 
     bool isOpen() const { return widget_ != nullptr; }
     int row() const { return row_; }
@@ -54,6 +62,9 @@ public:
     int selLength() const;
     void setSelLength(int length);
     void setMaxLength(int length);
+    // The list item shown (-1: no list, or a typed text that is no item).
+    int comboIndex() const;
+    void setComboIndex(int index);
 
 private:
     QLineEdit* lineEdit() const; // the line edit, also the combo box's own
@@ -63,6 +74,8 @@ private:
     std::function<void()> changed_;
     QWidget* widget_ = nullptr;
     QComboBox* combo_ = nullptr;
+    QAction* button_ = nullptr;
+    std::function<void()> buttonPressed_;
     int row_ = -1;
     int col_ = -1;
     int limit_ = 0;

@@ -179,6 +179,14 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
     }
 }
 
+bool GridDelegate::merging() const { return grid_.MergeCells() != MergeNever; }
+
+CellRange GridDelegate::mergedRange(int row, int col) const { return grid_.mergedRange(row, col); }
+
+int GridDelegate::fixedRows() const { return model_.fixedRows(); }
+
+int GridDelegate::fixedCols() const { return model_.fixedCols(); }
+
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int width = contentWidth(index.row(), index.column(), option.font);
     return QSize(width, option.fontMetrics.height() + 2 * kPadding);

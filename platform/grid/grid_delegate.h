@@ -5,6 +5,7 @@
 // cell. It reads the grid's state; it never edits.
 
 #include "cell_text.h"
+#include "grid_types.h"
 
 #include <QAbstractItemDelegate>
 #include <QFont>
@@ -32,6 +33,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Whether fixed cells merge, and the cells that show as one with a cell.
+    bool merging() const;
+    CellRange mergedRange(int row, int col) const;
+    int fixedRows() const;
+    int fixedCols() const;
 
     // The width a cell's contents need (indent, pictures, text), in pixels.
     int contentWidth(int row, int col, const QFont& gridFont) const;

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace veltra::grid {
@@ -86,6 +88,21 @@ bool visualRange(const QHeaderView* h, int from, int to, int& first, int& last) 
     return true;
 }
 
+// The viewport pixels from the first shown section of first..last to the
+// last one's far edge; false when none of them shows.
+bool paneShownSpan(const QHeaderView* h, int first, int last, int& from, int& to) {
+    from = INT_MAX;
+    to = INT_MIN;
+    for (int i = first; i <= last; ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
+            continue;
+        const int at = h->sectionViewportPosition(i);
+        from = std::min(from, at);
+        to = std::max(to, at + h->sectionSize(i) - 1);
+    }
+    return from <= to;
+}
+
 } // namespace
 
 void GridPane::paintEvent(QPaintEvent* event) {
@@ -100,6 +117,8 @@ void GridPane::paintEvent(QPaintEvent* event) {
         return;
     }
     const CellPaintContext ctx = cells_.context(*this);
+    const bool merging = cells_.merging();
+    const int fixedRows = cells_.fixedRows(), fixedCols = cells_.fixedCols();
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QColor gridColor = QColor::fromRgba(
@@ -129,6 +148,9 @@ void GridPane::paintEvent(QPaintEvent* event) {
                 const int edge = isRightToLeft() ? x : x + w - 1;
                 lines.emplace_back(edge, INT_MIN, edge, INT_MIN);
             }
+            // A merged cell is drawn once, over its cells, after the lines.
+            if (merging && (row < fixedRows || col < fixedCols) && !cells_.mergedRange(row, col).single())
+                continue;
             const QRect cell = isRightToLeft() ? QRect(x + 1, y, w - 1, h - 1) : QRect(x, y, w - 1, h - 1);
             cells_.paintCell(&painter, cell, row, col, ctx);
         }
@@ -148,6 +170,50 @@ void GridPane::paintEvent(QPaintEvent* event) {
         else
             painter.fillRect(QRect(l.x1(), top, 1, bottom - top + 1), gridColor);
     }
+    if (merging)
+        paintMergedCells(painter, area, r1, r2, c1, c2, ctx);
+}
+
+void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2,
+                                const CellPaintContext& ctx) {
+    const QHeaderView* vh = verticalHeader();
+    const QHeaderView* hh = horizontalHeader();
+    const int fixedRows = cells_.fixedRows(), fixedCols = cells_.fixedCols();
+    std::vector<CellRange> drawn;
+    for (int vr = r1; vr <= r2; ++vr) {
+        const int row = vh->logicalIndex(vr);
+        if (vh->isSectionHidden(row))
+            continue;
+        for (int vc = c1; vc <= c2; ++vc) {
+            const int col = hh->logicalIndex(vc);
+            if (hh->isSectionHidden(col) || (row >= fixedRows && col >= fixedCols))
+                continue;
+            const CellRange range = cells_.mergedRange(row, col);
+            if (range.single() || std::find(drawn.begin(), drawn.end(), range) != drawn.end())
+                continue;
+            drawn.push_back(range);
+            // The merged cell's place: from its first shown row and column
+            // to its last, less the grid lines at its far edges.
+            int top, bottom, left, right;
+            if (!paneShownSpan(vh, range.row1, range.row2, top, bottom) ||
+                !paneShownSpan(hh, range.col1, range.col2, left, right))
+                continue;
+            const QRect cell = isRightToLeft() ? QRect(QPoint(left + 1, top), QPoint(right, bottom - 1))
+                                               : QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+            // Part of it lies outside what is painted now (one of its cells
+            // changed): the rest is drawn too, once.
+            const QRect shown = cell.intersected(viewport()->rect());
+            if (!area.contains(shown))
+                viewport()->update(shown);
+            cells_.paintCell(&painter, cell, range.row1, range.col1, ctx);
+        }
+    }
+}
+
+void GridPane::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    if (cells_.merging() && (topLeft.row() < cells_.fixedRows() || topLeft.column() < cells_.fixedCols()))
+        viewport()->update();
 }
 
 void GridPane::scrollTo(const QModelIndex&, ScrollHint) {}

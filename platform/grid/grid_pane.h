@@ -8,9 +8,12 @@
 
 #include <QTableView>
 
+class QPainter;
+
 namespace veltra::grid {
 
 class GridDelegate;
+struct CellPaintContext;
 
 class GridPane : public QTableView {
     Q_OBJECT
@@ -28,9 +31,17 @@ protected:
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void keyboardSearch(const QString& search) override;
+    // A changed fixed cell may join or leave a merged cell: the pane is
+    // drawn again whole while cells merge.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     void applyOffsets();
+    // Draws each merged cell met in the painted rows and columns over its
+    // cells, as one cell.
+    void paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2,
+                          const CellPaintContext& ctx);
 
     const GridDelegate& cells_;
     int offsetX_ = 0;

@@ -92,4 +92,15 @@ enum RedrawMode : int { RedrawNone = 0, RedrawDirect = 1, RedrawBuffered = 2 };
 
 enum UserResizing : int { ResizeNone = 0, ResizeColumns = 1 };
 
+// Which cells merge with equal neighbours. The system's grids merge their
+// fixed cells only; every mode but MergeNever merges as MergeFixedOnly.
+enum MergeSetting : int { MergeNever = 0, MergeFixedOnly = 5 };
+
+// A rectangle of cells, first and last row and column included.
+struct CellRange {
+    int row1 = 0, col1 = 0, row2 = 0, col2 = 0;
+    bool single() const { return row1 == row2 && col1 == col2; }
+    bool operator==(const CellRange&) const = default;
+};
+
 } // namespace veltra::grid

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -186,4 +187,59 @@ TEST(GridEditing, PickingFromTheListIsAnEditChange) {
     EXPECT_EQ(log.events.filter(QStringLiteral("ChangeEdit")).last(), QStringLiteral("ChangeEdit blue"));
     pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("blue"));
+}
+
+TEST(GridEditing, TheChoiceListTellsWhichItemItShows) {
+    auto g = editableGrid();
+    g->setColComboList(1, QStringLiteral("|red|green|blue"));
+    EXPECT_EQ(g->ComboIndex(), -1);
+    g->EditCell();
+    auto* combo = qobject_cast<QComboBox*>(g->editorWidget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(g->ComboIndex(), -1) << "the cell's text is no item";
+    g->setComboIndex(2);
+    EXPECT_EQ(g->EditText(), QStringLiteral("blue"));
+    EXPECT_EQ(g->ComboIndex(), 2);
+    combo->setEditText(QStringLiteral("purple"));
+    EXPECT_EQ(g->ComboIndex(), -1) << "a typed text that is no item";
+    combo->setEditText(QStringLiteral("green"));
+    EXPECT_EQ(g->ComboIndex(), 1);
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    ASSERT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("green"));
+    EXPECT_EQ(g->ComboIndex(), 1) << "the item the edit ended on";
+}
+
+TEST(GridEditing, AnEllipsisListGivesTheEditorAButtonThatRaisesCellButtonClick) {
+    auto g = editableGrid();
+    g->setColComboList(1, QStringLiteral("..."));
+    g->setPictureSource([](const QString& key) {
+        QPixmap pm(16, 16);
+        pm.fill(key == QLatin1String("t_color") ? Qt::red : Qt::blue);
+        return pm;
+    });
+    QList<QPoint> pressed;
+    QObject::connect(g.get(), &FlexGrid::CellButtonClick, g.get(),
+                     [&](int row, int col) { pressed.append(QPoint(col, row)); });
+    g->EditCell();
+    auto* edit = qobject_cast<QLineEdit*>(g->editorWidget());
+    ASSERT_NE(edit, nullptr) << "a line edit, not a list";
+    const QList<QToolButton*> buttons = edit->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(pressed, QList<QPoint>{QPoint(1, 2)});
+    EXPECT_TRUE(g->isEditing()) << "the button leaves the edit open";
+    const auto centre = [](QLineEdit* e) { return e->actions().value(0)->icon().pixmap(16).toImage().pixelColor(8, 8); };
+    EXPECT_NE(centre(edit), QColor(Qt::red)) << "the plain button";
+    // The picture shows on the button, also of an editor already open.
+    g->setCellButtonPicture(QStringLiteral("t_color"));
+    EXPECT_EQ(centre(edit), QColor(Qt::red));
+    // Down is no list key here: it leaves the cell.
+    pressKey(Qt::Key_Down);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->Row(), 3);
+    g->EditCell();
+    auto* next = qobject_cast<QLineEdit*>(g->editorWidget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(centre(next), QColor(Qt::red));
 }

@@ -33,7 +33,6 @@ void FormulaEditor::simun_curr_flex() {
 
 void FormulaEditor::load_db(const QString& file, int generator, const QVariant& joinFile, const QString& title) {
     member("load_db", [&] {
-        Q_UNUSED(joinFile);
         if (!QFileInfo(file).isFile()) {
             display_msg(10, msgbox::Critical, msgbox::OkOnly);
             return;
@@ -44,10 +43,17 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
         flex_db->setFont(font);
         lbl_duv->setText(title);
         state_.num_duv = generator == -1 ? -1 : state_.num_duv;
+        state_.arr_duv_tables.clear();
+        state_.duv_tables_count = 0;
         const std::optional<QStringList> lines = readCatalogueLines(file);
         if (!lines)
             throw vb::VbError(vb::FileNotFound);
-        QString lastGroup, lastTable;
+        // The k-th line of the join file belongs to the k-th table.
+        std::optional<QStringList> joins;
+        if (generator > 0 && QFileInfo(joinFile.toString()).isFile())
+            joins = readCatalogueLines(joinFile.toString());
+        qsizetype nextJoin = 0;
+        QString lastGroup, lastTable, tableOfEntry, pendingJoin;
         bool first = true;
         for (const QString& line : *lines) {
             if (generator == -1) {
@@ -74,6 +80,30 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
                 }
                 const QString alias =
                     vb::StrReverse(catalogueField(line, 78, 3).trimmed()).leftJustified(3, QLatin1Char(' '));
+                if (table != tableOfEntry) {
+                    tableOfEntry = table;
+                    if (state_.duv_tables_count == INT16_MAX)
+                        throw vb::VbError(vb::Overflow);
+                    ++state_.duv_tables_count;
+                    state_.arr_duv_tables.emplace_back();
+                    pendingJoin.clear();
+                    if (joins && nextJoin < joins->size()) {
+                        const QString& join = (*joins)[nextJoin++];
+                        if (catalogueField(join, 1, 4).trimmed() == duvTableNumberText(line))
+                            pendingJoin = catalogueField(join, 5).trimmed();
+                    }
+                }
+                if (state_.arr_duv_tables.empty())
+                    throw vb::VbError(vb::SubscriptOutOfRange);
+                duv_table_rec& entry = state_.arr_duv_tables.back();
+                entry.table_name = table;
+                entry.alias = alias.left(1);
+                entry.outer_flag = QString::fromUtf8(catalogueField(line, 83, 1).trimmed() == QLatin1String("y")
+                                                         ? "כ"
+                                                         : "ל");
+                entry.join_text = pendingJoin;
+                entry.table_no = duvTableNumber(line);
+                entry.parent_no = duvParentNumber(line);
                 tree_db_.build(QStringLiteral("s"), table,
                                table + QLatin1Char('.') + catalogueField(line, 35, 19).trimmed() +
                                    QStringLiteral(", @ ") + alias,

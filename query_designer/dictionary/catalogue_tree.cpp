@@ -84,10 +84,10 @@ int CatalogueTree::end_build(grid::FlexGrid& grid) {
             grid.setIsSubtotal(r, true);
         grid.setRowOutlineLevel(r, node.level);
     }
-    for (int level = deepestLevel_; level >= 0; --level)
-        for (int r = 0; r < rows; ++r)
-            if (nodes_[size_t(r)].level == level && grid.IsSubtotal(r))
-                grid.setIsCollapsed(r, grid::OutlineCollapsed);
+    // Every folder closes; the grid works out the hidden rows once for all
+    // of them rather than once a folder.
+    if (rows > 0)
+        grid.Outline(0);
     folderStack_.assign(1, {QString(), -1});
     grid.setRedraw(grid::RedrawDirect);
     if (rows > 0)

@@ -36,7 +36,7 @@ public:
     void build(const QString& kind, const QString& parent, const QString& key, const QString& text,
                const std::optional<QString>& extra = std::nullopt);
 
-    // Writes the nodes into the grid, closes every folder level by level
+    // Writes the nodes into the grid, closes every folder
     // and makes row 0 current. Returns the grid's row count.
     int end_build(grid::FlexGrid& grid);
 

@@ -43,15 +43,33 @@ QString catalogueField(const QString& line, int first, int length) {
     return line.mid(first - 1, length);
 }
 
+// A field's columns, trimmed, without a text of their own: a dictionary
+// line makes one text per field it keeps, not one per step.
+static QStringView qryTrimmedColumns(const QString& line, int first, int length) {
+    if (first - 1 >= line.size())
+        return {};
+    return QStringView(line).mid(first - 1, length).trimmed();
+}
+
 general_dic_line readGeneralDicLine(const QString& line) {
     general_dic_line out;
-    out.group_title = vb::StrReverse(catalogueField(line, 1, 20).trimmed());
-    out.table_name = catalogueField(line, 21, 20).trimmed();
-    out.table_title = vb::StrReverse(catalogueField(line, 41, 20).trimmed());
-    out.field_name = catalogueField(line, 61, 20).trimmed();
-    out.field_title = vb::StrReverse(catalogueField(line, 81, 18).trimmed());
-    out.type_code = catalogueField(line, 99, 5).trimmed().left(3).leftJustified(3, QLatin1Char(' '));
+    out.group_title = vb::StrReverse(qryTrimmedColumns(line, 1, 20));
+    out.table_name = qryTrimmedColumns(line, 21, 20).toString();
+    out.table_title = vb::StrReverse(qryTrimmedColumns(line, 41, 20));
+    out.field_name = qryTrimmedColumns(line, 61, 20).toString();
+    out.field_title = vb::StrReverse(qryTrimmedColumns(line, 81, 18));
+    const QStringView type = qryTrimmedColumns(line, 99, 5).left(3);
+    out.type_code = type.size() == 3 ? type.toString() : type.toString().leftJustified(3, QLatin1Char(' '));
     return out;
+}
+
+QString duvTableNumberText(const QString& line) { return vb::Right(catalogueField(line, 88, 4).trimmed(), 3); }
+
+int16_t duvTableNumber(const QString& line) { return vb::CInt(duvTableNumberText(line)); }
+
+int16_t duvParentNumber(const QString& line) {
+    const double value = vb::Val(vb::StrReverse(catalogueField(line, 96, 4).trimmed()));
+    return vb::CInt(vb::Left(QString::number(value, 'f', 0), 2));
 }
 
 duv_names_line readDuvNamesLine(const QString& line) {

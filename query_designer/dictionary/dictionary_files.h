@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 namespace veltra::qry {
@@ -26,6 +27,27 @@ struct general_dic_line {
     QString type_code;   // three characters, blank-padded
 };
 general_dic_line readGeneralDicLine(const QString& line);
+
+// One table of a loaded generator dictionary, as the statement builder
+// joins it: its alias letter, whether it joins as an outer table, its number,
+// the number of the table it joins to (0: the base condition) and the join
+// condition from the join file.
+struct duv_table_rec {
+    QString table_name;
+    QString alias;      // one character, possibly a blank
+    QString outer_flag; // the yes or no letter
+    int16_t table_no = 0;
+    int16_t parent_no = 0;
+    QString join_text;
+};
+
+// The numbers of a generator dictionary line: the table's (the last three
+// characters of its trimmed columns; a blank one does not convert) and its
+// parent's (read backwards from its leading digits, two characters kept).
+int16_t duvTableNumber(const QString& line);
+int16_t duvParentNumber(const QString& line);
+// The table number as the join file writes it.
+QString duvTableNumberText(const QString& line);
 
 // One line of the generator list.
 struct duv_names_line {

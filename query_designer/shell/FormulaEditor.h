@@ -176,6 +176,10 @@ public:
     void read_default_sql(const QString& basePath);
     void txt_formula_Change();
     void clear_scr_sheilta(int type);
+    // True when the header, the statement and the four definition grids
+    // hold nothing (is_empty: no text outside row 0 and column 0).
+    bool sw_empty_details();
+    static bool is_empty(grid::FlexGrid& grid);
 
     // Pseudo-modal frames and messages.
     void display_msg(int code, qint32 icon, qint32 buttons);

@@ -214,6 +214,27 @@ void FormulaEditor::clear_scr_sheilta(int) {
     });
 }
 
+bool FormulaEditor::is_empty(grid::FlexGrid& grid) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (!grid.TextMatrix(r, c).trimmed().isEmpty())
+                return false;
+    return true;
+}
+
+bool FormulaEditor::sw_empty_details() {
+    return member("sw_empty_details", false, [&] {
+        for (const QString& text : {combo_NoSheilta->currentText(), combo_NameSheilta->currentText(),
+                                    combo_user->currentText(), Text()})
+            if (!text.trimmed().isEmpty())
+                return false;
+        for (grid::FlexGrid* grid : {flex_sadot, flex_criteria, flex_sort, flex_parms})
+            if (!is_empty(*grid))
+                return false;
+        return true;
+    });
+}
+
 void FormulaEditor::close_hataka_win() {
     member("close_hataka_win", [&] {
         combo_NoSheilta->setEditText(txt_num_sheilta_to_copy->text());

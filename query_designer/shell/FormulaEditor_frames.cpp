@@ -118,6 +118,18 @@ void FormulaEditor::tipul_fram_hataka(bool show) {
 
 void FormulaEditor::tipul_fram_duv_list(bool show) {
     member("tipul_fram_duv_list", [&] {
+        // Another generator's dictionary replaces the one the definition
+        // was made from.
+        if (show && !sw_empty_details()) {
+            const int answer = msgbox::show(
+                this,
+                QString::fromUtf8("ייתכן והתבצעו שינויים שטרם נשמרו, טעינת מחולל אחר תגרום לאבדן השינויים. האם להמשיך "),
+                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
+                designerMessageTitle());
+            if (answer != msgbox::Yes)
+                return;
+            new_sheilta();
+        }
         open_or_close_modal_win(show);
         state_.curr_tree = QStringLiteral("duv_list");
         simun_curr_flex();

@@ -8,6 +8,7 @@
 
 #include "grid/flex_grid.h"
 #include "vb/vb_color.h"
+#include "vb/vb_values.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@ namespace {
 constexpr int kQryCriteriaRows = 9;
 constexpr int kQrySortRows = 5;
 constexpr int kQryFieldCols = 31;
+constexpr int kQrySortCols = 11;
 constexpr int kQryParmsRows = 31;
 constexpr int kQryParmsCols = 14;
 
@@ -32,6 +34,65 @@ void shapeQryGrid(grid::FlexGrid& grid, int rows, int cols) {
     grid.setEditable(grid::EditKeyboardMouse);
     for (int c = 0; c < cols; ++c)
         grid.setColAlignment(c, grid::AlignRightCenter);
+}
+
+// The criteria and sort grids: one column per field (moved by dragging its
+// fixed cell), the rows its attributes, in the output grid's font.
+void qryFieldGridShape(grid::FlexGrid& grid, int rows, int cols, int alignment) {
+    shapeQryGrid(grid, rows, cols);
+    QFont font(QStringLiteral("vudove_R2A_viv"));
+    font.setPointSizeF(8.25);
+    grid.setFont(font);
+    grid.setRightToLeft(true);
+    grid.setAllowUserMoveColumns(true);
+    for (int c = 0; c < cols; ++c)
+        grid.setColAlignment(c, alignment);
+}
+
+void qryFieldGridFinish(grid::FlexGrid& grid) {
+    grid.setCell(grid::cell::FontName, 1, 1, QStringLiteral("Ariel"), 1, grid.Cols() - 1);
+    grid.setRowHeight(0, 100);
+    grid.Select(1, 1);
+}
+
+// The parameter placement and preview grids stand for the 30 screen rows of
+// the query's parameter window (side column at the right, the two screen
+// columns under one heading).
+// Three columns, the side one fixed and of the given width, the font size
+// when given, as many rows as the parameters grid, the heading over both
+// screen columns; equal fixed cells merge in row 0 and in column 0.
+void qryParmScreenShape(grid::FlexGrid& grid, int sideWidth, int fontSize, int rows, const QString& heading) {
+    apply_definition_grid_style(grid);
+    grid.setCols(3);
+    grid.setFixedCols(1);
+    grid.setColWidth(0, sideWidth);
+    if (fontSize > 0) {
+        QFont font = grid.font();
+        font.setPointSize(fontSize);
+        grid.setFont(font);
+    }
+    grid.setRows(rows);
+    grid.setFixedRows(1);
+    grid.setTextMatrix(0, 1, heading);
+    grid.setTextMatrix(0, 2, heading);
+    grid.setMergeCells(grid::MergeFixedOnly);
+    grid.setMergeRow(0, true);
+    grid.setMergeCol(0, true);
+}
+
+// White data cells on light-blue surroundings.
+void qryParmScreenColours(grid::FlexGrid& grid) {
+    const QColor lightBlue(198, 226, 255);
+    grid.setBackColorFixed(lightBlue);
+    grid.setBackColorBkg(lightBlue);
+    grid.setRightToLeft(true);
+    if (grid.Rows() > 1)
+        grid.setCell(grid::cell::BackColor, 1, 1, QColor(255, 255, 255), grid.Rows() - 1, grid.Cols() - 1);
+}
+
+void qryParmScreenSize(ElementCollection& elements, const QString& name, double width) {
+    const DesignerElement* e = elements.find(name);
+    elements.setGeometry(name, e->left, e->top, width, 1730);
 }
 
 } // namespace
@@ -56,19 +117,75 @@ void FormulaEditor::flex_parms_init() {
 }
 
 void FormulaEditor::set_flex_parm_place_default() {
-    member("set_flex_parm_place_default", [&] { apply_definition_grid_style(*flex_parm_place); });
+    member("set_flex_parm_place_default", [&] {
+        grid::FlexGrid& g = *flex_parm_place;
+        qryParmScreenShape(g, 240, 8, flex_parms->Rows(), QString::fromUtf8("עמודה"));
+        for (int r = 1; r < g.Rows(); ++r)
+            g.setTextMatrix(r, 0, QString::number(r));
+        g.setColDataType(1, grid::DataTypeBoolean);
+        g.setColDataType(2, grid::DataTypeBoolean);
+        for (int c = 0; c < 3; ++c)
+            g.setColAlignment(c, grid::AlignCenterCenter);
+        qryParmScreenColours(g);
+        g.setEditable(grid::EditKeyboardMouse);
+        qryParmScreenSize(elements_, QStringLiteral("flex_parm_place"), 2465);
+    });
 }
 
 void FormulaEditor::set_flex_parm_preview_default() {
-    member("set_flex_parm_preview_default", [&] { apply_definition_grid_style(*flex_parm_preview); });
+    member("set_flex_parm_preview_default", [&] {
+        grid::FlexGrid& g = *flex_parm_preview;
+        qryParmScreenShape(g, 300, 0, flex_parms->Rows(), QString::fromUtf8("תצוגת פרמטרים"));
+        g.setColWidth(1, 3000);
+        g.setColWidth(2, 3000);
+        for (int r = 1; r < g.Rows(); ++r)
+            g.setTextMatrix(r, 0, QStringLiteral("."));
+        g.setColDataType(1, grid::DataTypeString);
+        g.setColDataType(2, grid::DataTypeString);
+        g.setCell(grid::cell::Alignment, 0, 1, int(grid::AlignCenterCenter), 0, 2);
+        if (g.Rows() > 1)
+            g.setCell(grid::cell::Alignment, 1, 0, int(grid::AlignRightCenter), g.Rows() - 1, 2);
+        qryParmScreenColours(g);
+        g.setEditable(grid::EditNone);
+        qryParmScreenSize(elements_, QStringLiteral("flex_parm_preview"), 6300);
+        // The close box sits near the heading's far end: the scaling leaves
+        // it where this puts it.
+        const DesignerElement* preview = elements_.find(QStringLiteral("flex_parm_preview"));
+        const DesignerElement* close = elements_.find(QStringLiteral("img_close_preview_parms"));
+        if (state_.optimal_width == 0)
+            throw vb::VbError(vb::DivisionByZero);
+        elements_.setGeometry(close->name,
+                              preview->left + 5400.0 * state_.curr_h_res / state_.optimal_width, close->top,
+                              close->width, close->height);
+    });
 }
 
 void FormulaEditor::flex_criteria_init() {
-    member("flex_criteria_init", [&] { shapeQryGrid(*flex_criteria, kQryCriteriaRows, kQryFieldCols); });
+    member("flex_criteria_init", [&] {
+        grid::FlexGrid& g = *flex_criteria;
+        qryFieldGridShape(g, kQryCriteriaRows, kQryFieldCols, grid::AlignLeftCenter);
+        const char* const captions[] = {"הלבט", "הדש", "גוס", "םינוירטירק", "םינוירטירק", "םינוירטירק", "םינוירטירק",
+                                        "Alias"};
+        for (int r = 1; r <= 8; ++r)
+            g.setTextMatrix(r, 0, QString::fromUtf8(captions[r - 1]));
+        g.setRowHidden(8, true);
+        // The four criteria lines share one caption cell.
+        g.setMergeCol(0, true);
+        g.setMergeCells(grid::MergeFixedOnly);
+        qryFieldGridFinish(g);
+    });
 }
 
 void FormulaEditor::flex_sort_init() {
-    member("flex_sort_init", [&] { shapeQryGrid(*flex_sort, kQrySortRows, kQryFieldCols); });
+    member("flex_sort_init", [&] {
+        grid::FlexGrid& g = *flex_sort;
+        qryFieldGridShape(g, kQrySortRows, kQrySortCols, grid::AlignRightCenter);
+        const char* const captions[] = {"הלבט", "הדש", "ןיימ", "Alias"};
+        for (int r = 1; r <= 4; ++r)
+            g.setTextMatrix(r, 0, QString::fromUtf8(captions[r - 1]));
+        g.setRowHidden(4, true);
+        qryFieldGridFinish(g);
+    });
 }
 
 void FormulaEditor::tipul_default_operation_details() {

@@ -2,7 +2,11 @@
 // The state values of one designer control: what its members expose or
 // depend on beside the texts of its visible elements.
 
+#include "dictionary/dictionary_files.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace veltra::qry {
 
@@ -28,6 +32,11 @@ struct FormulaEditorState {
     int res_factor_1020 = 0;
     int res_factor_615 = 0;
     QString curr_tree;
+
+    // The tables of the loaded generator dictionary (none for the general
+    // one), for the statement builder's aliases and joins.
+    std::vector<duv_table_rec> arr_duv_tables;
+    int16_t duv_tables_count = 0;
 
     // The statement the builder made last: a hand edit that differs from it
     // turns sw_auto into the no letter.

@@ -76,6 +76,67 @@ TEST_F(DictionaryTreesTest, TheFunctionsAndGeneratorListsEndWithTheirBuiltInEntr
     EXPECT_EQ(duv->TextMatrix(2, 3), QStringLiteral("-1"));
 }
 
+// A line of a generator dictionary, each part at its columns.
+QString duvFileLine(const char* table, const char* field, const char* alias, const char* outer, const char* number,
+                    const char* parent) {
+    return QString::fromLatin1(table).leftJustified(8) + QStringLiteral("title of ").append(table).leftJustified(25) +
+           QLatin1Char(' ') + QString::fromLatin1(field).leftJustified(19) + QString::fromLatin1(field).leftJustified(24) +
+           QString::fromLatin1(alias).leftJustified(3) + QStringLiteral("  ") + QString::fromLatin1(outer).leftJustified(1) +
+           QStringLiteral("    ") + QString::fromLatin1(number).leftJustified(4) + QStringLiteral("    ") +
+           QString::fromLatin1(parent).leftJustified(4) + QLatin1Char(' ') + QStringLiteral("0").leftJustified(7);
+}
+
+TEST_F(DictionaryTreesTest, AGeneratorDictionaryFillsTheTableListWithItsJoins) {
+    start();
+    const QString dictionary = base() + QStringLiteral("duv_files/duv_file_7.rec");
+    const QString joins = base() + QStringLiteral("duv_files/duv_join_7.rec");
+    writeLines(dictionary, {duvFileLine("CUST", "NAME", "c", "", "1", "0"),
+                            duvFileLine("CUST", "CITY", "c", "", "1", "0"),
+                            duvFileLine("ORD", "NO", "ab", "y", "2", "1"),
+                            duvFileLine("ITEM", "CODE", "i", "n", "3", "12")});
+    // The second line names another table: ORD gets no join, and ITEM
+    // still takes the third line.
+    writeLines(joins, {QStringLiteral("1   c.conc = 1 "), QStringLiteral("9   stray"),
+                       QStringLiteral("3   b.no = i.ord")});
+    editor->load_db(dictionary, 7, joins, QStringLiteral("orders"));
+
+    const FormulaEditorState& s = editor->state();
+    ASSERT_EQ(s.duv_tables_count, 3);
+    ASSERT_EQ(s.arr_duv_tables.size(), 3u);
+    struct Expected {
+        const char* table;
+        const char* alias;
+        const char* outer;
+        int number, parent;
+        const char* join;
+    } expected[] = {{"CUST", "c", "ל", 1, 0, "c.conc = 1"},
+                    {"ORD", "b", "כ", 2, 1, ""},
+                    {"ITEM", "i", "ל", 3, 21, "b.no = i.ord"}};
+    for (int i = 0; i < 3; ++i) {
+        const duv_table_rec& t = s.arr_duv_tables[size_t(i)];
+        EXPECT_EQ(t.table_name, QString::fromLatin1(expected[i].table)) << i;
+        EXPECT_EQ(t.alias, QString::fromLatin1(expected[i].alias)) << i;
+        EXPECT_EQ(t.outer_flag, QString::fromUtf8(expected[i].outer)) << i;
+        EXPECT_EQ(t.table_no, expected[i].number) << i;
+        EXPECT_EQ(t.parent_no, expected[i].parent) << i;
+        EXPECT_EQ(t.join_text, QString::fromLatin1(expected[i].join)) << i;
+    }
+    EXPECT_EQ(column(editor->flex_db, 2),
+              (QStringList{"CUST", "CUST.NAME, @ c  ", "CUST.CITY, @ c  ", "ORD", "ORD.NO, @ ba ", "ITEM",
+                           "ITEM.CODE, @ i  "}));
+    EXPECT_EQ(editor->lbl_duv->text(), QStringLiteral("orders"));
+
+    // Generator 0 never opens its join file; the general dictionary keeps
+    // no table list.
+    editor->load_db(dictionary, 0, joins, QStringLiteral("zero"));
+    ASSERT_EQ(s.duv_tables_count, 3);
+    EXPECT_TRUE(s.arr_duv_tables[0].join_text.isEmpty());
+    editor->load_db(dicFile(), -1, QVariant(), QString::fromUtf8("כללי"));
+    EXPECT_EQ(s.duv_tables_count, 0);
+    EXPECT_TRUE(s.arr_duv_tables.empty());
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(DictionaryTreesTest, AMissingDictionaryShowsMessageTenAndKeepsTheTree) {
     QFile::remove(dicFile());
     start();

@@ -119,6 +119,37 @@ TEST_F(FramesTest, TheCloseBoxClosesTheCopyWindowBeforeTellingTheClient) {
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+TEST_F(FramesTest, TheGeneratorListAsksBeforeADefinitionIsLost) {
+    start();
+    editor->show();
+    // An empty designer loses nothing: the list opens without a question.
+    editor->tipul_fram_duv_list(true);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(editor->StatusForRead(), QStringLiteral("DUV_LIST"));
+    editor->img_close_Click();
+    ASSERT_EQ(editor->StatusForRead(), QStringLiteral("REGULAR"));
+
+    for (const int answer : {int(msgbox::No), int(msgbox::Yes)}) {
+        editor->Set_flex_sadot_text(QStringLiteral("CUST"), 1, 1);
+        boxes.clear();
+        msgbox::setAnswerer([&](const msgbox::Request& r) {
+            boxes.append(r);
+            return answer;
+        });
+        editor->tipul_fram_duv_list(true);
+        ASSERT_EQ(boxes.size(), 1) << answer;
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8("ייתכן והתבצעו שינויים שטרם נשמרו, טעינת מחולל אחר תגרום לאבדן "
+                                                   "השינויים. האם להמשיך "));
+        EXPECT_EQ(boxes[0].title, QString::fromUtf8("אשף השאילתות"));
+        EXPECT_EQ(boxes[0].style, msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft);
+        const bool yes = answer == msgbox::Yes;
+        EXPECT_EQ(editor->fram_modal_win->isVisible(), yes) << answer;
+        EXPECT_EQ(editor->StatusForRead(), yes ? QStringLiteral("DUV_LIST") : QStringLiteral("REGULAR"));
+        EXPECT_EQ(editor->Get_flex_sadot_text(1, 1).trimmed().isEmpty(), yes) << "Yes clears the definition";
+        EXPECT_EQ(editor->Toolbar1->isEnabled(), !yes);
+    }
+}
+
 TEST_F(FramesTest, PressingTheCloseBoxShowsItsBorderUntilReleased) {
     start();
     editor->img_close_MouseDown();
