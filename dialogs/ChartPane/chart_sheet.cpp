@@ -4,6 +4,7 @@
 #include "print/print_job.h"
 #include "print/print_preview.h"
 #include "print/printer_registry.h"
+#include "vb/vb_values.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -163,7 +164,8 @@ void ChartSheet::PrintPreview(bool) {
 void ChartSheet::Print(bool) {
     print::PageDocument doc;
     drawChartPage(view_, doc);
-    print::printPages(doc, print::defaultPrinter(), 1, 1);
+    if (!print::printPages(doc, print::defaultPrinter(), 1, 1))
+        throw vb::VbError(482, QStringLiteral("Printer error"));
 }
 
 QChart* ChartSheet::chart() const { return view_->chart(); }

@@ -2,6 +2,7 @@
 // every drawing, read back from the chart sheet's cells; and the library's
 // conversion of Hebrew text from visual to logical order.
 
+#include "chart_pane_test_support.h"
 #include "chart_sheet.h"
 #include "frm_graph_easy.h"
 #include "mdl_graph.h"
@@ -21,26 +22,8 @@
 namespace veltra::chart_pane {
 namespace {
 
-class ChartTableTest : public ::testing::Test {
+class ChartTableTest : public testing::ChartPaneTest {
 protected:
-    grid::FlexGrid flex;
-    std::unique_ptr<QObject> graph;
-    QStringList boxes;
-
-    void SetUp() override {
-        msgbox::setAnswerer([this](const msgbox::Request& r) {
-            boxes << r.text;
-            return int(msgbox::Ok);
-        });
-        register_ChartPane();
-        graph.reset(ObjectFactory::create(QStringLiteral("ChartPane.tipul_graph")));
-        ASSERT_NE(graph, nullptr);
-    }
-    void TearDown() override {
-        graph.reset();
-        delete mdl_graph::form().loaded();
-        msgbox::setAnswerer({});
-    }
     // A caller's grid of three fields X, Y, Z (types given) over the rows,
     // handed over as the input screen hands it.
     void caller(const QList<QStringList>& rows, const QStringList& types = {"0", "0", "1"}, bool veltraPlus = true) {
@@ -66,7 +49,6 @@ protected:
         QMetaObject::invokeMethod(graph.get(), "SofPrepareGraph");
         graph->setProperty("enter_combo_events", false);
     }
-    frm_graph_easy& window() { return mdl_graph::form().get(); }
     // Chooses the fields by place in the lists and draws the columns.
     void draw(int x, int y, int z, int kind = 0) {
         window().combo_x->setCurrentIndex(x);
