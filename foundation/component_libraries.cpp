@@ -24,6 +24,8 @@
 #include "register_rtfpad.h"
 #include "spreadsheet_program.h"
 #include "tipul_calander.h"
+#include "tipul_calc_col.h"
+#include "tipul_graph.h"
 #include "tipul_dailer.h"
 #include "tipul_open_frm.h"
 #include "z2u_func/Veltra_z2u_func.h"
@@ -50,6 +52,8 @@ void register_component_libraries() {
     register_ModemCall();
     register_DatePad();
     register_OrderPicker();
+    register_ExprField();
+    register_ChartPane();
     register_TovrelPrinterDialog();
     ::register_QryComposer();
     register_spreadsheet_program();

@@ -112,9 +112,4 @@ QWidget* kelet::ActiveControl() const {
 
 int16_t kelet::calc_col(int16_t& i) { return int16_t(flex->FixedCols() + i - 1); }
 
-// --- What the main window's commands call ------------------------------------
-
-void kelet::open_frm_graph() {}
-void kelet::calc_column() {}
-
 } // namespace veltra

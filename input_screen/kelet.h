@@ -961,6 +961,8 @@ public:
     virtual void flex_cancel_frez_rows();
     virtual void open_frm_graph();
     virtual void calc_column();
+    // Fills the three field lists of a created chart dialog object.
+    void set_frm_graph_combo_values(QObject* graph);
     virtual void iturit_auto();
     // "FIND" (the lookup) or "HAKAMA" (the set-up) of field sade (from 1),
     // or of the current field when sade is negative.

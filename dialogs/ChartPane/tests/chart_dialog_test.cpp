@@ -1,0 +1,236 @@
+// The chart window as the client drives it: the first items chosen, the
+// kinds with their lists and titles, the pie on every activation, the
+// lists' clicks held back while they are filled, the drawn chart against
+// the sheet, and the chart area previewed and printed.
+
+#include "chart_pane_test_support.h"
+#include "chart_sheet.h"
+#include "frm_graph_easy.h"
+#include "mdl_graph.h"
+#include "tipul_graph.h"
+
+#include "grid/flex_grid.h"
+#include "message_box/message_box.h"
+#include "object_factory/object_factory.h"
+#include "print/print_preview.h"
+#include "testing/test_support.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPieSeries>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace veltra::chart_pane {
+namespace {
+
+class ChartDialogTest : public testing::ChartPaneTest {
+protected:
+    // The caller's fields (caption, type, format) over its rows, handed
+    // over and listed as the input screen does: every field as X and Z,
+    // the numeric ones as Y.
+    void caller(const QList<std::tuple<QString, QString, QString>>& fields, const QList<QStringList>& rows) {
+        const int n = int(fields.size());
+        flex.setRows(int(rows.size()) + 1);
+        flex.setCols(n + 2);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < n; ++c)
+                flex.setTextMatrix(r + 1, c + 1, rows[r][c]);
+        graph->setProperty("IsVeltraPlusExe", true);
+        graph->setProperty("set_platform", 2);
+        for (int i = 0; i < n; ++i)
+            QMetaObject::invokeMethod(graph.get(), "initilize_arr", Q_ARG(int, i),
+                                      Q_ARG(QString, std::get<1>(fields[i])), Q_ARG(QString, std::get<2>(fields[i])));
+        graph->setProperty("set_num_sadot", n);
+        QMetaObject::invokeMethod(graph.get(), "set_flex", Q_ARG(QObject*, static_cast<QObject*>(&flex)));
+        graph->setProperty("enter_combo_events", true);
+        QMetaObject::invokeMethod(graph.get(), "Clear_combo_y");
+        for (int i = 0; i < n; ++i) {
+            const QString caption = std::get<0>(fields[i]), type = std::get<1>(fields[i]);
+            if (type == "1" || type == "5" || type == "261")
+                QMetaObject::invokeMethod(graph.get(), "AddElement_Combo_Y", Q_ARG(QString, caption), Q_ARG(int, i + 1));
+            QMetaObject::invokeMethod(graph.get(), "AddElement_Combo_X", Q_ARG(QString, caption), Q_ARG(int, i + 1));
+            QMetaObject::invokeMethod(graph.get(), "AddElement_Combo_Z", Q_ARG(QString, caption), Q_ARG(int, i + 1));
+        }
+        QMetaObject::invokeMethod(graph.get(), "SofPrepareGraph");
+        graph->setProperty("enter_combo_events", false);
+    }
+    // Customers, a series code and an amount (with decimals).
+    void orders() {
+        caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"amount", "5", "###0.00"}},
+               {{"A", "1", "10"}, {"A", "1", "5"}, {"A", "2", "7"}, {"B", "1", "3"}});
+    }
+    QChart* chart() { return window().cellgrf->chart(); }
+    // Shows the window, works it with act and closes it.
+    void shown(const std::function<void(frm_graph_easy&)>& act) {
+        bool seen = false;
+        veltra::testing::onNextModalDialog([&](QDialog* dialog) {
+            auto* frm = qobject_cast<frm_graph_easy*>(dialog);
+            ASSERT_NE(frm, nullptr);
+            seen = true;
+            QTest::qWait(50);
+            act(*frm);
+            frm->reject();
+        });
+        QMetaObject::invokeMethod(graph.get(), "show_frm_graph");
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(mdl_graph::form().loaded(), nullptr) << "closed is unloaded";
+    }
+    void clickKind(frm_graph_easy& frm, int index) {
+        QTest::mouseClick(frm.pic_graph_kind[index], Qt::LeftButton);
+    }
+};
+
+TEST_F(ChartDialogTest, TheFirstItemsChosen) {
+    orders();
+    EXPECT_EQ(window().combo_x->currentIndex(), 0);
+    EXPECT_EQ(window().combo_y->currentText(), QStringLiteral("amount")) << "its own format has a point";
+    EXPECT_EQ(window().combo_z->currentIndex(), 1);
+    EXPECT_EQ(window().cellgrf->drawings(), 0) << "nothing drawn while the lists are filled";
+    delete mdl_graph::form().loaded();
+
+    caller({{"cust", "0", ""}, {"code", "5", "###0"}}, {{"A", "1"}});
+    EXPECT_EQ(window().combo_y->currentIndex(), 0) << "no format with a point";
+    delete mdl_graph::form().loaded();
+    caller({{"amount", "5", "###0"}}, {{"1"}});
+    EXPECT_EQ(window().combo_z->currentIndex(), 0) << "the only item";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+}
+
+TEST_F(ChartDialogTest, KindsListsAndTitles) {
+    orders();
+    shown([&](frm_graph_easy& frm) {
+        EXPECT_EQ(frm.windowTitle(), QStringLiteral("תרשימים"));
+        // Activation draws the pie: the Z list hidden, titled Y, X, Y, one
+        // slice per customer holding its amounts' sum.
+        EXPECT_EQ(frm.kind_code, 3);
+        EXPECT_TRUE(frm.combo_z->isHidden());
+        EXPECT_TRUE(frm.lbl_instruction_3->text().startsWith(QStringLiteral("תרשים עוגה")));
+        ASSERT_NE(chart(), nullptr);
+        EXPECT_EQ(chart()->title(), QStringLiteral("amount"));
+        ASSERT_EQ(chart()->series().size(), 1);
+        auto* pie = qobject_cast<QPieSeries*>(chart()->series()[0]);
+        ASSERT_NE(pie, nullptr);
+        ASSERT_EQ(pie->count(), 2);
+        EXPECT_EQ(pie->slices()[0]->label(), QStringLiteral("A"));
+        EXPECT_EQ(pie->slices()[0]->value(), 22.0);
+        EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("B"));
+        EXPECT_EQ(pie->slices()[1]->value(), 3.0);
+
+        // The columns: series "1" and "2" over "A" and "B", summing Z.
+        frm.combo_y->setCurrentIndex(0);
+        frm.combo_z->setCurrentIndex(2);
+        clickKind(frm, 2);
+        EXPECT_EQ(frm.kind_code, 0);
+        EXPECT_FALSE(frm.combo_z->isHidden());
+        EXPECT_EQ(chart()->title(), QStringLiteral("amount"));
+        auto* bars = qobject_cast<QBarSeries*>(chart()->series().value(0));
+        ASSERT_NE(bars, nullptr);
+        ASSERT_EQ(bars->count(), 2);
+        EXPECT_EQ(bars->barSets()[0]->label(), QStringLiteral("1"));
+        EXPECT_EQ(bars->barSets()[1]->label(), QStringLiteral("2"));
+        EXPECT_EQ(bars->barSets()[0]->at(0), 15.0);
+        EXPECT_EQ(bars->barSets()[0]->at(1), 3.0);
+        EXPECT_EQ(bars->barSets()[1]->at(0), 7.0);
+        auto* categories = qobject_cast<QBarCategoryAxis*>(chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(categories, nullptr);
+        EXPECT_EQ(categories->categories(), (QStringList{"A", "B"}));
+        EXPECT_EQ(categories->titleText(), QStringLiteral("cust"));
+
+        // Kind 5 keeps the kind code; the line and the bubbles draw theirs.
+        frm.pic_graph_kind_Click(5);
+        EXPECT_EQ(frm.kind_code, 0);
+        clickKind(frm, 4);
+        EXPECT_EQ(frm.kind_code, 1);
+        clickKind(frm, 6);
+        EXPECT_EQ(frm.kind_code, 2);
+        EXPECT_EQ(chart()->series().size(), 2);
+
+        // While the lists' events are held back a click redraws nothing.
+        const int drawings = frm.cellgrf->drawings();
+        frm.t_no_enter_combo = true;
+        frm.combo_x->setFocus();
+        QTest::keyClick(frm.combo_x, Qt::Key_Down);
+        EXPECT_EQ(frm.cellgrf->drawings(), drawings);
+        frm.t_no_enter_combo = false;
+        QTest::keyClick(frm.combo_x, Qt::Key_Up);
+        EXPECT_EQ(frm.cellgrf->drawings(), drawings + 1);
+
+        // An empty Y list keeps the last drawing.
+        QChart* last = chart();
+        frm.combo_y->clear();
+        clickKind(frm, 2);
+        EXPECT_EQ(chart(), last);
+        EXPECT_EQ(frm.cellgrf->drawings(), drawings + 1);
+    });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+}
+
+TEST_F(ChartDialogTest, EveryActivationDrawsThePieAgain) {
+    orders();
+    shown([&](frm_graph_easy& frm) {
+        clickKind(frm, 2);
+        ASSERT_EQ(frm.kind_code, 0);
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTest::qWait(20);
+        QApplication::setActiveWindow(&frm);
+        QTest::qWait(20);
+        EXPECT_EQ(frm.kind_code, 3);
+        EXPECT_TRUE(frm.combo_z->isHidden());
+        EXPECT_NE(qobject_cast<QPieSeries*>(chart()->series().value(0)), nullptr);
+    });
+}
+
+TEST_F(ChartDialogTest, TheChartAreaPreviewedAndPrinted) {
+    veltra::testing::ScratchFolders folders;
+    veltra::testing::FilePrinters printers({QStringLiteral("PDF printer")});
+    orders();
+    shown([&](frm_graph_easy& frm) {
+        int pages = -1;
+        veltra::testing::onNextModalDialog([&](QDialog* preview) {
+            if (auto* view = preview->findChild<print::PrintPreview*>())
+                pages = view->PageCount();
+            preview->reject();
+        });
+        frm.cmd_preview->click();
+        EXPECT_EQ(pages, 1);
+        frm.cmd_print->click();
+    });
+    const QStringList jobs = printers.jobs(QStringLiteral("PDF printer"));
+    ASSERT_EQ(jobs.size(), 1);
+    // The page as a picture: the chart area holds more than white paper.
+    QTemporaryDir out;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                 printers.folder() + QStringLiteral("/PDF printer/") + jobs[0],
+                                 out.filePath(QStringLiteral("page"))}),
+              0);
+    QImage page(out.filePath(QStringLiteral("page-1.png")));
+    ASSERT_FALSE(page.isNull());
+    int coloured = 0;
+    for (int y = 0; y < page.height() / 2; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.saturation() > 60)
+                ++coloured;
+        }
+    EXPECT_GT(coloured, 200) << "the pie's coloured slices";
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+}
+
+} // namespace
+} // namespace veltra::chart_pane
