@@ -2,14 +2,25 @@
 
 #include "grid/flex_grid.h"
 #include "VORIREV.h"
+#include "frm_print.h"
+#include "frm_total_sh.h"
 #include "kelet.h"
 #include "main_commands.h"
 
+#include "geometry/twips.h"
+#include "print/page_document.h"
+#include "print/page_items.h"
+#include "print/print_preview.h"
+
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -51,6 +62,86 @@ kelet* shownScreen() {
     return nullptr;
 }
 
+// A grid's texts, a row a line and its cells tab-separated, for a check to
+// read what the grid holds.
+void writeGridTexts(const grid::FlexGrid& grid, const QString& path) {
+    QString text;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells << grid.TextMatrix(r, c).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.toUtf8());
+        file.commit();
+    }
+}
+
+// Where a cell of the grid is on the screen, for a check to click it.
+void writeCell(QTextStream& out, const grid::FlexGrid& grid, int row, int col) {
+    const QRect twipsRect = grid.CellRect(row, col);
+    if (twipsRect.width() <= 0 || twipsRect.height() <= 0)
+        return;
+    const QRect pixels = twips::toPixels(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    out << "cell " << row << ' ' << col << ' ' << rectText(pixels.translated(grid.mapToGlobal(QPoint(0, 0)))) << '\n';
+}
+
+// The items of the menus that show (the menu bar's and an open menu's),
+// by their command names, where they are on the screen.
+void writeMenuItems(QTextStream& out) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* action : bar->actions())
+                if (action->isVisible() && !bar->actionGeometry(action).isEmpty()) {
+                    const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+                    out << "action " << (name.isEmpty() ? QStringLiteral("-") : name) << ' '
+                        << rectText(bar->actionGeometry(action).translated(bar->mapToGlobal(QPoint(0, 0)))) << ' '
+                        << int(action->isEnabled()) << '\n';
+                }
+        } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+            for (QAction* action : menu->actions())
+                if (action->isVisible() && !action->isSeparator() && !menu->actionGeometry(action).isEmpty()) {
+                    const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
+                    out << "action " << (name.isEmpty() ? QStringLiteral("-") : name) << ' '
+                        << rectText(menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0)))) << ' '
+                        << int(action->isEnabled()) << '\n';
+                }
+        }
+    }
+}
+
+// The report preview that shows: its pages' texts and its tool buttons.
+void writePreview(QTextStream& out) {
+    frm_print* window = frm_print::loaded();
+    if (!window || !window->isVisible() || !window->vp)
+        return;
+    const print::PageDocument& doc = window->vp->doc();
+    out << "preview_pages " << window->vp->PageCount() << '\n';
+    for (int page = 1; page <= window->vp->PageCount(); ++page)
+        for (const print::PageItem& item : doc.page(page).items)
+            if (const auto* run = std::get_if<print::TextRun>(&item); run && !run->text.trimmed().isEmpty())
+                out << "preview_text " << page << ' ' << qRound(run->origin.y()) << ' ' << qRound(run->origin.x())
+                    << ' ' << run->text << '\n';
+    for (int i = 0; i < frm_print::kButtons; ++i)
+        if (const QWidget* button = window->picBtn[size_t(i)]; button && button->isVisible())
+            out << "preview_button " << i << ' '
+                << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0)))) << '\n';
+}
+
+// The totals window of a query that shows: its title and its grid's texts.
+void writeTotals(QTextStream& out, const QString& folder) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* totals = qobject_cast<frm_total_sh*>(w); totals && totals->isVisible() && totals->flex_group_sh) {
+            out << "totals_title " << totals->windowTitle() << '\n';
+            writeGridTexts(*totals->flex_group_sh, folder + QStringLiteral("/totals.tsv"));
+            return;
+        }
+}
+
 void writeProbe(const QString& folder) {
     QString text;
     QTextStream out(&text);
@@ -79,7 +170,48 @@ void writeProbe(const QString& folder) {
         out << "grid_top " << grid.TopRow() << '\n';
         out << "grid_bottom " << grid.BottomRow() << '\n';
         grid.grab(shown.translated(-origin)).save(folder + QStringLiteral("/grid.png"));
+        // What the grid holds and how its columns stand, and where its
+        // captions and its current and last rows are.
+        out << "screen " << screen->WindowCaptionFrom4gl << '\n';
+        out << "grid_col " << grid.Col() << '\n';
+        out << "grid_rows " << grid.Rows() << '\n';
+        out << "grid_frozen_cols " << grid.FrozenCols() << '\n';
+        out << "grid_hidden";
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (grid.ColHidden(c))
+                out << ' ' << c;
+        out << '\n';
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (!grid.ColHidden(c)) {
+                writeCell(out, grid, 0, c);
+                if (grid.Row() > 0)
+                    writeCell(out, grid, grid.Row(), c);
+            }
+        writeGridTexts(grid, folder + QStringLiteral("/grid.tsv"));
     }
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out << "shown_window " << w->metaObject()->className() << ' '
+                << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName()) << '\n';
+    if (const QWidget* focus = QApplication::focusWidget())
+        out << "focus " << focus->metaObject()->className() << ' '
+            << (focus->objectName().isEmpty() ? QStringLiteral("-") : focus->objectName()) << '\n';
+    if (const QWidget* active = QApplication::activeWindow())
+        out << "active_window " << active->metaObject()->className() << ' '
+            << (active->objectName().isEmpty() ? QStringLiteral("-") : active->objectName()) << '\n';
+    if (const QWidget* popup = QApplication::activePopupWidget())
+        out << "popup " << (popup->objectName().isEmpty() ? QStringLiteral("-") : popup->objectName()) << '\n';
+    // The modal window that shows, its title and its buttons.
+    if (const QWidget* modal = QApplication::activeModalWidget()) {
+        out << "modal " << modal->metaObject()->className() << ' ' << modal->windowTitle() << '\n';
+        for (const QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                out << "modal_button " << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0))))
+                    << ' ' << button->text().remove(QLatin1Char('&')) << '\n';
+    }
+    writeMenuItems(out);
+    writePreview(out);
+    writeTotals(out, folder);
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (const QWindow* window = w->windowHandle())
             out << "window " << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName()) << ' '

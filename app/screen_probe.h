@@ -7,8 +7,12 @@
 // input screen's grid, the part of it in view, as the grid draws itself
 // (grid.png), the screen's window frame as it draws itself (frame.png), and
 // probe.txt: where that part, the whole grid, the frame and the work area
-// are on the screen, the grid's current, top and bottom rows, and the X
-// window of every top-level window.
+// are on the screen, the grid's current, top and bottom rows, its current
+// column, frozen and hidden columns and where its captions and current
+// row's cells are, the X window of every top-level window, the focus, the
+// items of the menus that show (by command name, where they are), and the
+// report preview's pages' texts and tool buttons when it shows. The grid's
+// texts go to grid.tsv, and a query's totals window's to totals.tsv.
 // probe.txt is written last, in one rename, so a reader that sees it sees
 // both.
 

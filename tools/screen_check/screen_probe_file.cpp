@@ -18,6 +18,19 @@ bool numbers(const QStringList& words, int count, QList<int>& out) {
     return true;
 }
 
+// Lines the probe writes for the demo's check itself (where to click, what
+// the grids hold, the focus, the menus, the preview): not this tool's.
+bool forTheCheck(const QString& key) {
+    static const QStringList keys{
+        QStringLiteral("screen"),        QStringLiteral("grid_col"),      QStringLiteral("grid_rows"),
+        QStringLiteral("grid_frozen_cols"), QStringLiteral("grid_hidden"), QStringLiteral("cell"),
+        QStringLiteral("focus"),         QStringLiteral("active_window"), QStringLiteral("popup"),
+        QStringLiteral("modal"),         QStringLiteral("modal_button"),  QStringLiteral("action"),
+        QStringLiteral("preview_pages"), QStringLiteral("preview_text"),  QStringLiteral("preview_button"),
+        QStringLiteral("totals_title"),  QStringLiteral("shown_window")};
+    return keys.contains(key);
+}
+
 } // namespace
 
 bool readProbe(const QString& text, ScreenProbe& probe, QString& error) {
@@ -27,6 +40,8 @@ bool readProbe(const QString& text, ScreenProbe& probe, QString& error) {
         const QString key = words.value(0);
         QList<int> n;
         bool ok = true;
+        if (forTheCheck(key))
+            continue;
         if (QRect* rect = key == QLatin1String("grid")         ? &probe.grid
                           : key == QLatin1String("grid_whole") ? &probe.gridWhole
                           : key == QLatin1String("frame")      ? &probe.frame

@@ -50,7 +50,12 @@ TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
                                          "grid_top 186\n"
                                          "grid_bottom 204\n"
                                          "window VORIREV 4194310\n"
-                                         "window frm_animation 4194333\n"),
+                                         "window frm_animation 4194333\n"
+                                         // The demo check's own lines are passed over.
+                                         "grid_hidden\n"
+                                         "cell 0 4 300 120 80 20\n"
+                                         "action f_descending 10 20 100 18 1\n"
+                                         "preview_text 1 1500 4800 1/2\n"),
                           probe, error))
         << error.toStdString();
     EXPECT_EQ(probe.grid, QRect(45, 120, 560, 330));
