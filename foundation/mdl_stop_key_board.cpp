@@ -55,7 +55,9 @@ QString lockedPrompt(const QString& kind, const QString& text) {
 void locked_mouse_and_key_board(bool force_keyboard) {
     try {
         FoundationState& s = foundationState();
-        if (IsLoaded(QStringLiteral("frm_stop_procees")) || s.sw_locked || s.g_lock_input_mode != 1)
+        // The flags first: every record sent passes here, and the look for
+        // the stop window walks the program's windows.
+        if (s.sw_locked || s.g_lock_input_mode != 1 || IsLoaded(QStringLiteral("frm_stop_procees")))
             return;
         s.sw_locked = true;
         host_wait_sign::lockTaken();

@@ -106,10 +106,12 @@ void frm_tikshoret::send_data(QString& op, QString& obj, QString& obj_num, QStri
     SessionState& session = sessionState();
     // A masked field's value goes to the host, never into a log.
     const bool masked = session.sw_masked_record;
-    write_to_msg_log(QStringLiteral("VB=====OP=>") + loggedOperation(op) + QStringLiteral(" OBJ=>") + obj +
-                         QStringLiteral(" OBJ_NUM=>") + obj_num + QStringLiteral(" DATA=>") +
-                         (masked ? QString(data.size(), QLatin1Char(' ')) : data),
-                     true);
+    // The log's line is made only for a log that is on.
+    if (session.sw_msg_log)
+        write_to_msg_log(QStringLiteral("VB=====OP=>") + loggedOperation(op) + QStringLiteral(" OBJ=>") + obj +
+                             QStringLiteral(" OBJ_NUM=>") + obj_num + QStringLiteral(" DATA=>") +
+                             (masked ? QString(data.size(), QLatin1Char(' ')) : data),
+                         true);
     // The acknowledgements went out on receipt; an unforced one is only
     // written to the message log.
     if (op == QLatin1String("OK") && !force)

@@ -13,6 +13,9 @@
 namespace veltra {
 
 void SocketLog::recordSent(QStringView line) {
+    // Off, the log costs a record nothing: not even its time stamp.
+    if (!recordsWanted())
+        return;
     write_to_socket_log(GetTimeStamp(true) + QStringLiteral(" - VB"), false);
     write_to_socket_log(line.toString(), true);
 }
@@ -21,7 +24,10 @@ void SocketLog::keepAliveArrived() {
     write_to_socket_log(GetTimeStamp(true) + QStringLiteral(" ARE YOU STILL THERE - 4GL"), true);
 }
 
-void SocketLog::arrivalStarted(qint64) { write_to_socket_log(GetTimeStamp(true) + QStringLiteral(" - 4GL"), false); }
+void SocketLog::arrivalStarted(qint64) {
+    if (recordsWanted())
+        write_to_socket_log(GetTimeStamp(true) + QStringLiteral(" - 4GL"), false);
+}
 
 void SocketLog::recordReceived(QStringView piece, const host_record* record) {
     const auto* window = record ? dynamic_cast<const HostWindow*>(activeChildForm()) : nullptr;

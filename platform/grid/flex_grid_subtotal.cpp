@@ -47,8 +47,12 @@ QString subtotalWord(int function) {
 // A cell's number for the aggregates: thousands separators aside; none
 // for an empty or non-numeric cell.
 std::optional<double> subtotalCellNumber(const QString& text) {
-    QString s = text.trimmed();
-    s.remove(QLatin1Char(','));
+    // Every data row passes here once per call: a cell with no blanks
+    // around it and no separator is read as it is, with no copy made.
+    const QStringView view = QStringView(text).trimmed();
+    QString s = view.size() == text.size() ? text : view.toString();
+    if (s.contains(QLatin1Char(',')))
+        s.remove(QLatin1Char(','));
     if (s.isEmpty() || !vb::IsNumeric(s))
         return std::nullopt;
     return vb::Val(s);
@@ -116,7 +120,7 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
         SubtotalGroupRun& g = groups.back();
         g.last = r;
         const QString& text = st.text(r, totalOn);
-        if (!text.trimmed().isEmpty())
+        if (!QStringView(text).trimmed().isEmpty())
             ++g.filled;
         if (const std::optional<double> v = subtotalCellNumber(text)) {
             g.max = g.numbers == 0 ? *v : std::max(g.max, *v);

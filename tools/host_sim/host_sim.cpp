@@ -189,15 +189,17 @@ bool HostSim::runStep(const Step& step) {
 }
 
 QString HostSim::check(const Step& step, const QByteArray& line) const {
-    const QString sent = "; the client sent: " + printable(line);
+    // The record in readable form only for a failure: a run of long
+    // records that match would pay for it on every one.
+    const auto sent = [&line] { return "; the client sent: " + printable(line); };
     if (step.kind == Step::ExpectRaw)
-        return line == step.bytes ? QString() : "expected exactly " + printable(step.bytes) + sent;
+        return line == step.bytes ? QString() : "expected exactly " + printable(step.bytes) + sent();
     if (step.kind == Step::Ack)
-        return line == "OK" ? QString() : "expected the acknowledgement OK" + sent;
+        return line == "OK" ? QString() : "expected the acknowledgement OK" + sent();
     if (const QString broken = wireRuleBroken(line); !broken.isEmpty())
-        return broken + sent;
+        return broken + sent();
     if (const QString problem = mismatch(step.fields, readClientLine(line)); !problem.isEmpty())
-        return problem + sent;
+        return problem + sent();
     return {};
 }
 
