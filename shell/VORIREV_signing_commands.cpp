@@ -56,6 +56,9 @@ QList<MainCommand> signingCommands() {
         {"f_showDA", [](VORIREV&) { guarded(QStringLiteral("f_showDA_Click"), DigitalArchiveShow); }},
         {"f_addDA", [](VORIREV&) { guarded(QStringLiteral("f_addDA_Click"), DigitalArchiveScanAdd); }},
         {"f_signSecond", [](VORIREV&) { guarded(QStringLiteral("f_signSecond_Click"), DigitalArchiveSignDoc); }},
+        // A procedure of the main window that no menu item is bound to: the
+        // archive's scan, run by name.
+        {"f_createBarcodeDA", [](VORIREV&) { guarded(QStringLiteral("f_createBarcodeDA_Click"), DigitalArchiveScan); }},
     };
 }
 
