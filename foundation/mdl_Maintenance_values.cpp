@@ -1,4 +1,5 @@
 #include "mdl_Maintenance_values.h"
+#include "spreadsheet_value_rule.h"
 
 #include "codepage/codepage.h"
 #include "event_guard.h"
@@ -55,15 +56,6 @@ bool spreadsheetNumber(const QVariant& type) {
     return isFieldType(type, {1, 5, 7, 15, 16, 261, 263, 266, 501, 502, 503});
 }
 
-// A text the spreadsheet would turn into a number or formula is given as a
-// formula of that text, so its sign or leading zero stays.
-QVariant protectedText(const QString& value) {
-    const QChar first = value.isEmpty() ? QChar() : value[0];
-    if (first == QLatin1Char('-') || first == QLatin1Char('0') || first == QLatin1Char('+'))
-        return QStringLiteral("=\"") + value + QLatin1Char('"');
-    return value;
-}
-
 // The day number the spreadsheet counts dates by.
 int32_t serialDay(const QDate& date) { return int32_t(QDate(1899, 12, 30).daysTo(date)); }
 
@@ -77,20 +69,50 @@ QString convert_to_vb_format(const QString& w_format) {
     return result;
 }
 
+SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag) {
+    if (!spreadsheetNumber(w_type))
+        return SpreadsheetValueRule::ProtectedText;
+    // A setting that is not a number (an empty one among them) counts as 0,
+    // as the export reads it.
+    const QString setting = stationSettings().g_transfer_to_excel;
+    const bool asNumbers = !w_flag && vb::IsNumeric(setting) && vb::Val(setting) == 1;
+    return !asNumbers && isFieldType(w_type, {7}) ? SpreadsheetValueRule::SerialDate : SpreadsheetValueRule::AsItIs;
+}
+
+QStringView spreadsheet_value(QStringView w_value, SpreadsheetValueRule rule, QString& scratch) {
+    switch (rule) {
+    case SpreadsheetValueRule::ProtectedText:
+        if (w_value.isEmpty() || (w_value[0] != QLatin1Char('-') && w_value[0] != QLatin1Char('0') &&
+                                  w_value[0] != QLatin1Char('+')))
+            return w_value;
+        scratch.resize(0);
+        scratch += QLatin1String("=\"");
+        scratch += w_value;
+        scratch += QLatin1Char('"');
+        return scratch;
+    case SpreadsheetValueRule::SerialDate:
+        if (const QDate date = vb::dateFromDayFirst(w_value); date.isValid()) {
+            scratch.setNum(serialDay(date));
+            return scratch;
+        }
+        return w_value;
+    case SpreadsheetValueRule::AsItIs:
+        break;
+    }
+    return w_value;
+}
+
 QVariant tipul_zero_at_first(const QString& w_value, const QVariant& w_type, bool& w_flag) {
     QVariant result;
     guarded(QStringLiteral("tipul_zero_at_first--- mdl_Maintenance"), [&] {
-        // A setting that is not a number (an empty one among them) counts
-        // as 0, as the export reads it.
-        const QString setting = stationSettings().g_transfer_to_excel;
-        const bool asNumbers = !w_flag && vb::IsNumeric(setting) && vb::Val(setting) == 1;
-        if (!spreadsheetNumber(w_type)) {
-            result = protectedText(w_value);
-        } else if (!asNumbers && isFieldType(w_type, {7}) && vb::dateFromDayFirst(w_value).isValid()) {
-            result = serialDay(vb::dateFromDayFirst(w_value));
-        } else {
-            result = w_value;
+        const SpreadsheetValueRule rule = spreadsheet_value_rule(w_type, w_flag);
+        if (rule == SpreadsheetValueRule::SerialDate) {
+            const QDate date = vb::dateFromDayFirst(w_value);
+            result = date.isValid() ? QVariant(serialDay(date)) : QVariant(w_value);
+            return;
         }
+        QString scratch;
+        result = spreadsheet_value(w_value, rule, scratch).toString();
     });
     return result;
 }

@@ -17,35 +17,57 @@
 
 #include <QFile>
 #include <algorithm>
+#include <vector>
 
 namespace veltra {
 
 void kelet::write_csv_file(QString& w_file_name, int16_t n_record) {
     reported("write_csv_file", [&] {
-        QString text;
+        // Each field's column and the rules its values go through, decided
+        // once by its type rather than again for every value.
+        struct CsvField {
+            int col;
+            bool hidden;
+            bool hebrew_text; // turned into display order
+            bool date;        // written day/month/year
+        };
         const int fields = flex->Cols() - 2;
+        std::vector<CsvField> csv_fields;
+        for (int16_t i = 1; i <= fields; ++i) {
+            int16_t field = i;
+            const int c = calc_col(field);
+            const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
+            csv_fields.push_back({c, flex->ColHidden(c), isHebrewTextFieldType(type),
+                                  type == QLatin1String("7") || type == QLatin1String("263")});
+        }
+        QString text;
         for (int r = 0; r < n_record && r < flex->Rows(); ++r) {
-            for (int16_t i = 1; i <= fields; ++i) {
-                int16_t field = i;
-                const int c = calc_col(field);
-                const bool last = i == fields;
-                if (flex->ColHidden(c)) {
+            for (size_t k = 0; k < csv_fields.size(); ++k) {
+                const CsvField& f = csv_fields[k];
+                const bool last = k + 1 == csv_fields.size();
+                if (f.hidden) {
                     if (last)
-                        text += QStringLiteral("\" \"\r\n");
+                        text += QLatin1String("\" \"\r\n");
                     continue;
                 }
-                QString t = flex->TextMatrix(r, c);
-                const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
+                const QString cell = flex->TextMatrix(r, f.col);
                 if (r == 0) {
+                    QString t = cell;
                     std::reverse(t.begin(), t.end());
-                } else {
-                    if (isHebrewTextFieldType(type))
+                    office::appendQuotedCommaValue(text, t);
+                } else if (f.hebrew_text || f.date) {
+                    QString t = cell;
+                    if (f.hebrew_text)
                         t = FixTeur_kelet(t, true);
-                    if (type == QLatin1String("7") || type == QLatin1String("263"))
+                    if (f.date)
                         t = t.mid(0, 2) + QLatin1Char('/') + t.mid(3, 2) + QLatin1Char('/') + t.mid(6);
-                    t = get_reverse_str(t, type);
+                    if (f.hebrew_text)
+                        t = FixTeur_kelet(t, false);
+                    office::appendQuotedCommaValue(text, t);
+                } else {
+                    office::appendQuotedCommaValue(text, cell);
                 }
-                text += office::quotedCommaValue(t) + (last ? QStringLiteral("\r\n") : QStringLiteral(","));
+                text += last ? QLatin1String("\r\n") : QLatin1String(",");
             }
         }
         QFile file(folders::toNativePath(w_file_name));

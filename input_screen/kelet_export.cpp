@@ -11,6 +11,7 @@
 #include "kelet_fault.h"
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_Maintenance_values.h"
+#include "spreadsheet_value_rule.h"
 #include "mdl_system_services.h"
 
 #include "codepage/codepage.h"
@@ -20,6 +21,7 @@
 #include "vb/vb_values.h"
 
 #include <QFile>
+#include <vector>
 
 namespace veltra {
 
@@ -28,24 +30,38 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
     reported("write_excel_file_table_reg", [&] {
         set_excel_file_follow_name(file_name);
         const bool rtl = foundationState().sw_rtl;
+        // What each visible field's values go through is decided once, by
+        // its type, and not again for every value.
+        struct ExportedField {
+            int col;
+            bool display_order; // a Hebrew text, turned into display order
+            SpreadsheetValueRule rule;
+        };
+        std::vector<ExportedField> exported;
+        for (int16_t i = 1; i <= flex->Cols() - 2; ++i) {
+            int16_t field = i;
+            const int c = calc_col(field);
+            if (flex->ColHidden(c))
+                continue;
+            const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
+            exported.push_back({c, rtl && isHebrewTextFieldType(type), spreadsheet_value_rule(type, IsPivotTable)});
+        }
         QString text;
+        QString scratch;
         const int last_row = count_records();
         for (int r = 0; r <= last_row && r < flex->Rows(); ++r) {
-            for (int16_t i = 1; i <= flex->Cols() - 2; ++i) {
-                int16_t field = i;
-                const int c = calc_col(field);
-                if (flex->ColHidden(c))
-                    continue;
-                QString t = flex->TextMatrix(r, c);
-                const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
-                if (isHebrewTextFieldType(type) && rtl)
-                    t = FixTeur_kelet(t, true);
-                if (rtl)
-                    t = get_reverse_str(t, type);
-                t = tipul_zero_at_first(t, type, IsPivotTable).toString();
-                text += office::quotedCommaValue(t) + QLatin1Char(',');
+            for (const ExportedField& f : exported) {
+                const QString cell = flex->TextMatrix(r, f.col);
+                if (f.display_order) {
+                    QString t = FixTeur_kelet(cell, true);
+                    t = FixTeur_kelet(t, false);
+                    office::appendQuotedCommaValue(text, spreadsheet_value(t, f.rule, scratch));
+                } else {
+                    office::appendQuotedCommaValue(text, spreadsheet_value(cell, f.rule, scratch));
+                }
+                text += QLatin1Char(',');
             }
-            text += QStringLiteral("\"\"\r\n");
+            text += QLatin1String("\"\"\r\n");
         }
         QFile file(folders::toNativePath(file_name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <charconv>
 
 namespace veltra {
 namespace {
@@ -36,6 +37,38 @@ office::CellStyle workbookCaptionStyle() {
     return s;
 }
 
+// The length of the number's General text (eleven significant digits, as
+// printf's %.11g), counted on the stack rather than by making the text for
+// every number of the sheet. Only a number of at most eleven significant
+// digits is counted so: rounding to eleven can break a tie otherwise than
+// the General text does, which is then made.
+qsizetype workbookGeneralLength(double number) {
+    if (number == 0)
+        return 1; // "0", whatever its sign
+    char shortest[40];
+    const auto s = std::to_chars(shortest, shortest + sizeof shortest, number);
+    if (s.ec == std::errc()) {
+        int digits = 0, zeros = 0;
+        bool leading = true;
+        for (const char* p = shortest; p < s.ptr && *p != 'e'; ++p) {
+            if (*p < '0' || *p > '9' || (leading && *p == '0'))
+                continue;
+            leading = false;
+            if (*p == '0') {
+                ++zeros;
+            } else {
+                digits += zeros + 1;
+                zeros = 0;
+            }
+        }
+        char general[40];
+        const auto g = std::to_chars(general, general + sizeof general, number, std::chars_format::general, 11);
+        if (digits <= 11 && g.ec == std::errc())
+            return qsizetype(g.ptr - general);
+    }
+    return office::generalText(number).size();
+}
+
 // The characters a cell shows, for the column's width.
 qsizetype workbookShownLength(const office::SheetCell& cell, const office::CellStyle* style) {
     switch (cell.kind) {
@@ -43,8 +76,8 @@ qsizetype workbookShownLength(const office::SheetCell& cell, const office::CellS
     case office::SheetCell::Kind::Text: return cell.text.size();
     case office::SheetCell::Kind::Number:
         if (style && !style->number_format.isEmpty())
-            return std::max(style->number_format.size(), office::generalText(cell.number).size());
-        return office::generalText(cell.number).size();
+            return std::max(style->number_format.size(), workbookGeneralLength(cell.number));
+        return workbookGeneralLength(cell.number);
     }
     return 0;
 }
@@ -60,8 +93,9 @@ void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet&
     QFile file(folders::toNativePath(csv_name));
     if (!file.open(QIODevice::ReadOnly))
         throw vb::VbError(53, QStringLiteral("File not found: ") + csv_name);
-    const std::vector<QStringList> lines = office::splitCommaSeparated(codepage::decode(file.readAll()));
+    sheet.rows = office::commaSeparatedCells(codepage::decode(file.readAll()));
     file.close();
+    const size_t lines = sheet.rows.size();
 
     sheet.right_to_left = true;
     const int C = flex->Cols();
@@ -89,13 +123,7 @@ void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet&
     }
     const int visible = int(column_style.size());
 
-    sheet.rows.resize(std::max<size_t>(lines.size(), size_t(std::max(R, 1))));
-    for (size_t r = 0; r < lines.size(); ++r) {
-        auto& row = sheet.rows[r];
-        row.reserve(size_t(std::max<qsizetype>(lines[r].size(), C - 1)));
-        for (const QString& value : lines[r])
-            row.push_back(office::spreadsheetCellOf(value));
-    }
+    sheet.rows.resize(std::max<size_t>(lines, size_t(std::max(R, 1))));
     // The caption row's look reaches over the field columns and the one
     // after them; the data look covers the grid's rows.
     for (int c = 0; c < C - 1; ++c)

@@ -75,8 +75,27 @@ QByteArray encode(QStringView text) {
     const auto& t = tables();
     QByteArray out(text.size(), Qt::Uninitialized);
     char* dst = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = t.toByte[text[i].unicode()];
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Files written from a grid are mostly ASCII, its own bytes in the code
+    // page: eight characters at a time are narrowed without the table.
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+        if (_mm_movemask_epi8(ascii) == 0xFFFF) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(v, v));
+            continue;
+        }
+        for (qsizetype k = i; k < i + 8; ++k) {
+            const int b = t.toByte[src[k]];
+            dst[k] = b < 0 ? '?' : static_cast<char>(b);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const int b = t.toByte[src[i]];
         dst[i] = b < 0 ? '?' : static_cast<char>(b);
     }
     return out;

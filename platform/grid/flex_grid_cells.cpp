@@ -213,6 +213,14 @@ void FlexGrid::CellBorder(const QColor& color, int left, int top, int right, int
     GridStorage& st = model_->storage();
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c) {
+            // Taking the border off a cell that has none changes nothing: a
+            // block of every row (after a sort) makes and drops no formatting
+            // for each of its cells.
+            if (remove) {
+                const CellStyle* had = st.style(r, c);
+                if (!had || !had->hasBorder)
+                    continue;
+            }
             CellStyle& s = st.editStyle(r, c);
             s.hasBorder = !remove;
             s.border = remove ? grid::CellBorder()

@@ -18,8 +18,28 @@ bool isNumberType(int type) {
            type == DataTypeCurrency || type == DataTypeDecimal;
 }
 
+// A text of digits alone, the usual numeric cell, read straight: what
+// IsNumeric and Val make of it (every such number of up to fifteen digits is
+// exact in a double).
+bool sortPlainDigits(const QString& text, double& value) {
+    const qsizetype n = text.size();
+    if (n == 0 || n > 15)
+        return false;
+    const char16_t* c = QStringView(text).utf16();
+    qint64 v = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i] < u'0' || c[i] > u'9')
+            return false;
+        v = v * 10 + (c[i] - u'0');
+    }
+    value = double(v);
+    return true;
+}
+
 // A number as the sort reads it: thousands separators do not count.
 double sortNumberOf(const QString& text) {
+    if (double v; sortPlainDigits(text, v))
+        return v;
     if (!text.contains(QLatin1Char(',')))
         return vb::Val(text);
     QString s = text;
@@ -32,8 +52,9 @@ double sortNumberOf(const QString& text) {
 struct SortLevelKeys {
     std::vector<double> numbers;
     // The cells' own texts, for the rows whose key is a text (the storage
-    // does not change while the order is worked out).
-    std::vector<const QString*> texts;
+    // does not change while the order is worked out), side by side so that
+    // the comparisons do not go through each row's cells.
+    std::vector<QStringView> texts;
     std::vector<char> isNumber;
     bool allNumbers = true;
     bool allTexts = true;
@@ -65,7 +86,9 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
                     k.numbers[i] = double(d.toJulianDay());
                 }
             }
-            if (!number && (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty()))) {
+            if (!number && sortPlainDigits(text, k.numbers[i])) {
+                number = true;
+            } else if (!number && (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty()))) {
                 number = true;
                 k.numbers[i] = sortNumberOf(text);
             }
@@ -75,8 +98,8 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
             k.allTexts = false;
         } else {
             if (k.texts.empty())
-                k.texts.assign(n, nullptr);
-            k.texts[i] = &text;
+                k.texts.assign(n, QStringView());
+            k.texts[i] = text;
             k.allNumbers = false;
         }
     }
@@ -92,7 +115,7 @@ int sortCompareAt(const SortLevelKeys& k, int a, int b) {
     else if (k.isNumber[x] != k.isNumber[y])
         c = k.isNumber[x] ? -1 : 1;
     else
-        c = k.texts[x]->compare(*k.texts[y], k.cs);
+        c = k.texts[x].compare(k.texts[y], k.cs);
     return k.down ? -c : c;
 }
 
@@ -107,26 +130,43 @@ std::vector<int> sortedRowOrder(const GridStorage& storage, int first, int last,
     for (const SortKey& key : keys)
         levels.push_back(sortLevelKeysOf(storage, first, n, key));
     std::vector<int> index(n);
-    for (size_t i = 0; i < n; ++i)
-        index[i] = int(i);
-    // One level of numbers only, or of texts only, the usual case, compares
-    // its keys directly.
+    // One level of numbers only, or of texts only, the usual case, sorts
+    // each key beside its row: the comparisons read neighbouring memory
+    // rather than look the keys up.
     if (levels.size() == 1 && levels[0].allNumbers) {
-        const std::vector<double>& v = levels[0].numbers;
+        struct NumberKey {
+            double key;
+            int row;
+        };
+        std::vector<NumberKey> v(n);
+        for (size_t i = 0; i < n; ++i)
+            v[i] = {levels[0].numbers[i], int(i)};
         if (levels[0].down)
-            std::stable_sort(index.begin(), index.end(), [&](int a, int b) { return v[size_t(b)] < v[size_t(a)]; });
+            std::stable_sort(v.begin(), v.end(), [](const NumberKey& a, const NumberKey& b) { return b.key < a.key; });
         else
-            std::stable_sort(index.begin(), index.end(), [&](int a, int b) { return v[size_t(a)] < v[size_t(b)]; });
+            std::stable_sort(v.begin(), v.end(), [](const NumberKey& a, const NumberKey& b) { return a.key < b.key; });
+        for (size_t i = 0; i < n; ++i)
+            index[i] = v[i].row;
     } else if (levels.size() == 1 && levels[0].allTexts) {
-        const std::vector<const QString*>& v = levels[0].texts;
+        struct TextKey {
+            QStringView key;
+            int row;
+        };
+        std::vector<TextKey> v(n);
+        for (size_t i = 0; i < n; ++i)
+            v[i] = {levels[0].texts[i], int(i)};
         const Qt::CaseSensitivity cs = levels[0].cs;
         if (levels[0].down)
-            std::stable_sort(index.begin(), index.end(),
-                             [&](int a, int b) { return v[size_t(b)]->compare(*v[size_t(a)], cs) < 0; });
+            std::stable_sort(v.begin(), v.end(),
+                             [cs](const TextKey& a, const TextKey& b) { return b.key.compare(a.key, cs) < 0; });
         else
-            std::stable_sort(index.begin(), index.end(),
-                             [&](int a, int b) { return v[size_t(a)]->compare(*v[size_t(b)], cs) < 0; });
+            std::stable_sort(v.begin(), v.end(),
+                             [cs](const TextKey& a, const TextKey& b) { return a.key.compare(b.key, cs) < 0; });
+        for (size_t i = 0; i < n; ++i)
+            index[i] = v[i].row;
     } else {
+        for (size_t i = 0; i < n; ++i)
+            index[i] = int(i);
         std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
             for (const SortLevelKeys& k : levels)
                 if (const int c = sortCompareAt(k, a, b); c != 0)

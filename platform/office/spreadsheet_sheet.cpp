@@ -54,6 +54,24 @@ lxw_format* workbookFormatOf(lxw_workbook* book, const CellStyle& s) {
     return f;
 }
 
+// The text as UTF-8, zero-ended, in `buffer` (kept from cell to cell, so
+// that a sheet's texts make no array each); ASCII, most cells, is copied
+// over byte by byte.
+const char* workbookCellUtf8(QStringView text, QByteArray& buffer) {
+    const char16_t* src = text.utf16();
+    const qsizetype n = text.size();
+    buffer.resize(n);
+    char* dst = buffer.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (src[i] >= 0x80) {
+            buffer = text.toUtf8();
+            return buffer.constData();
+        }
+        dst[i] = char(src[i]);
+    }
+    return buffer.constData();
+}
+
 bool writeWorkbookSheet(lxw_workbook* book, lxw_worksheet* ws, const SpreadsheetSheet& sheet, QString* error) {
     std::vector<lxw_format*> formats;
     formats.reserve(sheet.styles.size());
@@ -78,8 +96,8 @@ bool writeWorkbookSheet(lxw_workbook* book, lxw_worksheet* ws, const Spreadsheet
                 e = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.number, f);
                 break;
             case SheetCell::Kind::Text:
-                utf8 = cell.text.left(kLongestCellText).toUtf8();
-                e = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), utf8.constData(), f);
+                e = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c),
+                                           workbookCellUtf8(QStringView(cell.text).left(kLongestCellText), utf8), f);
                 break;
             case SheetCell::Kind::Blank:
                 if (f)
@@ -142,22 +160,41 @@ bool writeWorkbook(const QString& path, const QList<const SpreadsheetSheet*>& sh
 }
 
 QString quotedCommaValue(const QString& value) {
-    QString doubled = value;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
+    QString quoted;
+    quoted.reserve(value.size() + 2);
+    appendQuotedCommaValue(quoted, value);
+    return quoted;
 }
 
-std::vector<QStringList> splitCommaSeparated(const QString& text) {
-    // Each value is cut out of the text whole, not built a character at a
-    // time: a file of a large screen holds hundreds of thousands of them.
-    std::vector<QStringList> lines;
-    QStringList line;
+void appendQuotedCommaValue(QString& out, QStringView value) {
+    out += QLatin1Char('"');
+    qsizetype from = 0;
+    for (qsizetype q = value.indexOf(QLatin1Char('"')); q >= 0; q = value.indexOf(QLatin1Char('"'), q + 1)) {
+        out += value.sliced(from, q + 1 - from);
+        out += QLatin1Char('"');
+        from = q + 1;
+    }
+    out += value.sliced(from);
+    out += QLatin1Char('"');
+}
+
+namespace {
+
+// Walks the values of a comma-separated file as the spreadsheet splits it,
+// handing each value (as a view into the text, or into `scratch` when its
+// quotes had to be undone) to onValue and each line's end to onLine. Each
+// value is cut out of the text whole, not built a character at a time: a
+// file of a large screen holds hundreds of thousands of them.
+template <class OnValue, class OnLine>
+void walkCommaSeparated(QStringView text, OnValue onValue, OnLine onLine) {
+    QString scratch;
     const QChar* data = text.constData();
     const qsizetype n = text.size();
     qsizetype i = 0;
+    bool lineOpen = false;
     auto endsLine = [&](qsizetype at) { return at >= n || data[at] == u'\r' || data[at] == u'\n'; };
     while (i < n) {
-        QString value;
+        lineOpen = true;
         if (data[i] == u'"') {
             const qsizetype start = ++i;
             bool doubled = false;
@@ -172,9 +209,7 @@ std::vector<QStringList> splitCommaSeparated(const QString& text) {
                 }
                 ++i;
             }
-            value = text.mid(start, i - start);
-            if (doubled)
-                value.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            const QStringView quoted(data + start, i - start);
             if (i < n)
                 ++i;  // the closing quote
             // Anything between the closing quote and the separator belongs
@@ -182,20 +217,26 @@ std::vector<QStringList> splitCommaSeparated(const QString& text) {
             const qsizetype rest = i;
             while (i < n && data[i] != u',' && !endsLine(i))
                 ++i;
-            if (i > rest)
-                value += QStringView(data + rest, i - rest);
+            if (!doubled && i == rest) {
+                onValue(quoted);
+            } else {
+                scratch = quoted.toString();
+                if (doubled)
+                    scratch.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+                scratch += QStringView(data + rest, i - rest);
+                onValue(QStringView(scratch));
+            }
         } else {
             const qsizetype start = i;
             while (i < n && data[i] != u',' && !endsLine(i))
                 ++i;
-            value = text.mid(start, i - start);
+            onValue(QStringView(data + start, i - start));
         }
-        line << value;
         if (i < n && data[i] == u',') {
             ++i;
             if (endsLine(i)) {
                 // A comma before the line's end leaves an empty last value.
-                line << QString();
+                onValue(QStringView());
             } else {
                 continue;
             }
@@ -204,19 +245,46 @@ std::vector<QStringList> splitCommaSeparated(const QString& text) {
             ++i;
         if (i < n && data[i] == u'\n')
             ++i;
-        lines.push_back(line);
-        line.clear();
+        onLine();
+        lineOpen = false;
     }
-    if (!line.isEmpty())
-        lines.push_back(line);
+    if (lineOpen)
+        onLine();
+}
+
+} // namespace
+
+std::vector<QStringList> splitCommaSeparated(const QString& text) {
+    std::vector<QStringList> lines;
+    QStringList line;
+    walkCommaSeparated(
+        text, [&](QStringView value) { line << value.toString(); },
+        [&] {
+            lines.push_back(line);
+            line.clear();
+        });
     return lines;
 }
 
-SheetCell spreadsheetCellOf(const QString& value) {
+std::vector<std::vector<SheetCell>> commaSeparatedCells(QStringView text) {
+    std::vector<std::vector<SheetCell>> rows;
+    std::vector<SheetCell> line;
+    walkCommaSeparated(
+        text, [&](QStringView value) { line.push_back(spreadsheetCellOf(value)); },
+        [&] {
+            const size_t width = line.size();
+            rows.push_back(std::move(line));
+            line.clear();
+            line.reserve(width);
+        });
+    return rows;
+}
+
+SheetCell spreadsheetCellOf(QStringView value) {
     if (value.isEmpty())
         return {};
     if (value.size() >= 3 && value.startsWith(QLatin1String("=\"")) && value.endsWith(QLatin1Char('"')))
-        return SheetCell::ofText(value.mid(2, value.size() - 3));
+        return SheetCell::ofText(value.mid(2, value.size() - 3).toString());
     // A plain decimal number: digits with an optional sign, point and
     // exponent; "inf", "nan" and blanks around stay text.
     const QChar first = value.front();
@@ -226,7 +294,7 @@ SheetCell spreadsheetCellOf(const QString& value) {
         if (ok && std::isfinite(d) && !value.back().isSpace())
             return SheetCell::ofNumber(d);
     }
-    return SheetCell::ofText(value);
+    return SheetCell::ofText(value.toString());
 }
 
 } // namespace veltra::office

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,8 @@ bool writeWorkbook(const QString& path, const QList<const SpreadsheetSheet*>& sh
 // inside it doubled, so that the spreadsheet reads the value back exactly
 // and a quote cannot end the value early.
 QString quotedCommaValue(const QString& value);
+// The same, appended to a file's text being built.
+void appendQuotedCommaValue(QString& out, QStringView value);
 
 // The values of a comma-separated file as the spreadsheet splits it: a value
 // between double quotes may hold commas and line ends, and a doubled quote
@@ -73,6 +76,11 @@ std::vector<QStringList> splitCommaSeparated(const QString& text);
 // A value of such a file as the spreadsheet reads it into a cell: a number
 // text is a number, ="x" the text x, an empty value a blank cell, anything
 // else text as it stands.
-SheetCell spreadsheetCellOf(const QString& value);
+SheetCell spreadsheetCellOf(QStringView value);
+
+// The cells of such a file, line by line: its values as splitCommaSeparated
+// splits them, each read by spreadsheetCellOf, without a text made for a
+// value that is no text.
+std::vector<std::vector<SheetCell>> commaSeparatedCells(QStringView text);
 
 } // namespace veltra::office

@@ -304,27 +304,29 @@ QDate DateSerial(int year, int month, int day) {
 }
 
 QDate dateFromDayFirst(QStringView text) {
-    const QString t = text.trimmed().toString();
-    QStringList parts;
-    QString cur;
-    for (QChar c : t) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
-            parts.append(cur);
-            cur.clear();
-        } else {
-            cur.append(c);
-        }
+    // Read in place: exports and sorts ask it of every date cell of a grid.
+    const QStringView t = text.trimmed();
+    QStringView parts[3];
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        if (i < t.size() && t[i] != QLatin1Char('/') && t[i] != QLatin1Char('-') && t[i] != QLatin1Char('.'))
+            continue;
+        if (count == 3)
+            return QDate();
+        parts[count++] = t.mid(start, i - start);
+        start = i + 1;
     }
-    parts.append(cur);
-    if (parts.size() != 3)
+    if (count != 3)
         return QDate();
     bool okD = false, okM = false, okY = false;
     const int d = parts[0].trimmed().toInt(&okD);
     const int m = parts[1].trimmed().toInt(&okM);
-    int y = parts[2].trimmed().toInt(&okY);
+    const QStringView year = parts[2].trimmed();
+    int y = year.toInt(&okY);
     if (!okD || !okM || !okY)
         return QDate();
-    if (parts[2].trimmed().size() <= 2)
+    if (year.size() <= 2)
         y += y < 30 ? 2000 : 1900;
     if (y < kFirstYear || y > kLastYear)
         return QDate();
