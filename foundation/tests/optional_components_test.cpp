@@ -73,16 +73,17 @@ TEST_F(OptionalComponentsTest, AComponentNotInstalledIsToldOnTheMessageLineWithI
         bool rtl;
         const char* text;
     } cases[] = {
-        {false, "התוכנה לא מותקנת, הפעולה הופסקה - CHARTPANE"},
+        {false, "התוכנה לא מותקנת, הפעולה הופסקה - FAX"},
         // The key kept turned for the right-to-left line.
-        {true, "התוכנה לא מותקנת, הפעולה הופסקה - ENAPTRAHC"},
+        {true, "התוכנה לא מותקנת, הפעולה הופסקה - XAF"},
     };
+    // The outside fax program is one this client never has.
     for (const auto& c : cases) {
         foundationState().sw_rtl = c.rtl;
         force_del_hodaa();
-        EXPECT_FALSE(sw_create_object(QStringLiteral("CHARTPANE"))) << c.rtl;
+        EXPECT_FALSE(sw_create_object(QStringLiteral("FAX"))) << c.rtl;
         EXPECT_EQ(foundationState().g_hodaa_text, QString::fromUtf8(c.text)) << c.rtl;
-        EXPECT_EQ(messageLine(), QStringLiteral("התוכנה לא מותקנת, הפעולה הופסקה - CHARTPANE"))
+        EXPECT_EQ(messageLine(), QStringLiteral("התוכנה לא מותקנת, הפעולה הופסקה - FAX"))
             << c.rtl << ": drawn in reading order";
     }
     EXPECT_TRUE(boxes.isEmpty()) << "no run-time error for a missing component";
