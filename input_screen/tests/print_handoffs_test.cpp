@@ -63,6 +63,20 @@ protected:
                               "record CONTINUE\nsend\n") +
                then;
     }
+
+    // A report of three pages, "page 1" to "page 3", in a preview of its own.
+    static frm_print* previewOfThreePages() {
+        auto* preview = new frm_print;
+        print::PageDocument& doc = preview->vp->doc();
+        doc.StartDoc();
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1)
+                doc.NewPage();
+            doc.Text(QStringLiteral("page %1").arg(page));
+        }
+        doc.EndDoc();
+        return preview;
+    }
 };
 
 TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun) {
@@ -78,15 +92,7 @@ TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun
 
     // A direct-print report of three pages in the hidden preview, its frame
     // on the screen and its message on the line.
-    auto* preview = new frm_print;
-    print::PageDocument& doc = preview->vp->doc();
-    doc.StartDoc();
-    for (int page = 1; page <= 3; ++page) {
-        if (page > 1)
-            doc.NewPage();
-        doc.Text(QStringLiteral("page %1").arg(page));
-    }
-    doc.EndDoc();
+    previewOfThreePages();
     reportsState().g_doch_output = QStringLiteral("direct_print");
     sessionState().curr_mode = QStringLiteral("PRINT");
     screen->fram_print->show();
@@ -119,15 +125,7 @@ TEST_F(DirectPrintHost, TheScreensPrintFrameShowsThePageCountCentredWhileAReport
     ASSERT_GT(screen->width(), screen->fram_print->width());
     ASSERT_GT(screen->height(), screen->fram_print->height());
 
-    auto* preview = new frm_print;
-    print::PageDocument& doc = preview->vp->doc();
-    doc.StartDoc();
-    for (int page = 1; page <= 3; ++page) {
-        if (page > 1)
-            doc.NewPage();
-        doc.Text(QStringLiteral("page %1").arg(page));
-    }
-    doc.EndDoc();
+    frm_print* preview = previewOfThreePages();
 
     const struct Case {
         const char* output;
@@ -213,8 +211,9 @@ TEST_F(ReportScreenTest, TheHostsPrintKindPicksTheMainWindowsReportCommand) {
         EXPECT_EQ(sessionState().g_curr_menu_cmd, QString::fromLatin1(c.command));
         EXPECT_EQ(!sent.isEmpty() && sent.last().op == QLatin1String("RETRIEVE"), c.asksHost);
         EXPECT_EQ(dialogShown, c.dialog) << "a print of any other kind asks the user for the printer";
-        if (QString::fromLatin1(c.kind) == QLatin1String("PROGRAM"))
+        if (QString::fromLatin1(c.kind) == QLatin1String("PROGRAM")) {
             EXPECT_TRUE(reportsState().g_print_target.isEmpty());
+        }
     }
 }
 
