@@ -103,13 +103,17 @@ private:
     std::unique_ptr<frm_cols_to_select> chooser_;
 };
 
+std::unique_ptr<AnalysedScreen> keptScreen;
+
 AnalysedScreen& screenOf(int rows) {
-    static std::unique_ptr<AnalysedScreen> kept;
-    if (!kept || kept->rows() != rows) {
-        kept.reset();
-        kept = std::make_unique<AnalysedScreen>(rows);
+    if (!keptScreen || keptScreen->rows() != rows) {
+        if (!keptScreen)
+            // The screen goes while the application still stands.
+            qAddPostRoutine([] { keptScreen.reset(); });
+        keptScreen.reset();
+        keptScreen = std::make_unique<AnalysedScreen>(rows);
     }
-    return *kept;
+    return *keptScreen;
 }
 
 void BM_FlexAnalyze(benchmark::State& state) {
@@ -129,15 +133,15 @@ BENCHMARK(BM_FlexAnalyze)->Arg(10000)->Unit(benchmark::kMillisecond);
 // totals per group of the first key and of both keys.
 void BM_StableSortAndSum(benchmark::State& state) {
     const int rows = int(state.range(0));
-    std::vector<QString> key1(size_t(rows)), key2(size_t(rows));
-    std::vector<double> total1(size_t(rows)), total2(size_t(rows));
+    std::vector<QString> key1(static_cast<size_t>(rows)), key2(static_cast<size_t>(rows));
+    std::vector<double> total1(static_cast<size_t>(rows)), total2(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         key1[size_t(r)] = analysedCell(r + 1, 1);
         key2[size_t(r)] = analysedCell(r + 1, 2);
         total1[size_t(r)] = analysedCell(r + 1, 3).toDouble();
         total2[size_t(r)] = analysedCell(r + 1, 4).toDouble();
     }
-    std::vector<int> index(size_t(rows));
+    std::vector<int> index(static_cast<size_t>(rows));
     for (auto _ : state) {
         std::iota(index.begin(), index.end(), 0);
         std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
