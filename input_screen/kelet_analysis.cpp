@@ -16,6 +16,8 @@
 
 #include <QListWidget>
 
+#include <vector>
+
 namespace veltra {
 namespace {
 
@@ -139,25 +141,26 @@ void kelet::set_original_data(const QVariant& w_n, const QVariant& w_s) {
         grid::FlexGrid& group = totalsGrid();
         const int n = asInt(w_n);
         const int s = asInt(w_s);
-        const int rows = flex->Rows();
-        for (int i = 0; i < n; ++i) {
-            const int c = chooser.list_selected_cols->item(i)->data(Qt::UserRole).toInt();
-            for (int r = 0; r < rows; ++r)
-                group.setTextMatrix(r, i + 1, flex->TextMatrix(r, c));
-        }
-        if (s <= 0)
+        // The source column of each target column 1, 2, ...: the chosen
+        // columns, then (with totals) the columns to total.
+        std::vector<int> sources;
+        for (int i = 0; i < n; ++i)
+            sources.push_back(chooser.list_selected_cols->item(i)->data(Qt::UserRole).toInt());
+        if (s > 0)
+            for (const sum_col_record& record : choices.arr_sum_cols)
+                sources.push_back(int(vb::Val(record.num_col)));
+        // Row by row, as both grids hold their cells.
+        const int rows = std::min(flex->Rows(), group.Rows());
+        for (int r = 0; r < rows; ++r)
+            for (size_t t = 0; t < sources.size(); ++t)
+                group.setTextMatrix(r, int(t) + 1, flex->TextMatrix(r, sources[t]));
+        if (s <= 0 || group.Rows() == 0)
             return;
         for (int k = 0; k < choices.arr_sum_cols.size(); ++k) {
-            const sum_col_record& record = choices.arr_sum_cols[k];
-            const int c = int(vb::Val(record.num_col));
-            for (int r = 0; r < group.Rows(); ++r)
-                group.setTextMatrix(r, n + 1 + k, flex->TextMatrix(r, c));
-            if (group.Rows() > 0) {
-                const QString caption =
-                    vb::StrReverse(FixTeur_kelet(vb::RTrim(record.teur_total), true));
-                group.setTextMatrix(0, n + 1 + k,
-                                    group.TextMatrix(0, n + 1 + k) + QStringLiteral(" (") + caption + QLatin1Char(')'));
-            }
+            const QString caption =
+                vb::StrReverse(FixTeur_kelet(vb::RTrim(choices.arr_sum_cols[k].teur_total), true));
+            group.setTextMatrix(0, n + 1 + k,
+                                group.TextMatrix(0, n + 1 + k) + QStringLiteral(" (") + caption + QLatin1Char(')'));
         }
     });
 }
