@@ -27,6 +27,16 @@ inline QString generalDicLine(const QString& group, const QString& table, const 
            field.leftJustified(20) + fieldTitle.leftJustified(18) + type.leftJustified(5);
 }
 
+// A line of a generator dictionary, each part at its columns.
+inline QString duvFileLine(const char* table, const char* field, const char* alias, const char* outer,
+                           const char* number, const char* parent, const char* type = "0") {
+    return QString::fromLatin1(table).leftJustified(8) + QStringLiteral("title of ").append(table).leftJustified(25) +
+           QLatin1Char(' ') + QString::fromLatin1(field).leftJustified(19) + QString::fromLatin1(field).leftJustified(24) +
+           QString::fromLatin1(alias).leftJustified(3) + QStringLiteral("  ") + QString::fromLatin1(outer).leftJustified(1) +
+           QStringLiteral("    ") + QString::fromLatin1(number).leftJustified(4) + QStringLiteral("    ") +
+           QString::fromLatin1(parent).leftJustified(4) + QLatin1Char(' ') + QString::fromLatin1(type).leftJustified(7);
+}
+
 class DesignerTest : public ::testing::Test {
 protected:
     veltra::testing::ScratchFolders folders;
