@@ -19,6 +19,9 @@
 
 namespace veltra::qry::testing {
 
+// A text written in the test in UTF-8.
+inline QString u(const char* text) { return QString::fromUtf8(text); }
+
 // A line of the general dictionary: group, table, table title, field, field
 // title (Hebrew titles in visual order, as the host writes them), type.
 inline QString generalDicLine(const QString& group, const QString& table, const QString& tableTitle,

@@ -9,14 +9,14 @@
 namespace veltra::qry {
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
+QString utf(const char* text) { return QString::fromUtf8(text); }
 
 TEST(HebrewPlaceholders, HebFindsALetterOfTheHebrewCodePageOnly) {
     EXPECT_FALSE(heb(QStringLiteral("abc")));
-    EXPECT_TRUE(heb(u("ab\xd7\x90" "c")));  // alef among Latin letters
-    EXPECT_TRUE(heb(u("\xd7\xaa")));        // tav, the last letter
-    EXPECT_TRUE(heb(u("\xd7\x9a")));        // final kaf
-    EXPECT_FALSE(heb(u("\xd6\xb0")));       // a vowel point is no letter
+    EXPECT_TRUE(heb(utf("ab\xd7\x90" "c")));  // alef among Latin letters
+    EXPECT_TRUE(heb(utf("\xd7\xaa")));        // tav, the last letter
+    EXPECT_TRUE(heb(utf("\xd7\x9a")));        // final kaf
+    EXPECT_FALSE(heb(utf("\xd6\xb0")));       // a vowel point is no letter
     EXPECT_FALSE(heb(QString()));
 }
 
@@ -36,7 +36,7 @@ TEST(HebrewPlaceholders, ReverseParmTurnsOnlyAHebrewNameBeforeTheField) {
         {"'?PARM.x", "'?PARM.x"},                             // no closing marker
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reverse_parm(u(c.given)), u(c.expected)) << c.given;
+        EXPECT_EQ(reverse_parm(utf(c.given)), utf(c.expected)) << c.given;
 }
 
 TEST(HebrewPlaceholders, TipulHebWhereTurnsEachPlaceholderWhereItStands) {
@@ -54,10 +54,10 @@ TEST(HebrewPlaceholders, TipulHebWhereTurnsEachPlaceholderWhereItStands) {
         {"= '?PARM.abc", "= '?PARM.abc"},  // an opening marker without its end stops the scan
     };
     for (const auto& c : cases) {
-        QString text = u(c.given);
-        EXPECT_EQ(tipul_heb_where(text), u(c.expected)) << c.given;
-        EXPECT_EQ(text, u(c.expected)) << "the caller's text is updated too";
-        EXPECT_EQ(tipul_heb_where(text), u(c.given)) << "twice is the identity: " << c.given;
+        QString text = utf(c.given);
+        EXPECT_EQ(tipul_heb_where(text), utf(c.expected)) << c.given;
+        EXPECT_EQ(text, utf(c.expected)) << "the caller's text is updated too";
+        EXPECT_EQ(tipul_heb_where(text), utf(c.given)) << "twice is the identity: " << c.given;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(HebrewPlaceholders, AddInvertedCommasQuotesTheValueAndEachAlternative) {
         {"  x  ", "'x'"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(add_inverted_commas(u(c.given)), u(c.expected)) << c.given;
+        EXPECT_EQ(add_inverted_commas(utf(c.given)), utf(c.expected)) << c.given;
 }
 
 TEST(HebrewPlaceholders, GetNoOccursChCountsFromTheStartPosition) {
@@ -109,8 +109,8 @@ TEST(CriterionLine, TheSplitFindsTheOperatorAndTheValuesStart) {
     for (const auto& c : cases) {
         QString op;
         int pos = -1;
-        split_criterion(u(c.line), op, pos);
-        EXPECT_EQ(op, u(c.op)) << c.line;
+        split_criterion(utf(c.line), op, pos);
+        EXPECT_EQ(op, utf(c.op)) << c.line;
         EXPECT_EQ(pos, c.pos) << c.line;
     }
 }
@@ -151,7 +151,7 @@ TEST(CriterionLine, OnlyOperatorsWithLiteralItemsPass) {
         {"= (SELECT 1)", true, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(criterion_is_literal(u(c.line), c.number), c.literal) << c.line;
+        EXPECT_EQ(criterion_is_literal(utf(c.line), c.number), c.literal) << c.line;
 }
 
 } // namespace

@@ -18,8 +18,6 @@
 namespace veltra::qry::testing {
 namespace {
 
-QString u(const char* text) { return QString::fromUtf8(text); }
-
 class StatementBuilderTest : public DesignerTest {
 protected:
     // An output column: table, field, alias, type word, displayed.
