@@ -71,7 +71,8 @@ QString FormulaEditor::make_sql(int16_t mode) {
         SqlStatementBuilder builder(this, state_.arr_duv_tables, state_.duv_tables_count);
         // Checked before anything changes: a stopped build leaves the box,
         // the grids and the switch as they were.
-        if (const std::optional<StatementFault> fault = check_statement_parts(grids, state_.dictionary_names, builder)) {
+        const std::optional<StatementFault> fault = check_statement_parts(grids, state_.dictionary_names, builder);
+        if (fault) {
             if (mode == -1)
                 msgbox::show(this, fault->message(), msgbox::Critical | msgbox::RightToLeft,
                              QString::fromUtf8("אשף השאילתות"));

@@ -83,6 +83,33 @@ protected:
         veltra::testing::writeFileBytes(path, bytes);
     }
 
+    // The definition grids filled through the control's members.
+    // An output column: table, field, alias, type word, displayed.
+    void output(int col, const QString& table, const QString& field, const QString& alias = QStringLiteral(" "),
+                const QString& type = u("תילגנא")) {
+        editor->Set_flex_sadot_text(QStringLiteral("caption"), 1, col);
+        editor->Set_flex_sadot_text(type, 2, col);
+        editor->Set_flex_sadot_text(table, 4, col);
+        editor->Set_flex_sadot_text(field, 5, col);
+        editor->Set_flex_sadot_text(u("כ"), 7, col);
+        editor->Set_flex_sadot_text(alias, 8, col);
+    }
+    void criteria(int col, const QString& table, const QString& field, const QStringList& lines,
+                  const QString& alias = QStringLiteral(" ")) {
+        editor->Set_flex_criteria_text(table, 1, col);
+        editor->Set_flex_criteria_text(field, 2, col);
+        for (int i = 0; i < lines.size(); ++i)
+            editor->Set_flex_criteria_text(lines[i], 4 + i, col);
+        editor->Set_flex_criteria_text(alias, 8, col);
+    }
+    void sort(int col, const QString& table, const QString& field, bool descending = false,
+              const QString& alias = QStringLiteral(" ")) {
+        editor->Set_flex_sort_text(table, 1, col);
+        editor->Set_flex_sort_text(field, 2, col);
+        editor->Set_flex_sort_text(descending ? u("דרוי רדס") : u("הלוע רדס"), 3, col);
+        editor->Set_flex_sort_text(alias, 4, col);
+    }
+
     // Starts the control as the client does, at a screen of width x height
     // for a design of designWidth x 600.
     void start(int width = 800, int height = 600, int designWidth = 800, bool showEntry = false) {

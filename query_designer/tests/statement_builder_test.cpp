@@ -20,31 +20,6 @@ namespace {
 
 class StatementBuilderTest : public DesignerTest {
 protected:
-    // An output column: table, field, alias, type word, displayed.
-    void output(int col, const QString& table, const QString& field, const QString& alias = QStringLiteral(" "),
-                const QString& type = u("תילגנא")) {
-        editor->Set_flex_sadot_text(QStringLiteral("caption"), 1, col);
-        editor->Set_flex_sadot_text(type, 2, col);
-        editor->Set_flex_sadot_text(table, 4, col);
-        editor->Set_flex_sadot_text(field, 5, col);
-        editor->Set_flex_sadot_text(u("כ"), 7, col);
-        editor->Set_flex_sadot_text(alias, 8, col);
-    }
-    void criteria(int col, const QString& table, const QString& field, const QStringList& lines,
-                  const QString& alias = QStringLiteral(" ")) {
-        editor->Set_flex_criteria_text(table, 1, col);
-        editor->Set_flex_criteria_text(field, 2, col);
-        for (int i = 0; i < lines.size(); ++i)
-            editor->Set_flex_criteria_text(lines[i], 4 + i, col);
-        editor->Set_flex_criteria_text(alias, 8, col);
-    }
-    void sort(int col, const QString& table, const QString& field, bool descending = false,
-              const QString& alias = QStringLiteral(" ")) {
-        editor->Set_flex_sort_text(table, 1, col);
-        editor->Set_flex_sort_text(field, 2, col);
-        editor->Set_flex_sort_text(descending ? u("דרוי רדס") : u("הלוע רדס"), 3, col);
-        editor->Set_flex_sort_text(alias, 4, col);
-    }
     QStringList work(int column) const { return editor->work_list().columns[size_t(column)]; }
 
     // A generator dictionary and its join file under duv_files, loaded.

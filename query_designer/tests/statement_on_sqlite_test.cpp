@@ -44,7 +44,8 @@ protected:
         client.reset(ObjectFactory::createAs<RemoteFetchClient>(QStringLiteral("RemoteFetch.RemoteFetch")));
         ASSERT_TRUE(client);
         client->SetUrl(service.url());
-        QString database = QStringLiteral("veltra"), user = QStringLiteral("demo"), password = QStringLiteral("demo123");
+        QString database = QStringLiteral("veltra"), user = QStringLiteral("demo");
+        QString password = QStringLiteral("demo123");
         ASSERT_TRUE(client->SetConnect(database, user, password));
     }
 
@@ -66,44 +67,25 @@ protected:
         return out;
     }
 
-    void output(int col, const char* table, const char* field, const char* alias, const char* type) {
-        editor->Set_flex_sadot_text(QStringLiteral("caption"), 1, col);
-        editor->Set_flex_sadot_text(u(type), 2, col);
-        editor->Set_flex_sadot_text(QString::fromLatin1(table), 4, col);
-        editor->Set_flex_sadot_text(QString::fromLatin1(field), 5, col);
-        editor->Set_flex_sadot_text(u("כ"), 7, col);
-        editor->Set_flex_sadot_text(QString::fromLatin1(alias), 8, col);
-    }
-    void criterion(int col, const char* table, const char* field, const char* alias, const char* line) {
-        editor->Set_flex_criteria_text(QString::fromLatin1(table), 1, col);
-        editor->Set_flex_criteria_text(QString::fromLatin1(field), 2, col);
-        editor->Set_flex_criteria_text(u(line), 4, col);
-        editor->Set_flex_criteria_text(QString::fromLatin1(alias), 8, col);
-    }
-    void sort(int col, const char* table, const char* field, const char* alias, bool descending) {
-        editor->Set_flex_sort_text(QString::fromLatin1(table), 1, col);
-        editor->Set_flex_sort_text(QString::fromLatin1(field), 2, col);
-        editor->Set_flex_sort_text(descending ? u("דרוי רדס") : QString(), 3, col);
-        editor->Set_flex_sort_text(QString::fromLatin1(alias), 4, col);
-    }
 };
 
 TEST_F(StatementOnSqliteTest, TheGeneralDictionarysStatementsFindTheirRows) {
     // A quoted apostrophe finds its row.
-    output(1, "cust", "cust_no", " ", "רפסמ");
-    output(2, "cust", "name", " ", "תילגנא");
-    criterion(1, "cust", "name", " ", "= 'O''Brien'");
+    output(1, QStringLiteral("cust"), QStringLiteral("cust_no"), QStringLiteral(" "), u("רפסמ"));
+    output(2, QStringLiteral("cust"), QStringLiteral("name"), QStringLiteral(" "), u("תילגנא"));
+    criteria(1, QStringLiteral("cust"), QStringLiteral("name"), {u("= 'O''Brien'")}, QStringLiteral(" "));
     const QString byName = editor->make_sql(-1);
     ASSERT_FALSE(byName.isEmpty());
     EXPECT_EQ(run(byName, {}), (QList<QStringList>{{"2", "O'Brien"}}));
 
     // A Hebrew value, and Hebrew parameter names held reversed by the grid.
     editor->new_sheilta();
-    output(1, "orders", "order_no", " ", "רפסמ");
-    output(2, "orders", "amount", " ", "רפסמ");
-    criterion(1, "orders", "amount", " ", "> 60");
-    criterion(2, "orders", "odate", " ", "BETWEEN '?PARM.ךיראת מ?' AND '?PARM.ךיראת דע?'");
-    sort(1, "orders", "amount", " ", true);
+    output(1, QStringLiteral("orders"), QStringLiteral("order_no"), QStringLiteral(" "), u("רפסמ"));
+    output(2, QStringLiteral("orders"), QStringLiteral("amount"), QStringLiteral(" "), u("רפסמ"));
+    criteria(1, QStringLiteral("orders"), QStringLiteral("amount"), {u("> 60")}, QStringLiteral(" "));
+    criteria(2, QStringLiteral("orders"), QStringLiteral("odate"),
+             {u("BETWEEN '?PARM.ךיראת מ?' AND '?PARM.ךיראת דע?'")});
+    sort(1, QStringLiteral("orders"), QStringLiteral("amount"), true, QStringLiteral(" "));
     const QString ranged = editor->make_sql(-1);
     ASSERT_TRUE(ranged.contains(u("'?PARM.מ תאריך?' AND '?PARM.עד תאריך?'"))) << ranged.toStdString();
     EXPECT_EQ(run(ranged, {{u("'?PARM.מ תאריך?'"), QStringLiteral("'2020-01-01'")},
@@ -111,9 +93,9 @@ TEST_F(StatementOnSqliteTest, TheGeneralDictionarysStatementsFindTheirRows) {
               (QList<QStringList>{{"14", "999"}, {"11", "250"}, {"10", "100"}, {"13", "75"}}));
 
     editor->new_sheilta();
-    output(1, "cust", "name", " ", "תילגנא");
-    criterion(1, "cust", "city", " ", "= 'חיפה'");
-    sort(1, "cust", "cust_no", " ", false);
+    output(1, QStringLiteral("cust"), QStringLiteral("name"), QStringLiteral(" "), u("תילגנא"));
+    criteria(1, QStringLiteral("cust"), QStringLiteral("city"), {u("= 'חיפה'")}, QStringLiteral(" "));
+    sort(1, QStringLiteral("cust"), QStringLiteral("cust_no"), false, QStringLiteral(" "));
     EXPECT_EQ(run(editor->make_sql(-1), {}), (QList<QStringList>{{"Cohen"}, {"Other"}}));
     EXPECT_EQ(run(editor->make_sql(-1), {}), (QList<QStringList>{{"Cohen", "1"}, {"Other", "4"}}))
         << "the sort field came in as a hidden output column";
@@ -128,14 +110,15 @@ TEST_F(StatementOnSqliteTest, AGeneratorsStatementJoinsItsTablesAndKeepsToTheCon
     ASSERT_EQ(editor->num_duv(), QStringLiteral("3"));
     ASSERT_EQ(editor->state().duv_tables_count, 2);
 
-    output(1, "cust", "name", "a", "תילגנא");
-    output(2, "orders", "amount", "b", "רפסמ");
-    criterion(1, "orders", "amount", "b", "> 60");
-    sort(1, "orders", "order_no", "b", false);
+    output(1, QStringLiteral("cust"), QStringLiteral("name"), QStringLiteral("a"), u("תילגנא"));
+    output(2, QStringLiteral("orders"), QStringLiteral("amount"), QStringLiteral("b"), u("רפסמ"));
+    criteria(1, QStringLiteral("orders"), QStringLiteral("amount"), {u("> 60")}, QStringLiteral("b"));
+    sort(1, QStringLiteral("orders"), QStringLiteral("order_no"), false, QStringLiteral("b"));
     const QString statement = editor->make_sql(-1);
     EXPECT_TRUE(statement.startsWith(QStringLiteral("SELECT a.name , b.amount\r\nFROM cust a , orders b\r\n")))
         << statement.toStdString();
-    EXPECT_TRUE(statement.contains(QStringLiteral("      AND a.cust_no = b.cust_no \r\n     AND a.hevra = b.hevra\r\n")))
+    EXPECT_TRUE(
+        statement.contains(QStringLiteral("      AND a.cust_no = b.cust_no \r\n     AND a.hevra = b.hevra\r\n")))
         << statement.toStdString();
     EXPECT_EQ(run(statement, {{QStringLiteral("'?SP.conc?'"), QStringLiteral("'1'")},
                               {QStringLiteral("'?SP.hevra?'"), QStringLiteral("'1'")}}),
