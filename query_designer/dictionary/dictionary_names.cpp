@@ -1,36 +1,41 @@
 #include "dictionary/dictionary_names.h"
 
 namespace veltra::qry {
-namespace {
-
-// No name of the host database holds this character.
-QString qryNamePair(const QString& first, const QString& second) { return first + QChar(0x1F) + second; }
-
-} // namespace
 
 void DictionaryNames::clear() {
     tables_.clear();
-    fields_.clear();
-    aliases_.clear();
+    current_ = nullptr;
+    currentName_.clear();
 }
 
 void DictionaryNames::add(const QString& table, const QString& field, const QString& alias) {
     if (table.isEmpty())
         return;
-    tables_.insert(table);
+    if (!current_ || table != currentName_) {
+        current_ = &tables_[table];
+        currentName_ = table;
+    }
     if (!field.isEmpty())
-        fields_.insert(qryNamePair(table, field));
-    aliases_.insert(qryNamePair(table, alias));
+        current_->fields.insert(field);
+    if (!alias.isEmpty())
+        current_->aliases.insert(alias);
 }
 
-bool DictionaryNames::hasTable(const QString& table) const { return !table.isEmpty() && tables_.contains(table); }
+const DictionaryNames::Table* DictionaryNames::find(const QString& table) const {
+    const auto it = tables_.find(table);
+    return it == tables_.end() ? nullptr : &it->second;
+}
+
+bool DictionaryNames::hasTable(const QString& table) const { return !table.isEmpty() && find(table); }
 
 bool DictionaryNames::hasField(const QString& table, const QString& field) const {
-    return !field.isEmpty() && fields_.contains(qryNamePair(table, field));
+    const Table* t = find(table);
+    return t && !field.isEmpty() && t->fields.contains(field);
 }
 
 bool DictionaryNames::hasAlias(const QString& table, const QString& alias) const {
-    return aliases_.contains(qryNamePair(table, alias));
+    const Table* t = find(table);
+    return t && t->aliases.contains(alias);
 }
 
 } // namespace veltra::qry

@@ -6,24 +6,34 @@
 #include <QSet>
 #include <QString>
 
+#include <unordered_map>
+
 namespace veltra::qry {
 
 class DictionaryNames {
 public:
     void clear();
     // One field line of the dictionary (names trimmed); an empty alias for
-    // the general dictionary.
+    // the general dictionary. A file lists each table's fields together, so
+    // the table is looked up only when it changes.
     void add(const QString& table, const QString& field, const QString& alias = QString());
 
     bool hasTable(const QString& table) const;
     bool hasField(const QString& table, const QString& field) const;
     bool hasAlias(const QString& table, const QString& alias) const;
-    bool isEmpty() const { return tables_.isEmpty(); }
+    bool isEmpty() const { return tables_.empty(); }
 
 private:
-    QSet<QString> tables_;
-    QSet<QString> fields_;  // table, a separator, field
-    QSet<QString> aliases_; // table, a separator, alias letter
+    struct Table {
+        QSet<QString> fields;
+        QSet<QString> aliases;
+    };
+    const Table* find(const QString& table) const;
+
+    // Node-based: current_ stays valid while tables are added.
+    std::unordered_map<QString, Table> tables_;
+    Table* current_ = nullptr;
+    QString currentName_;
 };
 
 } // namespace veltra::qry
