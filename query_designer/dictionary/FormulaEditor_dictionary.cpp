@@ -81,7 +81,7 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
                 tree_db_.build(QStringLiteral("s"), l.table_name,
                                l.table_name + QLatin1Char('.') + l.field_name + QStringLiteral(", @ ") + l.alias,
                                l.field_title, l.type_code);
-                state_.dictionary_names.add(l.table_name, l.field_name, l.alias.left(1));
+                state_.dictionary_names.add(l.table_name, l.field_name, l.alias.left(1).trimmed());
             }
             first = false;
         }

@@ -13,8 +13,8 @@ namespace veltra::qry {
 class DictionaryNames {
 public:
     void clear();
-    // One field line of the dictionary (names trimmed); an empty alias for
-    // the general dictionary. A file lists each table's fields together, so
+    // One field line of the dictionary (names and alias trimmed). A blank
+    // alias is none: a generator's column needs its letter to be written. A file lists each table's fields together, so
     // the table is looked up only when it changes.
     void add(const QString& table, const QString& field, const QString& alias = QString());
 

@@ -343,6 +343,13 @@ TEST_F(StatementBuilderTest, WithAGeneratorTheAliasMustBeTheTablesOwn) {
     // The general dictionary's names are gone with it.
     output(2, QStringLiteral("orders"), QStringLiteral("order_no"));
     EXPECT_TRUE(editor->make_sql(0).isEmpty());
+
+    // A generator table without an alias letter would give ".id".
+    loadGenerator(QStringLiteral("6"), {duvFileLine("plain", "id", "", "", "1", "0")}, {QStringLiteral("1")});
+    output(1, QStringLiteral("plain"), QStringLiteral("id"), QStringLiteral(" "));
+    editor->Set_flex_sadot_text(QString(), 4, 2);
+    EXPECT_TRUE(editor->make_sql(0).isEmpty());
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(StatementBuilderTest, TheMakeStatementButtonAsksBeforeHandEditsAreLost) {
