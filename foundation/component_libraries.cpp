@@ -22,6 +22,7 @@
 #include "register_pagerpane.h"
 #include "register_rowpicker.h"
 #include "register_rtfpad.h"
+#include "register_textseek.h"
 #include "spreadsheet_program.h"
 #include "tipul_calander.h"
 #include "tipul_calc_col.h"
@@ -46,6 +47,7 @@ void register_component_libraries() {
     keyboard::register_KeyboardTongue();
     ::register_RowPicker();
     ::register_JumpStrip();
+    ::register_TextSeek();
     register_outside_viewers();
     register_ImageIntake();
     register_InfoSheet();

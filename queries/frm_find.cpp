@@ -5,58 +5,90 @@
 #include "kelet.h"
 #include "loaded_forms.h"
 #include "session_state.h"
+#include "shell/FormulaEditor.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include "geometry/twips.h"
+#include "object_factory/object_events.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace veltra {
+namespace {
+
+constexpr int kFindWidth = 5640, kFindHeight = 1515;
+constexpr int kFindBoxWidth = 5760, kFindBoxHeight = 1920;
+
+QString boxText(const QWidget* box, const char* property) { return box->property(property).toString(); }
+
+} // namespace
 
 frm_find::frm_find(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_find"));
     setWindowTitle(QStringLiteral("חיפוש"));
     setLayoutDirection(Qt::RightToLeft);
-    sessionState().sw_frm_find_loaded = true;
+    setFixedSize(twips::toPixels(QSize(kFindWidth, kFindHeight)));
     loadedForms().load(this);
-    txt_find = new QLineEdit(this);
-    txt_find->setObjectName(QStringLiteral("Find_String1"));
-    op_down = new QRadioButton(QStringLiteral("למטה"), this);
-    op_up = new QRadioButton(QStringLiteral("למעלה"), this);
-    op_down->setChecked(true);
-    chk_case = new QCheckBox(QStringLiteral("התאמת אותיות גדולות וקטנות"), this);
-    cmd_find = new QPushButton(QStringLiteral("חפש"), this);
-    cmd_find->setDefault(true);
-    cmd_cancel = new QPushButton(QStringLiteral("ביטול"), this);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(txt_find, 0, 0, 1, 2);
-    layout->addWidget(cmd_find, 0, 2);
-    layout->addWidget(op_down, 1, 0);
-    layout->addWidget(op_up, 1, 1);
-    layout->addWidget(cmd_cancel, 1, 2);
-    layout->addWidget(chk_case, 2, 0, 1, 2);
-    connect(cmd_find, &QPushButton::clicked, this, &frm_find::Find_String1_OkFind);
-    connect(cmd_cancel, &QPushButton::clicked, this, &frm_find::Find_String1_CancelFind);
+    Form_Load();
 }
 
-frm_find::~frm_find() {
-    sessionState().sw_frm_find_loaded = false;
+frm_find::~frm_find() { Form_Unload(); }
+
+void frm_find::Form_Unload() {
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    guarded(QStringLiteral("Form_UnLoad---frm_find"), [this] {
+        delete find_box_.data();
+        sessionState().sw_frm_find_loaded = false;
+    });
     loadedForms().unload(this);
+}
+
+void frm_find::Form_Load() {
+    guarded(QStringLiteral("Form_Load---frm_find"), [this] {
+        sessionState().sw_frm_find_loaded = true;
+        find_box_ = addControl(QStringLiteral("TextSeek.Find_String"), QStringLiteral("Find_String1"), this,
+                               [this](const QString& name, QVariantList& params) {
+                                   Find_String1_ObjectEvent(name, params);
+                               });
+        find_box_->setGeometry(twips::toPixels(0, 0, kFindBoxWidth, kFindBoxHeight));
+        find_box_->setVisible(true);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
+        }
+    });
 }
 
 frm_find* frm_find::loaded() { return qobject_cast<frm_find*>(loadedForms().byName(QStringLiteral("frm_find"))); }
 
-QString frm_find::Text() const { return txt_find->text(); }
-QString frm_find::Direct_Find() const { return op_up->isChecked() ? QStringLiteral("UP") : QStringLiteral("DOWN"); }
-QString frm_find::DiferentChar() const { return chk_case->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+void frm_find::Find_String1_ObjectEvent(const QString& name, QVariantList&) {
+    guarded(QStringLiteral("Find_String1_ObjectEvent"), [&] {
+        if (name == QLatin1String("CancelFind"))
+            Find_String1_CancelFind();
+        else if (name == QLatin1String("OkFind"))
+            Find_String1_OkFind();
+    });
+}
 
 void frm_find::Find_String1_OkFind() {
     guarded(QStringLiteral("Find_String1_OkFind"), [this] {
-        // With the query designer open the search is the designer's own.
-        if (frm_formula_editor::loaded())
-            return;
-        kelet::active().flex_search_str(Direct_Find(), Text(), DiferentChar());
+        const QWidget* box = find_box_.data();
+        if (!box)
+            throw vb::VbError(vb::ObjectNotSet);
+        // With the designer loaded the search is its own, whatever screen
+        // is active.
+        if (frm_formula_editor* designer = frm_formula_editor::loaded()) {
+            if (qry::FormulaEditor* editor = designer->FormulaEditor1()) {
+                QString text = boxText(box, "Text");
+                editor->find_str(text, boxText(box, "Direct_Find"));
+                return;
+            }
+            throw vb::VbError(vb::ObjectNotSet);
+        }
+        kelet::active().flex_search_str(boxText(box, "Direct_Find"), boxText(box, "Text"),
+                                        boxText(box, "DiferentChar"));
     });
 }
 
@@ -67,6 +99,7 @@ void frm_find::Find_String1_CancelFind() {
 // Closing the window unloads it.
 void frm_find::done(int result) {
     QDialog::done(result);
+    Form_Unload();
     deleteLater();
 }
 

@@ -1,48 +1,44 @@
 #pragma once
-// The find window: the main window's find command shows it modally; while
-// it is loaded the find-next command searches again with its text. Its find
-// box gives the text, the direction ("DOWN" or "UP") and the letter-case
-// switch ("0" ignores letter case); a search goes to the grid of the main
-// window's active screen (the query designer's catalogue search comes with
-// the designer).
+// The find window "חיפוש": it hosts the find box "TextSeek.Find_String"
+// (Find_String1) and turns the box's "find" into a search: in the query
+// designer's catalogue trees while the designer window is loaded, otherwise
+// in the grid of the main window's active screen. The main window's find
+// command shows it modally; while it is loaded the find-next command
+// searches again with the box's settings.
 
 #include <QDialog>
-
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include <QPointer>
+#include <QVariantList>
 
 namespace veltra {
 
 class frm_find : public QDialog {
     Q_OBJECT
 public:
-    // Loading marks the window loaded (sw_frm_find_loaded).
+    // Loading marks the window loaded (sw_frm_find_loaded) and adds the box.
     explicit frm_find(QWidget* parent = nullptr);
     // Unloading clears the mark.
     ~frm_find() override;
 
     static frm_find* loaded();
 
-    // The find box's members.
-    QString Text() const;
-    QString Direct_Find() const;
-    QString DiferentChar() const;
+    // The hosted find box (nullptr when it could not be made).
+    QWidget* Find_String1() const { return find_box_; }
 
-    // Searches once more with the current text.
-    virtual void Find_String1_OkFind();
+    // Searches once with the box's current settings.
+    void Find_String1_OkFind();
     void Find_String1_CancelFind();
-
-    QLineEdit* txt_find;
-    QRadioButton* op_down;
-    QRadioButton* op_up;
-    QCheckBox* chk_case;
-    QPushButton* cmd_find;
-    QPushButton* cmd_cancel;
 
 protected:
     void done(int result) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void Find_String1_ObjectEvent(const QString& name, QVariantList& params);
+
+    QPointer<QWidget> find_box_;
+    bool unloaded_ = false;
 };
 
 } // namespace veltra

@@ -208,14 +208,4 @@ void frm_formula_editor::done(int result) {
     deleteLater();
 }
 
-frm_pre_operation_sh::frm_pre_operation_sh(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frm_pre_operation_sh"));
-    setWindowTitle(QStringLiteral("נתונים לניתוח המידע"));
-    loadedForms().load(this);
-}
-
-frm_pre_operation_sh::~frm_pre_operation_sh() { loadedForms().unload(this); }
-
-frm_pre_operation_sh* frm_pre_operation_sh::loaded() { return loadedAs<frm_pre_operation_sh>("frm_pre_operation_sh"); }
-
 } // namespace veltra

@@ -47,14 +47,4 @@ private:
     qry::FormulaEditor* editor_ = nullptr;
 };
 
-// The query output options window, shown without a modal flag.
-class frm_pre_operation_sh : public QDialog {
-    Q_OBJECT
-public:
-    explicit frm_pre_operation_sh(QWidget* parent = nullptr);
-    ~frm_pre_operation_sh() override;
-
-    static frm_pre_operation_sh* loaded();
-};
-
 } // namespace veltra

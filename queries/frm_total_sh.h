@@ -70,6 +70,12 @@ public:
     QString line_space;     // row-height factor
     QString view_or_print;  // "מדפסת": printed at once
     QString w_font_name;    // the query's grid font
+    // The options only the output options window sets.
+    QString sw_main_head;
+    QString num_copys;
+    QString sw_num_pages;
+    QString sw_show_grid_lines;
+    QString w_font_size;
     // Whether the main window's two bars were up when the window was built.
     bool sw_toolbar_main = false;
     bool sw_toolbar_win = false;

@@ -1,4 +1,5 @@
 #include "mdl_sheilta.h"
+#include "mdl_sheilta_last_run.h"
 
 #include "VORIREV.h"
 #include "event_guard.h"
@@ -48,6 +49,7 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
     const QString data = column(window_name, 20) + column(QString(), 20) + column(owner, 20) + openScreens();
     const QString header = column(name, 20) + column(QString(), 20) + column(number, 8) + column(list_flag, 10);
     session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("RETRIEVE"), QString(), data, header, false);
+    update_last_run_sh(list_flag, number, name, owner, 1);
 }
 
 void send_accept_sheilta(const QString& entry_code, const QString& list_flag) {
@@ -134,9 +136,5 @@ void ipus_g_num_sheilta_list_last_3() {
         queriesState().g_num_sheilta_list_last_3 = 0;
     });
 }
-
-// The last-run list is the query module's own work; until it is built it
-// changes nothing.
-void get_last_three_run_sh() {}
 
 } // namespace veltra

@@ -5,6 +5,7 @@
 // screen can be shown with totals.
 
 #include "mdl_sheilta.h"
+#include "mdl_sheilta_catalogue.h"
 
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -97,7 +98,7 @@ void sh_add_parms_sadot(const QString& data) {
 
 } // namespace
 
-void tipul_sheilta(const QString& obj, const QString& data, int16_t) {
+void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num) {
     guarded(QStringLiteral("tipul_sheilta"), [&] {
         if (obj == QLatin1String("READ_KLALI"))
             sh_add_operation_details(data);
@@ -105,6 +106,8 @@ void tipul_sheilta(const QString& obj, const QString& data, int16_t) {
             sh_add_fields_sadot(data);
         else if (obj == QLatin1String("READ_PARM"))
             sh_add_parms_sadot(data);
+        else if (obj == QLatin1String("ACCEPT") || obj == QLatin1String("DELETE"))
+            tipul_add_delete_sheilta(obj, data, obj_num);
     }, false);
 }
 

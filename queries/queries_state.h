@@ -24,6 +24,9 @@ struct QueriesState {
     // share the first count, f_sheilta_2_i has the second).
     int16_t g_sheilta_idx_1 = 0;
     int16_t g_sheilta_idx_2 = 0;
+    // The catalogue module's own pair of counts (first query menu with its
+    // twin, second query menu), following the two above.
+    int16_t arr_sh_menu_count[2] = {0, 0};
     // Items of the last-run block in use (0 to 3).
     int16_t g_num_sheilta_list_last_3 = 0;
 

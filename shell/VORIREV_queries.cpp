@@ -7,6 +7,7 @@
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "frm_formula_editor.h"
+#include "frm_pre_operation_sh.h"
 #include "frm_tikshoret.h"
 #include "kelet.h"
 #include "loaded_forms.h"
@@ -89,7 +90,11 @@ void VORIREV::f_sheilta_last_three_Click(int16_t index) {
             throw vb::VbError(vb::SubscriptOutOfRange);
         const QString tag = item->data().toString();
         const QString flag = vb::Mid(tag, 1, 1);
-        const QString number = vb::Mid(item->text(), 1, 4);
+        // The number stands before the three blanks: four columns, or a
+        // longer number whole.
+        const QString caption = item->text();
+        const qsizetype blanks = caption.indexOf(QStringLiteral("   "));
+        const QString number = blanks < 0 ? vb::Left(caption, 4) : caption.left(qMax<qsizetype>(blanks, 4));
         const QString owner = vb::Mid(tag, 2, 20);
         if (flag == QLatin1String("0"))
             operate_f_sheilta_i(flag, QStringLiteral("f_sheilta_1_i"), owner, number);

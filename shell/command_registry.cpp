@@ -4,6 +4,7 @@
 #include "vb/vb_values.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalBlocker>
 
 namespace veltra {
@@ -39,6 +40,22 @@ void CommandRegistry::removeElement(const QString& array, int index) {
     if (index < 1 || index >= list.size())
         throw vb::VbError(vb::ControlNotFound);
     delete list.takeAt(index);
+}
+
+QAction* CommandRegistry::loadElement(const QString& array) {
+    const QList<QAction*>& list = arrays_[array];
+    if (list.isEmpty())
+        throw vb::VbError(vb::ControlNotFound);
+    QAction* last = list.last();
+    auto* menu = qobject_cast<QMenu*>(last->parent());
+    if (!menu)
+        throw vb::VbError(vb::ControlNotFound);
+    auto* element = new QAction(menu);
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(last);
+    menu->insertAction(at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr, element);
+    addElement(array, element);
+    return element;
 }
 
 void CommandRegistry::addToolbar(CommandToolbar* toolbar) { toolbars_.append(toolbar); }

@@ -39,6 +39,10 @@ public:
     // Unloads an element added at run time (never the template, element 0):
     // it leaves its menu and the array.
     void removeElement(const QString& array, int index);
+    // Loads a new element of an item array at run time (VB's Load): a copy of
+    // nothing but its place, straight after the array's last element in the
+    // same menu, visible, with an empty caption. Returns it.
+    QAction* loadElement(const QString& array);
     void addToolbar(CommandToolbar* toolbar);
 
     // The menu item of a name, or nullptr.

@@ -66,6 +66,8 @@ constexpr Picture kMainPictures[] = {
     {"t_prev_page", "«", kNavy},
     {"t_pre_operation", "≡", kPurple},
     {"t_signPdf", "✍", kBlue},
+    {"t_pivote_tbl", "⊞", kTeal},
+    {"t_operation", "∑", kOrange},
 };
 
 constexpr Picture kApplicationPictures[] = {

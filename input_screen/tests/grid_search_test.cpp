@@ -5,12 +5,10 @@
 #include "grid_dialogue_test_support.h"
 
 #include "answered_boxes.h"
+#include "component_libraries.h"
 #include "frm_find.h"
 #include "station_settings.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -128,17 +126,20 @@ TEST_F(GridSearchTest, AnEmptyTextDoesNothing) {
 }
 
 TEST_F(GridSearchTest, TheFindWindowSearchesTheActiveScreensGrid) {
+    register_component_libraries();
     build();
     placeOn(1, 1);
     auto* find = new frm_find;
-    find->txt_find->setText(QStringLiteral("ABC"));
+    QWidget* box = find->Find_String1();
+    ASSERT_NE(box, nullptr);
+    box->setProperty("Text", QStringLiteral("ABC"));
     // Letter case ignored unless the box asks for it; down unless up.
     screen->state.sw_flex_busy = true;
     find->Find_String1_OkFind();
     EXPECT_EQ(QStringLiteral("%1,%2").arg(flex().Row()).arg(flex().Col()), "2,2");
-    find->chk_case->setChecked(true);
-    find->op_up->setChecked(true);
-    find->txt_find->setText(QStringLiteral("a1"));
+    box->setProperty("DiferentChar", QStringLiteral("1"));
+    box->setProperty("Direct_Find", QStringLiteral("UP"));
+    box->setProperty("Text", QStringLiteral("a1"));
     find->Find_String1_OkFind();
     screen->state.sw_flex_busy = false;
     EXPECT_EQ(QStringLiteral("%1,%2").arg(flex().Row()).arg(flex().Col()), "1,1");
