@@ -45,4 +45,12 @@ inline QString deleteRecord(int objectNumber, const QString& number, const QStri
 
 inline QString catalogueEnd() { return QStringLiteral("record SHEILTA|ACCEPT||EOF\n"); }
 
+// The records sent as one packet, the client's acknowledgement of each
+// one, and control handed back.
+inline QString sentAndAcknowledged(const QString& records) {
+    return records + QStringLiteral("send\n") +
+           QStringLiteral("ack\n").repeated(records.count(QStringLiteral("record SHEILTA|"))) +
+           QStringLiteral("record CONTINUE\nsend\n");
+}
+
 } // namespace veltra::testing
