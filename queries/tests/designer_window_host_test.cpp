@@ -12,6 +12,10 @@
 #include "shell/FormulaEditor.h"
 
 #include "host_codec.h"
+#include "command_registry.h"
+#include "grid/flex_grid.h"
+
+#include <QAction>
 
 #include <QTimer>
 
@@ -221,6 +225,41 @@ TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowAndCome
     EXPECT_TRUE(QTest::qWaitFor([&] { return back; }, 8000)) << sim.report().toStdString();
     EXPECT_TRUE(markCleared);
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+}
+
+TEST_F(DesignerWindowHost, OpeningCopiesTheSecondQueryMenusItemsInRange) {
+    // The second query menu as the catalogue left it: caption columns 4-9
+    // the number, 13-62 the long name; tag columns 1-20 the owner, 26 the
+    // kind digit, 27-46 the name.
+    CommandRegistry& commands = main->commands();
+    const QString array = QStringLiteral("f_sheilta_2_i");
+    if (commands.elements(array).isEmpty())
+        commands.addElement(array, new QAction(main.get()));
+    struct Item {
+        const char *number, *kind, *name;
+    } const items[] = {{"120", "0", "sales"}, {"4000", "0", "stock"}, {"35", "1", "pivot"}};
+    for (const Item& i : items) {
+        auto* action = new QAction(QStringLiteral("   ") + QString::fromLatin1(i.number).leftJustified(6) +
+                                       QStringLiteral("   ") + QStringLiteral("long ") + QString::fromLatin1(i.name),
+                                   main.get());
+        action->setData(QStringLiteral("dana").leftJustified(20) + QStringLiteral("-1  ") + QStringLiteral("כ") +
+                        QString::fromLatin1(i.kind) + QString::fromLatin1(i.name).leftJustified(20));
+        commands.addElement(array, action);
+    }
+    queriesState().g_sheilta_idx_2 = 3;
+    auto* window = new frm_formula_editor(main.get());
+    grid::FlexGrid& catalogue = *window->FormulaEditor1()->flex_sheilta_details;
+    QStringList numbers, kinds;
+    for (int r = 0; r < catalogue.Rows(); ++r)
+        if (!catalogue.TextMatrix(r, 0).trimmed().isEmpty()) {
+            numbers << catalogue.TextMatrix(r, 0).trimmed();
+            kinds << catalogue.TextMatrix(r, 6).trimmed();
+        }
+    // "4000" lies above "399999" as text: left out, without a message.
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("120"), QStringLiteral("35")}));
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_TRUE(sent.isEmpty()) << "the catalogue was there: nothing is asked";
 }
 
 } // namespace
