@@ -12,6 +12,8 @@
 #include "shell/FormulaEditor.h"
 
 #include "host_codec.h"
+#include "mdl_help.h"
+#include "office/desktop_opener.h"
 #include "command_registry.h"
 #include "grid/flex_grid.h"
 
@@ -260,6 +262,32 @@ TEST_F(DesignerWindowHost, OpeningCopiesTheSecondQueryMenusItemsInRange) {
     EXPECT_EQ(kinds, (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     EXPECT_TRUE(sent.isEmpty()) << "the catalogue was there: nothing is asked";
+}
+
+TEST_F(DesignerWindowHost, HelpOpensTheDesignersPageAndActivationItsHelpFile) {
+    const QString page = folders::programFolder() + QStringLiteral("help_files/h_sheilta_builder.htm");
+    QDir().mkpath(folders::programFolder() + QStringLiteral("help_files"));
+    testing::writeFileBytes(page, "<html></html>");
+    QList<QUrl> opened;
+    desktop::setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    openDesigner();
+    emit editor->Help();
+    desktop::setOpener({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("help_files/h_sheilta_builder.htm")))
+        << opened[0].toString().toStdString();
+
+    // While the designer is the active window, F1 finds the designer's
+    // topics; once it is not, no help file is set.
+    QWidget* window = editor->window();
+    QEvent activate(QEvent::WindowActivate), deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window, &activate);
+    EXPECT_EQ(foundationState().app_help_file, designerHelpFile());
+    QApplication::sendEvent(window, &deactivate);
+    EXPECT_EQ(foundationState().app_help_file, QString());
 }
 
 } // namespace
