@@ -193,7 +193,7 @@ TEST_F(DesignerWindowHost, TheSaveSequenceRecordByRecord) {
     EXPECT_EQ(first.mid(184, 3), QStringLiteral("כלל"));
 }
 
-TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowAndComesBackWhenBroughtToTheFront) {
+TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowComesBackToTheFrontAndRunsTheQuery) {
     QList<testing::FieldDef> fields{testing::FieldDef{}};
     QString script = QStringLiteral("timeout 8000\nexpect SHEILTA|ACCEPT||0|||1|ORDERS\n"
                                     "record OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n");
@@ -201,7 +201,9 @@ TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowAndCome
     // The screen's first row, and the host brings the designer back.
     script += QStringLiteral("expect BEFORE_ROW|*|*|*|*|*|*|*\nexpect ACCEPT|*|*|*|*|*|*|*\n"
                              "expect END_ACCEPT|*|*|*|*|*|*|*\n"
-                             "record FOCUS_WIN|SQL_BUILDER\nrecord CONTINUE\nsend\nack\n");
+                             "record FOCUS_WIN|SQL_BUILDER\nrecord CONTINUE\nsend\nack\n"
+                             // The user runs the query from the designer.
+                             "expect SHEILTA|RETRIEVE||*|sales||120|1\n");
     ASSERT_TRUE(connect(script + QStringLiteral("quiet 300\n")));
     openDesigner();
     ASSERT_TRUE(editor->window()->isVisible());
@@ -221,12 +223,21 @@ TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowAndCome
             return;
         back = true;
         markCleared = !queriesState().sw_focus_sheilta_win;
+        header(QStringLiteral("120"), QStringLiteral("sales"));
+        emit window->FormulaEditor1()->RunEditor();
         emit window->FormulaEditor1()->CloseEditor();
     });
     watch.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return back; }, 8000)) << sim.report().toStdString();
     EXPECT_TRUE(markCleared);
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    // The request: the calling window, the screen's field in focus, the
+    // owner, then the open screen's name and row key.
+    const QString data = readField(sim.received().last(), host_sim::ClientField::Data);
+    EXPECT_EQ(data.left(60), QStringLiteral("SQL_BUILDER").leftJustified(20) + QStringLiteral("fld_1").leftJustified(20) +
+                                 QStringLiteral("dana").leftJustified(20));
+    EXPECT_EQ(data.mid(60, 20), QStringLiteral("W_LIST").leftJustified(20));
+    EXPECT_EQ(data.mid(88).trimmed(), QString()) << "one screen, one group";
 }
 
 TEST_F(DesignerWindowHost, OpeningCopiesTheSecondQueryMenusItemsInRange) {
