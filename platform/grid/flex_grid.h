@@ -104,6 +104,9 @@ public:
     // ---- content ----
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // The cell's text itself, for readers that walk many cells: no copy is
+    // made, and it holds until the grid's contents change.
+    const QString& cellText(int row, int col) const;
     // The text of the current cell.
     QString Text() const;
     void setText(const QString& text);
