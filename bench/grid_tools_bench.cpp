@@ -27,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -115,12 +114,15 @@ private:
     std::vector<QString> texts_;
 };
 
+// The last screen is left when the program ends: the application that its
+// windows need is gone by the time function statics are destroyed.
 ScreenOfRecords& screenOf(int records) {
-    static std::unique_ptr<ScreenOfRecords> kept;
+    static ScreenOfRecords* kept = nullptr;
     static int keptRecords = 0;
     if (!kept || keptRecords != records) {
-        kept.reset();
-        kept = std::make_unique<ScreenOfRecords>(records);
+        delete kept;
+        kept = nullptr;
+        kept = new ScreenOfRecords(records);
         keptRecords = records;
     }
     return *kept;
