@@ -65,6 +65,7 @@ void GridPanes::setFrozenArea(int fixedRows, int leftCols) {
     // The left pane starts showing cells: its rows take their states.
     if (oldCols == 0 && leftCols > 0) {
         beginRowStates();
+        quietRows(Left);
         for (int r = 0; r < st.rows(); ++r)
             panes_[Left]->setRowHidden(r, r < fixedRows || st.rowHidden(r));
         endRowStates();
@@ -121,8 +122,10 @@ void GridPanes::setRowHidden(int row, bool hidden) {
     if (row >= model_->firstBehind())
         return;
     for (int k = Corner; k <= Body; ++k)
-        if (keepsRowStates(Kind(k)))
+        if (keepsRowStates(Kind(k))) {
+            quietRows(Kind(k));
             panes_[size_t(k)]->setRowHidden(row, hidden || row < fixedRows_);
+        }
     if (rowStatesDepth_ == 0)
         invalidate();
 }
@@ -189,29 +192,36 @@ void GridPanes::catchUp() {
     invalidate();
 }
 
-void GridPanes::beginRowStates() {
-    if (rowStatesDepth_++ > 0)
+void GridPanes::beginRowStates() { ++rowStatesDepth_; }
+
+void GridPanes::quietRows(Kind k) {
+    if (rowStatesDepth_ == 0 || rowStatesTouched_[size_t(k)])
         return;
-    for (int k = Corner; k <= Body; ++k) {
-        GridPane* p = panes_[size_t(k)];
-        rowStatesUndrawn_[size_t(k)] = p->updatesEnabled();
-        if (rowStatesUndrawn_[size_t(k)])
-            p->setUpdatesEnabled(false);
-        p->verticalHeader()->blockSignals(true);
-    }
+    rowStatesTouched_[size_t(k)] = true;
+    GridPane* p = panes_[size_t(k)];
+    rowStatesUndrawn_[size_t(k)] = p->updatesEnabled();
+    if (rowStatesUndrawn_[size_t(k)])
+        p->setUpdatesEnabled(false);
+    rowStatesBlocked_[size_t(k)] = p->verticalHeader()->blockSignals(true);
 }
 
 void GridPanes::endRowStates() {
     if (--rowStatesDepth_ > 0)
         return;
+    bool touched = false;
     for (int k = Corner; k <= Body; ++k) {
+        if (!rowStatesTouched_[size_t(k)])
+            continue;
+        rowStatesTouched_[size_t(k)] = false;
+        touched = true;
         GridPane* p = panes_[size_t(k)];
-        p->verticalHeader()->blockSignals(false);
+        p->verticalHeader()->blockSignals(rowStatesBlocked_[size_t(k)]);
         if (rowStatesUndrawn_[size_t(k)])
             p->setUpdatesEnabled(true);
         p->rowSectionsChanged();
     }
-    invalidate();
+    if (touched)
+        invalidate();
 }
 
 void GridPanes::applyRowState(int row, bool size) {
@@ -220,9 +230,12 @@ void GridPanes::applyRowState(int row, bool size) {
     const bool hidden = row < fixedRows_ || st.rowHidden(row);
     for (int k = Corner; k <= Body; ++k) {
         QHeaderView* header = panes_[size_t(k)]->verticalHeader();
+        const bool hide = keepsRowStates(Kind(k)) && panes_[size_t(k)]->isRowHidden(row) != hidden;
+        if (size || hide)
+            quietRows(Kind(k));
         if (size)
             header->resizeSection(row, twipsHeight >= 0 ? twips::toPixels(twipsHeight) : header->defaultSectionSize());
-        if (keepsRowStates(Kind(k)) && panes_[size_t(k)]->isRowHidden(row) != hidden)
+        if (hide)
             panes_[size_t(k)]->setRowHidden(row, hidden);
     }
 }

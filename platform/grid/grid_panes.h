@@ -68,7 +68,7 @@ public:
     // the section positions, which every resize makes the header count
     // again from the first row. Between these the panes' row headers are
     // kept quiet and undrawn, and the panes take their new rows once at the
-    // end. Calls nest.
+    // end. Calls nest; a pane whose rows did not change is left alone.
     void beginRowStates();
     void endRowStates();
 
@@ -120,6 +120,9 @@ private:
     // without fixed columns would hide every closed row twice). It takes
     // them all when it starts showing columns.
     bool keepsRowStates(Kind k) const;
+    // Within beginRowStates, before a pane's row header changes: the pane
+    // stops drawing and its row header's signals are held until the end.
+    void quietRows(Kind k);
     void applyRowState(int row, bool size);
     void layout();
     void rebuildVisible();
@@ -147,7 +150,11 @@ private:
     bool layoutPending_ = false;
     bool rowSizesSet_ = false; // a row section was given a size of its own
     int rowStatesDepth_ = 0;
-    std::array<bool, 4> rowStatesUndrawn_{}; // the panes beginRowStates stopped drawing
+    // Per pane, within beginRowStates: its row header changed (and was
+    // quieted), it drew before, its header's signals were blocked before.
+    std::array<bool, 4> rowStatesTouched_{};
+    std::array<bool, 4> rowStatesUndrawn_{};
+    std::array<bool, 4> rowStatesBlocked_{};
 };
 
 } // namespace veltra::grid
