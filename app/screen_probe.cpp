@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -208,6 +209,13 @@ void writeProbe(const QString& folder) {
             if (button->isVisible())
                 out << "modal_button " << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0))))
                     << ' ' << button->text().remove(QLatin1Char('&')) << '\n';
+        // Its labels by name, where they are and what they say, for a check
+        // to read them and click the ones that act.
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+            if (label->isVisible() && !label->objectName().isEmpty())
+                out << "modal_label " << label->objectName() << ' '
+                    << rectText(label->rect().translated(label->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
     }
     writeMenuItems(out);
     writePreview(out);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,6 +26,11 @@ bool takesPart(const QWidget* widget) {
     }
 }
 
+// How long after one of the program's windows hid a loss of every window's
+// activation is still its doing: the desktop takes the keys from a window
+// that goes only once it has gone, a little later.
+constexpr int kHideEchoMs = 1000;
+
 } // namespace
 
 WindowFocusReturn::WindowFocusReturn(QWidget* main) : QObject(main), main_(main) {
@@ -32,7 +39,8 @@ WindowFocusReturn::WindowFocusReturn(QWidget* main) : QObject(main), main_(main)
 
 bool WindowFocusReturn::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::WindowActivate && type != QEvent::Hide) || !watched->isWidgetType())
+    if ((type != QEvent::WindowActivate && type != QEvent::WindowDeactivate && type != QEvent::Hide) ||
+        !watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (!takesPart(widget))
@@ -43,11 +51,21 @@ bool WindowFocusReturn::eventFilter(QObject* watched, QEvent* event) {
         activated_.append(widget);
         return false;
     }
+    if (type == QEvent::WindowDeactivate) {
+        // A window that showed briefly (the busy window) may have had the
+        // keys from the desktop without the program hearing of it; when it
+        // went, they went with it, and the window active before loses its
+        // activation only now.
+        if (lastHide_.isValid() && lastHide_.elapsed() < kHideEchoMs)
+            QTimer::singleShot(0, this, [this] { giveFocusBack(lastHidden_); });
+        return false;
+    }
     // A window the desktop hid (minimised, another workspace) leaves the
-    // keys where the desktop puts them; so does one hidden while the user
-    // was in another window.
+    // keys where the desktop puts them.
     if (event->spontaneous())
         return false;
+    lastHidden_ = widget;
+    lastHide_.start();
     const bool wasActive = QApplication::activeWindow() == widget || (!activated_.isEmpty() && activated_.last() == widget);
     activated_.removeAll(widget);
     if (wasActive) {
@@ -69,7 +87,14 @@ void WindowFocusReturn::giveFocusBack(const QPointer<QWidget>& gone) {
             target = *w;
     if (!target && main_->isVisible())
         target = main_;
-    if (target)
+    if (!target)
+        return;
+    // The desktop may still hold the keys on that window while the program
+    // counts none active: asking the desktop again changes nothing then, so
+    // the program takes its own count back in line.
+    if (QGuiApplication::focusWindow() && QGuiApplication::focusWindow() == target->windowHandle())
+        QApplication::setActiveWindow(target);
+    else
         target->activateWindow();
 }
 

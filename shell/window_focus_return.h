@@ -6,6 +6,7 @@
 // kiosk session, a bare X server) nothing would, and what the user types
 // next would reach no window at all.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,9 @@ private:
     QWidget* main_;
     // The windows in the order they were last activated, the latest last.
     QList<QPointer<QWidget>> activated_;
+    // The window of the program's that hid last, and when.
+    QPointer<QWidget> lastHidden_;
+    QElapsedTimer lastHide_;
 };
 
 } // namespace veltra

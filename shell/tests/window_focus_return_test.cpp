@@ -70,6 +70,19 @@ TEST_F(WindowFocusReturnTest, TheWindowActiveBeforeTheOneThatClosedTakesTheKeys)
     EXPECT_TRUE(becomesActive(main.get()));
 }
 
+TEST_F(WindowFocusReturnTest, TheKeysComeBackWhenTheyGoAfterABriefWindowThatHadThemUnheard) {
+    // The busy window showed and took the keys from the desktop, unheard by
+    // the program, which still counts the main window active; the desktop
+    // takes them away once the busy window has gone.
+    auto busy = openActive("busy");
+    main->activateWindow();
+    ASSERT_TRUE(becomesActive(main.get()));
+    busy->hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_TRUE(becomesActive(main.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == field; }, 2000));
+}
+
 TEST_F(WindowFocusReturnTest, AWindowThatClosesWhileAnotherIsActiveMovesNothing) {
     auto behind = openActive("behind");
     auto front = openActive("front");
