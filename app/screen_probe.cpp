@@ -182,6 +182,12 @@ void writeProbe(const QString& folder) {
             if (grid.ColHidden(c))
                 out << ' ' << c;
         out << '\n';
+        // The columns the user locked.
+        out << "grid_locked";
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (screen->arr_sade.contains(c - 1) && screen->arr_sade[c - 1].sw_locked_col == QStringLiteral("כ"))
+                out << ' ' << c;
+        out << '\n';
         for (int c = 0; c < grid.Cols(); ++c)
             if (!grid.ColHidden(c)) {
                 writeCell(out, grid, 0, c);
