@@ -38,9 +38,11 @@ bool tableIsHebrewType(int code) {
     return false;
 }
 
+// What numericValue makes of a text; every work row passes here, so a plain
+// number is read straight rather than put in a variant.
 std::optional<double> tableNumber(const QString& text) {
-    if (!vb::IsNumeric(text))
-        return std::nullopt;
+    if (double v; vb::plainDecimal(text, v))
+        return v;
     return vb::numericValue(QVariant(text));
 }
 

@@ -63,7 +63,41 @@ int digitIn(QChar c, int base) {
 
 } // namespace
 
+bool plainDecimal(QStringView text, double& value) {
+    // A mantissa of up to fifteen digits and a power of ten up to 10^15 are
+    // exact in a double, so their one division rounds as the full reading.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = text.size();
+    const char16_t* c = text.utf16();
+    qsizetype i = n > 0 && c[0] == u'-' ? 1 : 0;
+    const bool negative = i == 1;
+    quint64 mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t u = c[i];
+        if (u >= u'0' && u <= u'9') {
+            if (++digits > 15)
+                return false;
+            mantissa = mantissa * 10 + (u - u'0');
+            decimals += point ? 1 : 0;
+        } else if (u == u'.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    const double v = double(mantissa) / kPowersOfTen[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
 double Val(QStringView text) {
+    if (double v; plainDecimal(text, v))
+        return v;
     // Val ignores blanks, tabs and line feeds anywhere in the text. It is on
     // every path that reads a number out of a record or a cell, so it reads
     // into buffers on the stack.
