@@ -77,7 +77,7 @@ void kelet::copy_data_from_flex1_to_flex2(grid::FlexGrid& a, grid::FlexGrid& b, 
                 b.setColHidden(c, true);
             b.setColWidth(c, width);
             for (int r = 0; r < rows; ++r)
-                b.setTextMatrix(r, c, a.TextMatrix(r, c));
+                b.setTextMatrix(r, c, a.cellText(r, c));
         }
     });
 }
