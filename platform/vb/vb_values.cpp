@@ -68,27 +68,23 @@ bool plainDecimal(QStringView text, double& value) {
     // exact in a double, so their one division rounds as the full reading.
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const qsizetype n = text.size();
     const char16_t* c = text.utf16();
-    qsizetype i = n > 0 && c[0] == u'-' ? 1 : 0;
-    const bool negative = i == 1;
-    quint64 mantissa = 0;
-    int digits = 0, decimals = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char16_t u = c[i];
-        if (u >= u'0' && u <= u'9') {
-            if (++digits > 15)
-                return false;
-            mantissa = mantissa * 10 + (u - u'0');
-            decimals += point ? 1 : 0;
-        } else if (u == u'.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    const char16_t* const end = c + text.size();
+    const bool negative = c != end && *c == u'-';
+    c += negative ? 1 : 0;
+    const char16_t* const whole = c;
+    quint64 mantissa = 0; // wraps past twenty digits; such a text is refused below
+    while (c != end && unsigned(*c - u'0') <= 9)
+        mantissa = mantissa * 10 + unsigned(*c++ - u'0');
+    qsizetype digits = c - whole, decimals = 0;
+    if (c != end && *c == u'.') {
+        const char16_t* const fraction = ++c;
+        while (c != end && unsigned(*c - u'0') <= 9)
+            mantissa = mantissa * 10 + unsigned(*c++ - u'0');
+        decimals = c - fraction;
+        digits += decimals;
     }
-    if (digits == 0)
+    if (c != end || digits == 0 || digits > 15)
         return false;
     const double v = double(mantissa) / kPowersOfTen[decimals];
     value = negative ? -v : v;
