@@ -2,8 +2,6 @@
 
 #include "vb/vb_values.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -93,6 +91,60 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
     return k;
 }
 
+// The distinct texts of a level, numbered in the order first seen: a table
+// of open addresses holding each text's hash and number, so that a text
+// seen before costs its hash and one comparison.
+class DistinctTexts {
+public:
+    DistinctTexts() : slots_(64) {}
+
+    uint32_t idOf(QStringView text) {
+        const quint64 hash = hashOf(text);
+        for (size_t at = size_t(hash) & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.id == kFree) {
+                slot = {hash, uint32_t(texts_.size())};
+                texts_.push_back(text);
+                if (texts_.size() * 2 > slots_.size())
+                    grow();
+                return uint32_t(texts_.size() - 1);
+            }
+            if (slot.hash == hash && texts_[slot.id] == text)
+                return slot.id;
+        }
+    }
+    const std::vector<QStringView>& texts() const { return texts_; }
+
+private:
+    static constexpr uint32_t kFree = std::numeric_limits<uint32_t>::max();
+    struct Slot {
+        quint64 hash = 0;
+        uint32_t id = kFree;
+    };
+    // FNV-1a over the code units, its high bits folded into the low ones
+    // that pick the slot.
+    static quint64 hashOf(QStringView text) {
+        quint64 h = 14695981039346656037ull;
+        for (const QChar c : text)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h ^ (h >> 32);
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.id == kFree)
+                continue;
+            size_t at = size_t(slot.hash) & (slots_.size() - 1);
+            while (slots_[at].id != kFree)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
+        }
+    }
+    std::vector<Slot> slots_;
+    std::vector<QStringView> texts_;
+};
+
 // Each row's place among the level's distinct keys: rows whose keys compare
 // equal share a rank, a smaller key has a smaller one (numbers before texts,
 // the level's direction applied), so that comparing ranks orders the rows
@@ -118,21 +170,12 @@ std::vector<uint32_t> sortLevelRanks(const SortLevelKeys& k, size_t n) {
             ++next;
     }
     if (!k.allNumbers) {
-        QHash<QStringView, uint32_t> ids;
-        std::vector<QStringView> distinct;
+        DistinctTexts ids;
         std::vector<uint32_t> idOf(n, 0);
-        for (size_t i = 0; i < n; ++i) {
-            if (k.isNumber[i])
-                continue;
-            const auto found = ids.constFind(k.texts[i]);
-            if (found != ids.constEnd()) {
-                idOf[i] = *found;
-                continue;
-            }
-            idOf[i] = uint32_t(distinct.size());
-            ids.insert(k.texts[i], idOf[i]);
-            distinct.push_back(k.texts[i]);
-        }
+        for (size_t i = 0; i < n; ++i)
+            if (!k.isNumber[i])
+                idOf[i] = ids.idOf(k.texts[i]);
+        const std::vector<QStringView>& distinct = ids.texts();
         std::vector<uint32_t> byText(distinct.size());
         for (size_t d = 0; d < byText.size(); ++d)
             byText[d] = uint32_t(d);
