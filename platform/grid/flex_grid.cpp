@@ -326,6 +326,11 @@ QString FlexGrid::TextMatrix(int row, int col) const {
     return model_->storage().text(row, col);
 }
 
+const QString& FlexGrid::cellText(int row, int col) const {
+    checkCell(row, col);
+    return model_->storage().text(row, col);
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
     model_->setText(row, col, text);

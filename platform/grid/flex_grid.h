@@ -103,6 +103,9 @@ public:
 
     // ---- content ----
     QString TextMatrix(int row, int col) const;
+    // The cell's text itself, for loops that only read cells: no copy is
+    // made. It stays valid until that cell or the grid's shape changes.
+    const QString& cellText(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
     // The text of the current cell.
     QString Text() const;
