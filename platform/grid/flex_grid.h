@@ -103,10 +103,10 @@ public:
 
     // ---- content ----
     QString TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString& text);
-    // The cell's text itself, for readers that walk many cells: no copy is
-    // made, and it holds until the grid's contents change.
+    // The cell's text itself, for loops that only read cells: no copy is
+    // made. It stays valid until that cell or the grid's shape changes.
     const QString& cellText(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
     // The text of the current cell.
     QString Text() const;
     void setText(const QString& text);
