@@ -326,6 +326,11 @@ QString FlexGrid::TextMatrix(int row, int col) const {
     return model_->storage().text(row, col);
 }
 
+std::span<const QString> FlexGrid::rowTexts(int row) const {
+    checkRow(row);
+    return model_->storage().rowTexts(row);
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
     model_->setText(row, col, text);

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <span>
 #include <new>
 #include <utility>
 #include <vector>
@@ -86,6 +87,11 @@ public:
     void moveColumn(int from, int to);
 
     const QString& text(int row, int col) const;
+    // The row's made texts (the columns after them are empty).
+    std::span<const QString> rowTexts(int row) const {
+        const RowCells& cells = rows_[size_t(row)].cells;
+        return {cells.texts, size_t(cells.made)};
+    }
     // A fill's case alone: a text that is not empty, written just after the
     // texts the row has made. Inline and free of calls, so a fill's cell
     // costs no more than the copy of its text; false, with nothing done, for
