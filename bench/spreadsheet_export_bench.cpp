@@ -123,14 +123,14 @@ void BM_CellsNarrowedOnly(benchmark::State& state) {
     const QString name = s.folder + QStringLiteral("narrowed.csv");
     for (auto _ : state) {
         QByteArray bytes(4 * 1024 * 1024, Qt::Uninitialized);
-        char* out = bytes.data();
+        char* to = bytes.data();
         for (int r = 0; r < g.Rows(); ++r) {
             const std::span<const QString> texts = g.rowTexts(r);
             for (int c = 1; c <= kFields && size_t(c) < texts.size(); ++c)
                 for (QChar ch : texts[size_t(c)])
-                    *out++ = char(ch.unicode());
+                    *to++ = char(ch.unicode());
         }
-        bytes.truncate(out - bytes.constData());
+        bytes.truncate(to - bytes.constData());
         QFile out(name);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         benchmark::DoNotOptimize(out.write(bytes));

@@ -393,10 +393,17 @@ public:
             std::free(copy);
             return fail(QString::fromUtf8(zip_strerror(zip_)));
         }
-        if (zip_file_add(zip_, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(zip_, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return fail(QString::fromUtf8(zip_strerror(zip_)));
         }
+        // Compressed as the workbook library compresses the parts it
+        // writes (zlib's usual level): the library's own best level takes
+        // five times as long for a cache of many records, to make it no
+        // smaller.
+        if (zip_set_file_compression(zip_, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0)
+            return fail(QString::fromUtf8(zip_strerror(zip_)));
         return true;
     }
     // Puts the text before the closing tag of the part.
