@@ -76,6 +76,7 @@
 // A field of the field array "sadot" carries its index in the property
 // "Index"; the grid "flex" gives its current row in the property "Row".
 
+#include "column_choice_memory.h"
 #include "field_table.h"
 #include "host_number_picture.h"
 #include "host_window.h"
@@ -166,6 +167,8 @@ public:
     FieldTable arr_sade;
     KeletRows rows;
     KeletPaging paging;
+    // The column chooser's memory of this window (kelet_column_choice.cpp).
+    ColumnChoiceMemory choices;
     // The more-rows mark of the grid's first column.
     bool more_rows_mark = false;
 
@@ -394,14 +397,28 @@ public:
     bool get_sw_locked_row() const { return state.sw_locked_row; }
     // The command state of the screen's window and display mode.
     virtual void design_curr_win();
-    // Fills the column chooser for the grid g_cols_to_select_caller names.
+    // Fills the column chooser for the mode g_cols_to_select_caller names:
+    // the visible columns, or the lists remembered for the mode, and the
+    // numeric fields (kelet_column_choice.cpp).
     Q_INVOKABLE virtual void fill_frm_cols_to_select();
-    // Draws the grid's rows, in the chooser's chosen columns and order, into
-    // the printed-columns preview.
+    // Both chooser lists from the memory of the current mode.
+    void fill_last_values_all_and_selected();
+    // The numeric fields' ticks and captions from the last analysis.
+    void FillColumn_3_last_values();
+    // Remembers both chooser lists for the current mode.
+    void save_last_selected_cols();
+    // Builds the printed table of the chosen columns under its title block
+    // in the printed-columns preview (kelet_grid_print.cpp).
     Q_INVOKABLE virtual void final_print_flex();
-    // Fills the analysis window's grid with the chooser's chosen columns and
-    // the fields ticked to total.
+    // Fills the analysis window's grid: the chosen columns, the ticked
+    // totals, the rows sorted, with group and grand subtotals
+    // (kelet_analysis.cpp).
     Q_INVOKABLE virtual void flex_analyze();
+    int16_t get_num_of_sum_cols();
+    void design_frm_total_data_cols(grid::FlexGrid* w_flex, const QVariant& w_col,
+                                    const QVariant& w_source_col);
+    void set_original_data(const QVariant& w_n, const QVariant& w_s);
+    void analyze_calc_cols(const QVariant& w_n);
 
     // --- Value formatting, field looks, validation, values for the host --------------------
     // (kelet_format.cpp, kelet_looks.cpp, kelet_validation.cpp, kelet_host_values.cpp)

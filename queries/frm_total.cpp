@@ -3,9 +3,9 @@
 #include "VORIREV.h"
 #include "event_guard.h"
 #include "grid/flex_grid.h"
+#include "kelet.h"
 #include "loaded_forms.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 namespace veltra {
@@ -23,6 +23,7 @@ frm_total::frm_total(QWidget* parent) : QDialog(parent), flex_group(new grid::Fl
     resize(800, 500);
     loadedForms().load(this);
     analysisInstance = this;
+    Form_Load();
 }
 
 frm_total::~frm_total() {
@@ -41,18 +42,14 @@ frm_total& frm_total::get() {
     return *analysisInstance;
 }
 
-bool frm_total::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
-    return QDialog::event(e);
-}
-
-void frm_total::Form_Activate() {
-    guarded(QStringLiteral("Form_Activate---") + windowTitle(), [] {
+void frm_total::Form_Load() {
+    guarded(QStringLiteral("Form_Load---frm_total"), [this] {
         VORIREV* main = VORIREV::loaded();
         QWidget* screen = main ? main->ActiveForm() : nullptr;
         if (!screen || !QMetaObject::invokeMethod(screen, "flex_analyze"))
             throw vb::VbError(screen ? vb::ObjectDoesNotSupport : vb::ObjectNotSet);
+        if (const kelet* input = qobject_cast<const kelet*>(screen))
+            sum_cols = input->t_idx_sum_cols;
     });
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The data-analysis window: the active input screen's rows grouped by the
 // columns chosen in the column chooser, with the fields chosen to total.
-// Every activation has the screen rebuild its grid from the chooser, which
-// stays loaded (hidden) while this window is shown.
+// Loading it has the screen fill its grid from the chooser, which stays
+// loaded (hidden) while this window is shown.
 
 #include <QDialog>
+#include <cstdint>
 
 namespace veltra {
 namespace grid {
@@ -22,12 +23,12 @@ public:
     static frm_total& get();
 
     grid::FlexGrid* flex_group;
-
-protected:
-    bool event(QEvent* e) override;
+    // The number of columns the screen's analysis totalled (its
+    // t_idx_sum_cols), read as the window loads.
+    int16_t sum_cols = 0;
 
 private:
-    void Form_Activate();
+    void Form_Load();
 };
 
 } // namespace veltra

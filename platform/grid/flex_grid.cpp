@@ -331,6 +331,11 @@ std::span<const QString> FlexGrid::rowTexts(int row) const {
     return model_->storage().rowTexts(row);
 }
 
+const QString& FlexGrid::cellText(int row, int col) const {
+    checkCell(row, col);
+    return model_->storage().text(row, col);
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
     model_->setText(row, col, text);

@@ -104,6 +104,9 @@ public:
 
     // ---- content ----
     QString TextMatrix(int row, int col) const;
+    // The cell's text itself, for loops that only read cells: no copy is
+    // made. It stays valid until that cell or the grid's shape changes.
+    const QString& cellText(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
     // A row's texts as the grid keeps them, without a copy, for readers of
     // the whole grid (exports): the columns past the span's end are empty.

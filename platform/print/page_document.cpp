@@ -24,15 +24,53 @@ void PageDocument::StartDoc() {
 }
 
 void PageDocument::EndDoc() {
+    if (d_->started && d_->pageHeader) {
+        for (Page& page : d_->pages)
+            page.items.push_back(*d_->pageHeader);
+    }
     d_->started = false;
     d_->overlay = 0;
     d_->link.reset();
 }
 
 void PageDocument::KillDoc() {
-    EndDoc();
     d_->pages.clear();
+    d_->pageHeader.reset();
+    d_->table.reset();
+    EndDoc();
 }
+
+namespace {
+
+// A run of the text in the font and colour (a right-to-left line's reading
+// order put into its visual order first), measured as it is drawn; its
+// origin is the caller's.
+TextRun measuredRun(const QString& text, const QFont& font, const QFontMetricsF& metrics, uint32_t color,
+                    bool readingOrder) {
+    TextRun run;
+    run.text = readingOrder ? visualOrder(text) : text;
+    run.font = font;
+    run.color = color;
+    run.width = metrics.horizontalAdvance(storedOrder(run.text));
+    return run;
+}
+
+} // namespace
+
+void PageDocument::setPageHeader(const QString& text) {
+    if (text.isEmpty()) {
+        d_->pageHeader.reset();
+        return;
+    }
+    const QFont font = twipsFont(Font);
+    const QFontMetricsF metrics(font);
+    TextRun run = measuredRun(text, font, metrics, TextColor, ReadingOrder);
+    const double top = std::max(0.0, (MarginTop - metrics.height()) / 2);
+    run.origin = QPointF(MarginLeft, top + metrics.ascent());
+    d_->pageHeader = std::move(run);
+}
+
+QString PageDocument::PageHeader() const { return d_->pageHeader ? d_->pageHeader->text : QString(); }
 
 bool PageDocument::docStarted() const { return d_->started; }
 
@@ -140,11 +178,7 @@ void PageDocument::TextBox(const QString& text, double x, double y, double w, do
         return;
     const QRectF box(x, y, w, height);
     for (int i = 0; i < lines.size(); ++i) {
-        TextRun run;
-        run.text = lines[i];
-        run.font = font;
-        run.color = TextColor;
-        run.width = metrics.horizontalAdvance(storedOrder(run.text));
+        TextRun run = measuredRun(lines[i], font, metrics, TextColor, ReadingOrder);
         run.origin = QPointF(alignedLeft(TextAlign, x, w, run.width), y + i * lineHeight + metrics.ascent());
         const QRectF area(run.origin.x(), y + i * lineHeight, run.width, lineHeight);
         d_->add(*this, std::move(run), box.united(area));
@@ -158,11 +192,7 @@ double PageDocument::TextBoxHeight() const { return d_->lastBoxHeight; }
 void PageDocument::Text(const QString& text) {
     const QFont font = twipsFont(Font);
     const QFontMetricsF metrics(font);
-    TextRun run;
-    run.text = text;
-    run.font = font;
-    run.color = TextColor;
-    run.width = metrics.horizontalAdvance(storedOrder(text));
+    TextRun run = measuredRun(text, font, metrics, TextColor, ReadingOrder);
     const double left = TextAlign == kAlignCenter  ? CurrentX - run.width / 2
                         : TextAlign == kAlignRight ? CurrentX - run.width
                                                    : CurrentX;

@@ -11,6 +11,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,22 @@ constexpr double kA4Height = 16838;
 // The numbered settings the report drawing sets.
 constexpr int kSettingFillColor = 36;
 constexpr int kSettingZoomStep = 113;
+
+// The table cell settings, by number. Rows count from 0, the header row;
+// columns from 1.
+constexpr int kTableRows = 1;       // body rows (read and set)
+constexpr int kTableCols = 2;       // columns (read and set)
+constexpr int kTableColWidth = 13;  // twips
+constexpr int kTableColAlign = 31;  // kTableAlignLeft or kTableAlignRight
+constexpr int kTableCellText = 18;
+constexpr int kTableCellBackColor = 20;
+constexpr int kTableCellForeColor = 21;
+constexpr int kTableCellBold = 25;
+constexpr int kTableAlignLeft = 0;
+constexpr int kTableAlignRight = 2;
+// TableBorder: no lines, or every line of the table.
+constexpr int kTableBorderNone = 0;
+constexpr int kTableBorderAll = 7;
 
 struct FindResult {
     int page = 0; // 0: not found
@@ -106,6 +123,38 @@ public:
     // A picture file at its natural size at (x, y): false when it cannot be
     // read, and nothing is drawn.
     bool DrawPicture(const QString& path, double x, double y);
+
+    // A line drawn at the top of every page, above the top margin, at the
+    // left margin, in the font and colour it was set with; drawn as the
+    // document ends. An empty text draws none.
+    void setPageHeader(const QString& text);
+    QString PageHeader() const;
+
+    // Texts of text boxes, of Text and of the page header given from now
+    // on: false (the default) in the order stored; true in the reading
+    // order of a right-to-left line, put into its visual order (reversed,
+    // the runs of left-to-right letters and digits kept in their order).
+    bool ReadingOrder = false;
+
+    // A table: StartTable, AddTable, cell settings, EndTable. AddTable
+    // takes the column format (each column's width in twips, "|" between
+    // columns, as "2300|2300"), the header texts ("|" between them), the
+    // body (rows ";"-separated, cells "|"-separated; empty for none) and the
+    // header row's shade. The cells' texts read as they are (reading order)
+    // and are drawn in the font current at AddTable. EndTable lays the
+    // table out at CurrentY from the left margin, going on to new pages as
+    // the bottom margin comes, the header row again at the top of each
+    // page, with the lines TableBorder asks for; CurrentY ends below it.
+    void StartTable();
+    void AddTable(const QString& format, const QString& header, const QString& body, uint32_t headerShade);
+    // A setting for one cell or for every cell of the range (row1, col1) to
+    // (row2, col2); an empty range sets nothing. The width applies to the
+    // columns of the range. A cell out of the table, or no table: error 9.
+    void setTableCell(int setting, int row, int col, const QVariant& value);
+    void setTableCell(int setting, int row1, int col1, int row2, int col2, const QVariant& value);
+    QVariant TableCell(int setting, int row = 0, int col = 0) const;
+    void EndTable();
+    int TableBorder = kTableBorderNone;
 
     // What is drawn between the two is a link region with the tag.
     void StartLink(const QString& tag);

@@ -3,6 +3,7 @@
 
 #include "print/page_document.h"
 #include "print/page_items.h"
+#include "print/page_table.h"
 
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@ struct PageDocument::State {
     int linkPage = 0;
     double lastBoxHeight = 0;
     std::map<int, double> settings;
+    std::optional<TableDraft> table;
+    std::optional<TextRun> pageHeader;
 
     // The page drawing goes to: the overlay's, else the page being
     // generated, started when there is none yet.

@@ -12,33 +12,6 @@
 #include <algorithm>
 
 namespace veltra::print {
-namespace {
-
-bool leftToRight(QChar c) {
-    const QChar::Direction d = c.direction();
-    return d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN;
-}
-
-// The visual order of a text read from right to left: reversed, with the
-// runs of left-to-right letters and digits kept in their own order.
-QString visualOrder(const QString& text) {
-    QString reversed(text.size(), QChar());
-    std::reverse_copy(text.begin(), text.end(), reversed.begin());
-    for (qsizetype i = 0; i < reversed.size();) {
-        if (!leftToRight(reversed[i])) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i;
-        while (end < reversed.size() && leftToRight(reversed[end]))
-            ++end;
-        std::reverse(reversed.begin() + i, reversed.begin() + end);
-        i = end;
-    }
-    return reversed;
-}
-
-} // namespace
 
 FindResult PageDocument::FindText(const QString& text) const {
     if (text.isEmpty())

@@ -48,4 +48,26 @@ QString storedOrder(const QString& text) {
     return QChar(0x202D) + text + QChar(0x202C);
 }
 
+static bool visualLeftToRight(QChar c) {
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirL || d == QChar::DirEN || d == QChar::DirAN;
+}
+
+QString visualOrder(const QString& text) {
+    QString reversed(text.size(), QChar());
+    std::reverse_copy(text.begin(), text.end(), reversed.begin());
+    for (qsizetype i = 0; i < reversed.size();) {
+        if (!visualLeftToRight(reversed[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < reversed.size() && visualLeftToRight(reversed[end]))
+            ++end;
+        std::reverse(reversed.begin() + i, reversed.begin() + end);
+        i = end;
+    }
+    return reversed;
+}
+
 } // namespace veltra::print

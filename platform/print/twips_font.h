@@ -14,5 +14,8 @@ QFont twipsFont(const QFont& font);
 
 // Forces a text to be laid out in the order stored, left to right.
 QString storedOrder(const QString& text);
+// The visual order of a text read from right to left: reversed, with the
+// runs of left-to-right letters and digits kept in their own order.
+QString visualOrder(const QString& text);
 
 } // namespace veltra::print

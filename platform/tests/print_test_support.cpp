@@ -76,4 +76,12 @@ int pdfPageCount(const QString& path) {
 
 QStringList pdfPageSizes(const QString& path) { return infoLines(path, QStringLiteral("size:")); }
 
+QImage pdfPageImage(const QString& path, int page, int dpi) {
+    const QString prefix = path + QStringLiteral(".page") + QString::number(page);
+    runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                            QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                            QStringLiteral("-png"), QStringLiteral("-singlefile"), path, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
 } // namespace veltra::testing

@@ -2,6 +2,7 @@
 // Reading the client's PDF files back with poppler-utils, run as the
 // programs they are.
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -25,5 +26,9 @@ QStringList pdfWordTexts(const QString& path, int page);
 // pdfinfo's "Pages:" and "Page size:" lines.
 int pdfPageCount(const QString& path);
 QStringList pdfPageSizes(const QString& path);
+
+// One page of a PDF drawn by pdftoppm at the resolution (dots per inch),
+// through a scratch file beside the PDF.
+QImage pdfPageImage(const QString& path, int page, int dpi);
 
 } // namespace veltra::testing

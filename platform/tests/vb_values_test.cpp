@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 using namespace veltra;
 
@@ -34,6 +37,26 @@ TEST(VbValues, Val) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(vb::Val(QString(c.text)), c.value) << c.text;
+}
+
+// A plain decimal, read straight, gives the very double the standard
+// reading gives (the sign of zero included); a text with anything more is
+// left to Val's full reading.
+TEST(VbValues, PlainDecimalsReadAsTheStandardReadingReadsThem) {
+    for (const char* text : {"0", "-0", "1200", "0.1", "2.675", "-12.5", ".5", "5.", "123456789012345",
+                             "-999999999999999", "0.00000000000001", "1234567.891", "9007199.25474099"}) {
+        double plain = 42, standard = 0;
+        ASSERT_TRUE(vb::plainDecimal(QString::fromLatin1(text), plain)) << text;
+        const std::string s(text);
+        std::from_chars(s.data(), s.data() + s.size(), standard);
+        EXPECT_EQ(std::bit_cast<quint64>(plain), std::bit_cast<quint64>(standard)) << text;
+        EXPECT_EQ(std::bit_cast<quint64>(vb::Val(QString::fromLatin1(text))), std::bit_cast<quint64>(standard)) << text;
+    }
+    for (const char* text : {"", "-", ".", "+5", " 5", "5 ", "1,200", "1e3", "1.2.3", "--1", "1234567890123456", "12a"}) {
+        double untouched = 42;
+        EXPECT_FALSE(vb::plainDecimal(QString::fromLatin1(text), untouched)) << text;
+        EXPECT_EQ(untouched, 42) << text;
+    }
 }
 
 TEST(VbValues, IsNumeric) {

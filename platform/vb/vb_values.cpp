@@ -63,7 +63,37 @@ int digitIn(QChar c, int base) {
 
 } // namespace
 
+bool plainDecimal(QStringView text, double& value) {
+    // A mantissa of up to fifteen digits and a power of ten up to 10^15 are
+    // exact in a double, so their one division rounds as the full reading.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    const bool negative = c != end && *c == u'-';
+    c += negative ? 1 : 0;
+    const char16_t* const whole = c;
+    quint64 mantissa = 0; // wraps past twenty digits; such a text is refused below
+    while (c != end && unsigned(*c - u'0') <= 9)
+        mantissa = mantissa * 10 + unsigned(*c++ - u'0');
+    qsizetype digits = c - whole, decimals = 0;
+    if (c != end && *c == u'.') {
+        const char16_t* const fraction = ++c;
+        while (c != end && unsigned(*c - u'0') <= 9)
+            mantissa = mantissa * 10 + unsigned(*c++ - u'0');
+        decimals = c - fraction;
+        digits += decimals;
+    }
+    if (c != end || digits == 0 || digits > 15)
+        return false;
+    const double v = double(mantissa) / kPowersOfTen[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
 double Val(QStringView text) {
+    if (double v; plainDecimal(text, v))
+        return v;
     // Val ignores blanks, tabs and line feeds anywhere in the text. It is on
     // every path that reads a number out of a record or a cell, so it reads
     // into buffers on the stack.

@@ -5,6 +5,7 @@
 #include "shell/FormulaEditor_trap.h"
 
 #include "dictionary/dictionary_files.h"
+#include "dictionary/duv_tables.h"
 #include "grids/flex_sadot.h"
 #include "shell/designer_paths.h"
 
@@ -43,17 +44,15 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
         flex_db->setFont(font);
         lbl_duv->setText(title);
         state_.num_duv = generator == -1 ? -1 : state_.num_duv;
-        state_.arr_duv_tables.clear();
-        state_.duv_tables_count = 0;
+        state_.dictionary_names.clear();
         const std::optional<QStringList> lines = readCatalogueLines(file);
         if (!lines)
             throw vb::VbError(vb::FileNotFound);
-        // The k-th line of the join file belongs to the k-th table.
         std::optional<QStringList> joins;
         if (generator > 0 && QFileInfo(joinFile.toString()).isFile())
             joins = readCatalogueLines(joinFile.toString());
-        qsizetype nextJoin = 0;
-        QString lastGroup, lastTable, tableOfEntry, pendingJoin;
+        DuvTablesReader tables(state_.arr_duv_tables, state_.duv_tables_count, joins ? &*joins : nullptr);
+        QString lastGroup, lastTable;
         bool first = true;
         for (const QString& line : *lines) {
             if (generator == -1) {
@@ -71,44 +70,18 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
                 tree_db_.build(QStringLiteral("s"), l.table_name,
                                l.table_name + QLatin1Char('.') + l.field_name + QLatin1Char(','), l.field_title,
                                l.type_code);
+                state_.dictionary_names.add(l.table_name, l.field_name);
             } else {
-                const QString table = catalogueField(line, 1, 8).trimmed();
-                if (first || table != lastTable) {
-                    tree_db_.build(QStringLiteral("f"), QStringLiteral("NULL"), table,
-                                   catalogueField(line, 9, 25).trimmed());
-                    lastTable = table;
+                const duv_file_line l = readDuvFileLine(line);
+                if (first || l.table_name != lastTable) {
+                    tree_db_.build(QStringLiteral("f"), QStringLiteral("NULL"), l.table_name, l.table_title);
+                    lastTable = l.table_name;
                 }
-                const QString alias =
-                    vb::StrReverse(catalogueField(line, 78, 3).trimmed()).leftJustified(3, QLatin1Char(' '));
-                if (table != tableOfEntry) {
-                    tableOfEntry = table;
-                    if (state_.duv_tables_count == INT16_MAX)
-                        throw vb::VbError(vb::Overflow);
-                    ++state_.duv_tables_count;
-                    state_.arr_duv_tables.emplace_back();
-                    pendingJoin.clear();
-                    if (joins && nextJoin < joins->size()) {
-                        const QString& join = (*joins)[nextJoin++];
-                        if (catalogueField(join, 1, 4).trimmed() == duvTableNumberText(line))
-                            pendingJoin = catalogueField(join, 5).trimmed();
-                    }
-                }
-                if (state_.arr_duv_tables.empty())
-                    throw vb::VbError(vb::SubscriptOutOfRange);
-                duv_table_rec& entry = state_.arr_duv_tables.back();
-                entry.table_name = table;
-                entry.alias = alias.left(1);
-                entry.outer_flag = QString::fromUtf8(catalogueField(line, 83, 1).trimmed() == QLatin1String("y")
-                                                         ? "כ"
-                                                         : "ל");
-                entry.join_text = pendingJoin;
-                entry.table_no = duvTableNumber(line);
-                entry.parent_no = duvParentNumber(line);
-                tree_db_.build(QStringLiteral("s"), table,
-                               table + QLatin1Char('.') + catalogueField(line, 35, 19).trimmed() +
-                                   QStringLiteral(", @ ") + alias,
-                               catalogueField(line, 54, 24).trimmed(),
-                               catalogueField(line, 101, 7).trimmed().left(3).leftJustified(3, QLatin1Char(' ')));
+                tables.add(line, l);
+                tree_db_.build(QStringLiteral("s"), l.table_name,
+                               l.table_name + QLatin1Char('.') + l.field_name + QStringLiteral(", @ ") + l.alias,
+                               l.field_title, l.type_code);
+                state_.dictionary_names.add(l.table_name, l.field_name, l.alias.left(1).trimmed());
             }
             first = false;
         }
@@ -146,6 +119,12 @@ void FormulaEditor::load_screen(const QString& file) {
         if (!lines)
             return;
         for (const QString& line : *lines) {
+            if (line.size() < 2) {
+                // What was read so far stays in the tree; the parameters
+                // folder is not added.
+                tree_screen_.end_build(*flex_screen);
+                throw vb::VbError(vb::InvalidProcedureCall);
+            }
             const screen_line l = readScreenLine(line);
             const bool field = l.parent != QLatin1String("NULL");
             tree_screen_.build(l.kind, l.parent,
@@ -207,6 +186,10 @@ void FormulaEditor::flex_duv_list_DblClick() {
         const QString number = flex_duv_list->TextMatrix(row, 3).trimmed();
         if (kind != QLatin1String("s") && number != QLatin1String("-1"))
             return;
+        // The number becomes part of two file names: only written digits
+        // may go there, checked before anything changes.
+        if (number != QLatin1String("-1") && !isGeneratorFileNumber(number))
+            throw vb::VbError(vb::InvalidProcedureCall);
         if (number != QString::number(state_.num_duv)) {
             state_.num_duv = vb::CInt(vb::Val(number));
             if (state_.num_duv == -1)
@@ -271,11 +254,9 @@ void FormulaEditor::combo_excel_formula_init() {
             throw vb::VbError(vb::FileNotFound);
         QStringList formulas;
         for (const QString& line : *lines) {
-            const QStringList parts = line.split(QLatin1Char('='));
-            if (parts.size() < 2)
-                throw vb::VbError(vb::SubscriptOutOfRange);
-            combo_excel_formula->addItem(parts[0]);
-            formulas.append(parts[1]);
+            const excel_func_line l = readExcelFuncLine(line);
+            combo_excel_formula->addItem(l.name);
+            formulas.append(l.formula);
             combo_excel_formula->setProperty("formulas", formulas);
         }
     });

@@ -51,6 +51,12 @@ static QStringView qryTrimmedColumns(const QString& line, int first, int length)
     return QStringView(line).mid(first - 1, length).trimmed();
 }
 
+// Three characters kept of a type code, blank-padded when shorter.
+static QString qryTypeCode(QStringView trimmed) {
+    const QStringView type = trimmed.left(3);
+    return type.size() == 3 ? type.toString() : type.toString().leftJustified(3, QLatin1Char(' '));
+}
+
 general_dic_line readGeneralDicLine(const QString& line) {
     general_dic_line out;
     out.group_title = vb::StrReverse(qryTrimmedColumns(line, 1, 20));
@@ -58,9 +64,31 @@ general_dic_line readGeneralDicLine(const QString& line) {
     out.table_title = vb::StrReverse(qryTrimmedColumns(line, 41, 20));
     out.field_name = qryTrimmedColumns(line, 61, 20).toString();
     out.field_title = vb::StrReverse(qryTrimmedColumns(line, 81, 18));
-    const QStringView type = qryTrimmedColumns(line, 99, 5).left(3);
-    out.type_code = type.size() == 3 ? type.toString() : type.toString().leftJustified(3, QLatin1Char(' '));
+    out.type_code = qryTypeCode(qryTrimmedColumns(line, 99, 5));
     return out;
+}
+
+duv_file_line readDuvFileLine(const QString& line) {
+    duv_file_line out;
+    out.table_name = qryTrimmedColumns(line, 1, 8).toString();
+    out.table_title = qryTrimmedColumns(line, 9, 25).toString();
+    out.field_name = qryTrimmedColumns(line, 35, 19).toString();
+    out.field_title = qryTrimmedColumns(line, 54, 24).toString();
+    out.alias = vb::StrReverse(qryTrimmedColumns(line, 78, 3)).leftJustified(3, QLatin1Char(' '));
+    out.outer_flag = qryTrimmedColumns(line, 83, 1).toString();
+    out.type_code = qryTypeCode(qryTrimmedColumns(line, 101, 7));
+    return out;
+}
+
+duv_join_line readDuvJoinLine(const QString& line) {
+    return {qryTrimmedColumns(line, 1, 4).toString(), qryTrimmedColumns(line, 5, -1).toString()};
+}
+
+excel_func_line readExcelFuncLine(const QString& line) {
+    const QStringList parts = line.split(QLatin1Char('='));
+    if (parts.size() < 2)
+        throw vb::VbError(vb::SubscriptOutOfRange);
+    return {parts[0], parts[1]};
 }
 
 QString duvTableNumberText(const QString& line) { return vb::Right(catalogueField(line, 88, 4).trimmed(), 3); }
@@ -80,6 +108,15 @@ duv_names_line readDuvNamesLine(const QString& line) {
     out.shown_number = catalogueField(line, 58, 5).trimmed();
     out.file_number = catalogueField(line, 68).trimmed();
     return out;
+}
+
+bool isGeneratorFileNumber(const QString& number) {
+    if (number.isEmpty())
+        return false;
+    for (const QChar c : number)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
 }
 
 func_line readFuncLine(const QString& line) {

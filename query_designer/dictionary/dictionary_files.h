@@ -41,6 +41,34 @@ struct duv_table_rec {
     QString join_text;
 };
 
+// One line of a generator dictionary.
+struct duv_file_line {
+    QString table_name;
+    QString table_title;
+    QString field_name;
+    QString field_title;
+    QString alias;      // reversed, three characters blank-padded
+    QString outer_flag; // "y" for a table that joins as an outer one
+    QString type_code;  // three characters, blank-padded
+};
+duv_file_line readDuvFileLine(const QString& line);
+
+// One line of a generator's join file: the table's number as written and
+// the condition that joins it to its parent.
+struct duv_join_line {
+    QString table_no;
+    QString join_text;
+};
+duv_join_line readDuvJoinLine(const QString& line);
+
+// One line of the spreadsheet formulas: the name before the first "=" and
+// the formula up to the second; a line without "=" does not read.
+struct excel_func_line {
+    QString name;
+    QString formula;
+};
+excel_func_line readExcelFuncLine(const QString& line);
+
 // The numbers of a generator dictionary line: the table's (the last three
 // characters of its trimmed columns; a blank one does not convert) and its
 // parent's (read backwards from its leading digits, two characters kept).
@@ -58,6 +86,8 @@ struct duv_names_line {
     QString file_number;
 };
 duv_names_line readDuvNamesLine(const QString& line);
+// A generator file number names files: one or more digits "0" to "9" only.
+bool isGeneratorFileNumber(const QString& number);
 
 // One line of the functions file.
 struct func_line {

@@ -1,6 +1,11 @@
 #include "shell/FormulaEditor_trap.h"
 
+#include "grids/code_words.h"
+#include "grids/flex_sadot.h"
+#include "shell/designer_messages.h"
+
 #include "grid/flex_grid.h"
+#include "message_box/message_box.h"
 #include "richtext/rich_text_box.h"
 
 #include <QAction>
@@ -52,7 +57,27 @@ void FormulaEditor::Toolbar1_ButtonClick(const QString& key) {
             emit CloseEditor();
         else if (key == QLatin1String("t_run_sh"))
             emit RunEditor();
+        else if (key == QLatin1String("t_make_sql"))
+            make_sql_command();
     });
+}
+
+void FormulaEditor::make_sql_command() {
+    // Hand edits of the statement are lost only when the user agrees.
+    if (toolImage(QStringLiteral("t_make_sql")) == QLatin1String("t_make_sql_2") &&
+        !txt_formula->text().trimmed().isEmpty() &&
+        msgbox::show(this, QString::fromUtf8("השינויים שבוצעו במשפט ה- SQL יאבדו. האם להמשיך ?"),
+                     msgbox::Question | msgbox::YesNo | msgbox::RightToLeft, designerMessageTitle()) != msgbox::Yes)
+        return;
+    bool visible = false;
+    for (int c = 1; c < flex_sadot->Cols() && !visible; ++c)
+        visible = !flex_sadot->TextMatrix(kRowTable, c).trimmed().isEmpty() &&
+                  flex_sadot->TextMatrix(kRowDisplayed, c) == yesLetter();
+    if (visible)
+        make_sql(-1);
+    else
+        msgbox::show(this, QString::fromUtf8("יש לבחור לפחות שדה אחד לתצוגה"),
+                     msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
 }
 
 bool FormulaEditor::eventFilter(QObject* watched, QEvent* event) {

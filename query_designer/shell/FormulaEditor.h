@@ -15,6 +15,7 @@
 #include "shell/FormulaEditor_state.h"
 #include "shell/designer_element.h"
 #include "dictionary/catalogue_tree.h"
+#include "statement/sql_work_list.h"
 
 #include <QString>
 #include <QVariant>
@@ -205,6 +206,14 @@ public:
     void flex_for_sql_init();
     void dblclick_flex(int tab);
 
+    // The statement builder (statement/): with mode -1 the statement goes
+    // into the box and sw_auto becomes the yes letter; any other mode only
+    // returns it. A part the builder may not write stops it: mode -1 says
+    // so in a message and leaves the box as it was; both give "".
+    QString make_sql(int16_t mode);
+    // The work list of the last build (flex_for_sql mirrors it).
+    const SqlWorkList& work_list() const { return work_list_; }
+
     // Definition grids' initialisers.
     void flex_sadot_init();
     void flex_parms_init();
@@ -318,6 +327,9 @@ private:
     void build_elements();
     void build_toolbar();
     void Toolbar1_ButtonClick(const QString& key);
+    // The make-statement button: asks before hand edits are lost and
+    // builds when an output column is displayed.
+    void make_sql_command();
     // The members' trap with the label " Ocx_formula_editor --- <name>".
     template <class R, class Body>
     R member(const char* name, R fallback, Body&& body);
@@ -327,6 +339,7 @@ private:
     FormulaEditorState state_;
     ElementCollection elements_;
     CatalogueTree tree_db_, tree_screen_, tree_func_, tree_duv_list_;
+    SqlWorkList work_list_;
 };
 
 } // namespace veltra::qry

@@ -107,21 +107,21 @@ void FormulaEditor::setText(QString& text) {
     member("Text", [&] {
         {
             QryFlagRaised raised(state_.sql_set_flag);
-            txt_formula->setPlainText(text);
+            txt_formula->setText(text);
         }
         txt_back_formula->setPlainText(txt_formula->toPlainText());
     });
 }
 
 QString FormulaEditor::Text() {
-    return member("Text", QString(), [&] { return txt_formula->toPlainText(); });
+    return member("Text", QString(), [&] { return txt_formula->text(); });
 }
 
 void FormulaEditor::setSqlStr(QString& text) {
     member("SqlStr", [&] {
         {
             QryFlagRaised raised(state_.sql_set_flag);
-            txt_formula->setPlainText(text);
+            txt_formula->setText(text);
         }
         txt_back_formula->setPlainText(txt_formula->toPlainText());
         enabled_run_sh(true);
@@ -129,23 +129,30 @@ void FormulaEditor::setSqlStr(QString& text) {
 }
 
 QString FormulaEditor::SqlStr() {
-    return member("SqlStr", QString(), [&] { return txt_formula->toPlainText(); });
+    return member("SqlStr", QString(), [&] { return txt_formula->text(); });
 }
 
 void FormulaEditor::set_txt_sql(const QString& text) {
-    member("set_txt_sql", [&] {
+    trap_designer(this, QStringLiteral("Ocx_formula_editor --- set_txt_sql"), [&] {
         QryFlagRaised raised(state_.sql_set_flag);
-        txt_formula->setPlainText(text);
+        txt_formula->setText(text);
     });
 }
 
 void FormulaEditor::read_default_sql(const QString&) {
     member("read_default_sql", [&] {
-        QTextCursor all(txt_formula->document());
-        all.select(QTextCursor::Document);
-        QTextCharFormat format;
-        format.setFontFamilies({QStringLiteral("MS Sans Serif")});
-        all.mergeCharFormat(format);
+        // The text goes back in the default font: emptied, the font set at
+        // the insertion point, the text put in again.
+        const QString previous = txt_formula->text();
+        {
+            QryFlagRaised raised(state_.sql_set_flag);
+            txt_formula->clear();
+            QTextCharFormat format;
+            format.setFontFamilies({QStringLiteral("MS Sans Serif")});
+            format.setFontPointSize(8);
+            txt_formula->setCurrentCharFormat(format);
+            txt_formula->textCursor().insertText(richtext::toDocumentText(previous));
+        }
         txt_back_formula->setPlainText(txt_formula->toPlainText());
         enabled_run_sh(false);
     });
@@ -153,17 +160,19 @@ void FormulaEditor::read_default_sql(const QString&) {
 
 void FormulaEditor::txt_formula_Change() {
     member("txt_formula_Change", [&] {
+        pic_sw_auto->setProperty("image", QStringLiteral("t_no_auto"));
         if (state_.sql_set_flag)
             return;
-        if (txt_formula->toPlainText() != state_.last_auto_sql) {
-            state_.sw_auto = noLetter();
-            toolButton(QStringLiteral("t_make_sql"))->setProperty("image", QStringLiteral("t_make_sql_2"));
-        }
+        const bool generated = txt_formula->text() == state_.last_auto_sql;
+        state_.sw_auto = generated ? yesLetter() : noLetter();
+        toolButton(QStringLiteral("t_make_sql"))
+            ->setProperty("image", generated ? QStringLiteral("t_make_sql") : QStringLiteral("t_make_sql_2"));
+        enabled_run_sh(false);
     });
 }
 
 void FormulaEditor::update_sw_auto_icon() {
-    member("update_sw_auto_icon", [&] {
+    trap_designer(this, QStringLiteral("Ocx_formula_editor --- update_sw_auto_icon"), [&] {
         toolButton(QStringLiteral("t_make_sql"))
             ->setProperty("image", state_.sw_auto.trimmed() == yesLetter() ? QStringLiteral("t_make_sql")
                                                                             : QStringLiteral("t_make_sql_2"));

@@ -3,6 +3,7 @@
 // depend on beside the texts of its visible elements.
 
 #include "dictionary/dictionary_files.h"
+#include "dictionary/dictionary_names.h"
 
 #include <QString>
 
@@ -37,6 +38,8 @@ struct FormulaEditorState {
     // one), for the statement builder's aliases and joins.
     std::vector<duv_table_rec> arr_duv_tables;
     int16_t duv_tables_count = 0;
+    // The tables, fields and aliases of the loaded dictionary.
+    DictionaryNames dictionary_names;
 
     // The statement the builder made last: a hand edit that differs from it
     // turns sw_auto into the no letter.

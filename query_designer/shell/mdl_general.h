@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -63,5 +64,28 @@ void press_alt_shift(const QString& language);
 
 // A colour number's low, middle and high byte.
 void ConvertLongToRGBString(qint32 color, qint32& red, qint32& green, qint32& blue);
+
+// ---- Hebrew names in placeholders (mdl_general_placeholders.cpp) ----
+// The criteria grid holds a Hebrew name inside a placeholder ("?PARM.name?",
+// "?screen.field?", each also quoted as "'?...?'") reversed, as the grid
+// shows it; the statement and the criteria editor hold it in reading order.
+// Each routine reports its own faults in the error box and then returns its
+// empty value.
+
+// True when the text holds a letter "א" to "ת" (final forms included).
+bool heb(const QString& text);
+// One placeholder, markers included, with its name reversed when that holds
+// a Hebrew letter: a parameter's name, or a screen's name (never the field
+// after the dot).
+QString reverse_parm(const QString& placeholder);
+// Every placeholder of the criterion put through reverse_parm where it
+// stands; text is updated too. Twice gives back the text it started from.
+QString tipul_heb_where(QString& text);
+// A criterion's value in apostrophes, each of its alternatives (AND, OR and
+// " , " separated) too; runs of two blanks become one.
+QString add_inverted_commas(const QString& value);
+// How often ch occurs in text from the 1-based position pos on (0: none);
+// pos comes back 0.
+int16_t get_no_occurs_ch(const QString& text, const QString& ch, int& pos);
 
 } // namespace veltra::qry

@@ -19,12 +19,25 @@
 
 namespace veltra::qry::testing {
 
+// A text written in the test in UTF-8.
+inline QString u(const char* text) { return QString::fromUtf8(text); }
+
 // A line of the general dictionary: group, table, table title, field, field
 // title (Hebrew titles in visual order, as the host writes them), type.
 inline QString generalDicLine(const QString& group, const QString& table, const QString& tableTitle,
                               const QString& field, const QString& fieldTitle, const QString& type) {
     return group.leftJustified(20) + table.leftJustified(20) + tableTitle.leftJustified(20) +
            field.leftJustified(20) + fieldTitle.leftJustified(18) + type.leftJustified(5);
+}
+
+// A line of a generator dictionary, each part at its columns.
+inline QString duvFileLine(const char* table, const char* field, const char* alias, const char* outer,
+                           const char* number, const char* parent, const char* type = "0") {
+    return QString::fromLatin1(table).leftJustified(8) + QStringLiteral("title of ").append(table).leftJustified(25) +
+           QLatin1Char(' ') + QString::fromLatin1(field).leftJustified(19) + QString::fromLatin1(field).leftJustified(24) +
+           QString::fromLatin1(alias).leftJustified(3) + QStringLiteral("  ") + QString::fromLatin1(outer).leftJustified(1) +
+           QStringLiteral("    ") + QString::fromLatin1(number).leftJustified(4) + QStringLiteral("    ") +
+           QString::fromLatin1(parent).leftJustified(4) + QLatin1Char(' ') + QString::fromLatin1(type).leftJustified(7);
 }
 
 class DesignerTest : public ::testing::Test {
@@ -68,6 +81,33 @@ protected:
         for (const QString& line : lines)
             bytes += codepage::encode(line) + "\r\n";
         veltra::testing::writeFileBytes(path, bytes);
+    }
+
+    // The definition grids filled through the control's members.
+    // An output column: table, field, alias, type word, displayed.
+    void output(int col, const QString& table, const QString& field, const QString& alias = QStringLiteral(" "),
+                const QString& type = u("תילגנא")) {
+        editor->Set_flex_sadot_text(QStringLiteral("caption"), 1, col);
+        editor->Set_flex_sadot_text(type, 2, col);
+        editor->Set_flex_sadot_text(table, 4, col);
+        editor->Set_flex_sadot_text(field, 5, col);
+        editor->Set_flex_sadot_text(u("כ"), 7, col);
+        editor->Set_flex_sadot_text(alias, 8, col);
+    }
+    void criteria(int col, const QString& table, const QString& field, const QStringList& lines,
+                  const QString& alias = QStringLiteral(" ")) {
+        editor->Set_flex_criteria_text(table, 1, col);
+        editor->Set_flex_criteria_text(field, 2, col);
+        for (int i = 0; i < lines.size(); ++i)
+            editor->Set_flex_criteria_text(lines[i], 4 + i, col);
+        editor->Set_flex_criteria_text(alias, 8, col);
+    }
+    void sort(int col, const QString& table, const QString& field, bool descending = false,
+              const QString& alias = QStringLiteral(" ")) {
+        editor->Set_flex_sort_text(table, 1, col);
+        editor->Set_flex_sort_text(field, 2, col);
+        editor->Set_flex_sort_text(descending ? u("דרוי רדס") : u("הלוע רדס"), 3, col);
+        editor->Set_flex_sort_text(alias, 4, col);
     }
 
     // Starts the control as the client does, at a screen of width x height

@@ -76,16 +76,6 @@ TEST_F(DictionaryTreesTest, TheFunctionsAndGeneratorListsEndWithTheirBuiltInEntr
     EXPECT_EQ(duv->TextMatrix(2, 3), QStringLiteral("-1"));
 }
 
-// A line of a generator dictionary, each part at its columns.
-QString duvFileLine(const char* table, const char* field, const char* alias, const char* outer, const char* number,
-                    const char* parent) {
-    return QString::fromLatin1(table).leftJustified(8) + QStringLiteral("title of ").append(table).leftJustified(25) +
-           QLatin1Char(' ') + QString::fromLatin1(field).leftJustified(19) + QString::fromLatin1(field).leftJustified(24) +
-           QString::fromLatin1(alias).leftJustified(3) + QStringLiteral("  ") + QString::fromLatin1(outer).leftJustified(1) +
-           QStringLiteral("    ") + QString::fromLatin1(number).leftJustified(4) + QStringLiteral("    ") +
-           QString::fromLatin1(parent).leftJustified(4) + QLatin1Char(' ') + QStringLiteral("0").leftJustified(7);
-}
-
 TEST_F(DictionaryTreesTest, AGeneratorDictionaryFillsTheTableListWithItsJoins) {
     start();
     const QString dictionary = base() + QStringLiteral("duv_files/duv_file_7.rec");

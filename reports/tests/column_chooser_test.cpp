@@ -6,6 +6,8 @@
 
 #include "grid_dialogue_test_support.h"
 
+#include "column_chooser_test_support.h"
+
 #include "foundation_state.h"
 #include "frm_cols_to_select.h"
 #include "reports_state.h"
@@ -53,20 +55,11 @@ protected:
 
     // Prepared and filled as the main window's command does it.
     void open(const char* mode) {
-        reportsState().g_cols_to_select_caller = QString::fromLatin1(mode);
-        chooser = std::make_unique<frm_cols_to_select>(main.get());
-        chooser->before_print_flex();
-        screen->fill_frm_cols_to_select();
+        chooser = testing::openedChooser(main.get(), *screen, mode);
         chooser->show();
     }
-    static QStringList entries(const QListWidget* list) {
-        QStringList out;
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text() + "=" + list->item(i)->data(Qt::UserRole).toString();
-        return out;
-    }
-    QStringList all() const { return entries(chooser->list_all_cols); }
-    QStringList chosen() const { return entries(chooser->list_selected_cols); }
+    QStringList all() const { return testing::chooserEntries(chooser->list_all_cols); }
+    QStringList chosen() const { return testing::chooserEntries(chooser->list_selected_cols); }
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void pick(QListWidget* list, int row) {
         const QRect r = list->visualItemRect(list->item(row));

@@ -45,12 +45,13 @@ protected:
         HostScreenTest::TearDown();
     }
 
-    void openScreen() {
+    void openScreen(const QList<QStringList>& records = {{"Dan", "12", "Haifa"}, {"Rina", "7", "Eilat"}}) {
+        // As the station's settings give them when the file names none.
+        stationSettings().g_grid_font_size = QStringLiteral("10");
         const QList<FieldDef> fields(3);
         const QString script =
             QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
-            testing::hostOpensScreen(QStringLiteral("W_PRN"), QStringLiteral("P_PRN"), fields,
-                                     {{"Dan", "12", "Haifa"}, {"Rina", "7", "Eilat"}}) +
+            testing::hostOpensScreen(QStringLiteral("W_PRN"), QStringLiteral("P_PRN"), fields, records) +
             // The screen enters its first row; the host lets it.
             QStringLiteral("expect BEFORE_ROW|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n");
         ASSERT_TRUE(connect(script)) << sim.report().toStdString();
@@ -68,6 +69,32 @@ protected:
     }
     static void pick(QListWidget* list, int row) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    }
+
+    // The program's printer dialog, when it next shows, is answered with
+    // the printer and the copies; check looks at it first.
+    void answerPrinterDialog(const QString& printer, int copies, bool& seen,
+                             std::function<void(tovrel_printer_dialog::frmPrintDialog&)> check = {}) {
+        testing::onNextModalDialog([printer, copies, &seen, check](QDialog* shown) {
+            auto* dialog = qobject_cast<tovrel_printer_dialog::frmPrintDialog*>(shown);
+            if (!dialog) {
+                shown->close();
+                return;
+            }
+            seen = true;
+            const auto closing = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            if (check)
+                check(*dialog);
+            QListWidgetItem* item = dialog->lstPrinters->findItems(printer, Qt::MatchExactly).value(0);
+            ASSERT_NE(item, nullptr);
+            pick(dialog->lstPrinters, dialog->lstPrinters->row(item));
+            dialog->txtNumCopies->selectAll();
+            dialog->txtNumCopies->insert(QString::number(copies));
+            QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        });
     }
 
     // Runs `work` in the preview once it is shown, from inside its modal
@@ -110,24 +137,8 @@ TEST_F(GridPrintHost, TheChosenColumnsPrintInTheirOrderAndTheChooserComesBackWit
         EXPECT_EQ(doc.FindText(QStringLiteral("Amount")).page, 0) << "not chosen";
         // The program's dialog: the page range of the document, three
         // copies, on the office printer.
-        testing::onNextModalDialog([&](QDialog* shown) {
-            auto* dialog = qobject_cast<tovrel_printer_dialog::frmPrintDialog*>(shown);
-            if (!dialog) {
-                shown->close();
-                return;
-            }
-            dialogSeen = true;
-            const auto closing = qScopeGuard([dialog] {
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            EXPECT_EQ(dialog->txtPages->text(), QStringLiteral("1"));
-            QListWidgetItem* office = dialog->lstPrinters->findItems(QStringLiteral("Office"), Qt::MatchExactly).value(0);
-            ASSERT_NE(office, nullptr);
-            pick(dialog->lstPrinters, dialog->lstPrinters->row(office));
-            dialog->txtNumCopies->selectAll();
-            dialog->txtNumCopies->insert(QStringLiteral("3"));
-            QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+        answerPrinterDialog(QStringLiteral("Office"), 3, dialogSeen, [](tovrel_printer_dialog::frmPrintDialog& dialog) {
+            EXPECT_EQ(dialog.txtPages->text(), QStringLiteral("1"));
         });
         ASSERT_TRUE(preview.picBtn->isVisible());
         QTest::mouseClick(preview.picBtn, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -188,6 +199,58 @@ TEST_F(GridPrintHost, TheChosenColumnsPrintInTheirOrderAndTheChooserComesBackWit
     EXPECT_TRUE(previewSeen);
     EXPECT_EQ(chosenAfter, (QStringList{"City", "Customer"}));
     EXPECT_EQ(frm_cols_to_select::loaded(), nullptr) << "Cancel unloads the chooser";
+}
+
+TEST_F(GridPrintHost, TwoHundredRowsPrintAsOneJobWithTheHeaderOnEveryPage) {
+    QList<QStringList> records;
+    for (int r = 1; r <= 200; ++r)
+        records << QStringList{QStringLiteral("name%1").arg(r), QString::number(r), QStringLiteral("city%1").arg(r)};
+    openScreen(records);
+    ASSERT_GE(screen->flex->Rows(), 201) << "every row the host showed (and the new record's row)";
+    // Columns wide enough for their captions: a text wider than its column
+    // runs on into the next one.
+    for (int f = 1; f <= 3; ++f)
+        screen->flex->setColWidth(f, 1500);
+    stationSettings().g_printer_dialog = 0;
+    bool dialogSeen = false;
+    QTimer poll;
+    whenPreviewShows(poll, [&](frm_preview_cols_to_print& preview) {
+        print::PageDocument& doc = preview.vp_cols_to_print->doc();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return doc.PageCount() > 1; }, 3000));
+        answerPrinterDialog(QStringLiteral("Office"), 1, dialogSeen);
+        QTest::mouseClick(preview.picBtn, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    });
+    testing::onNextModalDialog([&](QDialog* shown) {
+        auto* chooser = qobject_cast<frm_cols_to_select*>(shown);
+        if (!chooser) {
+            shown->close();
+            return;
+        }
+        const QPointer<frm_cols_to_select> open(chooser);
+        const auto closing = qScopeGuard([open] {
+            if (open && open->isVisible())
+                open->cmndCancel_Click();
+        });
+        QTest::mouseClick(chooser->insertAll, Qt::LeftButton);
+        QTest::mouseClick(chooser->cmndOk, Qt::LeftButton);
+    });
+    main->commands().item(QStringLiteral("f_print_flex"))->trigger();
+    EXPECT_TRUE(dialogSeen);
+    const QStringList jobs = printers.jobs(QStringLiteral("Office"));
+    ASSERT_EQ(jobs.size(), 1);
+    const QString path = printers.folder() + QStringLiteral("/Office/") + jobs.first();
+    const int pages = testing::pdfPageCount(path);
+    ASSERT_GE(pages, 4);
+    const QList<testing::PdfWord> words = testing::pdfWords(path);
+    QList<int> headersPerPage(pages + 1, 0);
+    int rows = 0;
+    for (const testing::PdfWord& w : words) {
+        headersPerPage[w.page] += w.text == QLatin1String("Customer");
+        rows += w.text.startsWith(QLatin1String("city"));
+    }
+    for (int p = 1; p <= pages; ++p)
+        EXPECT_EQ(headersPerPage[p], 1) << "page " << p << ": " << testing::pdfWordTexts(path, p).mid(0, 30).join(' ').toStdString();
+    EXPECT_EQ(rows, 200);
 }
 
 TEST_F(GridPrintHost, ThePrintButtonFollowsTheStationsPrinterDialogSetting) {

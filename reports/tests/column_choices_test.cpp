@@ -1,0 +1,244 @@
+// The chooser's memory per window and mode, and the data analysis it leads
+// to: the chooser filled by a real input screen, remembered as the analysis
+// or the print goes ahead, and the analysis window's grid filled by the
+// screen as that window loads.
+
+#include "grid_dialogue_test_support.h"
+
+#include "column_chooser_test_support.h"
+
+#include "foundation_state.h"
+#include "frm_cols_to_select.h"
+#include "frm_total.h"
+#include "reports_state.h"
+
+#include "testing/test_support.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace veltra {
+namespace {
+
+using testing::FieldDef;
+
+const QString kSum = QStringLiteral("סיכום");
+const QString kCount = QStringLiteral("ספירה");
+
+class ColumnChoices : public testing::GridDialogueTest {
+protected:
+    std::unique_ptr<frm_cols_to_select> chooser;
+
+    // Fields: 1 text, 2 number (5), 3 number (2: not for totals), 4 number
+    // (1), 5 text, 6 number (261), 7 number (257: not for totals).
+    void SetUp() override {
+        GridDialogueTest::SetUp();
+        QList<FieldDef> defs(7);
+        const char* types[] = {"0", "5", "2", "1", "0", "261", "257"};
+        for (int f = 0; f < 7; ++f) {
+            defs[f].type = QString::fromLatin1(types[f]);
+            // The field's caption as the host sends it: the grid heads its
+            // column with the caption reversed, "c1" and so on.
+            defs[f].teur = QStringLiteral("%1c").arg(f + 1);
+        }
+        fields(defs, 0);
+        FoundationState& s = foundationState();
+        s.g_total1_caption = kSum;
+        s.g_total2_caption = QStringLiteral("אחוז");
+        s.g_total3_caption = kCount;
+        s.g_total4_caption = QStringLiteral("ממוצע");
+        s.g_total5_caption = QStringLiteral("מקסימום");
+        s.g_total6_caption = QStringLiteral("מינימום");
+        s.g_total_captions = QStringLiteral("סיכום|אחוז|ספירה|ממוצע|מקסימום|מינימום");
+    }
+    void TearDown() override {
+        if (frm_total* analysis = frm_total::loaded())
+            delete analysis;
+        chooser.reset();
+        reportsState().g_cols_to_select_caller.clear();
+        GridDialogueTest::TearDown();
+    }
+
+    void open(const char* mode) {
+        chooser.reset();
+        chooser = testing::openedChooser(main.get(), *screen, mode);
+    }
+    QStringList all() const { return testing::chooserEntries(chooser->list_all_cols); }
+    QStringList chosen() const { return testing::chooserEntries(chooser->list_selected_cols); }
+    void choose(int col) { testing::chooseColumn(*chooser, col); }
+    // The numeric table: "number|caption|tick|kind" per row.
+    QStringList numericRows() {
+        grid::FlexGrid& t = *chooser->flex_numeric_fields;
+        QStringList rows;
+        for (int r = 1; r < t.Rows(); ++r)
+            rows << t.TextMatrix(r, 0) + "|" + t.TextMatrix(r, 1) + "|" + t.TextMatrix(r, 2) + "|" +
+                        t.TextMatrix(r, 3);
+        return rows;
+    }
+    void tick(int col, const QString& kind) {
+        grid::FlexGrid& t = *chooser->flex_numeric_fields;
+        for (int r = 1; r < t.Rows(); ++r)
+            if (t.TextMatrix(r, 0) == QString::number(col)) {
+                t.setTextMatrix(r, 2, QStringLiteral("-1"));
+                t.setTextMatrix(r, 3, kind);
+                return;
+            }
+        ADD_FAILURE() << "no numeric row " << col;
+    }
+    // The analysis as the chooser's OK starts it: the window loads and the
+    // screen fills its grid.
+    grid::FlexGrid& analyse() {
+        if (frm_total* old = frm_total::loaded())
+            delete old;
+        return *frm_total::get().flex_group;
+    }
+    void rowsOf(const QList<QStringList>& rows) {
+        records(int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                flex().setTextMatrix(r + 1, c + 1, rows[r][c]);
+    }
+};
+
+TEST_F(ColumnChoices, TheFirstOpeningOffersTheVisibleColumnsAndOnlyTheThreeNumericTypes) {
+    flex().setColHidden(5, true);
+    open("group_flex");
+    EXPECT_EQ(all(), (QStringList{"c1=1", "c2=2", "c3=3", "c4=4", "c6=6", "c7=7"})) << "field order, no key column";
+    EXPECT_TRUE(chosen().isEmpty());
+    EXPECT_EQ(numericRows(), (QStringList{"2|c2||" + kSum, "4|c4||" + kSum, "6|c6||" + kSum}));
+    open("print_flex");
+    EXPECT_EQ(all().size(), 6);
+    EXPECT_EQ(numericRows(), (QStringList{"2|c2||", "4|c4||", "6|c6||"})) << "no kinds outside the analysis";
+}
+
+TEST_F(ColumnChoices, AConfirmedChoiceComesBackInItsModeOnlyEvenWithAColumnHiddenSince) {
+    open("print_flex");
+    choose(5);
+    choose(1);
+    choose(3);
+    screen->save_last_selected_cols();
+    const QStringList allBefore = all(), chosenBefore = chosen();
+    EXPECT_EQ(chosenBefore, (QStringList{"c5=5", "c1=1", "c3=3"}));
+    flex().setColHidden(3, true);
+    flex().setColHidden(2, true);
+    open("print_flex");
+    EXPECT_EQ(all(), allBefore) << "c2 too, hidden since";
+    EXPECT_EQ(chosen(), chosenBefore);
+    EXPECT_EQ(numericRows(), (QStringList{"4|c4||", "6|c6||"})) << "the numeric rows are the visible ones";
+    open("group_flex");
+    EXPECT_TRUE(chosen().isEmpty()) << "printing's choice does not reach the analysis";
+    EXPECT_EQ(all(), (QStringList{"c1=1", "c4=4", "c5=5", "c6=6", "c7=7"}));
+    choose(7);
+    screen->save_last_selected_cols();
+    open("print_flex");
+    EXPECT_EQ(chosen(), chosenBefore) << "nor the other way";
+    // A cancelled opening changes nothing.
+    chooser->list_selected_cols->clear();
+    open("print_flex");
+    EXPECT_EQ(chosen(), chosenBefore);
+}
+
+TEST_F(ColumnChoices, TheLastTotalsComeBackTickedUntilOneIsNoLongerOffered) {
+    rowsOf({{"a", "1", "", "2", "x", "3"}});
+    open("group_flex");
+    choose(1);
+    tick(2, kCount);
+    tick(4, kSum);
+    tick(6, QStringLiteral("ממוצע"));
+    analyse();
+    EXPECT_EQ(screen->t_idx_sum_cols, 3);
+    open("group_flex");
+    EXPECT_EQ(numericRows(),
+              (QStringList{"2|c2|-1|" + vb::Fixed(kCount, 20), "4|c4|-1|" + vb::Fixed(kSum, 20),
+                           "6|c6|-1|" + vb::Fixed(QStringLiteral("ממוצע"), 20)}));
+    EXPECT_EQ(chosen(), QStringList{"c1=1"});
+    // Column 2 hidden: the first remembered total is not in the table, so
+    // none after it is restored either.
+    flex().setColHidden(2, true);
+    open("group_flex");
+    EXPECT_EQ(numericRows(), (QStringList{"4|c4||" + kSum, "6|c6||" + kSum}));
+}
+
+TEST_F(ColumnChoices, TheAnalysisGroupsSortsAndTotalsWithOneGrandTotal) {
+    // Six rows, grouped by c1 then c5, summing c4; a blank row among them.
+    rowsOf({{"b", "", "", "10", "y"},
+            {"a", "", "", "1", "x"},
+            {"b", "", "", "20", "y"},
+            {"", "", "", "", ""},
+            {"a", "", "", "2", "z"},
+            {"a", "", "", "4", "x"}});
+    open("group_flex");
+    choose(1);
+    choose(5);
+    tick(4, kSum);
+    grid::FlexGrid& g = analyse();
+    EXPECT_EQ(screen->t_idx_sum_cols, 1);
+    EXPECT_EQ(frm_total::loaded()->sum_cols, 1);
+    ASSERT_EQ(g.Cols(), 4);
+    EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("c1"));
+    EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("c5"));
+    EXPECT_EQ(g.TextMatrix(0, 3), QStringLiteral("c4 (") + vb::StrReverse(kSum) + QStringLiteral(")"));
+    EXPECT_TRUE(g.CellFont(0, 3).bold());
+    EXPECT_EQ(g.ColAlignment(3), grid::AlignRightBottom) << "a number";
+    // Data rows sorted on every column; below each c5 group its row, below
+    // each c1 group its row, the grand total last, once.
+    QStringList shown;
+    for (int r = 1; r < g.Rows(); ++r)
+        shown << (g.IsSubtotal(r) ? QStringLiteral("*") : QString()) + g.TextMatrix(r, 1) + "," +
+                     g.TextMatrix(r, 2) + "," + g.TextMatrix(r, 3);
+    // A subtotal row names its group in the group's column only.
+    EXPECT_EQ(shown, (QStringList{",,",          // the blank row sorts first, a group of its own
+                                  "*,Total ,0",  // its c5 group
+                                  "*Total ,,0",  // its c1 group
+                                  "a,x,1", "a,x,4", "*,Total x,5", "a,z,2", "*,Total z,2", "*Total a,,7",
+                                  "b,y,10", "b,y,20", "*,Total y,30", "*Total b,,30", "*Grand Total,,37"}))
+        << shown.join(" / ").toStdString();
+    int grand = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (!g.IsSubtotal(r))
+            continue;
+        const bool isGrand = g.TextMatrix(r, 1) == QLatin1String("Grand Total");
+        grand += isGrand;
+        EXPECT_EQ(g.CellForeColor(r, 3), isGrand ? QColor(255, 0, 0) : QColor(0, 0, 255)) << r;
+        EXPECT_TRUE(g.CellFont(r, 3).bold()) << r;
+    }
+    EXPECT_EQ(grand, 1) << "2n grand-total calls make one row";
+    EXPECT_EQ(g.MergeCells(), grid::MergeNever);
+}
+
+TEST_F(ColumnChoices, ALongCaptionTakesThePreviousKindAndNothingTickedKeepsTheLastTotals) {
+    rowsOf({{"a", "5", "", "1", "", "7"}, {"a", "6", "", "", "", "8"}});
+    open("group_flex");
+    choose(1);
+    tick(2, kCount);
+    tick(4, kSum);
+    tick(6, QStringLiteral("a calculation caption longer than twenty"));
+    grid::FlexGrid& g = analyse();
+    ASSERT_EQ(g.Cols(), 5);
+    int grand = -1;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 1) == QLatin1String("Grand Total"))
+            grand = r;
+    ASSERT_GT(grand, 0);
+    EXPECT_EQ(g.TextMatrix(grand, 2), QStringLiteral("2")) << "count";
+    EXPECT_EQ(g.TextMatrix(grand, 3), QStringLiteral("1")) << "sum";
+    EXPECT_EQ(g.TextMatrix(grand, 4), QStringLiteral("15")) << "the kind before it: sum";
+
+    // Nothing ticked: no totals, column 0 gone, the records kept.
+    open("group_flex");
+    EXPECT_EQ(chosen(), QStringList{"c1=1"}) << "remembered";
+    for (int r = 1; r < chooser->flex_numeric_fields->Rows(); ++r)
+        chooser->flex_numeric_fields->setTextMatrix(r, 2, QStringLiteral("0"));
+    grid::FlexGrid& plain = analyse();
+    EXPECT_EQ(screen->t_idx_sum_cols, 0);
+    EXPECT_EQ(plain.Cols(), 2) << "n + 1";
+    EXPECT_EQ(plain.ColWidth(0), 0);
+    for (int r = 1; r < plain.Rows(); ++r)
+        EXPECT_FALSE(plain.IsSubtotal(r)) << r;
+    ASSERT_EQ(screen->choices.arr_sum_cols.size(), 3);
+    EXPECT_EQ(screen->choices.arr_sum_cols[2].num_col, vb::Fixed(u"6", 10));
+    EXPECT_EQ(screen->choices.arr_sum_cols[2].teur_total, QStringLiteral("a calculation captio"));
+}
+
+} // namespace
+} // namespace veltra
