@@ -326,6 +326,11 @@ QString FlexGrid::TextMatrix(int row, int col) const {
     return model_->storage().text(row, col);
 }
 
+std::span<const QString> FlexGrid::rowTexts(int row) const {
+    checkRow(row);
+    return model_->storage().rowTexts(row);
+}
+
 const QString& FlexGrid::cellText(int row, int col) const {
     checkCell(row, col);
     return model_->storage().text(row, col);

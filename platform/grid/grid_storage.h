@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <span>
 #include <new>
 #include <utility>
 #include <vector>
@@ -89,6 +90,11 @@ public:
     const QString& text(int row, int col) const {
         const Row& r = rows_[size_t(row)];
         return col < r.cells.made ? r.cells.texts[size_t(col)] : kEmptyText;
+    }
+    // The row's made texts (the columns after them are empty).
+    std::span<const QString> rowTexts(int row) const {
+        const RowCells& cells = rows_[size_t(row)].cells;
+        return {cells.texts, size_t(cells.made)};
     }
     // A fill's case alone: a text that is not empty, written just after the
     // texts the row has made. Inline and free of calls, so a fill's cell
