@@ -32,10 +32,12 @@ void buildGeneralDictionary(const catalogue_text& read, CatalogueTree& tree, Dic
     QStringView groupColumn, tableColumn, typeColumn;
     QString group, table, typeCode;
     bool first = true;
+    // A line is a field; its group and table add a few more.
+    tree.reserve(read.lines.size() + read.lines.size() / 8);
     for (const QStringView line : read.lines) {
         const general_dic_columns c = readGeneralDicColumns(line);
         if (first || !sameCatalogueField(c.group_title, groupColumn)) {
-            group = vb::StrReverse(c.group_title.trimmed());
+            group = vb::StrReverse(catalogueFieldOf(c.group_title));
             tree.build(folder, top, group, group);
             groupColumn = c.group_title;
             // A new group starts its first table again, even one of the
@@ -44,21 +46,21 @@ void buildGeneralDictionary(const catalogue_text& read, CatalogueTree& tree, Dic
             table.clear();
         }
         if (!sameCatalogueField(c.table_name, tableColumn)) {
-            table = c.table_name.trimmed().toString();
-            const QString title = vb::StrReverse(c.table_title.trimmed());
+            table = catalogueFieldOf(c.table_name).toString();
+            const QString title = vb::StrReverse(catalogueFieldOf(c.table_title));
             tree.build(folder, group, table, title);
             tree.build(leaf, table, table, title);
             tableColumn = c.table_name;
         }
         if (first || !sameCatalogueField(c.type_code, typeColumn)) {
-            typeCode = catalogueTypeCode(c.type_code.trimmed());
+            typeCode = catalogueTypeCode(catalogueFieldOf(c.type_code));
             typeColumn = c.type_code;
         }
-        const QStringView field = c.field_name.trimmed();
+        const QStringView field = catalogueFieldOf(c.field_name);
         QString key;
         key.reserve(table.size() + field.size() + 2);
         key.append(table).append(QLatin1Char('.')).append(field).append(QLatin1Char(','));
-        tree.build(leaf, table, key, vb::StrReverse(c.field_title.trimmed()), typeCode);
+        tree.build(leaf, table, key, vb::StrReverse(catalogueFieldOf(c.field_title)), typeCode);
         names.add(table, field.toString());
         first = false;
     }

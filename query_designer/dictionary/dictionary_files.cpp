@@ -64,7 +64,17 @@ static QStringView qryColumns(QStringView line, int first, int length) {
 // A field's columns, trimmed, without a text of their own: a dictionary
 // line makes one text per field it keeps, not one per step.
 static QStringView qryTrimmedColumns(QStringView line, int first, int length) {
-    return qryColumns(line, first, length).trimmed();
+    return catalogueFieldOf(qryColumns(line, first, length));
+}
+
+QStringView catalogueFieldOf(QStringView column) {
+    // Columns are padded with blanks: those go first, and the general trim
+    // is left for a field with other white space at an end.
+    while (!column.isEmpty() && column.back() == QLatin1Char(' '))
+        column.chop(1);
+    if (column.isEmpty() || (!column.front().isSpace() && !column.back().isSpace()))
+        return column;
+    return column.trimmed();
 }
 
 QString catalogueTypeCode(QStringView trimmed) {
@@ -80,7 +90,7 @@ general_dic_columns readGeneralDicColumns(QStringView line) {
 bool sameCatalogueField(QStringView column, QStringView other) {
     // Lines of one table or group write its columns alike: the trimming is
     // seldom needed.
-    return column == other || column.trimmed() == other.trimmed();
+    return column == other || catalogueFieldOf(column) == catalogueFieldOf(other);
 }
 
 duv_file_line readDuvFileLine(const QString& line) {

@@ -41,6 +41,8 @@ struct general_dic_columns {
     QStringView type_code;
 };
 general_dic_columns readGeneralDicColumns(QStringView line);
+// A column's field: the column trimmed of white space at both ends.
+QStringView catalogueFieldOf(QStringView column);
 // Whether two such columns hold the same field once trimmed.
 bool sameCatalogueField(QStringView column, QStringView other);
 // A trimmed type code column as the dictionary keeps it: three characters,
