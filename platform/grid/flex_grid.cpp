@@ -596,6 +596,10 @@ void FlexGrid::setForeColorFixed(const QColor& c) {
 void FlexGrid::setBackColorBkg(const QColor& c) {
     backColorBkg_ = c;
     for (GridPane* p : panes_->panes()) {
+        // A pane's palette is its own from the grid's creation; setting the
+        // colour it already has would only walk its children again.
+        if (p->testAttribute(Qt::WA_SetPalette) && p->palette().color(QPalette::Base) == c)
+            continue;
         QPalette pal = p->palette();
         pal.setColor(QPalette::Base, c);
         p->setPalette(pal);

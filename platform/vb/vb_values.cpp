@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -307,8 +308,7 @@ QString Mid(QStringView text, qsizetype start, qsizetype length) {
 
 QString StrReverse(QStringView text) {
     QString r(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        r[text.size() - 1 - i] = text[i];
+    std::reverse_copy(text.begin(), text.end(), r.data());
     return r;
 }
 
