@@ -47,8 +47,11 @@ QString subtotalWord(int function) {
 // A cell's number for the aggregates: thousands separators aside; none
 // for an empty or non-numeric cell.
 std::optional<double> subtotalCellNumber(const QString& text) {
-    // Every data row passes here once per call: a cell with no blanks
-    // around it and no separator is read as it is, with no copy made.
+    // Every data row passes here once per call: a plain number is read
+    // straight, a cell with no blanks around it and no separator as it
+    // is, with no copy made.
+    if (double v; vb::plainDecimal(text, v))
+        return v;
     const QStringView view = QStringView(text).trimmed();
     QString s = view.size() == text.size() ? text : view.toString();
     if (s.contains(QLatin1Char(',')))
@@ -120,9 +123,10 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
         SubtotalGroupRun& g = groups.back();
         g.last = r;
         const QString& text = st.text(r, totalOn);
-        if (!QStringView(text).trimmed().isEmpty())
+        const std::optional<double> v = subtotalCellNumber(text);
+        if (v || !QStringView(text).trimmed().isEmpty())
             ++g.filled;
-        if (const std::optional<double> v = subtotalCellNumber(text)) {
+        if (v) {
             g.max = g.numbers == 0 ? *v : std::max(g.max, *v);
             g.min = g.numbers == 0 ? *v : std::min(g.min, *v);
             g.sum += *v;

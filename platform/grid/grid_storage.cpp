@@ -6,11 +6,6 @@ namespace veltra::grid {
 
 namespace {
 
-const QString& emptyText() {
-    static const QString empty;
-    return empty;
-}
-
 const QVariant& emptyData() {
     static const QVariant empty;
     return empty;
@@ -180,26 +175,19 @@ void GridStorage::removeRow(int at) {
 }
 
 void GridStorage::reorderRows(int first, const std::vector<int>& order) {
-    // In place, cycle by cycle: each row moves once, with no second table of
-    // rows to build.
+    // Gathered into a table of their own, then moved back in one stretch:
+    // the reads of the old places do not wait on one another, as they would
+    // along the cycles of the order, and are asked for a few rows ahead.
     const size_t n = order.size();
-    std::vector<char> placed(n, 0);
-    for (size_t start = 0; start < n; ++start) {
-        if (placed[start])
-            continue;
-        Row held = std::move(rows_[size_t(first) + start]);
-        size_t at = start;
-        for (;;) {
-            placed[at] = 1;
-            const size_t from = size_t(order[at] - first);
-            if (from == start) {
-                rows_[size_t(first) + at] = std::move(held);
-                break;
-            }
-            rows_[size_t(first) + at] = std::move(rows_[size_t(first) + from]);
-            at = from;
-        }
+    std::vector<Row> sorted;
+    sorted.reserve(n);
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + ahead < n)
+            __builtin_prefetch(&rows_[size_t(order[i + ahead])]);
+        sorted.push_back(std::move(rows_[size_t(order[i])]));
     }
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + first);
 }
 
 void GridStorage::moveColumn(int from, int to) {
@@ -231,11 +219,6 @@ void GridStorage::moveColumn(int from, int to) {
     for (int c = from; c != to; c += step)
         columns_[size_t(c)] = columns_[size_t(c + step)];
     columns_[size_t(to)] = movedInfo;
-}
-
-const QString& GridStorage::text(int row, int col) const {
-    const Row& r = rows_[size_t(row)];
-    return col < r.cells.made ? r.cells.texts[size_t(col)] : emptyText();
 }
 
 const CellStyle* GridStorage::style(int row, int col) const {

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <span>
 #include <new>
 #include <utility>
 #include <vector>
@@ -85,7 +86,16 @@ public:
     // shifting by one: texts, formatting and the column's settings travel.
     void moveColumn(int from, int to);
 
-    const QString& text(int row, int col) const;
+    // Inline: a sort reads a whole column's texts through it.
+    const QString& text(int row, int col) const {
+        const Row& r = rows_[size_t(row)];
+        return col < r.cells.made ? r.cells.texts[size_t(col)] : kEmptyText;
+    }
+    // The row's made texts (the columns after them are empty).
+    std::span<const QString> rowTexts(int row) const {
+        const RowCells& cells = rows_[size_t(row)].cells;
+        return {cells.texts, size_t(cells.made)};
+    }
     // A fill's case alone: a text that is not empty, written just after the
     // texts the row has made. Inline and free of calls, so a fill's cell
     // costs no more than the copy of its text; false, with nothing done, for
@@ -195,6 +205,8 @@ private:
     void repool(int length);
     // After rows went: repools when most of the pool's arrays wait unused.
     void compactCells();
+
+    static inline const QString kEmptyText;
 
     std::vector<Row> rows_;
     CellArrayPool cells_;
