@@ -19,6 +19,7 @@ const QVariant& emptyData() {
 } // namespace
 
 void GridStorage::setRows(int count) {
+    ++revision_;
     count = std::max(0, count);
     if (count >= rows()) {
         rows_.resize(size_t(count));
@@ -55,6 +56,7 @@ void GridStorage::makeCellsBefore(RowCells& cells, int col) {
 }
 
 void GridStorage::setTextRest(RowCells& cells, int col, const QString& text) {
+    ++revision_;
     if (col < cells.made) {
         QString kept(text); // the old text is let go as kept goes
         cells.texts[size_t(col)].swap(kept);
@@ -101,6 +103,7 @@ void GridStorage::compactCells() {
 }
 
 void GridStorage::setCols(int count) {
+    ++revision_;
     count = std::max(0, count);
     if (count == cols_)
         return;
@@ -120,10 +123,12 @@ void GridStorage::setCols(int count) {
 }
 
 void GridStorage::insertRow(int at) {
+    ++revision_;
     rows_.insert(rows_.begin() + at, Row());
 }
 
 void GridStorage::insertRows(const std::vector<int>& before) {
+    ++revision_;
     if (before.empty())
         return;
     std::vector<Row> grown;
@@ -141,6 +146,7 @@ void GridStorage::insertRows(const std::vector<int>& before) {
 }
 
 void GridStorage::removeSubtotalRows() {
+    ++revision_;
     size_t kept = 0;
     bool removed = false;
     for (size_t r = 0; r < rows_.size(); ++r) {
@@ -172,6 +178,7 @@ void GridStorage::removeSubtotalRows() {
 }
 
 void GridStorage::removeRow(int at) {
+    ++revision_;
     if (rows_[size_t(at)].node)
         --nodeCount_;
     releaseCells(at, at);
@@ -180,6 +187,7 @@ void GridStorage::removeRow(int at) {
 }
 
 void GridStorage::reorderRows(int first, const std::vector<int>& order) {
+    ++revision_;
     // In place, cycle by cycle: each row moves once, with no second table of
     // rows to build.
     const size_t n = order.size();
@@ -203,6 +211,7 @@ void GridStorage::reorderRows(int first, const std::vector<int>& order) {
 }
 
 void GridStorage::moveColumn(int from, int to) {
+    ++revision_;
     if (from == to)
         return;
     const int step = to > from ? 1 : -1;
@@ -259,6 +268,7 @@ GridStorage::RowExtras& GridStorage::extras(int row) {
 }
 
 CellStyle& GridStorage::editStyle(int row, int col) {
+    ++revision_;
     auto& styles = extras(row).styles;
     auto it = std::lower_bound(styles.begin(), styles.end(), col,
                                [](const StyledCell& s, int c) { return s.col < c; });
@@ -280,6 +290,7 @@ void GridStorage::dropEmptyStyle(int row, int col) {
 }
 
 void GridStorage::clearStyles(int row, int firstCol, int lastCol) {
+    ++revision_;
     Row& r = rows_[size_t(row)];
     if (!r.extras)
         return;
@@ -305,6 +316,7 @@ void GridStorage::setRowData(int row, const QVariant& data) {
 }
 
 void GridStorage::setNode(int row, bool node) {
+    ++revision_;
     Row& r = rows_[size_t(row)];
     if (r.node != node)
         nodeCount_ += node ? 1 : -1;
