@@ -14,6 +14,7 @@ const QVariant& emptyData() {
 } // namespace
 
 void GridStorage::setRows(int count) {
+    ++revision_;
     count = std::max(0, count);
     if (count >= rows()) {
         rows_.resize(size_t(count));
@@ -50,6 +51,7 @@ void GridStorage::makeCellsBefore(RowCells& cells, int col) {
 }
 
 void GridStorage::setTextRest(RowCells& cells, int col, const QString& text) {
+    ++revision_;
     if (col < cells.made) {
         QString kept(text); // the old text is let go as kept goes
         cells.texts[size_t(col)].swap(kept);
@@ -96,6 +98,7 @@ void GridStorage::compactCells() {
 }
 
 void GridStorage::setCols(int count) {
+    ++revision_;
     count = std::max(0, count);
     if (count == cols_)
         return;
@@ -115,10 +118,12 @@ void GridStorage::setCols(int count) {
 }
 
 void GridStorage::insertRow(int at) {
+    ++revision_;
     rows_.insert(rows_.begin() + at, Row());
 }
 
 void GridStorage::insertRows(const std::vector<int>& before) {
+    ++revision_;
     if (before.empty())
         return;
     std::vector<Row> grown;
@@ -136,6 +141,7 @@ void GridStorage::insertRows(const std::vector<int>& before) {
 }
 
 void GridStorage::removeSubtotalRows() {
+    ++revision_;
     size_t kept = 0;
     bool removed = false;
     for (size_t r = 0; r < rows_.size(); ++r) {
@@ -167,6 +173,7 @@ void GridStorage::removeSubtotalRows() {
 }
 
 void GridStorage::removeRow(int at) {
+    ++revision_;
     if (rows_[size_t(at)].node)
         --nodeCount_;
     releaseCells(at, at);
@@ -175,6 +182,7 @@ void GridStorage::removeRow(int at) {
 }
 
 void GridStorage::reorderRows(int first, const std::vector<int>& order) {
+    ++revision_;
     // Gathered into a table of their own, then moved back in one stretch:
     // the reads of the old places do not wait on one another, as they would
     // along the cycles of the order, and are asked for a few rows ahead.
@@ -191,6 +199,7 @@ void GridStorage::reorderRows(int first, const std::vector<int>& order) {
 }
 
 void GridStorage::moveColumn(int from, int to) {
+    ++revision_;
     if (from == to)
         return;
     const int step = to > from ? 1 : -1;
@@ -242,6 +251,7 @@ GridStorage::RowExtras& GridStorage::extras(int row) {
 }
 
 CellStyle& GridStorage::editStyle(int row, int col) {
+    ++revision_;
     auto& styles = extras(row).styles;
     auto it = std::lower_bound(styles.begin(), styles.end(), col,
                                [](const StyledCell& s, int c) { return s.col < c; });
@@ -263,6 +273,7 @@ void GridStorage::dropEmptyStyle(int row, int col) {
 }
 
 void GridStorage::clearStyles(int row, int firstCol, int lastCol) {
+    ++revision_;
     Row& r = rows_[size_t(row)];
     if (!r.extras)
         return;
@@ -288,6 +299,7 @@ void GridStorage::setRowData(int row, const QVariant& data) {
 }
 
 void GridStorage::setNode(int row, bool node) {
+    ++revision_;
     Row& r = rows_[size_t(row)];
     if (r.node != node)
         nodeCount_ += node ? 1 : -1;
