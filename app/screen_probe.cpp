@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -181,6 +182,12 @@ void writeProbe(const QString& folder) {
             if (grid.ColHidden(c))
                 out << ' ' << c;
         out << '\n';
+        // The columns the user locked.
+        out << "grid_locked";
+        for (int c = 1; c < grid.Cols(); ++c)
+            if (screen->arr_sade.contains(c - 1) && screen->arr_sade[c - 1].sw_locked_col == QStringLiteral("כ"))
+                out << ' ' << c;
+        out << '\n';
         for (int c = 0; c < grid.Cols(); ++c)
             if (!grid.ColHidden(c)) {
                 writeCell(out, grid, 0, c);
@@ -208,6 +215,13 @@ void writeProbe(const QString& folder) {
             if (button->isVisible())
                 out << "modal_button " << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0))))
                     << ' ' << button->text().remove(QLatin1Char('&')) << '\n';
+        // Its labels by name, where they are and what they say, for a check
+        // to read them and click the ones that act.
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+            if (label->isVisible() && !label->objectName().isEmpty())
+                out << "modal_label " << label->objectName() << ' '
+                    << rectText(label->rect().translated(label->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
     }
     writeMenuItems(out);
     writePreview(out);

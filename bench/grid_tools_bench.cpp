@@ -6,7 +6,9 @@
 // - flex_search_str finding nothing in 100,000 × 20 cells must stay within
 //   2× of a loop of QString::contains over the same texts.
 // The rows are put back in their first order outside the timing before each
-// sort, for the grid and the baseline alike.
+// sort, for the grid and the baseline alike. The screen holds the host's
+// display codes beside the grid, as one the host filled does, and the sort
+// moves them too.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/grid_tools_bench
 
 #include "fresh_client.h"
@@ -25,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -70,6 +71,15 @@ public:
             for (int f = 1; f <= kFields; ++f)
                 texts_.push_back(cellOf(r, f));
         screen_->flex->setRows(records + 1);
+        // The host's display codes of every cell, kept beside the grid as a
+        // screen the host filled has them (a text of their own each): the
+        // sort moves them with their rows. Their order is not put back
+        // between sorts; what they hold does not change what moving them costs.
+        grid::FieldRowTable& codes = screen_->rows.arr_records;
+        codes.reset(kFields + 1, records);
+        for (int r = 0; r < records; ++r)
+            for (int f = 0; f <= kFields; ++f)
+                codes.setValue(f, r, QString(kDisplayCodeWidth, QLatin1Char(' ')));
         refill();
         QApplication::processEvents();
     }
@@ -104,12 +114,15 @@ private:
     std::vector<QString> texts_;
 };
 
+// The last screen is left when the program ends: the application that its
+// windows need is gone by the time function statics are destroyed.
 ScreenOfRecords& screenOf(int records) {
-    static std::unique_ptr<ScreenOfRecords> kept;
+    static ScreenOfRecords* kept = nullptr;
     static int keptRecords = 0;
     if (!kept || keptRecords != records) {
-        kept.reset();
-        kept = std::make_unique<ScreenOfRecords>(records);
+        delete kept;
+        kept = nullptr;
+        kept = new ScreenOfRecords(records);
         keptRecords = records;
     }
     return *kept;

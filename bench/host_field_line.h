@@ -3,7 +3,10 @@
 // benchmarks that build an input screen: a ten-character field of the type.
 
 #include <QString>
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace veltra::bench {
 
@@ -21,13 +24,20 @@ inline QString hostFieldLine(const QString& type) {
     return line;
 }
 
-// Runs the program's benchmarks inside an application object.
+// Runs the program's benchmarks inside an application object, on the
+// offscreen platform unless another is set. `done` runs before the
+// application goes: what the benchmarks kept of widgets must go while it is
+// there.
 template <class App>
-int runBenchmarksIn(int argc, char** argv) {
+int runBenchmarksIn(int argc, char** argv, const std::function<void()>& done = {}) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (done)
+        done();
     return 0;
 }
 

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <memory>
+#include <span>
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -112,6 +113,31 @@ void BM_QFileSameBytes(benchmark::State& state) {
     }
 }
 
+// What is least for any export of these cells, not a baseline of the
+// limits: each exported cell read from the grid and its characters narrowed
+// to bytes one for one (no quotes, no rules, no code page), the bytes
+// written with QFile.
+void BM_CellsNarrowedOnly(benchmark::State& state) {
+    ExportScreen& s = exportScreen();
+    const veltra::grid::FlexGrid& g = *s.screen->flex;
+    const QString name = s.folder + QStringLiteral("narrowed.csv");
+    for (auto _ : state) {
+        QByteArray bytes(4 * 1024 * 1024, Qt::Uninitialized);
+        char* to = bytes.data();
+        for (int r = 0; r < g.Rows(); ++r) {
+            const std::span<const QString> texts = g.rowTexts(r);
+            for (int c = 1; c <= kFields && size_t(c) < texts.size(); ++c)
+                for (QChar ch : texts[size_t(c)])
+                    *to++ = char(ch.unicode());
+        }
+        bytes.truncate(to - bytes.constData());
+        QFile out(name);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        benchmark::DoNotOptimize(out.write(bytes));
+        out.close();
+    }
+}
+
 void BM_Workbook(benchmark::State& state) {
     ExportScreen& s = exportScreen();
     QString name = s.csv();
@@ -182,6 +208,7 @@ void BM_PivotWorkbook(benchmark::State& state) {
 
 BENCHMARK(BM_CommaSeparatedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QFileSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellsNarrowedOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Workbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibxlsxwriterSameCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PivotWorkbook)->Unit(benchmark::kMillisecond);

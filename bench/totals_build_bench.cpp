@@ -5,7 +5,7 @@
 // (through Qt SQL) grouping the same rows by both keys and by the first,
 // each with its ORDER BY, it must stay within 3×, and grow no more than
 // 12× from 10,000 rows to 100,000.
-// Run headless: QT_QPA_PLATFORM=offscreen build/bin/totals_build_bench
+// Runs headless (offscreen) unless QT_QPA_PLATFORM names another platform.
 
 #include "fresh_client.h"
 #include "host_field_line.h"
@@ -126,12 +126,24 @@ private:
     kelet* screen_ = nullptr;
 };
 
-QueryWindowOfRows& queryWindowOf(int records) {
+// The query window of the last size asked for, kept between benchmarks.
+// Its widgets go before the application does (a static left to the
+// program's exit would delete them after it).
+std::unique_ptr<QueryWindowOfRows>& keptQueryWindow() {
     static std::unique_ptr<QueryWindowOfRows> kept;
+    return kept;
+}
+
+void releaseQueryWindow() {
+    delete frm_total_sh::loaded();
+    keptQueryWindow().reset();
+}
+
+QueryWindowOfRows& queryWindowOf(int records) {
     static int keptRecords = 0;
+    std::unique_ptr<QueryWindowOfRows>& kept = keptQueryWindow();
     if (!kept || keptRecords != records) {
-        delete frm_total_sh::loaded();
-        kept.reset();
+        releaseQueryWindow();
         kept = std::make_unique<QueryWindowOfRows>(records);
         keptRecords = records;
     }
@@ -197,4 +209,4 @@ BENCHMARK(BM_SqliteGroupBy)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 
 } // namespace
 
-int main(int argc, char** argv) { return veltra::bench::runBenchmarksIn<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return veltra::bench::runBenchmarksIn<QApplication>(argc, argv, releaseQueryWindow); }

@@ -8,6 +8,9 @@
 #include <QVariant>
 
 namespace veltra {
+namespace office {
+class CommaSeparatedWriter;
+}
 
 // A text kept as a formula text when it begins with "-", "0" or "+"; a date
 // as its serial day number (when the flag is set or the station's
@@ -17,5 +20,8 @@ SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag)
 // The value under the rule, as text; `scratch` holds it when it is not the
 // value itself.
 QStringView spreadsheet_value(QStringView w_value, SpreadsheetValueRule rule, QString& scratch);
+// The same value written to the export file, quoted, without a text made
+// for it.
+void write_spreadsheet_value(office::CommaSeparatedWriter& out, QStringView w_value, SpreadsheetValueRule rule);
 
 } // namespace veltra

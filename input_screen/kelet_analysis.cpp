@@ -153,7 +153,7 @@ void kelet::set_original_data(const QVariant& w_n, const QVariant& w_s) {
         const int rows = std::min(flex->Rows(), group.Rows());
         for (int r = 0; r < rows; ++r)
             for (size_t t = 0; t < sources.size(); ++t)
-                group.setTextMatrix(r, int(t) + 1, flex->TextMatrix(r, sources[t]));
+                group.setTextMatrix(r, int(t) + 1, flex->cellText(r, sources[t]));
         if (s <= 0 || group.Rows() == 0)
             return;
         for (int k = 0; k < choices.arr_sum_cols.size(); ++k) {

@@ -14,13 +14,14 @@
 #include "spreadsheet_value_rule.h"
 #include "mdl_system_services.h"
 
-#include "codepage/codepage.h"
 #include "folders/folders.h"
 #include "grid/flex_grid.h"
-#include "office/spreadsheet_sheet.h"
+#include "office/comma_separated_writer.h"
 #include "vb/vb_values.h"
 
 #include <QFile>
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace veltra {
@@ -46,25 +47,8 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
             const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
             exported.push_back({c, rtl && isHebrewTextFieldType(type), spreadsheet_value_rule(type, IsPivotTable)});
         }
-        QString text;
-        QString scratch;
-        const int last_row = count_records();
-        for (int r = 0; r <= last_row && r < flex->Rows(); ++r) {
-            for (const ExportedField& f : exported) {
-                const QString cell = flex->TextMatrix(r, f.col);
-                if (f.display_order) {
-                    QString t = FixTeur_kelet(cell, true);
-                    t = FixTeur_kelet(t, false);
-                    office::appendQuotedCommaValue(text, spreadsheet_value(t, f.rule, scratch));
-                } else {
-                    office::appendQuotedCommaValue(text, spreadsheet_value(cell, f.rule, scratch));
-                }
-                text += QLatin1Char(',');
-            }
-            text += QLatin1String("\"\"\r\n");
-        }
         QFile file(folders::toNativePath(file_name));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
             // Another program holds the file (or it may not be written):
             // the user closes it or saves under another name.
             FoundationState& f = foundationState();
@@ -75,7 +59,36 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
             MsgBox(f.g_hodaa_text, f.sw_rtl ? 1572880 : 16);
             return;
         }
-        if (file.write(codepage::encode(text)) < 0 || !file.flush())
+        // Each value goes straight from the grid's cell into the file's
+        // bytes: no copy of the cell, no text of the value or of the file.
+        office::CommaSeparatedWriter out(file);
+        const QString empty;
+        const int rows = std::min(count_records() + 1, flex->Rows());
+        std::span<const QString> next = rows > 0 ? flex->rowTexts(0) : std::span<const QString>();
+        for (int r = 0; r < rows; ++r) {
+            const std::span<const QString> texts = next;
+            // The next row's texts are asked of memory while this row is
+            // written: each is a block of its own, and waiting for them one
+            // by one is most of an export's time.
+            if (r + 1 < rows) {
+                next = flex->rowTexts(r + 1);
+                for (const ExportedField& f : exported)
+                    if (size_t(f.col) < next.size())
+                        __builtin_prefetch(next[size_t(f.col)].constData());
+            }
+            for (const ExportedField& f : exported) {
+                const QString& cell = size_t(f.col) < texts.size() ? texts[size_t(f.col)] : empty;
+                if (f.display_order) {
+                    const QString t = FixTeur_kelet(cell, true);
+                    write_spreadsheet_value(out, FixTeur_kelet(t, false), f.rule);
+                } else {
+                    write_spreadsheet_value(out, cell, f.rule);
+                }
+                out.plain(",");
+            }
+            out.plain("\"\"\r\n");
+        }
+        if (!out.finish())
             throw vb::VbError(57, QStringLiteral("Device I/O error"));
         written = true;
     });

@@ -55,7 +55,7 @@ void kelet::flex_search_str(const QVariant& w_direct, const QVariant& target_nam
             // (the row's own number in column 0 would match).
             for (int i = row; i <= lastRow && hitRow < 0; ++i)
                 for (int j = i == row ? col : 1; j <= fields; ++j)
-                    if (flex->TextMatrix(i, j).contains(target, cs)) {
+                    if (flex->cellText(i, j).contains(target, cs)) {
                         hitRow = i;
                         hitCol = j;
                         break;
@@ -75,10 +75,9 @@ void kelet::flex_search_str(const QVariant& w_direct, const QVariant& target_nam
                 reversed[size_t(j)] = arr_sade.contains(j - 1) && searchedReversed(vb::Trim(arr_sade[j - 1].type));
             for (int i = row; i >= 1 && hitRow < 0; --i) {
                 for (int j = i == row ? col : fields; j >= 1; --j) {
-                    QString text = flex->TextMatrix(i, j);
-                    if (reversed[size_t(j)])
-                        text = vb::StrReverse(FixTeur_kelet(text, true));
-                    if (text.contains(target, cs)) {
+                    const QString& cell = flex->cellText(i, j);
+                    if (reversed[size_t(j)] ? vb::StrReverse(FixTeur_kelet(cell, true)).contains(target, cs)
+                                            : cell.contains(target, cs)) {
                         hitRow = i;
                         hitCol = j;
                         break;

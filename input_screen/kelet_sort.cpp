@@ -60,13 +60,10 @@ void kelet::sort_selected_rows(int setting) {
         return;
     if (codes.rows() < last)
         codes.resizeRows(last);
-    std::vector<QString> moved(order.size() * size_t(codes.fields()));
+    std::vector<int> from(order.size());
     for (size_t i = 0; i < order.size(); ++i)
-        for (int f = 0; f < codes.fields(); ++f)
-            moved[i * size_t(codes.fields()) + size_t(f)] = codes.value(f, order[i] - 1);
-    for (size_t i = 0; i < order.size(); ++i)
-        for (int f = 0; f < codes.fields(); ++f)
-            codes.setValue(f, first + int(i) - 1, moved[i * size_t(codes.fields()) + size_t(f)]);
+        from[i] = order[i] - 1;
+    codes.reorderRows(first - 1, from);
 }
 
 void kelet::sort_asc_desc(const QString& kind_sort) {

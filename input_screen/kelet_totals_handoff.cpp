@@ -69,16 +69,27 @@ void kelet::get_flex_property(grid::FlexGrid*& grid) { grid = flex; }
 void kelet::copy_data_from_flex1_to_flex2(grid::FlexGrid& a, grid::FlexGrid& b, int16_t m) {
     reported("copy_data_from_flex1_to_flex2", [&] {
         const int rows = a.Rows();
-        for (int c = 0; c <= m; ++c) {
-            if (c >= a.Cols() || c >= b.Cols() || rows > b.Rows())
-                throw vb::VbError(vb::SubscriptOutOfRange);
+        // The columns up to the first one that is not there take their
+        // widths, then their texts row by row: a sorted grid's rows lie
+        // scattered in memory, and each is reached once rather than once a
+        // column.
+        int copied = 0;
+        bool missing = false;
+        for (int c = 0; c <= m && !missing; ++c) {
+            missing = c >= a.Cols() || c >= b.Cols() || rows > b.Rows();
+            if (missing)
+                break;
             const int width = a.ColWidth(c);
             if (width == 0)
                 b.setColHidden(c, true);
             b.setColWidth(c, width);
-            for (int r = 0; r < rows; ++r)
-                b.setTextMatrix(r, c, a.TextMatrix(r, c));
+            copied = c + 1;
         }
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < copied; ++c)
+                b.setTextMatrix(r, c, a.cellText(r, c));
+        if (missing)
+            throw vb::VbError(vb::SubscriptOutOfRange);
     });
 }
 

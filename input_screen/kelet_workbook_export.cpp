@@ -21,6 +21,8 @@
 #include <QFile>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace veltra {
 namespace {
@@ -39,32 +41,37 @@ office::CellStyle workbookCaptionStyle() {
 
 // The length of the number's General text (eleven significant digits, as
 // printf's %.11g), counted on the stack rather than by making the text for
-// every number of the sheet. Only a number of at most eleven significant
-// digits is counted so: rounding to eleven can break a tie otherwise than
-// the General text does, which is then made.
+// every number of the sheet. A number whose shortest exact form has at most
+// eleven significant digits shows those digits (its General text is that
+// form laid out), so its length follows from their count and the exponent;
+// any other number (and a subnormal one, whose shortest form is shorter than
+// its General text) has its text made.
 qsizetype workbookGeneralLength(double number) {
     if (number == 0)
         return 1; // "0", whatever its sign
     char shortest[40];
-    const auto s = std::to_chars(shortest, shortest + sizeof shortest, number);
-    if (s.ec == std::errc()) {
-        int digits = 0, zeros = 0;
-        bool leading = true;
-        for (const char* p = shortest; p < s.ptr && *p != 'e'; ++p) {
-            if (*p < '0' || *p > '9' || (leading && *p == '0'))
-                continue;
-            leading = false;
-            if (*p == '0') {
-                ++zeros;
-            } else {
-                digits += zeros + 1;
-                zeros = 0;
+    const auto s = std::to_chars(shortest, shortest + sizeof shortest, number, std::chars_format::scientific);
+    if (s.ec == std::errc() && std::abs(number) >= std::numeric_limits<double>::min()) {
+        const char* p = shortest;
+        const int negative = *p == '-' ? 1 : 0;
+        p += negative;
+        int digits = 0;
+        for (; p < s.ptr && *p != 'e'; ++p)
+            if (*p != '.')
+                ++digits;
+        int exponent = 0;
+        if (p < s.ptr)
+            std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), s.ptr, exponent);
+        if (digits <= 11) {
+            if (exponent >= 11 || exponent < -4) {
+                // d.ddde+XX: the exponent has two digits at least.
+                const int e = std::abs(exponent);
+                return negative + digits + (digits > 1 ? 1 : 0) + 2 + (e >= 100 ? 3 : 2);
             }
+            if (exponent >= 0)
+                return negative + exponent + 1 + (digits > exponent + 1 ? 1 + digits - (exponent + 1) : 0);
+            return negative + 2 + (-exponent - 1) + digits; // 0.000ddd
         }
-        char general[40];
-        const auto g = std::to_chars(general, general + sizeof general, number, std::chars_format::general, 11);
-        if (digits <= 11 && g.ec == std::errc())
-            return qsizetype(g.ptr - general);
     }
     return office::generalText(number).size();
 }

@@ -1,6 +1,12 @@
 #include "frm_formula_editor.h"
 
 #include "VORIREV.h"
+#include "frm_find.h"
+#include "mdl_help.h"
+#include "mdl_nihul_windows.h"
+#include "mdl_system.h"
+#include "window_registry_state.h"
+#include "office/desktop_opener.h"
 #include "command_registry.h"
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -133,25 +139,195 @@ void frm_formula_editor::Form_Load() {
 }
 
 void frm_formula_editor::FormulaEditor1_ObjectEvent(const QString& name, QVariantList& params) {
-    Q_UNUSED(params);
     guarded(QStringLiteral("FormulaEditor1_ObjectEvent"), [&] {
+        // The control's events by name, their arguments by position.
+        const auto text = [&](int i) { return params.value(i).toString(); };
+        const auto number = [&](int i) { return params.value(i).toInt(); };
         if (name == QLatin1String("DelHodaa"))
-            guarded(QStringLiteral("FormulaEditor1_DelHodaa"), [] { del_hodaa(); });
+            handler(QStringLiteral("FormulaEditor1_DelHodaa"), [] { del_hodaa(); });
+        else if (name == QLatin1String("CloseCopySheilta"))
+            del_hodaa();
         else if (name == QLatin1String("CloseEditor"))
             FormulaEditor1_CloseEditor();
+        else if (name == QLatin1String("SearchAtEditor"))
+            FormulaEditor1_SearchAtEditor();
+        else if (name == QLatin1String("SaveEditor"))
+            FormulaEditor1_SaveEditor(QStringLiteral("FormulaEditor1_SaveEditor"), QStringLiteral("ADD"));
+        else if (name == QLatin1String("SaveCheckEditor"))
+            FormulaEditor1_SaveEditor(QStringLiteral("FormulaEditor1_SaveCheckEditor"), QStringLiteral("ADD_CHECK"));
+        else if (name == QLatin1String("AfterNumSheiltaCopy"))
+            FormulaEditor1_AfterNumSheiltaCopy(text(0));
+        else if (name == QLatin1String("AfterNumSheilta"))
+            FormulaEditor1_AfterNumSheilta(number(0));
+        else if (name == QLatin1String("AfterNumknisa") || name == QLatin1String("AfterEnterChange"))
+            FormulaEditor1_AfterNumknisa(text(0));
+        else if (name == QLatin1String("IshurHataka"))
+            FormulaEditor1_IshurHataka(text(0), text(1), text(2), text(3), text(4));
+        else if (name == QLatin1String("AfterUser"))
+            handler(QStringLiteral("FormulaEditor1_AfterUser"), [this] {
+                del_hodaa();
+                editor_->Set_Focuse(QStringLiteral("no_sheilta"));
+            });
+        else if (name == QLatin1String("AfterNameSheilta"))
+            FormulaEditor1_AfterNameSheilta(number(0));
+        else if (name == QLatin1String("DelEditor"))
+            FormulaEditor1_DelEditor();
         else if (name == QLatin1String("RunEditor"))
             FormulaEditor1_RunEditor();
+        else if (name == QLatin1String("Help"))
+            handler(QStringLiteral("FormulaEditor1_Help"), [] {
+                desktop::openDocument(GetCurrentPath(QStringLiteral("help_files")) +
+                                      QStringLiteral("h_sheilta_builder.htm"));
+            });
+        else if (name == QLatin1String("AfterSelecetDuv"))
+            handler(QStringLiteral("FormulaEditor1_AfterSelecetDuv"), [] {
+                foundationState().g_hodaa_text =
+                    GetMessage(QStringLiteral("66"), QStringLiteral("יש להזין מספר ושם שאילתה"));
+                tipul_hodaa(QStringLiteral("ל"), foundationState().g_hodaa_text, QStringLiteral("ל"));
+            });
+        else if (name == QLatin1String("UpdHelpIdx"))
+            handler(QStringLiteral("FormulaEditor1_UpdHelpIdx"), [this] { setHelpIdx(); });
+        else if (name == QLatin1String("PopUpHelp"))
+            handler(QStringLiteral("FormulaEditor1_PopUpHelp"), [this] {
+                setHelpIdx();
+                show_help_context();
+            });
+        // EditEditor, MouseMove and any other event: nothing.
     });
+}
+
+void frm_formula_editor::handler(const QString& proc, const std::function<void()>& body) { guarded(proc, body); }
+
+void frm_formula_editor::setHelpIdx() {
+    const qint32 idx = editor_->help_idx();
+    editor_->setProperty("WhatsThisHelpID", idx);
+    editor_->setProperty(kHelpContextIdProperty, idx);
 }
 
 void frm_formula_editor::FormulaEditor1_CloseEditor() { done(QDialog::Accepted); }
 
+void frm_formula_editor::FormulaEditor1_SearchAtEditor() {
+    handler(QStringLiteral("FormulaEditor1_SearchAtEditor"), [] {
+        del_hodaa();
+        frm_find* find = frm_find::loaded();
+        if (!find)
+            find = new frm_find();
+        show_frm_keep_stop_process(find, false, true, nullptr, true);
+    });
+}
+
+void frm_formula_editor::FormulaEditor1_SaveEditor(const QString& proc, const QString& mode) {
+    handler(proc, [&] {
+        del_hodaa();
+        if (check_num_sheilta(editor_->Num_sheilta(), QString()))
+            FormulaEditor_UppAdd(mode);
+    });
+}
+
+void frm_formula_editor::FormulaEditor1_AfterNumSheiltaCopy(const QString& number) {
+    handler(QStringLiteral("FormulaEditor1_AfterNumSheiltaCopy"), [&] {
+        editor_->Set_Focuse(check_num_sheilta(number, QString()) ? QStringLiteral("teur_sheilta_copy")
+                                                                 : QStringLiteral("no_sheilta_copy"));
+    });
+}
+
+void frm_formula_editor::FormulaEditor1_AfterNumSheilta(int place) {
+    handler(QStringLiteral("FormulaEditor1_AfterNumSheilta"), [&] {
+        del_hodaa();
+        if (!check_num_sheilta(editor_->Num_sheilta(), QString()))
+            return;
+        editor_->Set_Focuse(QStringLiteral("name_sheilta"));
+        if (place >= 0)
+            readRequest(editor_->OPE_MenuEnter());
+    });
+}
+
+void frm_formula_editor::FormulaEditor1_AfterNumknisa(const QString& entry) {
+    handler(QStringLiteral("FormulaEditor1_AfterNumknisa"), [&] {
+        del_hodaa();
+        send_accept_sheilta(entry, QStringLiteral("3"));
+    });
+}
+
+void frm_formula_editor::FormulaEditor1_IshurHataka(const QString& number, const QString& name, const QString& user,
+                                                    const QString& entry, const QString& target) {
+    handler(QStringLiteral("FormulaEditor1_IshurHataka"), [&] {
+        del_hodaa();
+        if (!check_num_sheilta(target, QString()))
+            return;
+        editor_->new_sheilta();
+        QString empty;
+        editor_->setText(empty);
+        editor_->close_hataka_win();
+        editor_->Set_Focuse(QStringLiteral("txt_sql"));
+        FormulaEditor_Read_OR_COPY_Sql(QStringLiteral("COPY"), number, name, user, entry);
+    });
+}
+
+void frm_formula_editor::FormulaEditor1_AfterNameSheilta(int place) {
+    handler(QStringLiteral("FormulaEditor1_AfterNameSheilta"), [&] {
+        del_hodaa();
+        if (vb::Trim(editor_->Name_sheilta()).isEmpty()) {
+            foundationState().g_hodaa_text = GetMessage(QStringLiteral("33"), QStringLiteral("חובה להזין שם שאילתה"));
+            MsgBox(foundationState().g_hodaa_text, messageStyle());
+            return;
+        }
+        if (place >= 0)
+            readRequest(sessionState().curr_knisa);
+        editor_->Set_Focuse(QStringLiteral("long_name_sheilta"));
+    });
+}
+
+void frm_formula_editor::readRequest(const QString& entry) {
+    FormulaEditor_Read_OR_COPY_Sql(QStringLiteral("READ"), editor_->Num_sheilta(),
+                                   editor_->Name_sheilta() + QStringLiteral("   "), editor_->User_name(), entry);
+}
+
+void frm_formula_editor::FormulaEditor1_DelEditor() {
+    handler(QStringLiteral("FormulaEditor1_DelEditor"), [this] {
+        del_hodaa();
+        frm_tikshoret* session = frm_tikshoret::loaded();
+        if (!session)
+            throw vb::VbError(vb::ObjectNotSet);
+        const QString header = vb::Fixed(editor_->Name_sheilta(), 20) + QString(20, QLatin1Char(' ')) +
+                               vb::Fixed(editor_->Num_sheilta(), 8) + QString(10, QLatin1Char(' '));
+        session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("DELETE"), QString(),
+                           vb::Fixed(editor_->User_name(), 20), header, false);
+    });
+}
+
 void frm_formula_editor::FormulaEditor1_RunEditor() {
-    guarded(QStringLiteral("FormulaEditor1_RunEditor"), [this] {
+    handler(QStringLiteral("FormulaEditor1_RunEditor"), [this] {
         del_hodaa();
         sheilta_retrieve(QStringLiteral("SQL_BUILDER"), editor_->Num_sheilta(), vb::Fixed(editor_->Name_sheilta(), 20),
                          vb::Fixed(editor_->User_name(), 20), QStringLiteral("1"));
     });
+}
+
+void frm_formula_editor::refresh_after_copy() {
+    if (editor_)
+        editor_->refresh_after_copy();
+}
+
+int frm_formula_editor::messageStyle() {
+    return foundationState().sw_rtl ? msgbox::Critical | msgbox::RightToLeft : msgbox::Critical;
+}
+
+bool frm_formula_editor::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        guarded(QStringLiteral("Form_Activate_frm_formula_editor"), [this] {
+            foundationState().app_help_file = designerHelpFile();
+            WindowRegistryState& registry = windowRegistryState();
+            if (registry.sw_win_closed) {
+                registry.sw_win_closed = false;
+                back_from_modal_win();
+                show_frm_keep_stop_process(this, false, true, nullptr, true);
+            }
+        });
+    else if (e->type() == QEvent::WindowDeactivate)
+        guarded(QStringLiteral("Form_Deactivate---frm_FormulaEditor"),
+                [] { foundationState().app_help_file.clear(); });
+    return QDialog::event(e);
 }
 
 bool frm_formula_editor::sw_exist_num_sheilta(const QString&) { return false; }
@@ -176,11 +352,34 @@ bool frm_formula_editor::check_num_sheilta(const QString& number, const QString&
             accepted = within("7", "999999");
         if (!accepted && mode.isEmpty()) {
             foundationState().g_hodaa_text = GetMessage(QStringLiteral("34"), QStringLiteral("מספר שאילתה לא חוקי"));
-            const int style = foundationState().sw_rtl ? msgbox::Critical | msgbox::RightToLeft : msgbox::Critical;
-            MsgBox(foundationState().g_hodaa_text, style);
+            MsgBox(foundationState().g_hodaa_text, messageStyle());
         }
     });
     return accepted;
+}
+
+int frm_formula_editor::FormulaEditor_get_type_sh_by_menu_caption(const QString& text) {
+    int kind = 0;
+    guarded(QStringLiteral("FormulaEditor_get_type_sh_by_menu_caption"), [&] {
+        if (text.endsWith(QChar(0x00AE)))
+            kind = 1;
+        else if (text.endsWith(QChar(0x00A9)))
+            kind = 2;
+    });
+    return kind;
+}
+
+int frm_formula_editor::FormulaEditor_get_type_sh_by_sug_sheilta(const QString& kind_word) {
+    int kind = 0;
+    guarded(QStringLiteral("FormulaEditor_get_type_sh_by_sug_sheilta"), [&] {
+        if (kind_word == QStringLiteral("ציר"))
+            kind = 1;
+        else if (kind_word == QStringLiteral("מחולל דוחות"))
+            kind = 2;
+        else if (kind_word == QLatin1String("Web - RV"))
+            kind = 4;
+    });
+    return kind;
 }
 
 int frm_formula_editor::FormulaEditor_get_type_sh_by_menu_tag(const QString& digit) {

@@ -63,6 +63,7 @@ public:
     std::vector<sade_operation> arr_sade_operation;
 
     // The output options the host gives the window (kept as it sends them).
+    QString sw_main_head;
     QString sw_total_sum;   // "כ": a grand-total row
     QString w_total_sum_fore_color;
     QString w_total_sum_back_color;
@@ -70,8 +71,6 @@ public:
     QString line_space;     // row-height factor
     QString view_or_print;  // "מדפסת": printed at once
     QString w_font_name;    // the query's grid font
-    // The options only the output options window sets.
-    QString sw_main_head;
     QString num_copys;
     QString sw_num_pages;
     QString sw_show_grid_lines;

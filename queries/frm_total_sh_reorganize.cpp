@@ -103,7 +103,8 @@ void frm_total_sh::reorganize_sh() {
             QString remembered;
             pendingSeparators_.clear();
             auto visit = [&](int r) {
-                const QString t = g.TextMatrix(r, col);
+                // Read in place: the cell changes only after the last use.
+                const QString& t = g.cellText(r, col);
                 const QStringView view = QStringView(t).trimmed();
                 const QString w = view.isEmpty() || !g.IsSubtotal(r) ? QString() : get_calc_save_word(t);
                 if (view.isEmpty() || w.isEmpty()) {

@@ -10,9 +10,14 @@ namespace veltra {
 // Asks the host to run a stored query: the calling window, the query's
 // number and name, its owner and the list flag ("1" from the designer and
 // the second query menu, "0" otherwise). The host answers with the query's
-// records.
+// records. A pivot table or report generator without the spreadsheet sends
+// nothing; the request names at most 26 open screens, whole.
 void sheilta_retrieve(const QString& window_name, const QString& number, const QString& name,
                       const QString& owner, const QString& list_flag);
+// Asks the host for a stored definition ("READ" into the designer, "COPY"
+// to another entry): the owner is the data, the entry the header's last part.
+void FormulaEditor_Read_OR_COPY_Sql(const QString& request, const QString& number, const QString& name,
+                                    const QString& owner, const QString& entry);
 
 // Asks the host for a list of stored queries: "0" the main list, "1" the
 // trial list; the host answers with the catalogue records.
@@ -36,17 +41,31 @@ bool is_sheilta(const QString& win_name);
 
 // A query field's caption (50 characters) without the function code that
 // its last two columns may hold ("»" and one of P, C, R, S, A, N); the code
-// goes to marker (left as it was when there is none). Only the forced form
-// (force true), which recognises every code, is given so far: without force
-// the caption comes back as it is.
+// goes to marker (left as it was when there is none). Without force the code
+// is taken only when the function word is the letter's Hebrew word in visual
+// order.
 QString get_clean_teur_sade(const QString& teur, const QString& function_word, bool force, QString& marker);
-
-// A query record of the host (sub-operation, data, object number) while
-// no query designer lists queries.
-void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num);
+// A catalogue name (20 characters) marked a pivot table ("®" in column 20)
+// or a report generator ("©").
+bool is_pivote_tbl_menu(const QString& name);
+bool is_operation_menu(const QString& name);
+// The open designer takes its report font again for one output column.
+void refresh_font_details(int16_t& col);
+// Hides an open, visible designer while the host opens a window, to be
+// shown again when the host brings "SQL_BUILDER" to the front.
+void hide_frm_formula_editor();
+// The statement line with the names of its "?PARM.name?" placeholders
+// reordered, the rest as it stands.
+QString FixTeurParm(const QString& line);
 
 // Rebuilds the main window's last-three-queries menu from the last-run
 // list.
 void get_last_three_run_sh();
+
+// A query record of the host (sub-operation, data, object number): the
+// definition records go to the open designer or, while it is closed, to the
+// totals window.
+void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num);
+
 
 } // namespace veltra

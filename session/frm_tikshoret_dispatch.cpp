@@ -21,6 +21,7 @@
 #include "mdl_enters_file.h"
 #include "mdl_screen_event.h"
 #include "mdl_sheilta.h"
+#include "frm_formula_editor.h"
 #include "frm_total_sh.h"
 #include "mdl_nihul_windows.h"
 #include "mdl_tabs.h"
@@ -226,6 +227,7 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
         case SessionOperation::OpenWin: {
             if (VORIREV* main = VORIREV::loaded())
                 window_update::lock(main);
+            hide_frm_formula_editor();
             tipul_open_win(OBJ, DATA);
             sw_enabled_pre_operation(is_parm_sheilta_win(OBJ) && vb::Val(shellState().g_win_mode) == 2);
             logOk();
@@ -427,6 +429,13 @@ void frm_tikshoret::nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA,
     // open, and opens the designer the user asked for before the trial
     // catalogue was there: its command waited for this end.
     const bool catalogueEnd = DATA == QLatin1String("EOF") && OBJ == QLatin1String("ACCEPT");
+    // A copied definition is complete: the open designer shows it as copied.
+    if (OBJ == QLatin1String("COPY") && vb::Trim(DATA) == QLatin1String("EOF")) {
+        if (frm_formula_editor* designer = frm_formula_editor::loaded())
+            designer->refresh_after_copy();
+        logOk();
+        return;
+    }
     if (!catalogueEnd) {
         tipul_sheilta(OBJ, DATA, int16_t(vb::Val(OBJ_NUM)));
         if (OBJ == QLatin1String("READ_KLALI"))

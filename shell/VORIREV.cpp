@@ -15,6 +15,7 @@
 #include "session_state.h"
 #include "status_panel.h"
 #include "vb/vb_values.h"
+#include "window_focus_return.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,6 +121,7 @@ VORIREV::VORIREV(QWidget* parent) : QMainWindow(parent) {
 
     connectCommands();
     new MenuShortcutPriority(this, commands_);
+    new WindowFocusReturn(this);
     loadedInstance = this;
     MDIForm_Load();
 }

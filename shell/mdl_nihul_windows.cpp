@@ -71,6 +71,10 @@ bool focusPosition(int position) {
 // The report tab window's own handling of this case: the windows shown
 // again one by one, each keeping its enabled state, the report tab window
 // over them and the active window back at its last field.
+// Set on the report tab window while it is hidden together with the
+// windows, to be shown again with them.
+constexpr const char* kHiddenWithTheWindows = "hiddenWithTheWindows";
+
 void showUnderReportTabs(QWidget& print_menu) {
     if (greyBackground())
         set_vorirev_backcolor(1);
@@ -204,10 +208,15 @@ void hide_all_kelet_win(const QString& letter) {
                 if (greyBackground())
                     set_vorirev_backcolor(0);
                 print_menu->hide();
-            } else if (letter == kNo) {
+                print_menu->setProperty(kHiddenWithTheWindows, true);
+            } else if (letter == kNo && print_menu->property(kHiddenWithTheWindows).toBool()) {
+                print_menu->setProperty(kHiddenWithTheWindows, false);
                 showUnderReportTabs(*print_menu);
                 return;
             }
+            // A tab window that was not showing when the windows hid (a
+            // report screen's, loaded and never shown) stays hidden: shown,
+            // it would cover the screens the user goes back to.
         }
         hide_or_show_kelet_loop(letter);
         if (letter == kYes && !IsLoaded(QStringLiteral("frm_print_menu")))

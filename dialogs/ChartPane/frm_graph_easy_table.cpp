@@ -38,9 +38,11 @@ bool tableIsHebrewType(int code) {
     return false;
 }
 
+// What numericValue makes of a text; every work row passes here, so a plain
+// number is read straight rather than put in a variant.
 std::optional<double> tableNumber(const QString& text) {
-    if (!vb::IsNumeric(text))
-        return std::nullopt;
+    if (double v; vb::plainDecimal(text, v))
+        return v;
     return vb::numericValue(QVariant(text));
 }
 
@@ -123,7 +125,7 @@ void frm_graph_easy::graph_set_unique_data_at_cols_easy(int kind) {
             const bool hebrew = !s.IsVeltraPlusExe && tableIsHebrewType(vb::CLng(type));
             const bool pieValues = pie && e == y;
             for (int32_t g = 0; g < rows; ++g) {
-                QString text = vb::Trim(caller.TextMatrix(g, e));
+                QString text = vb::Trim(caller.cellText(g, e));
                 if (hebrew)
                     text = mdl_graph::Opposite(mdl_graph::FixTeur(text));
                 if (a != 1 || !pie)
@@ -156,10 +158,12 @@ void frm_graph_easy::set_pivot_x_data_easy() {
         const QString first = flex_graph->TextMatrix(1, 1);
         series = QStringList{first};
         FillData(1, 0, first);
+        QString lastTrimmed = vb::Trim(first);
         for (int32_t i = 2; i <= last; ++i) {
-            const QString text = flex_graph->TextMatrix(i, 1);
-            if (vb::Trim(text) != vb::Trim(series.last())) {
+            const QString& text = flex_graph->cellText(i, 1);
+            if (vb::Trim(text) != lastTrimmed) {
                 series << text;
+                lastTrimmed = vb::Trim(text);
                 FillData(int32_t(series.size()), 0, text);
             }
         }
@@ -185,29 +189,33 @@ void frm_graph_easy::set_xyy_val_according_to_y_easy() {
         const int32_t last = flex_graph->Rows() - 1;
         if (last < 1)
             throw vb::VbError(381, QStringLiteral("Subscript out of range"));
-        QString p = flex_graph->TextMatrix(1, 0), s = flex_graph->TextMatrix(1, 1);
-        double sum = tableNumber(flex_graph->TextMatrix(1, 2)).value_or(0);
+        // The work grid does not change in this walk: its cells are read
+        // where they are.
+        const QString* p = &flex_graph->cellText(1, 0);
+        const QString* s = &flex_graph->cellText(1, 1);
+        double sum = tableNumber(flex_graph->cellText(1, 2)).value_or(0);
         int32_t r = 1;
         for (int32_t i = 2; i <= last; ++i) {
-            const QString xText = flex_graph->TextMatrix(i, 0), yText = flex_graph->TextMatrix(i, 1);
-            const QString zText = flex_graph->TextMatrix(i, 2);
-            if (yText != s) {
-                set_sum_for_y_easy(s, r, sum);
+            const QString& xText = flex_graph->cellText(i, 0);
+            const QString& yText = flex_graph->cellText(i, 1);
+            const QString& zText = flex_graph->cellText(i, 2);
+            if (yText != *s) {
+                set_sum_for_y_easy(*s, r, sum);
                 set_first_val_to_sum_easy(zText, sum);
-                if (xText != p)
-                    set_y_easy(r, p);
-            } else if (xText != p) {
-                set_sum_for_y_easy(s, r, sum);
+                if (xText != *p)
+                    set_y_easy(r, *p);
+            } else if (xText != *p) {
+                set_sum_for_y_easy(*s, r, sum);
                 set_first_val_to_sum_easy(zText, sum);
-                set_y_easy(r, p);
+                set_y_easy(r, *p);
             } else if (const std::optional<double> z = tableNumber(zText)) {
                 sum += *z;
             }
-            p = xText;
-            s = yText;
+            p = &xText;
+            s = &yText;
         }
-        set_sum_for_y_easy(s, r, sum);
-        set_y_easy(r, p);
+        set_sum_for_y_easy(*s, r, sum);
+        set_y_easy(r, *p);
     });
 }
 

@@ -130,5 +130,54 @@ TEST_F(SpreadsheetExportTest, AFileThatCannotBeWrittenIsToldAndNotOpened) {
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// Values of every kind and their bytes in the file, with TransferToExcel 0
+// (dates as day numbers).
+class ExportedValuesTest : public testing::KeletTestOf<ExportScreen> {
+protected:
+    testing::ExportFolder folder;
+
+    void SetUp() override {
+        KeletTestOf::SetUp();
+        folder.start(folders.program());
+        stationSettings().g_transfer_to_excel = QStringLiteral("0");
+        // 1 a code (text), 2 a date, 3 an amount, 4 a count, 5 a name.
+        FieldDef code, date, amount, count, name;
+        date.type = QStringLiteral("7");
+        date.format = QStringLiteral("dd/mm/yyyy");
+        amount.type = QStringLiteral("5");
+        count.type = QStringLiteral("1");
+        define({code, date, amount, count, name});
+        records(5);
+        const QStringList rows[] = {
+            {QStringLiteral("code"), QStringLiteral("date"), QStringLiteral("amount"), QStringLiteral("count"),
+             QStringLiteral("name")},
+            {QStringLiteral("-12"), QStringLiteral("01/01/2000"), QStringLiteral("-5"), QStringLiteral("+3"),
+             QStringLiteral("שם \"א\"")},
+            {QStringLiteral("+7"), QStringLiteral("31/02/2000"), QStringLiteral("1e5"), QStringLiteral("0"),
+             QStringLiteral("a\u00e9b, and a longer text")},
+            {QString(), QString(), QString(), QString(), QString()},
+            {QStringLiteral("0\"1"), QStringLiteral("29/02/2024"), QStringLiteral("0.50"), QStringLiteral("12"),
+             QStringLiteral("\"")},
+            {QStringLiteral("7"), QStringLiteral("01/01/0100"), QStringLiteral("1"), QStringLiteral("-1"),
+             QStringLiteral("x")},
+        };
+        for (int r = 0; r < 6; ++r)
+            for (int f = 1; f <= 5; ++f)
+                flex().setTextMatrix(r, f, rows[r][f - 1]);
+    }
+};
+
+TEST_F(ExportedValuesTest, EachValueIsWrittenAsTheSpreadsheetShouldReadIt) {
+    main->f_excel_Click();
+    EXPECT_EQ(readFileBytes(folder.exports + QStringLiteral("veltra_data.csv")),
+              QByteArray("\"code\",\"date\",\"amount\",\"count\",\"name\",\"\"\r\n"
+                         "\"=\"\"-12\"\"\",\"36526\",\"-5\",\"+3\",\"\xF9\xED \"\"\xE0\"\"\",\"\"\r\n"
+                         "\"=\"\"+7\"\"\",\"31/02/2000\",\"1e5\",\"0\",\"a?b, and a longer text\",\"\"\r\n"
+                         "\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                         "\"=\"\"0\"\"1\"\"\",\"45351\",\"0.50\",\"12\",\"\"\"\",\"\"\r\n"
+                         "\"7\",\"-657434\",\"1\",\"-1\",\"x\",\"\"\r\n"));
+    EXPECT_EQ(screen->workbooks, QStringList{folder.exports + QStringLiteral("veltra_data.csv")});
+}
+
 } // namespace
 } // namespace veltra

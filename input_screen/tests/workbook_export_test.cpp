@@ -113,6 +113,20 @@ TEST_F(WorkbookExportTest, TheWorkbookReadsAsTheScreenShowsIt) {
     EXPECT_GT(widths.value(QStringLiteral("D")).toDouble(), widths.value(QStringLiteral("A")).toDouble() + 20);
 }
 
+TEST_F(WorkbookExportTest, ANumberIsAsWideAsTheTextTheSpreadsheetShowsForIt) {
+    // Twelve digits show as 1.2345678901e+11, sixteen characters: the price
+    // column is as wide as the code column with a code of sixteen letters.
+    flex().setTextMatrix(1, 6, QStringLiteral("123456789012"));
+    flex().setTextMatrix(2, 1, QStringLiteral("abcdefghijklmnop"));
+    main->f_excel_Click();
+    const QJsonObject sheet = sheetOf(readWorkbook(exports + QStringLiteral("veltra_data.xlsx")), QStringLiteral("Sheet1"));
+    const QJsonObject widths = sheet.value(QStringLiteral("widths")).toObject();
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("E2")).value(QStringLiteral("value")).toDouble(), 123456789012.0);
+    ASSERT_TRUE(widths.contains(QStringLiteral("E")));
+    EXPECT_EQ(widths.value(QStringLiteral("E")).toDouble(), widths.value(QStringLiteral("A")).toDouble());
+    EXPECT_NE(widths.value(QStringLiteral("E")).toDouble(), widths.value(QStringLiteral("D")).toDouble());
+}
+
 TEST_F(WorkbookExportTest, AnEarlierWorkbookKeepsItsNameAndTheNewOneTakesTheNext) {
     const QString earlier = exports + QStringLiteral("veltra_data.xlsx");
     {

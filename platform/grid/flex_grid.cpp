@@ -326,6 +326,16 @@ QString FlexGrid::TextMatrix(int row, int col) const {
     return model_->storage().text(row, col);
 }
 
+std::span<const QString> FlexGrid::rowTexts(int row) const {
+    checkRow(row);
+    return model_->storage().rowTexts(row);
+}
+
+const QString& FlexGrid::cellText(int row, int col) const {
+    checkCell(row, col);
+    return model_->storage().text(row, col);
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
     model_->setText(row, col, text);
@@ -586,6 +596,10 @@ void FlexGrid::setForeColorFixed(const QColor& c) {
 void FlexGrid::setBackColorBkg(const QColor& c) {
     backColorBkg_ = c;
     for (GridPane* p : panes_->panes()) {
+        // A pane's palette is its own from the grid's creation; setting the
+        // colour it already has would only walk its children again.
+        if (p->testAttribute(Qt::WA_SetPalette) && p->palette().color(QPalette::Base) == c)
+            continue;
         QPalette pal = p->palette();
         pal.setColor(QPalette::Base, c);
         p->setPalette(pal);

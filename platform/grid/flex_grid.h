@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QScrollBar;
@@ -103,7 +104,14 @@ public:
 
     // ---- content ----
     QString TextMatrix(int row, int col) const;
+    // The cell's text itself, for loops that only read cells: no copy is
+    // made. It stays valid until that cell or the grid's shape changes.
+    const QString& cellText(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // A row's texts as the grid keeps them, without a copy, for readers of
+    // the whole grid (exports): the columns past the span's end are empty.
+    // Good until the grid changes.
+    std::span<const QString> rowTexts(int row) const;
     // The text of the current cell.
     QString Text() const;
     void setText(const QString& text);

@@ -138,6 +138,7 @@ void FlexGrid::refreshOutline() {
     // Nodes below their rows own the rows above them: the walk goes up.
     const bool upwards = subtotalPosition_ == 0;
     const int rows = st.rows();
+    bool changed = false;
     for (int i = 0; i < rows; ++i) {
         const int r = upwards ? rows - 1 - i : i;
         const bool node = st.isNode(r);
@@ -152,6 +153,10 @@ void FlexGrid::refreshOutline() {
         const bool hidden = !(upwards && r < fixedRows_) && (closed > 0 || (!node && subtotals > 0));
         if (st.outlineHidden(r) != hidden) {
             st.setOutlineHidden(r, hidden);
+            if (!changed && r < model_->firstBehind()) {
+                changed = true;
+                panes_->beginRowStates();
+            }
             panes_->setRowHidden(r, st.rowHidden(r));
         }
         if (node) {
@@ -160,6 +165,8 @@ void FlexGrid::refreshOutline() {
             subtotals += st.outlineState(r) == OutlineSubtotals;
         }
     }
+    if (changed)
+        panes_->endRowStates();
 }
 
 } // namespace veltra::grid

@@ -9,6 +9,8 @@
 #include "vb/vb_format.h"
 #include "vb/vb_values.h"
 
+#include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 
@@ -47,8 +49,11 @@ QString subtotalWord(int function) {
 // A cell's number for the aggregates: thousands separators aside; none
 // for an empty or non-numeric cell.
 std::optional<double> subtotalCellNumber(const QString& text) {
-    // Every data row passes here once per call: a cell with no blanks
-    // around it and no separator is read as it is, with no copy made.
+    // Every data row passes here once per call: a plain number is read
+    // straight, a cell with no blanks around it and no separator as it
+    // is, with no copy made.
+    if (double v; vb::plainDecimal(text, v))
+        return v;
     const QStringView view = QStringView(text).trimmed();
     QString s = view.size() == text.size() ? text : view.toString();
     if (s.contains(QLatin1Char(',')))
@@ -56,6 +61,15 @@ std::optional<double> subtotalCellNumber(const QString& text) {
     if (s.isEmpty() || !vb::IsNumeric(s))
         return std::nullopt;
     return vb::Val(s);
+}
+
+// A result with no format: fifteen significant digits. A whole number
+// below 10^15 reads the same as its integer, which is made far more
+// cheaply than the general shortest-digits form.
+QString subtotalNumberText(double value) {
+    if (std::abs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
 }
 
 struct SubtotalGroupRun {
@@ -78,6 +92,7 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
         while (first < before && st.subtotalGroup(first) == GridStorage::kNoSubtotal)
             ++first;
         model_->removeSubtotalRows();
+        st.subtotalCalls.clear();
         if (st.rows() != before)
             rowsChanged(first, st.rows() - before);
         return;
@@ -87,6 +102,32 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
     if (groupOn < -1 || groupOn >= Cols() || totalOn < 0 || totalOn >= Cols())
         throw vb::VbError(vb::SubscriptOutOfRange);
     finishEdit(true);
+
+    // A call equal to one applied since the rows last changed otherwise, and
+    // not written over since by a call of the same group column, would put
+    // the same values in the same rows: it does nothing. Calls of other
+    // group columns only add or fill their own rows, which change neither
+    // this call's groups nor its rows.
+    if (st.revision() != st.subtotalCallsRevision)
+        st.subtotalCalls.clear();
+    GridStorage::SubtotalCall call{function, groupOn,    totalOn,           format, back,  fore,
+                                   bold,     fixedRows_, fixedCols_, subtotalPosition_, font()};
+    for (auto it = st.subtotalCalls.rbegin(); it != st.subtotalCalls.rend(); ++it)
+        if (it->groupOn == groupOn) {
+            if (*it == call)
+                return;
+            break;
+        }
+    struct Remember {
+        GridStorage& st;
+        GridStorage::SubtotalCall& call;
+        ~Remember() {
+            if (std::uncaught_exceptions() > 0)
+                return; // left part done: the revision it moved clears the record
+            st.subtotalCalls.push_back(std::move(call));
+            st.subtotalCallsRevision = st.revision();
+        }
+    } remember{st, call};
 
     const int rows = st.rows();
     const int firstKeyCol = groupOn < fixedCols_ ? groupOn : fixedCols_;
@@ -120,9 +161,10 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
         SubtotalGroupRun& g = groups.back();
         g.last = r;
         const QString& text = st.text(r, totalOn);
-        if (!QStringView(text).trimmed().isEmpty())
+        const std::optional<double> v = subtotalCellNumber(text);
+        if (v || !QStringView(text).trimmed().isEmpty())
             ++g.filled;
-        if (const std::optional<double> v = subtotalCellNumber(text)) {
+        if (v) {
             g.max = g.numbers == 0 ? *v : std::max(g.max, *v);
             g.min = g.numbers == 0 ? *v : std::min(g.min, *v);
             g.sum += *v;
@@ -174,7 +216,7 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
     const std::optional<vb::NumberPicture> picture =
         format.isEmpty() ? std::nullopt : std::optional<vb::NumberPicture>(vb::NumberPicture(format));
     auto shown = [&](double value) {
-        return picture ? picture->format(value) : QString::number(value, 'g', 15);
+        return picture ? picture->format(value) : subtotalNumberText(value);
     };
     QFont boldFont = font();
     boldFont.setBold(true);

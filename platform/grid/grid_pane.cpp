@@ -56,6 +56,11 @@ void GridPane::applyOffsets() {
     v->setValue(offsetY_);
 }
 
+void GridPane::rowSectionsChanged() {
+    updateGeometries();
+    viewport()->update();
+}
+
 void GridPane::updateGeometries() {
     QTableView::updateGeometries();
     applyOffsets();

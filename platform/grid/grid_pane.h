@@ -23,6 +23,10 @@ public:
     // The pane shows its cells from these pixel offsets (positions of the
     // first shown row and column, hidden sections counting zero).
     void setOffsets(int x, int y);
+    // Rows were hidden, shown or resized with the row header's signals
+    // blocked: the pane takes its new row sections as the signals would
+    // have told it.
+    void rowSectionsChanged();
 
 protected:
     // Paints the cells in the dirty area and their grid lines in one pass,

@@ -46,6 +46,8 @@ GridPanes::GridPanes(QWidget* host, GridModel* model, GridDelegate* delegate)
     connect(model, &QAbstractItemModel::columnsRemoved, this, layoutLater);
 }
 
+bool GridPanes::keepsRowStates(Kind k) const { return scrollsY(k) && (k != Left || leftCols_ > 0); }
+
 bool GridPanes::rtl() const { return host_->layoutDirection() == Qt::RightToLeft; }
 
 void GridPanes::setFrozenArea(int fixedRows, int leftCols) {
@@ -56,8 +58,17 @@ void GridPanes::setFrozenArea(int fixedRows, int leftCols) {
     const auto& st = model_->storage();
     for (int r = 0; r < std::min(st.rows(), std::max(oldRows, fixedRows)); ++r) {
         const bool hidden = r < fixedRows || st.rowHidden(r);
-        panes_[Left]->setRowHidden(r, hidden);
+        if (keepsRowStates(Left))
+            panes_[Left]->setRowHidden(r, hidden);
         panes_[Body]->setRowHidden(r, hidden);
+    }
+    // The left pane starts showing cells: its rows take their states.
+    if (oldCols == 0 && leftCols > 0) {
+        beginRowStates();
+        quietRows(Left);
+        for (int r = 0; r < st.rows(); ++r)
+            panes_[Left]->setRowHidden(r, r < fixedRows || st.rowHidden(r));
+        endRowStates();
     }
     for (int c = 0; c < std::min(st.cols(), std::max(oldCols, leftCols)); ++c) {
         const bool hidden = c < leftCols || st.column(c).hidden;
@@ -111,9 +122,12 @@ void GridPanes::setRowHidden(int row, bool hidden) {
     if (row >= model_->firstBehind())
         return;
     for (int k = Corner; k <= Body; ++k)
-        if (scrollsY(Kind(k)))
+        if (keepsRowStates(Kind(k))) {
+            quietRows(Kind(k));
             panes_[size_t(k)]->setRowHidden(row, hidden || row < fixedRows_);
-    invalidate();
+        }
+    if (rowStatesDepth_ == 0)
+        invalidate();
 }
 
 void GridPanes::rowsChanged(int first, int count) {
@@ -129,7 +143,8 @@ void GridPanes::rowsChanged(int first, int count) {
     auto fix = [&](int from, int to) {
         for (int r = std::max(0, from); r < std::min(st.rows(), to); ++r) {
             const bool hidden = r < fixedRows_ || st.rowHidden(r);
-            panes_[Left]->setRowHidden(r, hidden);
+            if (keepsRowStates(Left))
+                panes_[Left]->setRowHidden(r, hidden);
             panes_[Body]->setRowHidden(r, hidden);
         }
     };
@@ -170,9 +185,43 @@ void GridPanes::catchUp() {
     // put right wherever it moved (its size too once any row had one of its
     // own: until then every section has the default size).
     const int rows = model_->storage().rows();
+    beginRowStates();
     for (int r = first; r < rows; ++r)
         applyRowState(r, rowSizesSet_);
+    endRowStates();
     invalidate();
+}
+
+void GridPanes::beginRowStates() { ++rowStatesDepth_; }
+
+void GridPanes::quietRows(Kind k) {
+    if (rowStatesDepth_ == 0 || rowStatesTouched_[size_t(k)])
+        return;
+    rowStatesTouched_[size_t(k)] = true;
+    GridPane* p = panes_[size_t(k)];
+    rowStatesUndrawn_[size_t(k)] = p->updatesEnabled();
+    if (rowStatesUndrawn_[size_t(k)])
+        p->setUpdatesEnabled(false);
+    rowStatesBlocked_[size_t(k)] = p->verticalHeader()->blockSignals(true);
+}
+
+void GridPanes::endRowStates() {
+    if (--rowStatesDepth_ > 0)
+        return;
+    bool touched = false;
+    for (int k = Corner; k <= Body; ++k) {
+        if (!rowStatesTouched_[size_t(k)])
+            continue;
+        rowStatesTouched_[size_t(k)] = false;
+        touched = true;
+        GridPane* p = panes_[size_t(k)];
+        p->verticalHeader()->blockSignals(rowStatesBlocked_[size_t(k)]);
+        if (rowStatesUndrawn_[size_t(k)])
+            p->setUpdatesEnabled(true);
+        p->rowSectionsChanged();
+    }
+    if (touched)
+        invalidate();
 }
 
 void GridPanes::applyRowState(int row, bool size) {
@@ -181,9 +230,12 @@ void GridPanes::applyRowState(int row, bool size) {
     const bool hidden = row < fixedRows_ || st.rowHidden(row);
     for (int k = Corner; k <= Body; ++k) {
         QHeaderView* header = panes_[size_t(k)]->verticalHeader();
+        const bool hide = keepsRowStates(Kind(k)) && panes_[size_t(k)]->isRowHidden(row) != hidden;
+        if (size || hide)
+            quietRows(Kind(k));
         if (size)
             header->resizeSection(row, twipsHeight >= 0 ? twips::toPixels(twipsHeight) : header->defaultSectionSize());
-        if (scrollsY(Kind(k)))
+        if (hide)
             panes_[size_t(k)]->setRowHidden(row, hidden);
     }
 }

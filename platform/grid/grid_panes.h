@@ -62,6 +62,15 @@ public:
     // from the first row that changed. Every member that reads or sets a
     // row of the views does this first.
     void catchUp();
+    // Brackets many rows' hidden states put right at once (a catch-up, an
+    // outline opened or closed): each section a view hides is a resize with
+    // its signal and, while the view draws, a repaint box worked out from
+    // the section positions, which every resize makes the header count
+    // again from the first row. Between these the panes' row headers are
+    // kept quiet and undrawn, and the panes take their new rows once at the
+    // end. Calls nest; a pane whose rows did not change is left alone.
+    void beginRowStates();
+    void endRowStates();
 
     int topRow() const;
     int leftCol() const;
@@ -106,6 +115,14 @@ signals:
 
 private:
     Kind kindOf(int row, int col) const;
+    // Whether a pane keeps the scrollable rows' hidden states: the left pane
+    // not while it shows no columns (nothing reads its rows then; a grid
+    // without fixed columns would hide every closed row twice). It takes
+    // them all when it starts showing columns.
+    bool keepsRowStates(Kind k) const;
+    // Within beginRowStates, before a pane's row header changes: the pane
+    // stops drawing and its row header's signals are held until the end.
+    void quietRows(Kind k);
     void applyRowState(int row, bool size);
     void layout();
     void rebuildVisible();
@@ -132,6 +149,12 @@ private:
     bool syncing_ = false;
     bool layoutPending_ = false;
     bool rowSizesSet_ = false; // a row section was given a size of its own
+    int rowStatesDepth_ = 0;
+    // Per pane, within beginRowStates: its row header changed (and was
+    // quieted), it drew before, its header's signals were blocked before.
+    std::array<bool, 4> rowStatesTouched_{};
+    std::array<bool, 4> rowStatesUndrawn_{};
+    std::array<bool, 4> rowStatesBlocked_{};
 };
 
 } // namespace veltra::grid

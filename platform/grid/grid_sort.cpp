@@ -3,6 +3,11 @@
 #include "vb/vb_values.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
 
 namespace veltra::grid {
 
@@ -18,27 +23,9 @@ bool isNumberType(int type) {
            type == DataTypeCurrency || type == DataTypeDecimal;
 }
 
-// A text of digits alone, the usual numeric cell, read straight: what
-// IsNumeric and Val make of it (every such number of up to fifteen digits is
-// exact in a double).
-bool sortPlainDigits(const QString& text, double& value) {
-    const qsizetype n = text.size();
-    if (n == 0 || n > 15)
-        return false;
-    const char16_t* c = QStringView(text).utf16();
-    qint64 v = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (c[i] < u'0' || c[i] > u'9')
-            return false;
-        v = v * 10 + (c[i] - u'0');
-    }
-    value = double(v);
-    return true;
-}
-
 // A number as the sort reads it: thousands separators do not count.
 double sortNumberOf(const QString& text) {
-    if (double v; sortPlainDigits(text, v))
+    if (double v; vb::plainDecimal(text, v))
         return v;
     if (!text.contains(QLatin1Char(',')))
         return vb::Val(text);
@@ -51,9 +38,9 @@ double sortNumberOf(const QString& text) {
 // are read once, before the sort; the comparisons only look them up.
 struct SortLevelKeys {
     std::vector<double> numbers;
-    // The cells' own texts, for the rows whose key is a text (the storage
-    // does not change while the order is worked out), side by side so that
-    // the comparisons do not go through each row's cells.
+    // The cells' own texts (the storage does not change while the order is
+    // worked out), side by side so that the comparisons of the rows whose
+    // key is a text do not go through each row's cells.
     std::vector<QStringView> texts;
     std::vector<char> isNumber;
     bool allNumbers = true;
@@ -62,61 +49,350 @@ struct SortLevelKeys {
     Qt::CaseSensitivity cs = Qt::CaseInsensitive;
 };
 
+// How many rows ahead of the one it reads the key extraction asks for a
+// text: a large grid's texts are spread over memory that no cache holds.
+constexpr size_t kPrefetchRows = 16;
+
 SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, const SortKey& key) {
     SortLevelKeys k;
     k.down = descending(key.setting);
     k.cs = key.setting == SortStringAscending || key.setting == SortStringDescending ? Qt::CaseSensitive
                                                                                      : Qt::CaseInsensitive;
-    k.numbers.assign(n, 0.0);
-    k.isNumber.assign(n, 0);
     const bool numeric = key.setting == SortNumericAscending || key.setting == SortNumericDescending;
     const bool generic = key.setting == SortGenericAscending || key.setting == SortGenericDescending;
+    // Each block of rows has its cells' texts found first, in a pass of its
+    // own: there the reads of the rows' cells do not wait on one another,
+    // nor on the reading of each text, as they would in one pass.
+    auto textsOf = [&](size_t from, size_t to, QStringView* into) {
+        for (size_t i = from; i < to; ++i)
+            into[i - from] = storage.text(first + int(i), key.col);
+    };
+    k.isNumber.assign(n, 0);
+    if (!numeric && !generic) {
+        k.texts.resize(n);
+        textsOf(0, n, k.texts.data());
+        k.allNumbers = false;
+        return k;
+    }
+    k.numbers.assign(n, 0.0);
     const int dataType = storage.column(key.col).dataType;
-    for (size_t i = 0; i < n; ++i) {
-        const QString& text = storage.text(first + int(i), key.col);
-        bool number = false;
-        if (numeric) {
-            number = true;
-            k.numbers[i] = sortNumberOf(text);
-        } else if (generic) {
-            if (dataType == DataTypeDate) {
-                const QDate d = vb::dateFromDayFirst(text);
-                if (d.isValid()) {
-                    number = true;
-                    k.numbers[i] = double(d.toJulianDay());
-                }
-            }
-            if (!number && sortPlainDigits(text, k.numbers[i])) {
-                number = true;
-            } else if (!number && (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty()))) {
+    constexpr size_t kBlock = 4096;
+    std::vector<QStringView> block(std::min(n, kBlock));
+    for (size_t from = 0; from < n; from += kBlock) {
+        const size_t to = std::min(n, from + kBlock);
+        textsOf(from, to, block.data());
+        for (size_t i = from; i < to; ++i) {
+            if (i + kPrefetchRows < to)
+                __builtin_prefetch(block[i + kPrefetchRows - from].data());
+            const QStringView view = block[i - from];
+            const QString& text = storage.text(first + int(i), key.col);
+            bool number = false;
+            if (numeric) {
                 number = true;
                 k.numbers[i] = sortNumberOf(text);
+            } else {
+                if (dataType == DataTypeDate) {
+                    const QDate d = vb::dateFromDayFirst(text);
+                    if (d.isValid()) {
+                        number = true;
+                        k.numbers[i] = double(d.toJulianDay());
+                    }
+                }
+                if (!number && vb::plainDecimal(view, k.numbers[i])) {
+                    number = true;
+                } else if (!number &&
+                           (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty()))) {
+                    number = true;
+                    k.numbers[i] = sortNumberOf(text);
+                }
             }
-        }
-        if (number) {
-            k.isNumber[i] = 1;
-            k.allTexts = false;
-        } else {
-            if (k.texts.empty())
-                k.texts.assign(n, QStringView());
-            k.texts[i] = text;
-            k.allNumbers = false;
+            if (number) {
+                k.isNumber[i] = 1;
+                k.allTexts = false;
+            } else {
+                if (k.texts.empty())
+                    k.texts.assign(n, QStringView());
+                k.texts[i] = view;
+                k.allNumbers = false;
+            }
         }
     }
     return k;
 }
 
-// Numbers come before texts.
-int sortCompareAt(const SortLevelKeys& k, int a, int b) {
-    const size_t x = size_t(a), y = size_t(b);
-    int c;
-    if (k.isNumber[x] && k.isNumber[y])
-        c = k.numbers[x] < k.numbers[y] ? -1 : k.numbers[x] > k.numbers[y] ? 1 : 0;
-    else if (k.isNumber[x] != k.isNumber[y])
-        c = k.isNumber[x] ? -1 : 1;
-    else
-        c = k.texts[x].compare(k.texts[y], k.cs);
-    return k.down ? -c : c;
+// A text key with its first characters beside it, so that most comparisons
+// read neither text: the characters after the part every key of the sort
+// shares, case-folded where letter case does not count, packed high to low
+// into two words (missing ones as 0). Only keys alike in those characters
+// look further.
+struct TextKey {
+    quint64 head[2];
+    int length;
+    int row;
+};
+
+constexpr int kHeadChars = 8;
+
+struct TextKeys {
+    std::vector<TextKey> keys;
+    // Keys no longer than this are told apart by their heads and, with equal
+    // heads, by their lengths (the shorter first, as the texts compare).
+    qsizetype headed = 0;
+};
+
+// The length of the part every key shares, letters folded where case does
+// not count.
+qsizetype sharedStart(const std::vector<QStringView>& texts, bool fold) {
+    const QStringView model = texts.front();
+    qsizetype shared = model.size();
+    for (size_t i = 1; i < texts.size() && shared > 0; ++i) {
+        if (i + kPrefetchRows < texts.size())
+            __builtin_prefetch(texts[i + kPrefetchRows].data());
+        const QStringView t = texts[i];
+        const qsizetype m = std::min(shared, t.size());
+        qsizetype j = 0;
+        if (fold)
+            while (j < m && t[j].toCaseFolded() == model[j].toCaseFolded())
+                ++j;
+        else
+            while (j < m && t[j] == model[j])
+                ++j;
+        shared = j;
+    }
+    return shared;
+}
+
+// The keys of a level of texts alone, with their heads; false when heads
+// cannot stand for the texts: a surrogate in a head whose letter case does
+// not count (its folding goes by the pair, not by the unit).
+bool textKeysOf(const SortLevelKeys& level, TextKeys& out) {
+    const bool fold = level.cs == Qt::CaseInsensitive;
+    const qsizetype shared = sharedStart(level.texts, fold);
+    out.headed = shared + kHeadChars;
+    std::vector<TextKey>& keys = out.keys;
+    keys.resize(level.texts.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i + kPrefetchRows < keys.size())
+            __builtin_prefetch(level.texts[i + kPrefetchRows].data() + shared);
+        const QStringView t = level.texts[i];
+        quint64 head[2] = {0, 0};
+        const qsizetype end = std::min(t.size(), out.headed);
+        for (qsizetype j = shared; j < end; ++j) {
+            if (fold && t[j].isSurrogate())
+                return false;
+            const quint64 u = fold ? t[j].toCaseFolded().unicode() : t[j].unicode();
+            const qsizetype at = j - shared;
+            head[at / 4] |= u << (16 * (3 - at % 4));
+        }
+        keys[i] = {{head[0], head[1]}, int(t.size()), int(i)};
+    }
+    return true;
+}
+
+// A number as an unsigned word of the same order: the sign bit set for a
+// positive number, every bit turned for a negative one (minus zero as zero,
+// which it equals).
+quint64 orderedBits(double v) {
+    if (v == 0)
+        v = 0;
+    quint64 b;
+    std::memcpy(&b, &v, sizeof b);
+    return b >> 63 ? ~b : b | (quint64(1) << 63);
+}
+
+// A level of numbers alone, by their words a byte at a time from the lowest
+// (each pass keeps the order of the pass before among equal bytes, so equal
+// numbers keep the order of their rows); a byte every number shares costs
+// no pass. Descending, the words are turned, which reverses their order.
+void sortNumbers(const SortLevelKeys& level, std::vector<int>& index) {
+    struct NumberKey {
+        quint64 key;
+        int row;
+    };
+    const size_t n = level.numbers.size();
+    std::vector<NumberKey> keys(n), other(n);
+    std::vector<std::array<quint32, 256>> counts(8);
+    for (std::array<quint32, 256>& c : counts)
+        c.fill(0);
+    for (size_t i = 0; i < n; ++i) {
+        const quint64 k = level.down ? ~orderedBits(level.numbers[i]) : orderedBits(level.numbers[i]);
+        keys[i] = {k, int(i)};
+        for (int d = 0; d < 8; ++d)
+            ++counts[size_t(d)][(k >> (8 * d)) & 0xFF];
+    }
+    for (int d = 0; d < 8; ++d) {
+        std::array<quint32, 256>& c = counts[size_t(d)];
+        if (c[(keys[0].key >> (8 * d)) & 0xFF] == n)
+            continue;
+        quint32 at = 0;
+        for (quint32& count : c)
+            at += std::exchange(count, at);
+        for (const NumberKey& k : keys)
+            other[c[(k.key >> (8 * d)) & 0xFF]++] = k;
+        keys.swap(other);
+    }
+    for (size_t i = 0; i < n; ++i)
+        index[i] = keys[i].row;
+}
+
+// The distinct texts of a level, numbered in the order first seen: a table
+// of open addresses holding each text's hash and number, so that a text
+// seen before costs its hash and one comparison.
+class DistinctTexts {
+public:
+    DistinctTexts() : slots_(64) {}
+
+    uint32_t idOf(QStringView text) {
+        const quint64 hash = hashOf(text);
+        for (size_t at = size_t(hash) & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.id == kFree) {
+                slot = {hash, uint32_t(texts_.size())};
+                texts_.push_back(text);
+                if (texts_.size() * 2 > slots_.size())
+                    grow();
+                return uint32_t(texts_.size() - 1);
+            }
+            if (slot.hash == hash && texts_[slot.id] == text)
+                return slot.id;
+        }
+    }
+    const std::vector<QStringView>& texts() const { return texts_; }
+
+private:
+    static constexpr uint32_t kFree = std::numeric_limits<uint32_t>::max();
+    struct Slot {
+        quint64 hash = 0;
+        uint32_t id = kFree;
+    };
+    // FNV-1a over the code units, its high bits folded into the low ones
+    // that pick the slot.
+    static quint64 hashOf(QStringView text) {
+        quint64 h = 14695981039346656037ull;
+        for (const QChar c : text)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h ^ (h >> 32);
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.id == kFree)
+                continue;
+            size_t at = size_t(slot.hash) & (slots_.size() - 1);
+            while (slots_[at].id != kFree)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
+        }
+    }
+    std::vector<Slot> slots_;
+    std::vector<QStringView> texts_;
+};
+
+// Each row's place among the level's distinct keys: rows whose keys compare
+// equal share a rank, a smaller key has a smaller one (numbers before texts,
+// the level's direction applied), so that comparing ranks orders the rows
+// as comparing their keys would. A column's texts repeat: equal texts are
+// found by hashing, and only the distinct ones are compared.
+std::vector<uint32_t> sortLevelRanks(const SortLevelKeys& k, size_t n) {
+    std::vector<uint32_t> rank(n, 0);
+    uint32_t next = 0; // the rank the next distinct key takes
+    if (!k.allTexts) {
+        std::vector<std::pair<double, uint32_t>> numbers;
+        numbers.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            if (k.isNumber[i])
+                numbers.push_back({k.numbers[i], uint32_t(i)});
+        std::sort(numbers.begin(), numbers.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (i > 0 && numbers[i].first > numbers[i - 1].first)
+                ++next;
+            rank[numbers[i].second] = next;
+        }
+        if (!numbers.empty())
+            ++next;
+    }
+    if (!k.allNumbers) {
+        DistinctTexts ids;
+        std::vector<uint32_t> idOf(n, 0);
+        for (size_t i = 0; i < n; ++i)
+            if (!k.isNumber[i])
+                idOf[i] = ids.idOf(k.texts[i]);
+        const std::vector<QStringView>& distinct = ids.texts();
+        std::vector<uint32_t> byText(distinct.size());
+        for (size_t d = 0; d < byText.size(); ++d)
+            byText[d] = uint32_t(d);
+        const Qt::CaseSensitivity cs = k.cs;
+        std::sort(byText.begin(), byText.end(),
+                  [&](uint32_t a, uint32_t b) { return distinct[a].compare(distinct[b], cs) < 0; });
+        std::vector<uint32_t> textRank(distinct.size());
+        for (size_t d = 0; d < byText.size(); ++d) {
+            if (d > 0 && distinct[byText[d]].compare(distinct[byText[d - 1]], cs) != 0)
+                ++next;
+            textRank[byText[d]] = next;
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (!k.isNumber[i])
+                rank[i] = textRank[idOf[i]];
+        if (!distinct.empty())
+            ++next;
+    }
+    if (k.down && next > 0)
+        for (uint32_t& r : rank)
+            r = next - 1 - r;
+    return rank;
+}
+
+// Dense ranks of the given keys, in the same order (equal keys one rank).
+uint64_t denseRanks(std::vector<uint64_t>& keys) {
+    std::vector<std::pair<uint64_t, uint32_t>> v(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        v[i] = {keys[i], uint32_t(i)};
+    std::sort(v.begin(), v.end());
+    uint64_t next = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i > 0 && v[i].first != v[i - 1].first)
+            ++next;
+        keys[v[i].second] = next;
+    }
+    return v.empty() ? 0 : next + 1;
+}
+
+// The order of the levels: each row's ranks, level by level, make one
+// number (the first level weighing most), and the rows are sorted by it,
+// equal numbers in row order. Few distinct numbers, the usual case, are
+// counted into place rather than compared.
+std::vector<uint32_t> sortedByLevels(const std::vector<SortLevelKeys>& levels, size_t n) {
+    std::vector<uint64_t> combined(n, 0);
+    uint64_t span = 1; // every combined number is below it
+    for (const SortLevelKeys& k : levels) {
+        const std::vector<uint32_t> rank = sortLevelRanks(k, n);
+        const uint64_t width = uint64_t(*std::max_element(rank.begin(), rank.end())) + 1;
+        if (span > std::numeric_limits<uint64_t>::max() / width)
+            span = denseRanks(combined); // below 2^32 then, as ranks are
+        for (size_t i = 0; i < n; ++i)
+            combined[i] = combined[i] * width + rank[i];
+        span *= width;
+    }
+    std::vector<uint32_t> order(n);
+    if (span <= 4 * uint64_t(n) + 1024) {
+        std::vector<uint32_t> start(size_t(span) + 1, 0);
+        for (uint64_t c : combined)
+            ++start[size_t(c) + 1];
+        for (size_t c = 1; c < start.size(); ++c)
+            start[c] += start[c - 1];
+        for (size_t i = 0; i < n; ++i)
+            order[start[size_t(combined[i])]++] = uint32_t(i);
+        return order;
+    }
+    std::vector<std::pair<uint64_t, uint32_t>> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = {combined[i], uint32_t(i)};
+    std::sort(v.begin(), v.end());
+    for (size_t i = 0; i < n; ++i)
+        order[i] = v[i].second;
+    return order;
 }
 
 } // namespace
@@ -130,49 +406,33 @@ std::vector<int> sortedRowOrder(const GridStorage& storage, int first, int last,
     for (const SortKey& key : keys)
         levels.push_back(sortLevelKeysOf(storage, first, n, key));
     std::vector<int> index(n);
-    // One level of numbers only, or of texts only, the usual case, sorts
-    // each key beside its row: the comparisons read neighbouring memory
-    // rather than look the keys up.
+    // One level of numbers only sorts each key beside its row: the
+    // comparisons read neighbouring memory rather than look the keys up.
+    // Texts, and several levels, go by their ranks.
     if (levels.size() == 1 && levels[0].allNumbers) {
-        struct NumberKey {
-            double key;
-            int row;
-        };
-        std::vector<NumberKey> v(n);
-        for (size_t i = 0; i < n; ++i)
-            v[i] = {levels[0].numbers[i], int(i)};
-        if (levels[0].down)
-            std::stable_sort(v.begin(), v.end(), [](const NumberKey& a, const NumberKey& b) { return b.key < a.key; });
-        else
-            std::stable_sort(v.begin(), v.end(), [](const NumberKey& a, const NumberKey& b) { return a.key < b.key; });
-        for (size_t i = 0; i < n; ++i)
-            index[i] = v[i].row;
-    } else if (levels.size() == 1 && levels[0].allTexts) {
-        struct TextKey {
-            QStringView key;
-            int row;
-        };
-        std::vector<TextKey> v(n);
-        for (size_t i = 0; i < n; ++i)
-            v[i] = {levels[0].texts[i], int(i)};
+        sortNumbers(levels[0], index);
+    } else if (TextKeys t; levels.size() == 1 && levels[0].allTexts && textKeysOf(levels[0], t)) {
         const Qt::CaseSensitivity cs = levels[0].cs;
+        const std::vector<QStringView>& texts = levels[0].texts;
+        auto less = [cs, headed = t.headed, &texts](const TextKey& a, const TextKey& b) {
+            if (a.head[0] != b.head[0])
+                return a.head[0] < b.head[0];
+            if (a.head[1] != b.head[1])
+                return a.head[1] < b.head[1];
+            if (a.length <= headed && b.length <= headed)
+                return a.length < b.length;
+            return texts[size_t(a.row)].compare(texts[size_t(b.row)], cs) < 0;
+        };
         if (levels[0].down)
-            std::stable_sort(v.begin(), v.end(),
-                             [cs](const TextKey& a, const TextKey& b) { return b.key.compare(a.key, cs) < 0; });
+            std::stable_sort(t.keys.begin(), t.keys.end(), [&less](const TextKey& a, const TextKey& b) { return less(b, a); });
         else
-            std::stable_sort(v.begin(), v.end(),
-                             [cs](const TextKey& a, const TextKey& b) { return a.key.compare(b.key, cs) < 0; });
+            std::stable_sort(t.keys.begin(), t.keys.end(), less);
         for (size_t i = 0; i < n; ++i)
-            index[i] = v[i].row;
+            index[i] = t.keys[i].row;
     } else {
+        const std::vector<uint32_t> order = sortedByLevels(levels, n);
         for (size_t i = 0; i < n; ++i)
-            index[i] = int(i);
-        std::stable_sort(index.begin(), index.end(), [&](int a, int b) {
-            for (const SortLevelKeys& k : levels)
-                if (const int c = sortCompareAt(k, a, b); c != 0)
-                    return c < 0;
-            return false;
-        });
+            index[i] = int(order[i]);
     }
     for (int& i : index)
         i += first;

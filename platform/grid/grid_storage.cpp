@@ -6,11 +6,6 @@ namespace veltra::grid {
 
 namespace {
 
-const QString& emptyText() {
-    static const QString empty;
-    return empty;
-}
-
 const QVariant& emptyData() {
     static const QVariant empty;
     return empty;
@@ -19,6 +14,7 @@ const QVariant& emptyData() {
 } // namespace
 
 void GridStorage::setRows(int count) {
+    ++revision_;
     count = std::max(0, count);
     if (count >= rows()) {
         rows_.resize(size_t(count));
@@ -55,6 +51,7 @@ void GridStorage::makeCellsBefore(RowCells& cells, int col) {
 }
 
 void GridStorage::setTextRest(RowCells& cells, int col, const QString& text) {
+    ++revision_;
     if (col < cells.made) {
         QString kept(text); // the old text is let go as kept goes
         cells.texts[size_t(col)].swap(kept);
@@ -101,6 +98,7 @@ void GridStorage::compactCells() {
 }
 
 void GridStorage::setCols(int count) {
+    ++revision_;
     count = std::max(0, count);
     if (count == cols_)
         return;
@@ -120,10 +118,12 @@ void GridStorage::setCols(int count) {
 }
 
 void GridStorage::insertRow(int at) {
+    ++revision_;
     rows_.insert(rows_.begin() + at, Row());
 }
 
 void GridStorage::insertRows(const std::vector<int>& before) {
+    ++revision_;
     if (before.empty())
         return;
     std::vector<Row> grown;
@@ -141,6 +141,7 @@ void GridStorage::insertRows(const std::vector<int>& before) {
 }
 
 void GridStorage::removeSubtotalRows() {
+    ++revision_;
     size_t kept = 0;
     bool removed = false;
     for (size_t r = 0; r < rows_.size(); ++r) {
@@ -172,6 +173,7 @@ void GridStorage::removeSubtotalRows() {
 }
 
 void GridStorage::removeRow(int at) {
+    ++revision_;
     if (rows_[size_t(at)].node)
         --nodeCount_;
     releaseCells(at, at);
@@ -180,29 +182,24 @@ void GridStorage::removeRow(int at) {
 }
 
 void GridStorage::reorderRows(int first, const std::vector<int>& order) {
-    // In place, cycle by cycle: each row moves once, with no second table of
-    // rows to build.
+    ++revision_;
+    // Gathered into a table of their own, then moved back in one stretch:
+    // the reads of the old places do not wait on one another, as they would
+    // along the cycles of the order, and are asked for a few rows ahead.
     const size_t n = order.size();
-    std::vector<char> placed(n, 0);
-    for (size_t start = 0; start < n; ++start) {
-        if (placed[start])
-            continue;
-        Row held = std::move(rows_[size_t(first) + start]);
-        size_t at = start;
-        for (;;) {
-            placed[at] = 1;
-            const size_t from = size_t(order[at] - first);
-            if (from == start) {
-                rows_[size_t(first) + at] = std::move(held);
-                break;
-            }
-            rows_[size_t(first) + at] = std::move(rows_[size_t(first) + from]);
-            at = from;
-        }
+    std::vector<Row> sorted;
+    sorted.reserve(n);
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + ahead < n)
+            __builtin_prefetch(&rows_[size_t(order[i + ahead])]);
+        sorted.push_back(std::move(rows_[size_t(order[i])]));
     }
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + first);
 }
 
 void GridStorage::moveColumn(int from, int to) {
+    ++revision_;
     if (from == to)
         return;
     const int step = to > from ? 1 : -1;
@@ -233,11 +230,6 @@ void GridStorage::moveColumn(int from, int to) {
     columns_[size_t(to)] = movedInfo;
 }
 
-const QString& GridStorage::text(int row, int col) const {
-    const Row& r = rows_[size_t(row)];
-    return col < r.cells.made ? r.cells.texts[size_t(col)] : emptyText();
-}
-
 const CellStyle* GridStorage::style(int row, int col) const {
     const Row& r = rows_[size_t(row)];
     if (!r.extras)
@@ -259,6 +251,7 @@ GridStorage::RowExtras& GridStorage::extras(int row) {
 }
 
 CellStyle& GridStorage::editStyle(int row, int col) {
+    ++revision_;
     auto& styles = extras(row).styles;
     auto it = std::lower_bound(styles.begin(), styles.end(), col,
                                [](const StyledCell& s, int c) { return s.col < c; });
@@ -280,6 +273,7 @@ void GridStorage::dropEmptyStyle(int row, int col) {
 }
 
 void GridStorage::clearStyles(int row, int firstCol, int lastCol) {
+    ++revision_;
     Row& r = rows_[size_t(row)];
     if (!r.extras)
         return;
@@ -305,6 +299,7 @@ void GridStorage::setRowData(int row, const QVariant& data) {
 }
 
 void GridStorage::setNode(int row, bool node) {
+    ++revision_;
     Row& r = rows_[size_t(row)];
     if (r.node != node)
         nodeCount_ += node ? 1 : -1;

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <span>
 #include <new>
 #include <utility>
 #include <vector>
@@ -85,13 +86,23 @@ public:
     // shifting by one: texts, formatting and the column's settings travel.
     void moveColumn(int from, int to);
 
-    const QString& text(int row, int col) const;
+    // Inline: a sort reads a whole column's texts through it.
+    const QString& text(int row, int col) const {
+        const Row& r = rows_[size_t(row)];
+        return col < r.cells.made ? r.cells.texts[size_t(col)] : kEmptyText;
+    }
+    // The row's made texts (the columns after them are empty).
+    std::span<const QString> rowTexts(int row) const {
+        const RowCells& cells = rows_[size_t(row)].cells;
+        return {cells.texts, size_t(cells.made)};
+    }
     // A fill's case alone: a text that is not empty, written just after the
     // texts the row has made. Inline and free of calls, so a fill's cell
     // costs no more than the copy of its text; false, with nothing done, for
     // every other case.
     Q_ALWAYS_INLINE bool appendText(int row, int col, const QString& text) {
         RowCells& cells = rows_[size_t(row)].cells;
+        ++revision_;
         if (col != cells.made || !cells.texts || text.isEmpty())
             return false;
         new (cells.texts + col) QString(text);
@@ -122,7 +133,10 @@ public:
     bool isNode(int row) const { return rows_[size_t(row)].node; }
     void setNode(int row, bool node);
     int level(int row) const { return rows_[size_t(row)].level; }
-    void setLevel(int row, int level) { rows_[size_t(row)].level = qint16(level); }
+    void setLevel(int row, int level) {
+        ++revision_;
+        rows_[size_t(row)].level = qint16(level);
+    }
     int outlineState(int row) const { return rows_[size_t(row)].state; }
     void setOutlineState(int row, int state) { rows_[size_t(row)].state = quint8(state); }
     bool outlineHidden(int row) const { return rows_[size_t(row)].outlineHidden; }
@@ -134,9 +148,28 @@ public:
     // kNoSubtotal for every other row.
     static constexpr int kNoSubtotal = -2;
     int subtotalGroup(int row) const { return rows_[size_t(row)].subtotalGroup; }
-    void setSubtotalGroup(int row, int group) { rows_[size_t(row)].subtotalGroup = qint16(group); }
+    void setSubtotalGroup(int row, int group) {
+        ++revision_;
+        rows_[size_t(row)].subtotalGroup = qint16(group);
+    }
     // Rows flagged as nodes; the outline does no work while there are none.
     int nodeCount() const { return nodeCount_; }
+    // Counts the changes to texts, rows and formatting, so that work done
+    // on the rows as they stood can tell whether they still stand so.
+    quint64 revision() const { return revision_; }
+    // The subtotal calls applied since the rows last changed otherwise, and
+    // the revision they left.
+    struct SubtotalCall {
+        int function = 0, groupOn = 0, totalOn = 0;
+        QString format;
+        QColor back, fore;
+        bool bold = false;
+        int fixedRows = 0, fixedCols = 0, position = 0;
+        QFont font;
+        bool operator==(const SubtotalCall&) const = default;
+    };
+    std::vector<SubtotalCall> subtotalCalls;
+    quint64 subtotalCallsRevision = 0;
 
     ColumnInfo& column(int col) { return columns_[size_t(col)]; }
     const ColumnInfo& column(int col) const { return columns_[size_t(col)]; }
@@ -196,11 +229,14 @@ private:
     // After rows went: repools when most of the pool's arrays wait unused.
     void compactCells();
 
+    static inline const QString kEmptyText;
+
     std::vector<Row> rows_;
     CellArrayPool cells_;
     std::vector<ColumnInfo> columns_;
     int cols_ = 0;
     int nodeCount_ = 0;
+    quint64 revision_ = 0;
 };
 
 } // namespace veltra::grid

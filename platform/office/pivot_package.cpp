@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <QHash>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include <zip.h>
 
@@ -48,6 +51,36 @@ void appendPivotXmlText(QString& out, const QString& text) {
     }
 }
 
+// A number as the cache holds it: seventeen significant digits, as
+// QString::number(n, 'g', 17) writes it ("0" for either zero). The standard
+// library writes the same digits, correctly rounded, much faster, but breaks
+// an exact tie at the eighteenth digit the other way; only a number whose
+// exact decimal form has eighteen significant digits can have that tie (its
+// last digit a 5), so a number that may have that many is written by Qt.
+QByteArray pivotNumberText(double number) {
+    if (number == 0)
+        return QByteArrayLiteral("0");
+    int binary_exponent = 0;
+    const double fraction = std::frexp(std::abs(number), &binary_exponent);
+    // |number| = odd * 2^exponent
+    uint64_t odd = uint64_t(std::ldexp(fraction, 53));
+    int exponent = binary_exponent - 53;
+    while ((odd & 1) == 0) {
+        odd >>= 1;
+        ++exponent;
+    }
+    if (exponent < 0) {
+        // The exact form's digits are those of odd * 5^-exponent: about
+        // log10(odd) - exponent * log10(5) of them.
+        const double digits = std::log10(double(odd)) - double(exponent) * 0.69897000433601886;
+        if (digits >= 16.9 && digits < 18.1)
+            return QString::number(number, 'g', 17).toLatin1();
+    }
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number, std::chars_format::general, 17);
+    return QByteArray(text, written.ptr - text);
+}
+
 // The distinct values of one source column, in order of first appearance,
 // and each record's index into them.
 struct CacheColumn {
@@ -73,38 +106,55 @@ std::vector<CacheColumn> cacheColumnsOf(const PivotTableDefinition& table, const
         if (seen > 0)
             name += QString::number(seen + 1);
         col.name = name;
-        QHash<QString, int> index;
+        // Each value's item found by the value itself: a number by its bits
+        // (either zero is the one item 0, as the cache writes both "0"), a
+        // text by the text; no key text is made for a record.
+        std::unordered_map<uint64_t, int> numbers;
+        QHash<QString, int> texts;
+        int blank = -1;
         col.record_items.reserve(size_t(std::max(0, table.source_rows - 1)));
+        const SheetCell none;
         for (int r = 1; r < table.source_rows; ++r) {
-            SheetCell cell;
-            if (size_t(r) < data.rows.size() && size_t(c) < data.rows[size_t(r)].size())
-                cell = data.rows[size_t(r)][size_t(c)];
-            QString key;
+            const SheetCell& cell = size_t(r) < data.rows.size() && size_t(c) < data.rows[size_t(r)].size()
+                                        ? data.rows[size_t(r)][size_t(c)]
+                                        : none;
+            const int next = int(col.items.size());
+            int item = next;
             switch (cell.kind) {
             case SheetCell::Kind::Blank:
-                key = QStringLiteral("b");
+                if (blank < 0)
+                    blank = next;
+                item = blank;
                 col.has_blank = true;
                 break;
-            case SheetCell::Kind::Number:
-                key = QLatin1Char('n') + QString::number(cell.number, 'g', 17);
+            case SheetCell::Kind::Number: {
+                const double key = cell.number == 0 ? 0.0 : cell.number;
+                uint64_t bits = 0;
+                std::memcpy(&bits, &key, sizeof bits);
+                item = numbers.try_emplace(bits, next).first->second;
                 if (!col.has_number || cell.number < col.min)
                     col.min = cell.number;
                 if (!col.has_number || cell.number > col.max)
                     col.max = cell.number;
                 col.has_number = true;
                 break;
-            case SheetCell::Kind::Text:
-                key = QLatin1Char('s') + cell.text;
+            }
+            case SheetCell::Kind::Text: {
+                const auto found = texts.constFind(cell.text);
+                if (found == texts.constEnd())
+                    texts.insert(cell.text, next);
+                else
+                    item = found.value();
                 col.has_text = true;
                 break;
             }
-            auto it = index.constFind(key);
-            if (it == index.constEnd()) {
-                it = index.insert(key, int(col.items.size()));
-                cell.style = -1;
-                col.items.push_back(cell);
             }
-            col.record_items.push_back(it.value());
+            if (item == next) {
+                SheetCell first = cell;
+                first.style = -1;
+                col.items.push_back(std::move(first));
+            }
+            col.record_items.push_back(item);
         }
     }
     return columns;
@@ -114,7 +164,7 @@ void appendPivotItem(QString& out, const SheetCell& cell) {
     switch (cell.kind) {
     case SheetCell::Kind::Blank: out += QLatin1String("<m/>"); break;
     case SheetCell::Kind::Number:
-        out += QLatin1String("<n v=\"") + QString::number(cell.number, 'g', 17) + QLatin1String("\"/>");
+        out += QLatin1String("<n v=\"") + QLatin1String(pivotNumberText(cell.number)) + QLatin1String("\"/>");
         break;
     case SheetCell::Kind::Text:
         out += QLatin1String("<s v=\"");
@@ -150,8 +200,8 @@ QByteArray cacheDefinitionXml(const PivotTableDefinition& table, const std::vect
                 x += QLatin1String(" containsMixedTypes=\"1\"");
         }
         if (col.has_number) {
-            x += QLatin1String(" containsNumber=\"1\" minValue=\"") + QString::number(col.min, 'g', 17) +
-                 QLatin1String("\" maxValue=\"") + QString::number(col.max, 'g', 17) + QLatin1Char('"');
+            x += QLatin1String(" containsNumber=\"1\" minValue=\"") + QLatin1String(pivotNumberText(col.min)) +
+                 QLatin1String("\" maxValue=\"") + QLatin1String(pivotNumberText(col.max)) + QLatin1Char('"');
         }
         x += QStringLiteral(" count=\"%1\">").arg(col.items.size());
         for (const SheetCell& item : col.items)
@@ -164,22 +214,31 @@ QByteArray cacheDefinitionXml(const PivotTableDefinition& table, const std::vect
 
 QByteArray cacheRecordsXml(const PivotTableDefinition& table, const std::vector<CacheColumn>& columns) {
     const int records = std::max(0, table.source_rows - 1);
-    QString x = QString::fromLatin1(kPivotXmlHead);
-    x.reserve(records * int(columns.size()) * 12 + 256);
+    QByteArray x = kPivotXmlHead;
     x += QStringLiteral("<pivotCacheRecords xmlns=\"%1\" xmlns:r=\"%2\" count=\"%3\">")
              .arg(QLatin1String(kPivotMainNs), QLatin1String(kPivotRelNs))
-             .arg(records);
+             .arg(records)
+             .toUtf8();
+    // A record a line of item numbers, written straight as bytes: the
+    // records are most of the cache.
+    qsizetype used = x.size();
+    x.resize(used + qsizetype(records) * (7 + qsizetype(columns.size()) * 20) + 64);
     for (int r = 0; r < records; ++r) {
-        x += QLatin1String("<r>");
+        char* out = x.data() + used;
+        std::memcpy(out, "<r>", 3);
+        out += 3;
         for (const CacheColumn& col : columns) {
-            x += QLatin1String("<x v=\"");
-            x += QString::number(col.record_items[size_t(r)]);
-            x += QLatin1String("\"/>");
+            std::memcpy(out, "<x v=\"", 6);
+            out = std::to_chars(out + 6, out + 17, col.record_items[size_t(r)]).ptr;
+            std::memcpy(out, "\"/>", 3);
+            out += 3;
         }
-        x += QLatin1String("</r>");
+        std::memcpy(out, "</r>", 4);
+        used = out + 4 - x.constData();
     }
-    x += QLatin1String("</pivotCacheRecords>");
-    return x.toUtf8();
+    x.truncate(used);
+    x += "</pivotCacheRecords>";
+    return x;
 }
 
 QString pivotFieldList(const char* element, const std::vector<int>& fields, bool values_column) {
@@ -334,10 +393,17 @@ public:
             std::free(copy);
             return fail(QString::fromUtf8(zip_strerror(zip_)));
         }
-        if (zip_file_add(zip_, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(zip_, name, source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return fail(QString::fromUtf8(zip_strerror(zip_)));
         }
+        // Compressed as the workbook library compresses the parts it
+        // writes (zlib's usual level): the library's own best level takes
+        // five times as long for a cache of many records, to make it no
+        // smaller.
+        if (zip_set_file_compression(zip_, zip_uint64_t(index), ZIP_CM_DEFLATE, 6) != 0)
+            return fail(QString::fromUtf8(zip_strerror(zip_)));
         return true;
     }
     // Puts the text before the closing tag of the part.

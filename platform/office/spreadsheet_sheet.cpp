@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -280,6 +281,47 @@ std::vector<std::vector<SheetCell>> commaSeparatedCells(QStringView text) {
     return rows;
 }
 
+namespace {
+
+// A number in the form an export writes most: an optional sign, digits, and
+// a point with digits after it. Read straight from its characters (to the
+// same double as Qt's reading, both rounding correctly); false, with nothing
+// read, for any other form, which Qt's reading then decides.
+bool readPlainDecimal(QStringView value, double& number) {
+    constexpr qsizetype kLongest = 40;
+    const qsizetype n = value.size();
+    if (n == 0 || n > kLongest)
+        return false;
+    const char16_t* c = value.utf16();
+    char ascii[kLongest];
+    qsizetype i = 0, used = 0;
+    if (c[0] == u'-' || c[0] == u'+') {
+        if (c[0] == u'-')
+            ascii[used++] = '-';
+        ++i;
+    }
+    auto digits = [&] {
+        const qsizetype from = i;
+        for (; i < n && c[i] >= u'0' && c[i] <= u'9'; ++i)
+            ascii[used++] = char(c[i]);
+        return i > from;
+    };
+    if (!digits())
+        return false;
+    if (i < n) {
+        if (c[i] != u'.')
+            return false;
+        ascii[used++] = '.';
+        ++i;
+        if (!digits() || i < n)
+            return false;
+    }
+    const auto read = std::from_chars(ascii, ascii + used, number);
+    return read.ec == std::errc() && read.ptr == ascii + used;
+}
+
+} // namespace
+
 SheetCell spreadsheetCellOf(QStringView value) {
     if (value.isEmpty())
         return {};
@@ -289,6 +331,8 @@ SheetCell spreadsheetCellOf(QStringView value) {
     // exponent; "inf", "nan" and blanks around stay text.
     const QChar first = value.front();
     if (first.isDigit() || first == QLatin1Char('-') || first == QLatin1Char('+') || first == QLatin1Char('.')) {
+        if (double plain = 0; readPlainDecimal(value, plain))
+            return SheetCell::ofNumber(plain);
         bool ok = false;
         const double d = value.toDouble(&ok);
         if (ok && std::isfinite(d) && !value.back().isSpace())

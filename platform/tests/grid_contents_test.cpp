@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace veltra;
 using namespace veltra::testing;
 using grid::FlexGrid;
@@ -165,6 +170,112 @@ TEST(GridContents, SortByColSortAndSelectedRange) {
     g->setSort(grid::SortNumericAscending);
     EXPECT_EQ(column(*g, 2, 1), (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"),
                                              QStringLiteral("5"), QStringLiteral("2")}));
+}
+
+// Many rows, keys alike in long stretches, equal keys, letter case,
+// surrogate pairs, prefixes of one another: the grid's order is that of a
+// stable sort of the same texts by QString::compare (or of the numbers by
+// their values), for every text and number setting, up and down.
+TEST(GridContents, SortOfManyRowsIsAStableSortByTheKeys) {
+    constexpr int kRows = 3000;
+    const QString longShared = QStringLiteral("account ledger line ");
+    const QStringList tails = {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("ab"), QStringLiteral("a"),
+                               QStringLiteral("abcdefghij"), QStringLiteral("abcdefghiJ"), QStringLiteral("abcdefgh"),
+                               QStringLiteral("abcdefghijk"), QStringLiteral("שלום"), QStringLiteral("שלום עולם"),
+                               QString(), QStringLiteral("\U00010428x"), QStringLiteral("\U00010400x"),
+                               QStringLiteral("ABCDEFGHIJ"), QStringLiteral("ab") + QChar(0)};
+    // With the long shared start, no surrogates: there the heads stand for
+    // the texts also where letter case does not count.
+    auto textOf = [&](int i, bool shared) {
+        QString tail = tails[(i * 7) % tails.size()];
+        if ((i / 15) % 3 != 0) // the others are the starts of these
+            tail += QString::number((i * 13) % 5);
+        if (!shared)
+            return tail;
+        tail.removeIf([](QChar ch) { return ch.isSurrogate(); });
+        return longShared + tail;
+    };
+    auto numberOf = [](int i) {
+        const double v = double((i * 7919) % 2001 - 1000) / ((i % 3) + 1);
+        return i % 97 == 0 ? QStringLiteral("-0") : QString::number(v, 'f', i % 4);
+    };
+    struct Case {
+        int setting;
+        bool numbers;
+        bool shared;
+    };
+    const Case cases[] = {
+        {grid::SortStringAscending, false, false},        {grid::SortStringDescending, false, false},
+        {grid::SortStringAscending, false, true},         {grid::SortStringDescending, false, true},
+        {grid::SortStringNoCaseAscending, false, false},  {grid::SortStringNoCaseDescending, false, true},
+        {grid::SortGenericAscending, true, false},        {grid::SortGenericDescending, true, false},
+        {grid::SortNumericAscending, true, false},        {grid::SortNumericDescending, true, false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = "setting " + std::to_string(c.setting) + (c.shared ? " shared" : "");
+        auto g = shownGrid(kRows + 1, 3);
+        std::vector<std::pair<QString, int>> want;
+        for (int i = 0; i < kRows; ++i) {
+            const QString key = c.numbers ? numberOf(i) : textOf(i, c.shared);
+            g->setTextMatrix(i + 1, 1, key);
+            g->setTextMatrix(i + 1, 2, QString::number(i));
+            want.emplace_back(key, i);
+        }
+        const bool down = c.setting == grid::SortStringDescending || c.setting == grid::SortStringNoCaseDescending ||
+                          c.setting == grid::SortGenericDescending || c.setting == grid::SortNumericDescending;
+        const Qt::CaseSensitivity cs = c.setting == grid::SortStringNoCaseAscending ||
+                                               c.setting == grid::SortStringNoCaseDescending
+                                           ? Qt::CaseInsensitive
+                                           : Qt::CaseSensitive;
+        std::stable_sort(want.begin(), want.end(), [&](const auto& a, const auto& b) {
+            if (c.numbers) {
+                const double x = a.first.toDouble(), y = b.first.toDouble();
+                return down ? y < x : x < y;
+            }
+            const int r = QString::compare(a.first, b.first, cs);
+            return down ? r > 0 : r < 0;
+        });
+        g->Select(1, 1);
+        g->setSort(c.setting);
+        int wrong = 0;
+        for (int i = 0; i < kRows && wrong < 3; ++i) {
+            const QString key = g->TextMatrix(i + 1, 1), index = g->TextMatrix(i + 1, 2);
+            if (key != want[size_t(i)].first || index.toInt() != want[size_t(i)].second) {
+                ++wrong;
+                ADD_FAILURE() << label << ", row " << i + 1 << ": " << key.toStdString() << " (" << index.toStdString()
+                              << "), wanted " << want[size_t(i)].first.toStdString() << " ("
+                              << want[size_t(i)].second << ")";
+            }
+        }
+    }
+}
+
+TEST(GridContents, FieldRowTableRowsChangeOrderAndKeepTheirValues) {
+    grid::FieldRowTable table(2, 5);
+    for (int r = 0; r < 5; ++r)
+        for (int f = 0; f < 2; ++f)
+            table.setValue(f, r, QStringLiteral("f%1r%2").arg(f).arg(r));
+    table.reorderRows(1, {3, 1, 2}); // rows 1..3 become the old 3, 1, 2
+    auto rowsOf = [](const grid::FieldRowTable& t) {
+        QStringList texts;
+        for (int r = 0; r < t.rows(); ++r)
+            texts << t.value(0, r) + QLatin1Char('/') + t.rowValues(r)[1];
+        return texts;
+    };
+    EXPECT_EQ(rowsOf(table), (QStringList{QStringLiteral("f0r0/f1r0"), QStringLiteral("f0r3/f1r3"),
+                                          QStringLiteral("f0r1/f1r1"), QStringLiteral("f0r2/f1r2"),
+                                          QStringLiteral("f0r4/f1r4")}));
+    table.setValue(1, 1, QStringLiteral("new"));
+    EXPECT_EQ(table.value(1, 1), QStringLiteral("new"));
+    EXPECT_EQ(table.value(1, 3), QStringLiteral("f1r2"));
+    // Cut below a moved row, then grown: the rows that stay keep their values,
+    // the new ones are empty.
+    table.resizeRows(3);
+    table.resizeRows(4);
+    EXPECT_EQ(rowsOf(table), (QStringList{QStringLiteral("f0r0/f1r0"), QStringLiteral("f0r3/new"),
+                                          QStringLiteral("f0r1/f1r1"), QStringLiteral("/")}));
+    EXPECT_THROW(table.reorderRows(2, {0, 4}), vb::VbError);
+    EXPECT_THROW(table.reorderRows(0, {7}), vb::VbError);
 }
 
 TEST(GridContents, AutoSizeFitsTheWidestText) {

@@ -155,3 +155,20 @@ TEST(GridOutline, AnOutOfRangeRowIsTheLanguagesSubscriptError) {
     EXPECT_THROW(g->RowOutlineLevel(-1), vb::VbError);
     EXPECT_THROW(g->TextMatrix(0, 2), vb::VbError);
 }
+
+TEST(GridOutline, ColumnsFixedAfterATreeClosedKeepItsClosedRowsOutOfView) {
+    // Closed while the grid had no fixed columns, then a column is fixed:
+    // the fixed columns show the same rows as the others.
+    auto g = tree();
+    g->Outline(0);
+    g->setFixedCols(1);
+    QApplication::processEvents();
+    for (int col : {0, 1}) {
+        SCOPED_TRACE(col);
+        EXPECT_EQ(g->CellRect(2, col).height(), 0);
+        EXPECT_EQ(g->CellRect(5, col).top(), g->CellRect(0, col).bottom() + 1); // B right under A
+    }
+    g->setIsCollapsed(5, grid::OutlineExpanded);
+    EXPECT_EQ(g->CellRect(6, 0).top(), g->CellRect(5, 0).bottom() + 1);
+    EXPECT_EQ(g->CellRect(6, 1).top(), g->CellRect(6, 0).top());
+}

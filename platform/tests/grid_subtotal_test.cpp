@@ -1,7 +1,8 @@
 // Subtotal rows: one per group beside its rows, with the aggregate; a
 // later call for the same group column fills the same rows; the rows go
 // away again with function 1; with the rows below their groups a closed
-// total row hides the rows above it.
+// total row hides the rows above it; a call repeated adds nothing, yet
+// works the rows out again once they have changed.
 
 #include "grid_test_support.h"
 
@@ -62,6 +63,27 @@ TEST(GridSubtotal, AClosedTotalRowBelowItsGroupHidesTheRowsAboveIt) {
     EXPECT_TRUE(g->RowHidden(2));
     EXPECT_FALSE(g->RowHidden(3));
     EXPECT_FALSE(g->RowHidden(4)) << "b's rows belong to b's total row";
+}
+
+TEST(GridSubtotal, ARepeatedCallAddsNothingButSeesTheRowsChangedSinceIt) {
+    auto g = subtotalGroupedRows(0);
+    g->Subtotal(2, -1, 2, QString(), QColor(), QColor(255, 0, 0), true);
+    g->Subtotal(2, 1, 2, QString(), QColor(), QColor(0, 0, 255), true);
+    g->Subtotal(2, -1, 2, QString(), QColor(), QColor(255, 0, 0), true);
+    g->Subtotal(2, 1, 2, QString(), QColor(), QColor(0, 0, 255), true);
+    EXPECT_EQ(subtotalColumnTexts(*g, 2), (QStringList{"1", "2", "*3", "3", "x", "5", "*8", "*11"}));
+
+    g->setTextMatrix(2, 2, QStringLiteral("20")); // a's second row
+    g->Subtotal(2, -1, 2, QString(), QColor(), QColor(255, 0, 0), true);
+    g->Subtotal(2, 1, 2, QString(), QColor(), QColor(0, 0, 255), true);
+    EXPECT_EQ(subtotalColumnTexts(*g, 2), (QStringList{"1", "20", "*21", "3", "x", "5", "*8", "*29"}));
+
+    // Another function over the same rows writes over the grand total; the
+    // first one repeated puts its own back.
+    g->Subtotal(4, -1, 2);
+    EXPECT_EQ(g->TextMatrix(8, 2), QStringLiteral("5"));
+    g->Subtotal(2, -1, 2, QString(), QColor(), QColor(255, 0, 0), true);
+    EXPECT_EQ(g->TextMatrix(8, 2), QStringLiteral("29"));
 }
 
 } // namespace

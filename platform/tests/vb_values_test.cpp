@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 using namespace veltra;
 
@@ -34,6 +37,26 @@ TEST(VbValues, Val) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(vb::Val(QString(c.text)), c.value) << c.text;
+}
+
+// A plain decimal, read straight, gives the very double the standard
+// reading gives (the sign of zero included); a text with anything more is
+// left to Val's full reading.
+TEST(VbValues, PlainDecimalsReadAsTheStandardReadingReadsThem) {
+    for (const char* text : {"0", "-0", "1200", "0.1", "2.675", "-12.5", ".5", "5.", "123456789012345",
+                             "-999999999999999", "0.00000000000001", "1234567.891", "9007199.25474099"}) {
+        double plain = 42, standard = 0;
+        ASSERT_TRUE(vb::plainDecimal(QString::fromLatin1(text), plain)) << text;
+        const std::string s(text);
+        std::from_chars(s.data(), s.data() + s.size(), standard);
+        EXPECT_EQ(std::bit_cast<quint64>(plain), std::bit_cast<quint64>(standard)) << text;
+        EXPECT_EQ(std::bit_cast<quint64>(vb::Val(QString::fromLatin1(text))), std::bit_cast<quint64>(standard)) << text;
+    }
+    for (const char* text : {"", "-", ".", "+5", " 5", "5 ", "1,200", "1e3", "1.2.3", "--1", "1234567890123456", "12a"}) {
+        double untouched = 42;
+        EXPECT_FALSE(vb::plainDecimal(QString::fromLatin1(text), untouched)) << text;
+        EXPECT_EQ(untouched, 42) << text;
+    }
 }
 
 TEST(VbValues, IsNumeric) {
@@ -122,10 +145,22 @@ TEST(VbValues, DatesAreReadDayFirst) {
         {"3/4/75", QDate(1975, 4, 3)},      {"29/02/2023", QDate()},
         {"31/04/2024", QDate()},            {"15/13/2024", QDate()},
         {"1/2", QDate()},                   {"a/b/c", QDate()},
-        {"", QDate()},
+        {"", QDate()},                      {"00/01/2024", QDate()},
+        {"01/01/0099", QDate()},            {"01/01/0100", QDate(100, 1, 1)},
+        {" 1/02/2024", QDate(2024, 2, 1)},  {"01/02/202x", QDate()},
+        {"01/02-2024", QDate(2024, 2, 1)},  {"01/02,2024", QDate()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vb::dateFromDayFirst(QString(c.text)), c.expected) << c.text;
+    // The grid's dd/mm/yyyy form, every day and the days around each month
+    // of years the calendar's rules differ in, against Qt's own calendar.
+    for (int y : {100, 101, 104, 1582, 1599, 1600, 1899, 1900, 1999, 2000, 2023, 2024, 2100, 2400, 9999})
+        for (int m = 0; m <= 13; ++m)
+            for (int d = 0; d <= 32; ++d) {
+                const QDate qt(y, m, d);
+                const QString text = QString::asprintf("%02d/%02d/%04d", d, m, y);
+                EXPECT_EQ(vb::dateFromDayFirst(text), qt.isValid() ? qt : QDate()) << text.toStdString();
+            }
     EXPECT_EQ(vb::Weekday(QDate(2024, 2, 11)), 1); // a Sunday
     EXPECT_EQ(vb::Weekday(QDate(2024, 2, 17)), 7);
 }

@@ -2,6 +2,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -63,7 +64,37 @@ int digitIn(QChar c, int base) {
 
 } // namespace
 
+bool plainDecimal(QStringView text, double& value) {
+    // A mantissa of up to fifteen digits and a power of ten up to 10^15 are
+    // exact in a double, so their one division rounds as the full reading.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    const bool negative = c != end && *c == u'-';
+    c += negative ? 1 : 0;
+    const char16_t* const whole = c;
+    quint64 mantissa = 0; // wraps past twenty digits; such a text is refused below
+    while (c != end && unsigned(*c - u'0') <= 9)
+        mantissa = mantissa * 10 + unsigned(*c++ - u'0');
+    qsizetype digits = c - whole, decimals = 0;
+    if (c != end && *c == u'.') {
+        const char16_t* const fraction = ++c;
+        while (c != end && unsigned(*c - u'0') <= 9)
+            mantissa = mantissa * 10 + unsigned(*c++ - u'0');
+        decimals = c - fraction;
+        digits += decimals;
+    }
+    if (c != end || digits == 0 || digits > 15)
+        return false;
+    const double v = double(mantissa) / kPowersOfTen[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
 double Val(QStringView text) {
+    if (double v; plainDecimal(text, v))
+        return v;
     // Val ignores blanks, tabs and line feeds anywhere in the text. It is on
     // every path that reads a number out of a record or a cell, so it reads
     // into buffers on the stack.
@@ -277,8 +308,7 @@ QString Mid(QStringView text, qsizetype start, qsizetype length) {
 
 QString StrReverse(QStringView text) {
     QString r(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        r[text.size() - 1 - i] = text[i];
+    std::reverse_copy(text.begin(), text.end(), r.data());
     return r;
 }
 
@@ -305,6 +335,37 @@ QDate DateSerial(int year, int month, int day) {
 
 QDate dateFromDayFirst(QStringView text) {
     // Read in place: exports and sorts ask it of every date cell of a grid.
+    // The grid's own form, two-digit day and month and a four-digit year,
+    // is read digit by digit; every other form is split below (to the same
+    // date for this form).
+    if (text.size() == 10) {
+        const char16_t* c = text.utf16();
+        auto digit = [c](int i) { return unsigned(c[i]) - u'0'; };
+        auto separator = [c](int i) { return c[i] == u'/' || c[i] == u'-' || c[i] == u'.'; };
+        if (separator(2) && separator(5) && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 && digit(4) <= 9 &&
+            digit(6) <= 9 && digit(7) <= 9 && digit(8) <= 9 && digit(9) <= 9) {
+            const int d = int(digit(0) * 10 + digit(1));
+            const int m = int(digit(3) * 10 + digit(4));
+            const int y = int(digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9));
+            if (y < kFirstYear || y > kLastYear || m < 1 || m > 12 || d < 1)
+                return QDate();
+            // Checked and counted here, in the calendar QDate keeps (the
+            // Gregorian one, also before 1582): its general code costs more
+            // than all the rest of a date's export.
+            static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+            if (d > kMonthDays[m - 1] + (m == 2 && leap ? 1 : 0))
+                return QDate();
+            // The days since 1 March of year 0, counted in whole 400-year eras.
+            const int march_year = y - (m <= 2 ? 1 : 0);
+            const int era = march_year / 400;
+            const int year_of_era = march_year - era * 400;
+            const int day_of_year = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+            const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+            // 1 March of year 0 is Julian day 1721120.
+            return QDate::fromJulianDay(qint64(era) * 146097 + day_of_era + 1721120);
+        }
+    }
     const QStringView t = text.trimmed();
     QStringView parts[3];
     int count = 0;

@@ -66,6 +66,12 @@ QString errorDescription(int number);
 // character that cannot continue the number; 0 when none.
 double Val(QStringView text);
 
+// A plain decimal text, the usual numeric cell ("1200", "-12.5": an optional
+// minus, digits, an optional point and digits, fifteen digits at most and
+// nothing else), read straight into value as Val reads it; false, value
+// untouched, for every other text.
+bool plainDecimal(QStringView text, double& value);
+
 // IsNumeric: the whole text (blanks around allowed) is one number, optionally
 // signed, with thousands commas and a decimal point, or an exponent.
 bool IsNumeric(QStringView text);

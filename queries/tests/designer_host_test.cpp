@@ -3,7 +3,7 @@
 // trial catalogue, and the end of that catalogue opens the designer over
 // the general dictionary and the open screen's fields.
 
-#include "host_screen_test_support.h"
+#include "designer_host_support.h"
 
 #include "VORIREV.h"
 #include "frm_formula_editor.h"
@@ -77,35 +77,7 @@ struct DesignerSeen {
     bool openAfterEscape = false;
 };
 
-class DesignerHostTest : public testing::HostScreenTest {
-protected:
-    void SetUp() override {
-        HostScreenTest::SetUp();
-        // The general dictionary the host lays down in the program folder,
-        // in its visual order, and the spreadsheet formulas beside it.
-        const QString dictionary = folders::programFolder() + QStringLiteral("duv_files/");
-        QDir().mkpath(dictionary);
-        const auto line = [](const char* group, const char* table, const char* title, const char* field,
-                             const char* fieldTitle, const char* type) {
-            return QString::fromUtf8(group).leftJustified(20) + QString::fromLatin1(table).leftJustified(20) +
-                   QString::fromUtf8(title).leftJustified(20) + QString::fromLatin1(field).leftJustified(20) +
-                   QString::fromUtf8(fieldTitle).leftJustified(18) + QString::fromLatin1(type).leftJustified(5);
-        };
-        QByteArray bytes;
-        for (const QString& l : {line("תוריכמ", "orders", "תונמזה", "ord_no", "הנמזה 'סמ", "1"),
-                                 line("תוריכמ", "orders", "תונמזה", "cust_name", "חוקל םש", "128"),
-                                 line("תוריכמ", "customers", "תוחוקל", "cust_no", "חוקל 'סמ", "1"),
-                                 line("יאלמ", "items", "םיטירפ", "item_no", "טירפ", "0")})
-            bytes += codepage::encode(l) + "\r\n";
-        testing::writeFileBytes(dictionary + QStringLiteral("veltra_dic.rec"), bytes);
-        testing::writeFileBytes(dictionary + QStringLiteral("excel_func.z2u"), "SUM=SUM()\r\n");
-        sessionState().path_dic_file = dictionary + QStringLiteral("veltra_dic.rec");
-    }
-    void TearDown() override {
-        delete frm_formula_editor::loaded();
-        HostScreenTest::TearDown();
-    }
-};
+using testing::DesignerHostTest;
 
 TEST_F(DesignerHostTest, TheWizardWaitsForTheTrialCatalogueThenOpensOverTheDictionaryAndTheScreen) {
     QString script = orderScreenScript();

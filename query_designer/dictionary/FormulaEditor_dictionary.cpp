@@ -4,7 +4,9 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "dictionary/catalogue_tree.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/dictionary_names.h"
 #include "dictionary/duv_tables.h"
 #include "grids/flex_sadot.h"
 #include "shell/designer_paths.h"
@@ -19,6 +21,52 @@
 #include <QTabWidget>
 
 namespace veltra::qry {
+namespace {
+
+// The general dictionary's lines into its tree and the name lookup. A group
+// or a table runs over many lines: its columns are compared as they stand
+// in the line and trimmed and made into texts only when they change; a
+// field makes its key, its title and its name once each.
+void buildGeneralDictionary(const catalogue_text& read, CatalogueTree& tree, DictionaryNames& names) {
+    const QString folder = QStringLiteral("f"), leaf = QStringLiteral("s"), top = QStringLiteral("NULL");
+    QStringView groupColumn, tableColumn, typeColumn;
+    QString group, table, typeCode;
+    bool first = true;
+    // A line is a field; its group and table add a few more.
+    tree.reserve(read.lines.size() + read.lines.size() / 8);
+    for (const QStringView line : read.lines) {
+        const general_dic_columns c = readGeneralDicColumns(line);
+        if (first || !sameCatalogueField(c.group_title, groupColumn)) {
+            group = vb::StrReverse(catalogueFieldOf(c.group_title));
+            tree.build(folder, top, group, group);
+            groupColumn = c.group_title;
+            // A new group starts its first table again, even one of the
+            // name before.
+            tableColumn = {};
+            table.clear();
+        }
+        if (!sameCatalogueField(c.table_name, tableColumn)) {
+            table = catalogueFieldOf(c.table_name).toString();
+            const QString title = vb::StrReverse(catalogueFieldOf(c.table_title));
+            tree.build(folder, group, table, title);
+            tree.build(leaf, table, table, title);
+            tableColumn = c.table_name;
+        }
+        if (first || !sameCatalogueField(c.type_code, typeColumn)) {
+            typeCode = catalogueTypeCode(catalogueFieldOf(c.type_code));
+            typeColumn = c.type_code;
+        }
+        const QStringView field = catalogueFieldOf(c.field_name);
+        QString key;
+        key.reserve(table.size() + field.size() + 2);
+        key.append(table).append(QLatin1Char('.')).append(field).append(QLatin1Char(','));
+        tree.build(leaf, table, key, vb::StrReverse(catalogueFieldOf(c.field_title)), typeCode);
+        names.add(table, field.toString());
+        first = false;
+    }
+}
+
+} // namespace
 
 void FormulaEditor::simun_curr_flex() {
     member("simun_curr_flex", [&] {
@@ -45,33 +93,21 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
         lbl_duv->setText(title);
         state_.num_duv = generator == -1 ? -1 : state_.num_duv;
         state_.dictionary_names.clear();
-        const std::optional<QStringList> lines = readCatalogueLines(file);
-        if (!lines)
+        const std::optional<catalogue_text> read = readCatalogueText(file);
+        if (!read)
             throw vb::VbError(vb::FileNotFound);
         std::optional<QStringList> joins;
         if (generator > 0 && QFileInfo(joinFile.toString()).isFile())
             joins = readCatalogueLines(joinFile.toString());
+        // Made for either dictionary: it empties the generator's table list.
         DuvTablesReader tables(state_.arr_duv_tables, state_.duv_tables_count, joins ? &*joins : nullptr);
-        QString lastGroup, lastTable;
-        bool first = true;
-        for (const QString& line : *lines) {
-            if (generator == -1) {
-                const general_dic_line l = readGeneralDicLine(line);
-                if (first || l.group_title != lastGroup) {
-                    tree_db_.build(QStringLiteral("f"), QStringLiteral("NULL"), l.group_title, l.group_title);
-                    lastGroup = l.group_title;
-                    lastTable.clear();
-                }
-                if (l.table_name != lastTable) {
-                    tree_db_.build(QStringLiteral("f"), l.group_title, l.table_name, l.table_title);
-                    tree_db_.build(QStringLiteral("s"), l.table_name, l.table_name, l.table_title);
-                    lastTable = l.table_name;
-                }
-                tree_db_.build(QStringLiteral("s"), l.table_name,
-                               l.table_name + QLatin1Char('.') + l.field_name + QLatin1Char(','), l.field_title,
-                               l.type_code);
-                state_.dictionary_names.add(l.table_name, l.field_name);
-            } else {
+        if (generator == -1) {
+            buildGeneralDictionary(*read, tree_db_, state_.dictionary_names);
+        } else {
+            QString lastTable;
+            bool first = true;
+            for (const QStringView view : read->lines) {
+                const QString line = view.toString();
                 const duv_file_line l = readDuvFileLine(line);
                 if (first || l.table_name != lastTable) {
                     tree_db_.build(QStringLiteral("f"), QStringLiteral("NULL"), l.table_name, l.table_title);
@@ -82,8 +118,8 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
                                l.table_name + QLatin1Char('.') + l.field_name + QStringLiteral(", @ ") + l.alias,
                                l.field_title, l.type_code);
                 state_.dictionary_names.add(l.table_name, l.field_name, l.alias.left(1).trimmed());
+                first = false;
             }
-            first = false;
         }
         tree_db_.end_build(*flex_db);
     });

@@ -27,9 +27,9 @@ void CatalogueTree::init(grid::FlexGrid& grid, bool leftAligned) {
 }
 
 int CatalogueTree::findFolder(const QString& key) const {
-    const QString wanted = key.trimmed();
+    const QStringView wanted = QStringView(key).trimmed();
     for (const auto& [folderKey, row] : folderStack_)
-        if (row >= 0 && folderKey.trimmed() == wanted)
+        if (row >= 0 && QStringView(folderKey).trimmed() == wanted)
             return row;
     return -1;
 }
@@ -55,13 +55,18 @@ void CatalogueTree::build(const QString& kind, const QString& parent, const QStr
         ++placedCount_;
     }
     deepestLevel_ = std::max(deepestLevel_, level_);
-    nodes_.insert(nodes_.begin() + row, CatalogueNode{text, kind, key, extra, level_});
-    // Rows after an insertion moved down by one.
-    for (auto& entry : folderStack_)
-        if (entry.second >= row)
-            ++entry.second;
-    if (parentRow_ >= row)
-        ++parentRow_;
+    if (row == int(nodes_.size())) {
+        // The records' usual order: the node comes last and no row moves.
+        nodes_.push_back(CatalogueNode{text, kind, key, extra, level_});
+    } else {
+        nodes_.insert(nodes_.begin() + row, CatalogueNode{text, kind, key, extra, level_});
+        // Rows after an insertion moved down by one.
+        for (auto& entry : folderStack_)
+            if (entry.second >= row)
+                ++entry.second;
+        if (parentRow_ >= row)
+            ++parentRow_;
+    }
     if (kind.startsWith(QLatin1Char('f'))) {
         if (int(folderStack_.size()) <= level_)
             folderStack_.resize(size_t(level_) + 1, {QString(), -1});

@@ -32,6 +32,9 @@ public:
     // right-aligned unless leftAligned).
     void init(grid::FlexGrid& grid, bool leftAligned);
 
+    // Room for about this many nodes before they are placed.
+    void reserve(size_t nodes) { nodes_.reserve(nodes); }
+
     // Places one node as the records' order gives it.
     void build(const QString& kind, const QString& parent, const QString& key, const QString& text,
                const std::optional<QString>& extra = std::nullopt);

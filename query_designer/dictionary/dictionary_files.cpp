@@ -17,23 +17,34 @@ QString qryRightTrimmed(QString text) {
 
 } // namespace
 
-std::optional<QStringList> readCatalogueLines(const QString& path) {
+std::optional<catalogue_text> readCatalogueText(const QString& path) {
     QFile file(folders::toNativePath(path));
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = codepage::decode(file.readAll());
-    QStringList lines;
+    std::optional<catalogue_text> out(std::in_place);
+    out->text = codepage::decode(file.readAll());
+    const QStringView text(out->text);
+    std::vector<QStringView>& lines = out->lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\r'))
-            continue;
-        lines.append(text.mid(start, i - start));
+    for (qsizetype i = text.indexOf(QLatin1Char('\r')); i >= 0; i = text.indexOf(QLatin1Char('\r'), start)) {
+        lines.push_back(text.sliced(start, i - start));
         if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.append(text.mid(start));
+        lines.push_back(text.sliced(start));
+    return out;
+}
+
+std::optional<QStringList> readCatalogueLines(const QString& path) {
+    const std::optional<catalogue_text> read = readCatalogueText(path);
+    if (!read)
+        return std::nullopt;
+    QStringList lines;
+    lines.reserve(qsizetype(read->lines.size()));
+    for (const QStringView line : read->lines)
+        lines.append(line.toString());
     return lines;
 }
 
@@ -43,29 +54,43 @@ QString catalogueField(const QString& line, int first, int length) {
     return line.mid(first - 1, length);
 }
 
-// A field's columns, trimmed, without a text of their own: a dictionary
-// line makes one text per field it keeps, not one per step.
-static QStringView qryTrimmedColumns(const QString& line, int first, int length) {
+// A field's columns as they stand, without a text of their own.
+static QStringView qryColumns(QStringView line, int first, int length) {
     if (first - 1 >= line.size())
         return {};
-    return QStringView(line).mid(first - 1, length).trimmed();
+    return line.mid(first - 1, length);
 }
 
-// Three characters kept of a type code, blank-padded when shorter.
-static QString qryTypeCode(QStringView trimmed) {
+// A field's columns, trimmed, without a text of their own: a dictionary
+// line makes one text per field it keeps, not one per step.
+static QStringView qryTrimmedColumns(QStringView line, int first, int length) {
+    return catalogueFieldOf(qryColumns(line, first, length));
+}
+
+QStringView catalogueFieldOf(QStringView column) {
+    // Columns are padded with blanks: those go first, and the general trim
+    // is left for a field with other white space at an end.
+    while (!column.isEmpty() && column.back() == QLatin1Char(' '))
+        column.chop(1);
+    if (column.isEmpty() || (!column.front().isSpace() && !column.back().isSpace()))
+        return column;
+    return column.trimmed();
+}
+
+QString catalogueTypeCode(QStringView trimmed) {
     const QStringView type = trimmed.left(3);
     return type.size() == 3 ? type.toString() : type.toString().leftJustified(3, QLatin1Char(' '));
 }
 
-general_dic_line readGeneralDicLine(const QString& line) {
-    general_dic_line out;
-    out.group_title = vb::StrReverse(qryTrimmedColumns(line, 1, 20));
-    out.table_name = qryTrimmedColumns(line, 21, 20).toString();
-    out.table_title = vb::StrReverse(qryTrimmedColumns(line, 41, 20));
-    out.field_name = qryTrimmedColumns(line, 61, 20).toString();
-    out.field_title = vb::StrReverse(qryTrimmedColumns(line, 81, 18));
-    out.type_code = qryTypeCode(qryTrimmedColumns(line, 99, 5));
-    return out;
+general_dic_columns readGeneralDicColumns(QStringView line) {
+    return {qryColumns(line, 1, 20),  qryColumns(line, 21, 20), qryColumns(line, 41, 20),
+            qryColumns(line, 61, 20), qryColumns(line, 81, 18), qryColumns(line, 99, 5)};
+}
+
+bool sameCatalogueField(QStringView column, QStringView other) {
+    // Lines of one table or group write its columns alike: the trimming is
+    // seldom needed.
+    return column == other || catalogueFieldOf(column) == catalogueFieldOf(other);
 }
 
 duv_file_line readDuvFileLine(const QString& line) {
@@ -76,7 +101,7 @@ duv_file_line readDuvFileLine(const QString& line) {
     out.field_title = qryTrimmedColumns(line, 54, 24).toString();
     out.alias = vb::StrReverse(qryTrimmedColumns(line, 78, 3)).leftJustified(3, QLatin1Char(' '));
     out.outer_flag = qryTrimmedColumns(line, 83, 1).toString();
-    out.type_code = qryTypeCode(qryTrimmedColumns(line, 101, 7));
+    out.type_code = catalogueTypeCode(qryTrimmedColumns(line, 101, 7));
     return out;
 }
 

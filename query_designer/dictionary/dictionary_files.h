@@ -8,8 +8,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace veltra::qry {
+
+// The file's decoded text and its lines as views of it: a reader that keeps
+// only some of a line's columns makes no text for the line itself. The views
+// stay valid while the text lives (moving the value keeps them).
+struct catalogue_text {
+    QString text;
+    std::vector<QStringView> lines;
+};
+// Nullopt when the file cannot be read.
+std::optional<catalogue_text> readCatalogueText(const QString& path);
 
 // The file's lines; nullopt when it cannot be read.
 std::optional<QStringList> readCatalogueLines(const QString& path);
@@ -17,16 +28,26 @@ std::optional<QStringList> readCatalogueLines(const QString& path);
 // Columns first .. first + length - 1 (1-based) of a line, as far as they exist.
 QString catalogueField(const QString& line, int first, int length = -1);
 
-// One line of the general dictionary.
-struct general_dic_line {
-    QString group_title; // reading order
-    QString table_name;
-    QString table_title; // reading order
-    QString field_name;
-    QString field_title; // reading order
-    QString type_code;   // three characters, blank-padded
+// One line of the general dictionary: its columns as they stand in the line
+// (blank-padded; the titles not yet in reading order), as views of it. The
+// loader compares a group's or table's columns with the line before and
+// trims them and makes their texts only when they change.
+struct general_dic_columns {
+    QStringView group_title;
+    QStringView table_name;
+    QStringView table_title;
+    QStringView field_name;
+    QStringView field_title;
+    QStringView type_code;
 };
-general_dic_line readGeneralDicLine(const QString& line);
+general_dic_columns readGeneralDicColumns(QStringView line);
+// A column's field: the column trimmed of white space at both ends.
+QStringView catalogueFieldOf(QStringView column);
+// Whether two such columns hold the same field once trimmed.
+bool sameCatalogueField(QStringView column, QStringView other);
+// A trimmed type code column as the dictionary keeps it: three characters,
+// blank-padded when shorter.
+QString catalogueTypeCode(QStringView trimmed);
 
 // One table of a loaded generator dictionary, as the statement builder
 // joins it: its alias letter, whether it joins as an outer table, its number,

@@ -40,6 +40,33 @@ TEST_F(DictionaryTreesTest, TheGeneralDictionaryGivesGroupsTablesAndFields) {
     EXPECT_EQ(db->Row(), 0);
 }
 
+// Groups and tables run over many lines: a new group starts its first table
+// again even under the name before, and a field's type code follows its own
+// line (a blank or missing one padded, the first line's too).
+TEST_F(DictionaryTreesTest, GroupsAndTablesRunOverLinesAndEachFieldKeepsItsOwnType) {
+    const QString a = QStringLiteral("א"), b = QStringLiteral("ב"), title = QStringLiteral("הלבט");
+    writeLines(dicFile(), {generalDicLine(a, "t1", title, "f1", "1", ""), generalDicLine(a, "t1", title, "f2", "2", "12"),
+                           generalDicLine(b, "t1", title, "f3", "3", "12"), generalDicLine(b, "t1", title, "f4", "4", ""),
+                           generalDicLine(b, "t2", title, "f5", "5", "128").left(98)});
+    start();
+    grid::FlexGrid* db = editor->flex_db;
+    EXPECT_EQ(column(db, 0), (QStringList{a, u("טבלה"), u("טבלה"), "1", "2", b, u("טבלה"), u("טבלה"), "3", "4",
+                                          u("טבלה"), u("טבלה"), "5"}));
+    EXPECT_EQ(column(db, 1), (QStringList{"f", "f", "s", "s", "s", "f", "f", "s", "s", "s", "f", "s", "s"}));
+    EXPECT_EQ(column(db, 2), (QStringList{a, "t1", "t1", "t1.f1,", "t1.f2,", b, "t1", "t1", "t1.f3,", "t1.f4,", "t2",
+                                          "t2", "t2.f5,"}));
+    const QStringList types = column(db, 3);
+    EXPECT_EQ((QStringList{types[3], types[4], types[8], types[9], types[12]}),
+              (QStringList{"   ", "12 ", "12 ", "   ", "   "}));
+    EXPECT_EQ(db->RowOutlineLevel(6), 1) << "the second t1 sits under its own group";
+    const DictionaryNames& names = editor->state().dictionary_names;
+    for (const char* field : {"f1", "f2", "f3", "f4"})
+        EXPECT_TRUE(names.hasField("t1", field)) << field;
+    EXPECT_TRUE(names.hasField("t2", "f5"));
+    EXPECT_FALSE(names.hasField("t2", "f1"));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(DictionaryTreesTest, TheScreenTreeEndsWithTheParametersFolder) {
     const QString screen = folders.temp() + QStringLiteral("screen.z2u");
     writeLines(screen, {QStringLiteral("\"fNULL                orders              orders              \""),

@@ -223,6 +223,22 @@ TEST_F(ModalAndHiddenWindows, TheReportTabWindowHidesWithTheWindowsAndShowsThemA
     EXPECT_FALSE(windowRegistryState().sw_hiding_all_win);
 }
 
+TEST_F(ModalAndHiddenWindows, AReportTabWindowThatWasNotShowingStaysHiddenWhenTheWindowsShowAgain) {
+    // A report program's screen loads the tab window without showing it; a
+    // report's preview hides the windows and its end shows them again.
+    kelet* a = openWindow("a", QStringLiteral(" "), QStringLiteral("prg"));
+    activate(a);
+    frm_print_menu* tabs = &frm_print_menu::get();
+    ASSERT_TRUE(tabs->isHidden());
+    hide_all_kelet_win(kYes);
+    EXPECT_TRUE(a->parentWidget()->isHidden());
+    hide_all_kelet_win(kNo);
+    EXPECT_FALSE(a->parentWidget()->isHidden());
+    EXPECT_TRUE(tabs->isHidden()) << "shown, it would cover the screen";
+    EXPECT_EQ(frm_print_menu::loaded(), tabs);
+    EXPECT_EQ(main->ActiveForm(), a);
+}
+
 TEST_F(ModalAndHiddenWindows, TheTotalsWindowHidesTheWindowsAndGivesBackTheTabBar) {
     kelet* a = openWindow("a");
     main->Toolbar_win->show();

@@ -27,7 +27,8 @@ bool forTheCheck(const QString& key) {
         QStringLiteral("focus"),         QStringLiteral("active_window"), QStringLiteral("popup"),
         QStringLiteral("modal"),         QStringLiteral("modal_button"),  QStringLiteral("action"),
         QStringLiteral("preview_pages"), QStringLiteral("preview_text"),  QStringLiteral("preview_button"),
-        QStringLiteral("totals_title"),  QStringLiteral("shown_window")};
+        QStringLiteral("totals_title"),  QStringLiteral("shown_window"),  QStringLiteral("grid_locked"),
+        QStringLiteral("modal_label")};
     return keys.contains(key);
 }
 
