@@ -60,6 +60,54 @@ protected:
             return screen && sim.received().size() >= records;
         });
     }
+    // The number, the locked name and the city; Enter in the number, the
+    // host's moves over the name to the city, then a click on the name and
+    // a key typed there.
+    void passOverTheLockedName(const QString& name) {
+        FieldDef number;
+        number.type = QStringLiteral("5");
+        const QString shown = testing::hostOpensScreen(QStringLiteral("W_TOOLS"), QStringLiteral("P_TOOLS"),
+                                                        {number, FieldDef{}, FieldDef{}}, {{"1", name, "tel aviv"}});
+        const QString row = QStringLiteral("expect BEFORE_ROW|fld_1|1||W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect ACCEPT|fld_1|1|1|W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect ACCEPT|fld_2|2|%1|W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect ACCEPT|fld_3|3|tel aviv|W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect END_ACCEPT|fld_1|1||W_TOOLS|P_TOOLS|1|zar\n"
+                                           "record CONTINUE\nsend\n")
+                                .arg(name);
+        // Enter in the number: the host moves on to the locked name, which the
+        // client gives back as it stands, with no key of the user's (a value as
+        // accepted at once, an empty field as Enter there gives it); the host's
+        // next move goes on to the city.
+        const QString moves = QStringLiteral("expect AFTER|fld_1|1|1|W_TOOLS|P_TOOLS|1|zar\n"
+                                             "record FOCUS_FLD|NEXT_FLD|1\nrecord CONTINUE\nsend\nack\n"
+                                             "expect AFTER|fld_2|2|%1|W_TOOLS|P_TOOLS|1|zar\n"
+                                             "record FOCUS_FLD|NEXT_FLD|2\nrecord CONTINUE\nsend\nack\n"
+                                             // The click back on the name gives it again.
+                                             "expect AFTER|fld_2|2|%1|W_TOOLS|P_TOOLS|1|zar\n"
+                                             "record CONTINUE\nsend\n")
+                                  .arg(name);
+        ASSERT_TRUE(connect(QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") + shown +
+                            row + moves))
+            << sim.report().toStdString();
+        ASSERT_TRUE(opened(8)) << sim.report().toStdString();
+        grid::FlexGrid& grid = *screen->flex;
+        inputScreenState().g_mouse_col = 2;
+        screen->locked_col();
+        ASSERT_EQ(grid.Col(), 1);
+
+        key(grid, Qt::Key_Return);
+        ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 12 && grid.Col() == 3; }))
+            << sim.report().toStdString() << " column " << grid.Col();
+
+        clickCell(grid, 1, 2);
+        ASSERT_TRUE(received(13)) << sim.report().toStdString();
+        ASSERT_EQ(grid.Col(), 2);
+        type(grid, QStringLiteral("7"));
+        EXPECT_FALSE(grid.isEditing());
+        EXPECT_EQ(grid.TextMatrix(1, 2), name);
+        EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    }
 };
 
 TEST_F(GridToolsHost, ALineCopyIsAnnouncedOnlyWhenItHappened) {
@@ -128,48 +176,9 @@ TEST_F(GridToolsHost, AfterASortTheCurrentRowsDialogueIsThatOfTheRecordNowThere)
               (QStringList{"avi", "dana", "dan"}));
 }
 
-TEST_F(GridToolsHost, ALockedColumnIsPassedOverAndTakesNoTyping) {
-    FieldDef number;
-    number.type = QStringLiteral("5");
-    const QString shown = testing::hostOpensScreen(QStringLiteral("W_TOOLS"), QStringLiteral("P_TOOLS"),
-                                                    {number, FieldDef{}, FieldDef{}}, {{"1", "dan", "tel aviv"}});
-    const QString row = QStringLiteral("expect BEFORE_ROW|fld_1|1||W_TOOLS|P_TOOLS|1|zar\n"
-                                       "expect ACCEPT|fld_1|1|1|W_TOOLS|P_TOOLS|1|zar\n"
-                                       "expect ACCEPT|fld_2|2|dan|W_TOOLS|P_TOOLS|1|zar\n"
-                                       "expect ACCEPT|fld_3|3|tel aviv|W_TOOLS|P_TOOLS|1|zar\n"
-                                       "expect END_ACCEPT|fld_1|1||W_TOOLS|P_TOOLS|1|zar\n"
-                                       "record CONTINUE\nsend\n");
-    // Enter in the number: the host moves on to the locked name, which the
-    // client gives back as it stands, with no key of the user's; the
-    // host's next move goes on to the city.
-    const QString moves = QStringLiteral("expect AFTER|fld_1|1|1|W_TOOLS|P_TOOLS|1|zar\n"
-                                         "record FOCUS_FLD|NEXT_FLD|1\nrecord CONTINUE\nsend\nack\n"
-                                         "expect AFTER|fld_2|2|dan|W_TOOLS|P_TOOLS|1|zar\n"
-                                         "record FOCUS_FLD|NEXT_FLD|2\nrecord CONTINUE\nsend\nack\n"
-                                         // The click back on the name gives it again.
-                                         "expect AFTER|fld_2|2|dan|W_TOOLS|P_TOOLS|1|zar\n"
-                                         "record CONTINUE\nsend\n");
-    ASSERT_TRUE(connect(QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") + shown +
-                        row + moves))
-        << sim.report().toStdString();
-    ASSERT_TRUE(opened(8)) << sim.report().toStdString();
-    grid::FlexGrid& grid = *screen->flex;
-    inputScreenState().g_mouse_col = 2;
-    screen->locked_col();
-    ASSERT_EQ(grid.Col(), 1);
+TEST_F(GridToolsHost, ALockedColumnIsPassedOverAndTakesNoTyping) { passOverTheLockedName(QStringLiteral("dan")); }
 
-    key(grid, Qt::Key_Return);
-    ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 12 && grid.Col() == 3; }))
-        << sim.report().toStdString() << " column " << grid.Col();
-
-    clickCell(grid, 1, 2);
-    ASSERT_TRUE(received(13)) << sim.report().toStdString();
-    ASSERT_EQ(grid.Col(), 2);
-    type(grid, QStringLiteral("7"));
-    EXPECT_FALSE(grid.isEditing());
-    EXPECT_EQ(grid.TextMatrix(1, 2), "dan");
-    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
-}
+TEST_F(GridToolsHost, AnEmptyLockedColumnIsPassedOverAsEnterThere) { passOverTheLockedName(QString()); }
 
 } // namespace
 } // namespace veltra
