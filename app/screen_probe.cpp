@@ -15,8 +15,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -222,6 +226,27 @@ void writeProbe(const QString& folder) {
                 out << "modal_label " << label->objectName() << ' '
                     << rectText(label->rect().translated(label->mapToGlobal(QPoint(0, 0)))) << ' '
                     << QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+        for (const QComboBox* list : modal->findChildren<QComboBox*>())
+            if (list->isVisible() && !list->objectName().isEmpty())
+            {
+                out << "modal_combo " << list->objectName() << ' ' << list->currentText() << '\n';
+                // Its items by place, for a check to choose one with the keys.
+                for (int i = 0; i < list->count(); ++i)
+                    out << "modal_combo_item " << list->objectName() << ' ' << i << ' ' << list->itemText(i) << '\n';
+                out << "modal_combo_at " << list->objectName() << ' ' << list->currentIndex() << ' '
+                    << rectText(list->rect().translated(list->mapToGlobal(QPoint(0, 0)))) << '\n';
+            }
+        // The charts it draws: each series by its kind and its count (the
+        // slices of a pie, the bar sets of columns, the points of a line).
+        for (const QGraphicsView* view : modal->findChildren<QGraphicsView*>())
+            if (view->isVisible() && view->scene())
+                for (const QGraphicsItem* item : view->scene()->items())
+                    if (const QGraphicsObject* chart = item->toGraphicsObject();
+                        chart && !item->parentItem() && chart->inherits("QChart"))
+                        for (const QObject* series : chart->findChildren<QObject*>())
+                            if (series->inherits("QAbstractSeries"))
+                                out << "modal_chart " << series->metaObject()->className() << ' '
+                                    << series->property("count").toInt() << '\n';
     }
     writeMenuItems(out);
     writePreview(out);

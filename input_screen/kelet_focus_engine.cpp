@@ -16,6 +16,7 @@
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"
 #include "kelet_grid_layout.h"
+#include "kelet_keys.h"
 #include "kelet_modes.h"
 #include "mdl_Maintenance.h"
 #include "mdl_Maintenance_opening.h"
@@ -30,6 +31,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 namespace veltra {
 namespace {
@@ -191,6 +193,22 @@ void kelet::before_field(int16_t Index) {
                 send_record(QStringLiteral("BEFORE"), r.name, QString::number(f), value, full_header(key, m));
             } else if (lockedColumn && !value.isEmpty()) {
                 send_after_field(int16_t(f), value);
+            } else if (lockedColumn) {
+                // An empty locked field has nothing to report as accepted, and
+                // the user cannot type into it: it is passed over as Enter
+                // there does (with the field's own checks), once this entry
+                // into it has run its course.
+                QTimer::singleShot(0, this, [this, f, col] {
+                    reported("before_field", [&] {
+                        if (sessionState().sw_wait_continue || f != get_idx_arr_sade().toInt())
+                            return;
+                        int16_t key = kelet_keys::kEnter, shift = 0;
+                        if (formMode(state.sw_show))
+                            TipulKeyDown(int16_t(f), key, shift);
+                        else if (gridMode(state.sw_show) && flex->Col() == col)
+                            press_grid_key(key, shift);
+                    });
+                });
             }
         }
         state.t_focus_no_before = false;

@@ -22,6 +22,7 @@
 #include "control_place.h"
 #include "grid/flex_grid.h"
 #include "input_screen_state.h"
+#include "kelet_column_lock.h"
 #include "kelet_fault.h"
 #include "kelet_grid_layout.h"
 #include "kelet_modes.h"
@@ -39,7 +40,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QRadioButton>
+#include <memory>
 
 namespace veltra {
 namespace {
@@ -61,18 +64,31 @@ void kelet::connect_grid_events() {
             guarded(label, [&] { handler(args...); }, false);
         };
     };
-    connect(flex, &FlexGrid::KeyDown, this, on("flex_KeyDown", [this](int& k, int s) { flex_KeyDown(k, s); }));
-    connect(flex, &FlexGrid::KeyDownEdit, this,
-            on("flex_KeyDownEdit", [this](int r, int c, int& k, int s) { flex_KeyDownEdit(r, c, k, s); }));
+    // The grid acts on many keys as they come up. A key that went down in
+    // another window, which closed on it (Escape in a dialog), comes up in
+    // the grid the keys went back to: only a key that went down here acts.
+    auto down = std::make_shared<QSet<int>>();
+    connect(flex, &FlexGrid::KeyDown, this, on("flex_KeyDown", [this, down](int& k, int s) {
+                down->insert(k);
+                flex_KeyDown(k, s);
+            }));
+    connect(flex, &FlexGrid::KeyDownEdit, this, on("flex_KeyDownEdit", [this, down](int r, int c, int& k, int s) {
+                down->insert(k);
+                flex_KeyDownEdit(r, c, k, s);
+            }));
     connect(flex, &FlexGrid::KeyPress, this, on("flex_KeyPress", [this](int& a) { flex_KeyPress(a); }));
     connect(flex, &FlexGrid::KeyPressEdit, this,
             on("flex_KeyPressEdit", [this](int r, int c, int& a) { flex_KeyPressEdit(r, c, a); }));
-    connect(flex, &FlexGrid::KeyUp, this, on("flex_KeyUp", [this](int& k, int s) {
+    connect(flex, &FlexGrid::KeyUp, this, on("flex_KeyUp", [this, down](int& k, int s) {
+                if (!down->remove(k))
+                    return;
                 int16_t key = int16_t(k), shift = int16_t(s);
                 flex_KeyUp(key, shift);
                 k = key;
             }));
-    connect(flex, &FlexGrid::KeyUpEdit, this, on("flex_KeyUpEdit", [this](int r, int c, int& k, int s) {
+    connect(flex, &FlexGrid::KeyUpEdit, this, on("flex_KeyUpEdit", [this, down](int r, int c, int& k, int s) {
+                if (!down->remove(k))
+                    return;
                 int16_t key = int16_t(k);
                 flex_KeyUpEdit(r, c, key, int16_t(s));
                 k = key;
@@ -158,7 +174,7 @@ void kelet::flex_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewC
             const QString type = arr_sade[NewCol - 1].type;
             enabled_f_open_mizkar(type);
             pressAltShift(int32_t(vb::Val(type)));
-            flex->setEditable(sw_allow_edit(NewCol - 1) ? 1 : 0);
+            flex->setEditable(sw_allow_edit(NewCol - 1) && !column_locked_by_user(arr_sade, NewCol - 1) ? 1 : 0);
         }
         // A cell left without Enter goes back to the text it had.
         if (mode != QLatin1String("criteria") && OldCol > 0 && state.last_flex_key != 35 &&
@@ -266,7 +282,7 @@ void kelet::flex_StartEdit(int Row, int Col, bool& Cancel) {
     reported("flex_StartEdit", [&] {
         const int f = Col - 1;
         // An option field is edited through its option buttons.
-        if (state.sw_locked_row || locked_sadot_key() || !sw_allow_edit(f) ||
+        if (state.sw_locked_row || locked_sadot_key() || !sw_allow_edit(f) || column_locked_by_user(arr_sade, f) ||
             (arr_sade.contains(f) && vb::Trim(arr_sade[f].type) == QLatin1String("501")))
             Cancel = true;
         flex->Select(Row, Col);

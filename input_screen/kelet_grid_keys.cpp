@@ -14,6 +14,7 @@
 #include "grid/flex_grid.h"
 #include "field_types.h"
 #include "kelet_fault.h"
+#include "kelet_column_lock.h"
 #include "kelet_keys.h"
 #include "kelet_modes.h"
 #include "mdl_flex.h"
@@ -48,7 +49,7 @@ bool listTakesKeyUp(kelet& screen) {
 bool kelet::flex_cell_may_edit() {
     int16_t col = int16_t(flex->Col());
     const int f = calc_col(QString::number(col)) - 1;
-    return !state.sw_locked_row && !locked_sadot_key() && sw_allow_edit(f);
+    return !state.sw_locked_row && !locked_sadot_key() && sw_allow_edit(f) && !column_locked_by_user(arr_sade, f);
 }
 
 // --- Key down --------------------------------------------------------------------

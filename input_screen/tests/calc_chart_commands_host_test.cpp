@@ -1,7 +1,8 @@
 // The calculated-column and chart commands on a screen the stand-in host
 // opened and filled over loopback: which columns and fields reach the two
 // dialogs and how, the current row passed, and the messages for a screen
-// with nothing to compute or chart.
+// with nothing to compute or chart; the Escape that closes the chart window
+// does not close the screen behind it.
 
 #include "host_screen_test_support.h"
 
@@ -48,7 +49,9 @@ protected:
     // The host opens the window with the fields and rows and hands control
     // back; the client's first row dialogue is taken as it comes.
     // A blank first row is entered without its fields' values.
-    void open(const QList<FieldDef>& fields, const QList<QStringList>& rows, bool blankFirstRow = false) {
+    // What the host expects after it, when given.
+    void open(const QList<FieldDef>& fields, const QList<QStringList>& rows, bool blankFirstRow = false,
+              const QString& then = QString()) {
         QString s = testing::hostOpensScreen(QStringLiteral("W_CALC"), QStringLiteral("P_CALC"), fields, rows);
         // The first row's dialogue, taken as it comes.
         const QString any = QStringLiteral("|*|*|*|*|*|*|*\n");
@@ -59,7 +62,7 @@ protected:
             row += QStringLiteral("expect END_ACCEPT") + any;
         }
         row += QStringLiteral("record CONTINUE\nsend\n");
-        s = QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") + s + row;
+        s = QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") + s + row + then;
         ASSERT_TRUE(connect(s)) << sim.report().toStdString();
         ASSERT_TRUE(hostDone([&] {
             screen = screenNamed(QStringLiteral("W_CALC"));
@@ -210,6 +213,36 @@ TEST_F(CalcChartCommandsHost, NoChartWithoutAFirstDataRow) {
     open({field("0", "לקוח"), field("5", "כמות")}, {{"", ""}, {"dan", "4"}}, true);
     EXPECT_FALSE(openGraph().shown);
     EXPECT_EQ(answered.boxes, QStringList{"1572864|אין נתונים ליצירת גרף"});
+}
+
+TEST_F(CalcChartCommandsHost, TheEscapeThatClosesTheChartLeavesTheScreenOpen) {
+    open({field("0", "לקוח"), field("5", "כמות")}, {{"dan", "4"}, {"dana", "3"}}, false,
+         QStringLiteral("expect CLOSE_PROG|*|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n"));
+    grid::FlexGrid& grid = *screen->flex;
+    auto closes = [&] {
+        int n = 0;
+        for (const QByteArray& record : sim.received())
+            n += record.contains("CLOSE_PROG");
+        return n;
+    };
+    // The key goes down in the chart window, which closes on it; the keys
+    // go back to the grid, where the key comes up.
+    bool shown = false;
+    testing::onNextModalDialog([&](QDialog* dialog) {
+        shown = qobject_cast<chart_pane::frm_graph_easy*>(dialog) != nullptr;
+        QTest::sendKeyEvent(QTest::Press, dialog, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+    });
+    screen->open_frm_graph();
+    testing::stopWatchingModalDialogs();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(chart_pane::mdl_graph::form().loaded(), nullptr) << "the chart window is closed";
+    QTest::sendKeyEvent(QTest::Release, &grid, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(closes(), 0) << "the screen closed on the chart's key";
+    // Escape pressed and released in the grid closes the screen.
+    testing::pressKey(&grid, Qt::Key_Escape);
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_EQ(closes(), 1);
 }
 
 } // namespace

@@ -176,8 +176,10 @@ TEST_F(DataRowsTest, TheNextBlockIsAskedWithTheScreensPositionInFixedColumns) {
     screen->paging.curr_col_sade = 4;
     sent.clear();
 
-    // Page Down on the last row: at its key up the more rows are asked for.
+    // Page Down on the last row: at its key up the more rows are asked for
+    // (the grid tells the key's down first; the grid does not move here).
     int pageDown = 34;
+    flex().KeyDown(pageDown, 0);
     flex().KeyUp(pageDown, 0);
 
     ASSERT_EQ(sent.size(), 1);

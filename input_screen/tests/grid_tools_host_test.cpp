@@ -1,13 +1,17 @@
 // The grid tools against the stand-in host over loopback: a line copy is
 // announced by the next row's BEFORE_ROW in mode COPY only when it happened,
 // a field copied with Enter in the form view goes out as its AFTER, and the
-// row's dialogue after a sort is the dialogue of the record now there.
+// row's dialogue after a sort is the dialogue of the record now there; a
+// column the user locked is passed over on the host's moves and takes no
+// typing.
 
 #include "host_screen_test_support.h"
 
 #include "VORIREV.h"
 #include "VlpTextBox.h"
 #include "answered_boxes.h"
+
+#include "input_screen_state.h"
 
 #include <QAction>
 
@@ -55,6 +59,54 @@ protected:
             screen = screenNamed(QStringLiteral("W_TOOLS"));
             return screen && sim.received().size() >= records;
         });
+    }
+    // The number, the locked name and the city; Enter in the number, the
+    // host's moves over the name to the city, then a click on the name and
+    // a key typed there.
+    void passOverTheLockedName(const QString& name) {
+        FieldDef number;
+        number.type = QStringLiteral("5");
+        const QString shown = testing::hostOpensScreen(QStringLiteral("W_TOOLS"), QStringLiteral("P_TOOLS"),
+                                                        {number, FieldDef{}, FieldDef{}}, {{"1", name, "tel aviv"}});
+        const QString row = QStringLiteral("expect BEFORE_ROW|fld_1|1||W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect ACCEPT|fld_1|1|1|W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect ACCEPT|fld_2|2|%1|W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect ACCEPT|fld_3|3|tel aviv|W_TOOLS|P_TOOLS|1|zar\n"
+                                           "expect END_ACCEPT|fld_1|1||W_TOOLS|P_TOOLS|1|zar\n"
+                                           "record CONTINUE\nsend\n")
+                                .arg(name);
+        // Enter in the number: the host moves on to the locked name, which the
+        // client gives back as it stands, with no key of the user's (a value as
+        // accepted at once, an empty field as Enter there gives it); the host's
+        // next move goes on to the city.
+        const QString moves = QStringLiteral("expect AFTER|fld_1|1|1|W_TOOLS|P_TOOLS|1|zar\n"
+                                             "record FOCUS_FLD|NEXT_FLD|1\nrecord CONTINUE\nsend\nack\n"
+                                             "expect AFTER|fld_2|2|%1|W_TOOLS|P_TOOLS|1|zar\n"
+                                             "record FOCUS_FLD|NEXT_FLD|2\nrecord CONTINUE\nsend\nack\n"
+                                             // The click back on the name gives it again.
+                                             "expect AFTER|fld_2|2|%1|W_TOOLS|P_TOOLS|1|zar\n"
+                                             "record CONTINUE\nsend\n")
+                                  .arg(name);
+        ASSERT_TRUE(connect(QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") + shown +
+                            row + moves))
+            << sim.report().toStdString();
+        ASSERT_TRUE(opened(8)) << sim.report().toStdString();
+        grid::FlexGrid& grid = *screen->flex;
+        inputScreenState().g_mouse_col = 2;
+        screen->locked_col();
+        ASSERT_EQ(grid.Col(), 1);
+
+        key(grid, Qt::Key_Return);
+        ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 12 && grid.Col() == 3; }))
+            << sim.report().toStdString() << " column " << grid.Col();
+
+        clickCell(grid, 1, 2);
+        ASSERT_TRUE(received(13)) << sim.report().toStdString();
+        ASSERT_EQ(grid.Col(), 2);
+        type(grid, QStringLiteral("7"));
+        EXPECT_FALSE(grid.isEditing());
+        EXPECT_EQ(grid.TextMatrix(1, 2), name);
+        EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     }
 };
 
@@ -123,6 +175,10 @@ TEST_F(GridToolsHost, AfterASortTheCurrentRowsDialogueIsThatOfTheRecordNowThere)
     EXPECT_EQ((QStringList{grid.TextMatrix(1, 2), grid.TextMatrix(2, 2), grid.TextMatrix(3, 2)}),
               (QStringList{"avi", "dana", "dan"}));
 }
+
+TEST_F(GridToolsHost, ALockedColumnIsPassedOverAndTakesNoTyping) { passOverTheLockedName(QStringLiteral("dan")); }
+
+TEST_F(GridToolsHost, AnEmptyLockedColumnIsPassedOverAsEnterThere) { passOverTheLockedName(QString()); }
 
 } // namespace
 } // namespace veltra
