@@ -103,12 +103,15 @@ void kelet::send_after_txt_sade(const QString& text, const QString& kind) {
 
 void kelet::send_text_run(const QString& text, bool rich, const QString& remembered) {
     reported("send_after_txt_sade", [&] {
-        const QString crlf = QStringLiteral("\r\n");
+        // The lines end at each CR LF; a CR alone stays in its line.
         QStringList lines;
         qsizetype from = 0;
-        for (qsizetype end = text.indexOf(crlf); end >= 0; end = text.indexOf(crlf, from)) {
+        for (qsizetype end = text.indexOf(u'\r'); end >= 0; end = text.indexOf(u'\r', end + 1)) {
+            if (end + 1 >= text.size() || text[end + 1] != u'\n')
+                continue;
             lines << text.mid(from, end - from);
             from = end + 2;
+            end = from - 1;
         }
         if (from < text.size())
             lines << text.mid(from);
@@ -148,9 +151,11 @@ void kelet::txt_sade_txt_SaveRtf() {
         // The document is taken once: it is both what goes and what the
         // record remembers.
         const QString document = txt_sade_txt->TextRtf();
-        QString rtf = text_window::breakRtfLines(document, wire::kData.width, int(count.size()), int(endMark.size()));
-        rtf.replace(QLatin1Char('\\'), text_window::backslashSubstitute());
-        send_text_run(count + rtf + endMark, true, document);
+        send_text_run(count +
+                          text_window::sentRtfLines(document, wire::kData.width, int(count.size()),
+                                                    int(endMark.size())) +
+                          endMark,
+                      true, document);
     });
 }
 

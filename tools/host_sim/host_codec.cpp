@@ -2,6 +2,7 @@
 
 #include <unicode/ucnv.h>
 
+#include <cstring>
 #include <memory>
 
 namespace host_sim {
@@ -129,19 +130,29 @@ QByteArray compactRuns(const QByteArray& text) {
 }
 
 QByteArray expandRuns(const QByteArray& text) {
+    // Copied a stretch at a time, from one "~" to the next: a record has
+    // few runs and many bytes.
     QByteArray out;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == '~') {
-            qsizetype j = i + 1;
-            while (j < text.size() && isDigit(text[j]) && j - i <= 5)
-                ++j;
-            if (j > i + 1 && j < text.size() && text[j] == '~') {
-                out += QByteArray(text.mid(i + 1, j - i - 1).toInt(), ' ');
-                i = j + 1;
-                continue;
-            }
+    out.reserve(text.size());
+    const char* s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const void* tilde = std::memchr(s + i, '~', size_t(n - i));
+        const qsizetype at = tilde ? static_cast<const char*>(tilde) - s : n;
+        out.append(s + i, at - i);
+        i = at;
+        if (i == n)
+            break;
+        qsizetype j = i + 1;
+        while (j < n && isDigit(s[j]) && j - i <= 5)
+            ++j;
+        if (j > i + 1 && j < n && s[j] == '~') {
+            out.append(text.mid(i + 1, j - i - 1).toInt(), ' ');
+            i = j + 1;
+            continue;
         }
-        out += text[i++];
+        out.append(s[i++]);
     }
     return out;
 }
@@ -202,12 +213,14 @@ const char* clientFieldName(ClientField field) {
     return names[int(field)];
 }
 
-QString wireRuleBroken(const QByteArray& line) {
+QString wireRuleBroken(const QByteArray& line) { return wireRuleBroken(line, readClientLine(line)); }
+
+QString wireRuleBroken(const QByteArray& line, const QByteArray& read) {
     if (const qsizetype at = line.indexOf(' '); at >= 0)
         return QString("a raw blank at byte %1: every blank must go as byte 0xC8").arg(at + 1);
     if (const qsizetype at = line.indexOf(QByteArray(3, kBlankSubstitute)); at >= 0)
         return QString("three blank substitutes in a row at byte %1: such runs must be compacted as ~n~").arg(at + 1);
-    if (const qsizetype n = readClientLine(line).size(); n > 1000)
+    if (const qsizetype n = read.size(); n > 1000)
         return QString("%1 columns once read: a record has at most 1000").arg(n);
     return {};
 }
