@@ -10,11 +10,13 @@
 
 #include "BufferModule.h"
 #include "LanguageModule.h"
+#include "frm_tikshoret.h"
 #include "kelet_fault.h"
 #include "kelet_keys.h"
 #include "keyboard/virtual_keys.h"
 #include "mdl_Maintenance_text_order.h"
 #include "plain_box_alignment.h"
+#include "record_writer.h"
 #include "richtext/rich_text_box.h"
 #include "text_window_lines.h"
 #include "vb/vb_values.h"
@@ -131,6 +133,10 @@ void kelet::send_text_run(const QString& text, bool rich, const QString& remembe
         get_details_to_send(key, mode);
         const QString header = full_header(key, mode);
         const QString op = QStringLiteral("AFTER_TXT");
+        // The run goes out with one flush: nothing arrives or is answered
+        // between its records, which are written in order.
+        frm_tikshoret* session = frm_tikshoret::loaded();
+        const HeldFlush held(session ? session->recordWriter() : nullptr);
         send_record(op, QString(), QString(), QStringLiteral("BOF"), header);
         for (const QString& line : lines)
             send_record(op, QString(), QString(), line, header);

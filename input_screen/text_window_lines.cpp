@@ -55,6 +55,13 @@ QString withoutLineBreaks(const QString& rtf) {
             ++k;
             continue;
         }
+        if (c != u'\\') {
+            // Text or a group's brace: a token of its own.
+            *out++ = c;
+            wordOpen = false;
+            ++k;
+            continue;
+        }
         const qsizetype token = rtfTokenLength(s, n, k);
         out = std::copy_n(s + k, token, out);
         wordOpen = token > 1 && s[k] == u'\\' && rtfLetter(s[k + 1]) && s[k + token - 1] != u' ';
@@ -84,9 +91,11 @@ std::vector<qsizetype> breakPlaces(const char16_t* text, qsizetype n, int width,
             breakAt = i;
             lengthAtBreak = length;
         }
-        const qsizetype token = rtfTokenLength(text, n, i);
-        // A backslash is sent as its two-character substitute.
-        const int units = int(token + std::count(text + i, text + i + token, u'\\'));
+        // Text is a token of one character; a backslash is sent as its
+        // two-character substitute.
+        const qsizetype token = text[i] == u'\\' ? rtfTokenLength(text, n, i) : 1;
+        const int units = token == 1 ? (text[i] == u'\\' ? 2 : 1)
+                                     : int(token + std::count(text + i, text + i + token, u'\\'));
         if (length + units > width && breakAt > lineStart)
             breakLine();
         length += units;
@@ -111,11 +120,14 @@ QString linesOf(const QString& source, const std::vector<qsizetype>& breaks, QSt
             o = std::copy(s + from, s + to, o);
             return;
         }
-        for (qsizetype k = from; k < to; ++k) {
-            if (s[k] == u'\\')
-                o = std::copy_n(backslash.utf16(), backslash.size(), o);
-            else
-                *o++ = s[k];
+        while (from < to) {
+            const char16_t* next = std::find(s + from, s + to, u'\\');
+            o = std::copy(s + from, next, o);
+            from = next - s;
+            if (from == to)
+                break;
+            o = std::copy_n(backslash.utf16(), backslash.size(), o);
+            ++from;
         }
     };
     qsizetype from = 0;
