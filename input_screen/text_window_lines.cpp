@@ -63,7 +63,9 @@ QString withoutLineBreaks(const QString& rtf) {
             continue;
         }
         const qsizetype token = rtfTokenLength(s, n, k);
-        out = std::copy_n(s + k, token, out);
+        // Tokens are short: a call to copy each would cost more than this.
+        for (qsizetype t = 0; t < token; ++t)
+            *out++ = s[k + t];
         wordOpen = token > 1 && s[k] == u'\\' && rtfLetter(s[k + 1]) && s[k + token - 1] != u' ';
         k += token;
     }
@@ -120,14 +122,21 @@ QString linesOf(const QString& source, const std::vector<qsizetype>& breaks, QSt
             o = std::copy(s + from, s + to, o);
             return;
         }
-        while (from < to) {
-            const char16_t* next = std::find(s + from, s + to, u'\\');
-            o = std::copy(s + from, next, o);
-            from = next - s;
-            if (from == to)
-                break;
-            o = std::copy_n(backslash.utf16(), backslash.size(), o);
-            ++from;
+        // Character by character: the backslashes are too close together
+        // (every Hebrew letter is one) for copies of the stretches between.
+        const char16_t* sub = backslash.utf16();
+        const qsizetype subLength = backslash.size();
+        for (qsizetype k = from; k < to; ++k) {
+            const char16_t c = s[k];
+            if (c != u'\\') {
+                *o++ = c;
+            } else if (subLength == 2) {
+                o[0] = sub[0];
+                o[1] = sub[1];
+                o += 2;
+            } else {
+                o = std::copy_n(sub, subLength, o);
+            }
         }
     };
     qsizetype from = 0;

@@ -8,7 +8,9 @@ namespace veltra::z2u {
 
 // A run of three blanks or more becomes "~n~", never longer than the run,
 // so the result is written in place into room of the text's size.
-QString compactBlankRuns(QStringView text) {
+QString compactBlankRuns(QStringView text) { return compactBlankRuns(text, u' '); }
+
+QString compactBlankRuns(QStringView text, QChar blank) {
     const char16_t* in = text.utf16();
     const qsizetype n = text.size();
     QString out(n, Qt::Uninitialized);
@@ -16,9 +18,9 @@ QString compactBlankRuns(QStringView text) {
     char16_t* o = begin;
     qsizetype i = 0;
     while (i < n) {
-        const char16_t* blank = std::find(in + i, in + n, u' ');
-        o = std::copy(in + i, blank, o);
-        i = blank - in;
+        const char16_t* nextBlank = std::find(in + i, in + n, u' ');
+        o = std::copy(in + i, nextBlank, o);
+        i = nextBlank - in;
         if (i == n)
             break;
         qsizetype j = i;
@@ -35,7 +37,7 @@ QString compactBlankRuns(QStringView text) {
                 *o++ = digits[--d];
             *o++ = u'~';
         } else {
-            o = std::fill_n(o, run, u' ');
+            o = std::fill_n(o, run, blank.unicode());
         }
         i = j;
     }
