@@ -6,13 +6,14 @@
 namespace veltra::text_window {
 namespace {
 
-bool rtfLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool rtfDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// ASCII letters only: the case bit set, a lower-case letter is left.
+inline bool rtfLetter(char16_t c) { return char16_t((c | 0x20) - u'a') < 26; }
+inline bool rtfDigit(char16_t c) { return char16_t(c - u'0') < 10; }
 
 // The length of the RTF token that starts at i: a control word with its
 // parameter and delimiting blank, a control symbol, a hexadecimal
 // character, or one character of text or of group.
-qsizetype rtfTokenLength(const char16_t* s, qsizetype n, qsizetype i) {
+[[gnu::always_inline]] inline qsizetype rtfTokenLength(const char16_t* s, qsizetype n, qsizetype i) {
     if (s[i] != u'\\' || i + 1 >= n)
         return 1;
     qsizetype j = i + 1;
