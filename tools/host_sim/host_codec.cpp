@@ -5,7 +5,6 @@
 #include <unicode/ucnv.h>
 
 #include <algorithm>
-
 #include <cstring>
 #include <memory>
 
