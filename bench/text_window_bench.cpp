@@ -49,9 +49,10 @@ QString fixedLine(std::initializer_list<std::pair<int, QString>> columns, int wi
     return line;
 }
 
-// The host's script: the text window of one rich-text field; then, asked,
-// the document (or nothing, when the client is to send it), and the
-// client's run taken as it comes.
+// The host's script: the text window of one rich-text field, which has a
+// lookup (without one the client answers F8 with its message and asks the
+// host nothing); then, asked, the document (or nothing, when the client is
+// to send it), and the client's run taken as it comes.
 QString script(bool sendDocument) {
     QString s = QStringLiteral("timeout 600000\nrecord OPEN_WIN|W_BENCH||");
     s += fixedLine({{1, " 6000"}, {6, "  300"}, {11, "  300"}, {16, " 9000"}, {26, "rahav"}, {31, "0"},
@@ -60,7 +61,7 @@ QString script(bool sendDocument) {
                    90);
     s += QStringLiteral("\nsend\nack\nrecord MAKE_FLD|BOF||2\nrecord MAKE_FLD|doc||") +
          fixedLine({{1, QStringLiteral("מסמך")}, {52, QStringLiteral("ל")}, {53, "  800"}, {58, "15"}, {121, "8"},
-                    {126, "8"}, {132, QStringLiteral("ל")}},
+                    {126, "8"}, {132, QStringLiteral("כ")}},
                    147)
              .trimmed() +
          QStringLiteral("\nrecord MAKE_FLD|EOF\nrecord CONTINUE\nsend\n");
@@ -132,8 +133,9 @@ void BM_RichTextFromTheHost(benchmark::State& state) {
         clock.start();
         screen->Iturit(QStringLiteral("FIND"));
         // The end of the run makes the shown document the remembered one.
+        // A script that has failed sends nothing more: no use waiting.
         while ((screen->rows.arr_last_row.size() < 2 || screen->rows.arr_last_row[1].value.isEmpty()) &&
-               clock.elapsed() < 600000)
+               !(sim.isFinished() && !sim.passed()) && clock.elapsed() < 600000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         screen->txt_sade_txt->repaint();
         nanoseconds += clock.nsecsElapsed();
@@ -182,7 +184,7 @@ void BM_SaveRtfToTheHost(benchmark::State& state) {
                    host_sim::clientField(host_sim::readClientLine(got.last()), host_sim::ClientField::Data)
                            .trimmed() == "EOF";
         };
-        while (!ended() && clock.elapsed() < 600000)
+        while (!ended() && !sim.isFinished() && clock.elapsed() < 600000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         nanoseconds += clock.nsecsElapsed();
         state.PauseTiming();

@@ -10,11 +10,13 @@
 
 #include "BufferModule.h"
 #include "LanguageModule.h"
+#include "frm_tikshoret.h"
 #include "kelet_fault.h"
 #include "kelet_keys.h"
 #include "keyboard/virtual_keys.h"
 #include "mdl_Maintenance_text_order.h"
 #include "plain_box_alignment.h"
+#include "record_writer.h"
 #include "richtext/rich_text_box.h"
 #include "text_window_lines.h"
 #include "vb/vb_values.h"
@@ -103,12 +105,15 @@ void kelet::send_after_txt_sade(const QString& text, const QString& kind) {
 
 void kelet::send_text_run(const QString& text, bool rich, const QString& remembered) {
     reported("send_after_txt_sade", [&] {
-        const QString crlf = QStringLiteral("\r\n");
+        // The lines end at each CR LF; a CR alone stays in its line.
         QStringList lines;
         qsizetype from = 0;
-        for (qsizetype end = text.indexOf(crlf); end >= 0; end = text.indexOf(crlf, from)) {
+        for (qsizetype end = text.indexOf(u'\r'); end >= 0; end = text.indexOf(u'\r', end + 1)) {
+            if (end + 1 >= text.size() || text[end + 1] != u'\n')
+                continue;
             lines << text.mid(from, end - from);
             from = end + 2;
+            end = from - 1;
         }
         if (from < text.size())
             lines << text.mid(from);
@@ -128,6 +133,10 @@ void kelet::send_text_run(const QString& text, bool rich, const QString& remembe
         get_details_to_send(key, mode);
         const QString header = full_header(key, mode);
         const QString op = QStringLiteral("AFTER_TXT");
+        // The run goes out with one flush: nothing arrives or is answered
+        // between its records, which are written in order.
+        frm_tikshoret* session = frm_tikshoret::loaded();
+        const HeldFlush held(session ? session->recordWriter() : nullptr);
         send_record(op, QString(), QString(), QStringLiteral("BOF"), header);
         for (const QString& line : lines)
             send_record(op, QString(), QString(), line, header);
@@ -148,9 +157,11 @@ void kelet::txt_sade_txt_SaveRtf() {
         // The document is taken once: it is both what goes and what the
         // record remembers.
         const QString document = txt_sade_txt->TextRtf();
-        QString rtf = text_window::breakRtfLines(document, wire::kData.width, int(count.size()), int(endMark.size()));
-        rtf.replace(QLatin1Char('\\'), text_window::backslashSubstitute());
-        send_text_run(count + rtf + endMark, true, document);
+        send_text_run(count +
+                          text_window::sentRtfLines(document, wire::kData.width, int(count.size()),
+                                                    int(endMark.size())) +
+                          endMark,
+                      true, document);
     });
 }
 

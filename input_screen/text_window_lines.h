@@ -29,5 +29,8 @@ inline QString rtlDefaultDocument() {
 // fills as few records as it can. A line with no such place within width
 // is left longer.
 QString breakRtfLines(const QString& rtf, int width, int leading, int trailing);
+// The same lines as they are sent: every backslash already written as its
+// substitute.
+QString sentRtfLines(const QString& rtf, int width, int leading, int trailing);
 
 } // namespace veltra::text_window

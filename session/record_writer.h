@@ -31,6 +31,27 @@ public:
     virtual int state() const = 0;
     virtual void write(const ClientRecord& record) = 0;
     virtual void close() = 0;
+    // Records written while held go out together, in the order written,
+    // when the hold ends: a run of records costs one flush, not one each.
+    virtual void holdFlush(bool held) { (void)held; }
+};
+
+// Holds a writer's flushes for a scope (a writer may be missing).
+class HeldFlush {
+public:
+    explicit HeldFlush(RecordWriter* writer) : writer_(writer) {
+        if (writer_)
+            writer_->holdFlush(true);
+    }
+    ~HeldFlush() {
+        if (writer_)
+            writer_->holdFlush(false);
+    }
+    HeldFlush(const HeldFlush&) = delete;
+    HeldFlush& operator=(const HeldFlush&) = delete;
+
+private:
+    RecordWriter* writer_;
 };
 
 } // namespace veltra

@@ -18,4 +18,6 @@ void SocketRecordWriter::write(const ClientRecord& record) {
 
 void SocketRecordWriter::close() { socket_.Close(); }
 
+void SocketRecordWriter::holdFlush(bool held) { socket_.holdFlush(held); }
+
 } // namespace veltra

@@ -19,6 +19,7 @@ public:
     // May throw the socket's error.
     void write(const ClientRecord& record) override;
     void close() override;
+    void holdFlush(bool held) override;
 
 private:
     HostSocket& socket_;

@@ -6,29 +6,42 @@
 
 namespace veltra::z2u {
 
-QString compactBlankRuns(QStringView text) {
-    QString out;
-    out.reserve(text.size());
+// A run of three blanks or more becomes "~n~", never longer than the run,
+// so the result is written in place into room of the text's size.
+QString compactBlankRuns(QStringView text) { return compactBlankRuns(text, u' '); }
+
+QString compactBlankRuns(QStringView text, QChar blank) {
+    const char16_t* in = text.utf16();
     const qsizetype n = text.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* o = begin;
     qsizetype i = 0;
     while (i < n) {
-        if (text[i] != QLatin1Char(' ')) {
-            out.append(text[i++]);
-            continue;
-        }
+        const char16_t* nextBlank = std::find(in + i, in + n, u' ');
+        o = std::copy(in + i, nextBlank, o);
+        i = nextBlank - in;
+        if (i == n)
+            break;
         qsizetype j = i;
-        while (j < n && text[j] == QLatin1Char(' '))
+        while (j < n && in[j] == u' ')
             ++j;
         const qsizetype run = j - i;
         if (run >= 3) {
-            out.append(QLatin1Char('~'));
-            out.append(QString::number(run));
-            out.append(QLatin1Char('~'));
+            char16_t digits[20];
+            int d = 0;
+            for (qsizetype r = run; r > 0; r /= 10)
+                digits[d++] = char16_t(u'0' + r % 10);
+            *o++ = u'~';
+            while (d > 0)
+                *o++ = digits[--d];
+            *o++ = u'~';
         } else {
-            out.append(text.mid(i, run));
+            o = std::fill_n(o, run, blank.unicode());
         }
         i = j;
     }
+    out.truncate(o - begin);
     return out;
 }
 

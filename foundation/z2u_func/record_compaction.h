@@ -11,6 +11,9 @@
 namespace veltra::z2u {
 
 QString compactBlankRuns(QStringView text);
+// The same, with each blank that stays (one or two together) written as
+// `blank`: the send path's blank substitute, in the same pass.
+QString compactBlankRuns(QStringView text, QChar blank);
 
 // A part between tildes that is a plain run of digits expands to that many
 // blanks; anything else stays as written. A text that begins with a code

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -265,6 +266,45 @@ TEST_F(TextWindowHost, ARichTextArrivesWithItsBackslashesAndGoesBackCountedSubst
     QTest::keyClick(rich()->rtfText(), Qt::Key_F8);
     ASSERT_TRUE(hostDone([&] { return sim.received().size() > from + run.size(); })) << sim.report().toStdString();
     QTest::keyClick(rich()->rtfText(), Qt::Key_Escape);
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+}
+
+TEST_F(TextWindowHost, ARichRunFillsAnEmptyFieldOrGoesInAtTheCaretWithTheCaretAfterIt) {
+    // A document taller than the field, into the fresh field; then, the
+    // caret placed inside the first paragraph, a second run on a lookup.
+    QStringList lines = {QStringLiteral("{¾ְrtf1¾ְansi¾ְansicpg1255{¾ְfonttbl{¾ְf0¾ְfnil Arial;}}¾ְf0 ")};
+    QString shown;
+    for (int n = 0; n < 80; ++n) {
+        lines << QStringLiteral("p%1¾ְpar").arg(n);
+        shown += QStringLiteral("p%1\r\n").arg(n);
+    }
+    lines << QStringLiteral("end}ַ");
+    shown += QStringLiteral("end");
+    ASSERT_TRUE(open(hostOpensTextWindow(QStringLiteral("15"), lines) +
+                     QStringLiteral("expect FIND|hearot|1||W_NOTES|notes|1|rahav\nrecord DISP_TXT|BOF\n"
+                                    "record DISP_TXT|line||{¾ְrtf1¾ְansi{¾ְfonttbl{¾ְf0¾ְfnil Arial;}}¾ְf0 X}ַ\n"
+                                    "record DISP_TXT|EOF\nrecord CONTINUE\nsend\n")));
+    ASSERT_NE(rich(), nullptr);
+    richtext::RichTextBox* field = rich()->rtfText();
+    ASSERT_TRUE(hostDone([&] { return rich()->Text().endsWith(QStringLiteral("end")); }));
+    EXPECT_EQ(rich()->Text(), shown);
+    EXPECT_EQ(field->selStart(), field->textLength());
+    EXPECT_EQ(field->selLength(), 0);
+    EXPECT_EQ(screen->rows.arr_last_row.value(1).value, rich()->TextRtf());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(field->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(field->viewport()->rect().contains(field->cursorRect())) << "the caret after the text is in view";
+
+    field->setSelStart(2);
+    screen->Iturit(QStringLiteral("FIND"));
+    ASSERT_TRUE(hostDone([&] { return rich()->Text().startsWith(QStringLiteral("p0X")); }))
+        << sim.report().toStdString();
+    EXPECT_EQ(rich()->Text(), QStringLiteral("p0X") + shown.mid(2));
+    EXPECT_EQ(field->selStart(), 3);
+    EXPECT_EQ(field->selLength(), 0);
+    EXPECT_EQ(screen->rows.arr_last_row.value(1).value, rich()->TextRtf());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(field->viewport()->rect().contains(field->cursorRect())) << "the caret is scrolled into view";
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 

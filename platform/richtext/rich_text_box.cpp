@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -212,11 +214,45 @@ QString RichTextBox::selRtf() const {
 
 void RichTextBox::setSelRtf(const QString& rtf) {
     QTextCursor c = textCursor();
-    if (isRtf(QStringView(rtf)))
+    if (isRtf(QStringView(rtf))) {
+        if (document()->isEmpty()) {
+            fillEmptyWithRtf(QStringView(rtf));
+            return;
+        }
         insertRtf(c, QStringView(rtf));
-    else
+    } else {
         c.insertText(toDocumentText(rtf));
+    }
     setTextCursor(c);
+}
+
+void RichTextBox::fillEmptyWithRtf(QStringView rtf) {
+    // An insertion into the shown document is laid out at once, and laid
+    // out again when the page narrows for the scroll bar it brings: twice
+    // the whole document for a large one. Read into a copy of the empty
+    // document (its formats and settings, so the result is the insertion's)
+    // off the screen, and the box lays it out once, after the scroll bar is
+    // settled, when the caret after the text is scrolled into view.
+    QPointer<QTextDocument> old = document();
+    QTextDocument* fresh = old->clone(this);
+    fresh->setDocumentMargin(old->documentMargin());
+    fresh->setUseDesignMetrics(old->useDesignMetrics());
+    fresh->setUndoRedoEnabled(old->isUndoRedoEnabled());
+    fresh->setMaximumBlockCount(old->maximumBlockCount());
+    fresh->setDefaultCursorMoveStyle(old->defaultCursorMoveStyle());
+    QTextCursor c(fresh);
+    c.setCharFormat(textCursor().charFormat());
+    insertRtf(c, rtf);
+    setDocument(fresh);
+    if (old && old->parent() == this)
+        delete old;
+    // The box shows the scroll bar a document needs only when its events
+    // run, and then lays the page out again at the narrower width: settle
+    // it now, while only the first screen is laid out.
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && verticalScrollBar()->isHidden() &&
+        verticalScrollBar()->maximum() > verticalScrollBar()->minimum())
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextCursor(c); // the box's change notice came with the new document
 }
 
 template <class T, class Get>

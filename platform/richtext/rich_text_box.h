@@ -123,6 +123,7 @@ private:
     std::optional<T> uniform(Get get) const;
     void mergeFormat(const QTextCharFormat& format);
     void noticeSelection();
+    void fillEmptyWithRtf(QStringView rtf);
     void applyHighlightPalette();
 
     int rightMargin_ = 0;

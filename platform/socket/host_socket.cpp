@@ -102,7 +102,17 @@ void HostSocket::SendData(const QByteArray& bytes) {
                                                       "requested transaction or request"));
     if (socket_->write(bytes) != bytes.size())
         throw vb::VbError(sckBadState, socket_->errorString());
-    socket_->flush();
+    if (flushHolds_ == 0)
+        socket_->flush();
+}
+
+void HostSocket::holdFlush(bool held) {
+    if (held) {
+        ++flushHolds_;
+        return;
+    }
+    if (flushHolds_ > 0 && --flushHolds_ == 0 && socket_->state() == QAbstractSocket::ConnectedState)
+        socket_->flush();
 }
 
 QString HostSocket::GetData() {

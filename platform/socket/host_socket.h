@@ -5,7 +5,8 @@
 //
 // State 8 (the peer closed the connection) and state 9 (an error) stay set
 // after their event until Close. Every write is flushed to the network at
-// once. DataArrival is raised again for data that arrives while a handler of
+// once, unless flushes are held: then the writes wait in the socket's buffer,
+// in order, and go out together when the hold ends. DataArrival is raised again for data that arrives while a handler of
 // DataArrival waits in a nested event loop, as the original control did.
 
 #include <QByteArray>
@@ -78,6 +79,9 @@ public:
     // Writes and flushes; only in state 7, otherwise VbError sckBadState.
     void SendData(QStringView text);
     void SendData(const QByteArray& bytes);
+    // Holds (true) or releases (false) the flush after each write; holds
+    // nest, and the last release flushes what was written meanwhile.
+    void holdFlush(bool held);
 
     // Everything that has arrived and was not yet taken: as text, or as the
     // bytes themselves for a reader that decodes them on its own.
@@ -110,6 +114,7 @@ private:
     int sticky_ = -1;      // 8 or 9 while it holds, -1 otherwise
     bool closing_ = false; // we are closing: the disconnect is no event
     qint64 bytesReceived_ = 0;
+    int flushHolds_ = 0;
 };
 
 } // namespace veltra

@@ -1,9 +1,12 @@
 #include "richtext/rich_text_box.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 #include "testing/test_support.h"
 #include "vb/vb_values.h"
 
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -104,4 +107,45 @@ TEST(RichTextBox, DroppedOrPastedDataKeepsToWhatRtfCarries) {
     std::unique_ptr<QMimeData> out(box.createMimeDataFromSelection());
     EXPECT_EQ(out->text(), QStringLiteral("bold"));
     EXPECT_TRUE(out->data("text/rtf").startsWith("{\\rtf1"));
+}
+
+TEST(RichTextBox, RtfIntoAnEmptyBoxIsTheInsertionAndTheCaretEndsAfterIt) {
+    // The same documents inserted with the cursor into one empty box, and
+    // set as the selection's RTF of another: the same document, the same
+    // caret, the same notices, whatever the box's paragraph settings.
+    const char* documents[] = {
+        R"({\rtf1\ansi\ansicpg1255{\fonttbl{\f0\fnil\fcharset177 Arial;}}\f0\fs20 one\par two}
+)",
+        R"({\rtf1\ansi{\fonttbl{\f0 Arial;}{\f1 Courier;}}\rtlpar\qr\f1\b bold\b0\par\ql left\par})",
+        R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0 single})",
+    };
+    for (const char* rtf : documents) {
+        for (int alignment : {0, 1}) {
+            RichTextBox reference, box;
+            for (RichTextBox* b : {&reference, &box}) {
+                b->resize(200, 60);
+                b->setSelAlignment(alignment);
+            }
+            int changes[2] = {0, 0};
+            QObject::connect(&reference, &RichTextBox::contentChanged, [&] { ++changes[0]; });
+            QObject::connect(&box, &RichTextBox::contentChanged, [&] { ++changes[1]; });
+            QTextCursor c = reference.textCursor();
+            veltra::richtext::insertRtf(c, QString::fromLatin1(rtf));
+            reference.setTextCursor(c);
+            box.setSelRtf(QString::fromLatin1(rtf));
+            EXPECT_EQ(box.textRtf(), reference.textRtf()) << rtf << alignment;
+            EXPECT_EQ(box.text(), reference.text()) << rtf;
+            EXPECT_EQ(box.selStart(), box.textLength()) << rtf;
+            EXPECT_EQ(box.selLength(), 0) << rtf;
+            EXPECT_EQ(changes[1], changes[0]) << rtf;
+            EXPECT_GT(changes[1], 0) << rtf;
+            EXPECT_EQ(box.document()->isUndoRedoEnabled(), reference.document()->isUndoRedoEnabled());
+            EXPECT_EQ(box.document()->defaultFont(), reference.document()->defaultFont());
+
+            // Text after it goes in at the caret, as typed.
+            box.setSelRtf(QStringLiteral("{\\rtf1 X}"));
+            EXPECT_TRUE(box.text().endsWith(u'X')) << rtf;
+            EXPECT_EQ(box.selStart(), box.textLength()) << rtf;
+        }
+    }
 }

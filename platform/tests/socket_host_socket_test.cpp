@@ -79,6 +79,32 @@ TEST(HostSocket, ConnectsSendsFlushedAndReceivesEveryByte) {
     EXPECT_EQ(s.BytesReceived(), 256);
 }
 
+TEST(HostSocket, HeldFlushesSendTheWritesTogetherInOrderAtTheLastRelease) {
+    Peer peer;
+    HostSocket s;
+    s.Connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.State() == HostSocket::sckConnected && peer.accepted; }));
+    s.holdFlush(true);
+    s.SendData(QByteArray("one\r"));
+    s.holdFlush(true);
+    s.SendData(QByteArray("two\r"));
+    s.holdFlush(false);
+    // Still held by the outer hold, and this side's event loop has not run:
+    // nothing has gone out.
+    EXPECT_FALSE(peer.accepted->waitForReadyRead(200));
+    s.holdFlush(false);
+    QByteArray got;
+    while (got.size() < 8 && peer.accepted->waitForReadyRead(2000))
+        got += peer.accepted->readAll();
+    EXPECT_EQ(got, QByteArray("one\rtwo\r"));
+    // Released, each write goes out at once again.
+    s.SendData(QByteArray("three\r"));
+    got.clear();
+    while (got.size() < 6 && peer.accepted->waitForReadyRead(2000))
+        got += peer.accepted->readAll();
+    EXPECT_EQ(got, QByteArray("three\r"));
+}
+
 TEST(HostSocket, ThePeerClosingLeavesStateEightUntilClose) {
     Peer peer;
     HostSocket s;

@@ -34,9 +34,8 @@ QString outgoing_record(const host_record& record, QStringView header, QStringVi
     if (record.OP == u"OPEN")
         put(line, kVersion, version);
     line.truncate(trimTrailingBlanks(line).size());
-    QString out = z2u::compactBlankRuns(line);
-    out.replace(u' ', QChar(kBlankSubstitute));
-    return out;
+    // The blanks that stay after the compaction go as the substitute.
+    return z2u::compactBlankRuns(line, QChar(kBlankSubstitute));
 }
 
 QByteArray outgoingBytes(QStringView line) {

@@ -1,7 +1,11 @@
 #include "host_codec.h"
 
+#include <QByteArrayView>
+
 #include <unicode/ucnv.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace host_sim {
@@ -51,18 +55,34 @@ Column columnOf(ClientField f, bool open) {
     return {0, 0};
 }
 
-QByteArray trimmedRight(QByteArray b) {
+QByteArrayView trimmedRight(QByteArrayView b) {
     while (!b.isEmpty() && b.back() == ' ')
         b.chop(1);
     return b;
 }
 
-QByteArray trimmedBoth(QByteArray b) {
+QByteArrayView trimmedBoth(QByteArrayView b) {
     b = trimmedRight(b);
-    qsizetype i = 0;
-    while (i < b.size() && b[i] == ' ')
+    while (!b.isEmpty() && b.front() == ' ')
+        b = b.sliced(1);
+    return b;
+}
+
+// Where three blank substitutes in a row begin, or -1: each substitute
+// found with memchr, the two after it looked at.
+qsizetype threeSubstitutesAt(const QByteArray& line) {
+    const char* s = line.constData();
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i + 2 < n;) {
+        const void* hit = std::memchr(s + i, kBlankSubstitute, size_t(n - 2 - i));
+        if (!hit)
+            return -1;
+        i = static_cast<const char*>(hit) - s;
+        if (s[i + 1] == kBlankSubstitute && s[i + 2] == kBlankSubstitute)
+            return i;
         ++i;
-    return b.mid(i);
+    }
+    return -1;
 }
 
 } // namespace
@@ -129,19 +149,29 @@ QByteArray compactRuns(const QByteArray& text) {
 }
 
 QByteArray expandRuns(const QByteArray& text) {
+    // Copied a stretch at a time, from one "~" to the next: a record has
+    // few runs and many bytes.
     QByteArray out;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == '~') {
-            qsizetype j = i + 1;
-            while (j < text.size() && isDigit(text[j]) && j - i <= 5)
-                ++j;
-            if (j > i + 1 && j < text.size() && text[j] == '~') {
-                out += QByteArray(text.mid(i + 1, j - i - 1).toInt(), ' ');
-                i = j + 1;
-                continue;
-            }
+    out.reserve(text.size());
+    const char* s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const void* tilde = std::memchr(s + i, '~', size_t(n - i));
+        const qsizetype at = tilde ? static_cast<const char*>(tilde) - s : n;
+        out.append(s + i, at - i);
+        i = at;
+        if (i == n)
+            break;
+        qsizetype j = i + 1;
+        while (j < n && isDigit(s[j]) && j - i <= 5)
+            ++j;
+        if (j > i + 1 && j < n && s[j] == '~') {
+            out.append(text.mid(i + 1, j - i - 1).toInt(), ' ');
+            i = j + 1;
+            continue;
         }
-        out += text[i++];
+        out.append(s[i++]);
     }
     return out;
 }
@@ -187,13 +217,16 @@ QByteArray readClientLine(const QByteArray& line) {
 }
 
 QByteArray clientField(const QByteArray& readLine, ClientField field) {
-    const bool open = trimmedBoth(readLine.left(10)) == "OPEN";
+    // Cut and trimmed as views: only the field itself is copied.
+    const QByteArrayView line(readLine);
+    const bool open = trimmedBoth(line.first(std::min<qsizetype>(10, line.size()))) == QByteArrayView("OPEN");
     const Column c = columnOf(field, open);
-    const QByteArray raw = readLine.mid(c.start, c.width);
+    const QByteArrayView raw = c.start < line.size() ? line.sliced(c.start, std::min<qsizetype>(c.width, line.size() - c.start))
+                                                     : QByteArrayView();
     // The host reads DATA and the window name with their leading blanks.
     if (field == ClientField::Data || field == ClientField::WindowName)
-        return trimmedRight(raw);
-    return trimmedBoth(raw);
+        return trimmedRight(raw).toByteArray();
+    return trimmedBoth(raw).toByteArray();
 }
 
 const char* clientFieldName(ClientField field) {
@@ -202,12 +235,14 @@ const char* clientFieldName(ClientField field) {
     return names[int(field)];
 }
 
-QString wireRuleBroken(const QByteArray& line) {
+QString wireRuleBroken(const QByteArray& line) { return wireRuleBroken(line, readClientLine(line)); }
+
+QString wireRuleBroken(const QByteArray& line, const QByteArray& read) {
     if (const qsizetype at = line.indexOf(' '); at >= 0)
         return QString("a raw blank at byte %1: every blank must go as byte 0xC8").arg(at + 1);
-    if (const qsizetype at = line.indexOf(QByteArray(3, kBlankSubstitute)); at >= 0)
+    if (const qsizetype at = threeSubstitutesAt(line); at >= 0)
         return QString("three blank substitutes in a row at byte %1: such runs must be compacted as ~n~").arg(at + 1);
-    if (const qsizetype n = readClientLine(line).size(); n > 1000)
+    if (const qsizetype n = read.size(); n > 1000)
         return QString("%1 columns once read: a record has at most 1000").arg(n);
     return {};
 }

@@ -52,5 +52,7 @@ const char* clientFieldName(ClientField field);
 // blank goes as the substitute), no three substitutes in a row (such runs
 // are compacted), at most 1000 columns once read.
 QString wireRuleBroken(const QByteArray& line);
+// The same for a line already read (readClientLine) as read.
+QString wireRuleBroken(const QByteArray& line, const QByteArray& read);
 
 } // namespace host_sim

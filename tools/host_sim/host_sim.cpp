@@ -196,9 +196,11 @@ QString HostSim::check(const Step& step, const QByteArray& line) const {
         return line == step.bytes ? QString() : "expected exactly " + printable(step.bytes) + sent();
     if (step.kind == Step::Ack)
         return line == "OK" ? QString() : "expected the acknowledgement OK" + sent();
-    if (const QString broken = wireRuleBroken(line); !broken.isEmpty())
+    // The line is read once, for the wire's rules and for the fields.
+    const QByteArray read = readClientLine(line);
+    if (const QString broken = wireRuleBroken(line, read); !broken.isEmpty())
         return broken + sent();
-    if (const QString problem = mismatch(step.fields, readClientLine(line)); !problem.isEmpty())
+    if (const QString problem = mismatch(step.fields, read); !problem.isEmpty())
         return problem + sent();
     return {};
 }
