@@ -70,11 +70,13 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
         if ((mode == QLatin1String("1") || mode == QLatin1String("2")) && !sw_create_object(QStringLiteral("EXCEL")))
             return;
         frm_tikshoret* session = frm_tikshoret::loaded();
-        auto* screen = qobject_cast<kelet*>(activeChildForm());
-        if (!session || !screen)
+        if (!session)
             throw vb::VbError(vb::ObjectNotSet);
-        const QString data =
-            column(window_name, 20) + column(screen->get_curr_sade_name(), 20) + column(owner, 20) + openScreens();
+        // A host message of another window (the totals window, say) may
+        // offer a query too: the request then names no field.
+        auto* screen = qobject_cast<kelet*>(activeChildForm());
+        const QString field = screen ? screen->get_curr_sade_name() : QString();
+        const QString data = column(window_name, 20) + column(field, 20) + column(owner, 20) + openScreens();
         inputScreenState().g_sheilta_key = number;
         update_last_run_sh(list_flag, number, name, owner, 1);
         frm_total_sh::instance().redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
