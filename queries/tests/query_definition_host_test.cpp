@@ -46,11 +46,6 @@ QString columns(int width, std::initializer_list<std::pair<int, QString>> parts)
     return line.text();
 }
 
-// A client record's field as the host reads it, decoded.
-QString clientField(const QByteArray& raw, host_sim::ClientField field) {
-    return codepage::decode(host_sim::clientField(host_sim::readClientLine(raw), field));
-}
-
 class QueryDefinitionHost : public testing::DesignerHostTest {
 protected:
     void SetUp() override {

@@ -185,8 +185,8 @@ TEST_F(QueryHelpers, QueryNumbersAreCheckedAsTextAgainstTheConcernsRange) {
         // A rejection with the empty mode says so; the catalogue's mode
         // says nothing.
         ASSERT_EQ(boxes.size(), c.accepted ? 0 : 1) << c.number;
-        if (!c.accepted)
-            EXPECT_EQ(boxes[0].text, QStringLiteral("מספר שאילתה לא חוקי"));
+        EXPECT_EQ(boxes.isEmpty() ? QString() : boxes[0].text,
+                  c.accepted ? QString() : QStringLiteral("מספר שאילתה לא חוקי"));
         boxes.clear();
         EXPECT_EQ(frm_formula_editor::check_num_sheilta(number, QStringLiteral("add_to_ocx")), c.accepted);
         EXPECT_TRUE(boxes.isEmpty());

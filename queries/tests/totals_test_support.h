@@ -23,13 +23,13 @@ namespace veltra::testing {
 // logical order (reversed here as the host sends them).
 struct TotalsColumn {
     QString type = QStringLiteral("0");
-    QString operation;  // "מחושב", "מיון" or empty
-    QString leading;    // "כ" for a leading field
-    QString calc;       // a total caption or "נוסחה לחישוב"
-    QString spaceLines;
-    QString formula;
-    QString format;
-    QString grouping;
+    QString operation{};  // "מחושב", "מיון" or empty
+    QString leading{};    // "כ" for a leading field
+    QString calc{};       // a total caption or "נוסחה לחישוב"
+    QString spaceLines{};
+    QString formula{};
+    QString format{};
+    QString grouping{};
 };
 
 class TotalsTest : public KeletTest {
