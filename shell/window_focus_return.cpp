@@ -69,8 +69,13 @@ bool WindowFocusReturn::eventFilter(QObject* watched, QEvent* event) {
     const bool wasActive = QApplication::activeWindow() == widget || (!activated_.isEmpty() && activated_.last() == widget);
     activated_.removeAll(widget);
     if (wasActive) {
-        // Once the hide has run its course: the window may be shown again
-        // at once, or the desktop may have given the keys elsewhere.
+        // Asked at once, the desktop moves the keys straight from the window
+        // that goes to the one that takes them, so the program is never left
+        // without an active window: that would read as the user leaving the
+        // program and coming back, which the host is told of (ACTIVATE).
+        giveFocusBack(widget);
+        // Again once the hide has run its course: the window may be shown
+        // again at once, or the desktop may have given the keys elsewhere.
         QTimer::singleShot(0, this, [this, gone = QPointer<QWidget>(widget)] { giveFocusBack(gone); });
     }
     return false;
