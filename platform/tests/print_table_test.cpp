@@ -95,9 +95,11 @@ TEST_F(PrintTable, RowsGoOnToNewPagesWithTheHeaderRowAtTheTopOfEach) {
     for (int p = 1; p <= pages; ++p) {
         EXPECT_EQ(headers[p - 1].page, p);
         // The header is the page's first table row: above every row there.
-        for (const PdfWord& w : words)
-            if (w.page == p && w.text.startsWith(QLatin1Char('r')))
+        for (const PdfWord& w : words) {
+            if (w.page == p && w.text.startsWith(QLatin1Char('r'))) {
                 EXPECT_LT(headers[p - 1].box.top(), w.box.top()) << w.text.toStdString();
+            }
+        }
     }
     // Every row once, in order, inside the bottom margin.
     int next = 1;
