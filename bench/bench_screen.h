@@ -1,7 +1,7 @@
 #pragma once
 // An input screen shown in a fresh client as the host's window and field
-// records make it: window 1 "W_BENCH" of program "P_BENCH", one ten-character
-// field of each type given, active, with no rows yet.
+// records make it: window 1 (by default "W_BENCH") of program "P_BENCH", one
+// ten-character field of each type given, active, with no rows yet.
 
 #include "fresh_client.h"
 #include "host_field_line.h"
@@ -14,16 +14,18 @@
 
 namespace veltra::bench {
 
-inline kelet* showBenchScreen(FreshClient& client, const QStringList& types) {
+inline kelet* showBenchScreen(FreshClient& client, const QStringList& types,
+                              const QString& name = QStringLiteral("W_BENCH")) {
     window_details& w = windowRegistryState().arr_window[0];
     w.num = 1;
-    w.name = QStringLiteral("W_BENCH");
+    w.name = name;
     w.prog_name = QStringLiteral("P_BENCH");
     w.sw_new_rec = QStringLiteral("ל");
     w.style = QStringLiteral("zar  ");
     auto* screen = new kelet;
     screen->win_num = 1;
-    screen->state.win_name = QStringLiteral("W_BENCH").leftJustified(20);
+    screen->WindowCaptionFrom4gl = name;
+    screen->state.win_name = name.leftJustified(20);
     screen->state.prog_name = QStringLiteral("P_BENCH").leftJustified(20);
     client.main().showChildForm(screen);
     simun_active_win_arr_win(1);

@@ -11,16 +11,13 @@
 // moves them too.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/grid_tools_bench
 
-#include "fresh_client.h"
-#include "host_field_line.h"
+#include "bench_screen.h"
 
 #include "client_bench_main.h"
 #include "component_libraries.h"
 
 #include "grid/flex_grid.h"
 #include "kelet.h"
-#include "mdl_arr_window.h"
-#include "window_registry_state.h"
 
 #include <QApplication>
 
@@ -50,22 +47,10 @@ QString cellOf(int r, int f) {
 class ScreenOfRecords {
 public:
     explicit ScreenOfRecords(int records) : client_(1200, 800), records_(records) {
-        window_details& w = windowRegistryState().arr_window[0];
-        w.num = 1;
-        w.name = QStringLiteral("W_BENCH");
-        w.prog_name = QStringLiteral("P_BENCH");
-        w.sw_new_rec = QStringLiteral("ל");
-        w.style = QStringLiteral("zar  ");
-        screen_ = new kelet;
-        screen_->win_num = 1;
-        screen_->state.win_name = QStringLiteral("W_BENCH").leftJustified(20);
-        screen_->state.prog_name = QStringLiteral("P_BENCH").leftJustified(20);
-        client_.main().showChildForm(screen_);
-        simun_active_win_arr_win(1);
-        make(QStringLiteral("BOF"), QStringLiteral("2"));
+        QStringList types;
         for (int f = 1; f <= kFields; ++f)
-            make(QStringLiteral("fld_%1").arg(f), bench::hostFieldLine(f == kNumberField ? QStringLiteral("5") : QStringLiteral("0")));
-        make(QStringLiteral("EOF"), QString());
+            types << (f == kNumberField ? QStringLiteral("5") : QStringLiteral("0"));
+        screen_ = bench::showBenchScreen(client_, types);
         texts_.reserve(size_t(records) * kFields);
         for (int r = 1; r <= records; ++r)
             for (int f = 1; f <= kFields; ++f)
@@ -104,10 +89,6 @@ public:
     const std::vector<QString>& texts() const { return texts_; }
 
 private:
-    void make(const QString& obj, const QString& data) {
-        QString op = QStringLiteral("MAKE_FLD"), o = obj, num, d = data;
-        screen_->nihul_masach(op, o, num, d);
-    }
     bench::FreshClient client_;
     int records_;
     kelet* screen_ = nullptr;

@@ -7,15 +7,12 @@
 // 12× from 10,000 rows to 100,000.
 // Runs headless (offscreen) unless QT_QPA_PLATFORM names another platform.
 
-#include "fresh_client.h"
-#include "host_field_line.h"
+#include "bench_screen.h"
 
 #include "frm_total_sh.h"
 #include "grid/flex_grid.h"
 #include "kelet.h"
 #include "loaded_forms.h"
-#include "mdl_arr_window.h"
-#include "window_registry_state.h"
 #include "vb/vb_values.h"
 
 #include <QApplication>
@@ -57,24 +54,8 @@ std::vector<TotalsRow> totalsRows(int records) {
 class QueryWindowOfRows {
 public:
     explicit QueryWindowOfRows(int records) : client_(1200, 800), rows_(totalsRows(records)) {
-        window_details& w = windowRegistryState().arr_window[0];
-        w.num = 1;
-        w.name = QStringLiteral("SH_BENCH");
-        w.prog_name = QStringLiteral("P_BENCH");
-        w.sw_new_rec = QStringLiteral("ל");
-        w.style = QStringLiteral("zar  ");
-        screen_ = new kelet;
-        screen_->win_num = 1;
-        screen_->WindowCaptionFrom4gl = QStringLiteral("SH_BENCH");
-        screen_->state.win_name = QStringLiteral("SH_BENCH").leftJustified(20);
-        screen_->state.prog_name = QStringLiteral("P_BENCH").leftJustified(20);
-        client_.main().showChildForm(screen_);
-        simun_active_win_arr_win(1);
-        make(QStringLiteral("BOF"), QStringLiteral("2"));
-        make(QStringLiteral("fld_1"), bench::hostFieldLine(QStringLiteral("0")));
-        make(QStringLiteral("fld_2"), bench::hostFieldLine(QStringLiteral("0")));
-        make(QStringLiteral("fld_3"), bench::hostFieldLine(QStringLiteral("1")));
-        make(QStringLiteral("EOF"), QString());
+        screen_ = bench::showBenchScreen(client_, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")},
+                                         QStringLiteral("SH_BENCH"));
         refill();
         QApplication::processEvents();
     }
@@ -117,10 +98,6 @@ public:
     const std::vector<TotalsRow>& rows() const { return rows_; }
 
 private:
-    void make(const QString& obj, const QString& data) {
-        QString op = QStringLiteral("MAKE_FLD"), o = obj, num, d = data;
-        screen_->nihul_masach(op, o, num, d);
-    }
     bench::FreshClient client_;
     std::vector<TotalsRow> rows_;
     kelet* screen_ = nullptr;
