@@ -11,6 +11,7 @@
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
+#include "kelet.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "mdl_Maintenance_files.h"
@@ -91,6 +92,8 @@ void frm_formula_editor::Form_Load() {
         editor_->setNo_knisa(entry);
         editor_->setOPE_MenuEnter(entry);
 
+        // The dictionary tree shows Z2U text as the input screen does.
+        editor_->set_z2u_font(kelet::special_font_name());
         QString statement; // the hidden statement box starts empty
         QString user = session.login_user;
         editor_->Load_Editor(session.path_dic_file, funcFile, screenFile, statement, programFolder, QString(), QString(),

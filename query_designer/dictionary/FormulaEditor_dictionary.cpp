@@ -1,6 +1,6 @@
 // The catalogue trees of the designer: the data dictionary, the functions,
 // the fields of the client's open screens with the parameters folder, and
-// the generator list; and picking a dictionary field into the output grid.
+// the generator list, each read from its file.
 
 #include "shell/FormulaEditor_trap.h"
 
@@ -68,28 +68,13 @@ void buildGeneralDictionary(const catalogue_text& read, CatalogueTree& tree, Dic
 
 } // namespace
 
-void FormulaEditor::simun_curr_flex() {
-    member("simun_curr_flex", [&] {
-        const std::pair<grid::FlexGrid*, const char*> trees[] = {
-            {flex_db, "db"}, {flex_screen, "screen"}, {flex_func, "functions"}, {flex_duv_list, "duv_list"}};
-        for (const auto& [tree, name] : trees) {
-            const bool current = state_.curr_tree == QLatin1String(name);
-            tree->setProperty("current", current);
-            tree->setBackColorFixed(current ? QColor(255, 255, 225) : QColor());
-        }
-    });
-}
-
 void FormulaEditor::load_db(const QString& file, int generator, const QVariant& joinFile, const QString& title) {
     member("load_db", [&] {
         if (!QFileInfo(file).isFile()) {
             display_msg(10, msgbox::Critical, msgbox::OkOnly);
             return;
         }
-        tree_db_.init(*flex_db, false);
-        QFont font = flex_db->font();
-        font.setFamily(QStringLiteral("Zivori_D2I_rod_2"));
-        flex_db->setFont(font);
+        init_flex(flex_db, QStringLiteral("Right"));
         lbl_duv->setText(title);
         state_.num_duv = generator == -1 ? -1 : state_.num_duv;
         state_.dictionary_names.clear();
@@ -121,13 +106,14 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
                 first = false;
             }
         }
-        tree_db_.end_build(*flex_db);
+        end_build_flex(flex_db);
+        state_.tree_builder.reset_folders();
     });
 }
 
 void FormulaEditor::load_functions(const QString& file) {
     member("load_functions", [&] {
-        tree_func_.init(*flex_func, true);
+        init_flex(flex_func, QStringLiteral("Left"));
         const std::optional<QStringList> lines = readCatalogueLines(file);
         if (!lines)
             return;
@@ -144,13 +130,14 @@ void FormulaEditor::load_functions(const QString& file) {
                                                   {"'?sp.User?'", "משתמש"}};
         for (const auto& [key, text] : specials)
             tree_func_.build(QStringLiteral("s"), special, QString::fromLatin1(key), QString::fromUtf8(text));
-        tree_func_.end_build(*flex_func);
+        end_build_flex(flex_func);
+        state_.tree_builder.reset_folders();
     });
 }
 
 void FormulaEditor::load_screen(const QString& file) {
     member("load_screen", [&] {
-        tree_screen_.init(*flex_screen, false);
+        init_flex(flex_screen, QStringLiteral("Right"));
         const std::optional<QStringList> lines = readCatalogueLines(file);
         if (!lines)
             return;
@@ -158,7 +145,7 @@ void FormulaEditor::load_screen(const QString& file) {
             if (line.size() < 2) {
                 // What was read so far stays in the tree; the parameters
                 // folder is not added.
-                tree_screen_.end_build(*flex_screen);
+                end_build_flex(flex_screen);
                 throw vb::VbError(vb::InvalidProcedureCall);
             }
             const screen_line l = readScreenLine(line);
@@ -170,9 +157,9 @@ void FormulaEditor::load_screen(const QString& file) {
         }
         tree_screen_.build(QStringLiteral("f"), QStringLiteral("NULL"), QStringLiteral("SP"),
                            QString::fromUtf8("פרמטרים"));
-        const int rows = tree_screen_.end_build(*flex_screen);
-        if (state_.screen_base_rows == 0)
-            state_.screen_base_rows = rows;
+        end_build_flex(flex_screen);
+        state_.tree_builder.reset_folders();
+        const int rows = flex_screen->Rows();
         QFont bold = flex_screen->font();
         bold.setBold(true);
         bold.setUnderline(true);
@@ -183,12 +170,7 @@ void FormulaEditor::load_screen(const QString& file) {
 
 void FormulaEditor::load_duv_list() {
     member("load_duv_list", [&] {
-        tree_duv_list_.init(*flex_duv_list, false);
-        QFont font = flex_duv_list->font();
-        font.setPointSize(10);
-        flex_duv_list->setFont(font);
-        flex_duv_list->setBackColor(QColor(100, 238, 249));
-        flex_duv_list->setBackColorBkg(QColor(100, 238, 249));
+        init_flex(flex_duv_list, QStringLiteral("Right"));
         const std::optional<QStringList> lines =
             readCatalogueLines(underCurrPath(state_.curr_path, {QStringLiteral("duv_files"), QStringLiteral("duv_names.rec")}));
         if (!lines)
@@ -209,39 +191,8 @@ void FormulaEditor::load_duv_list() {
         }
         tree_duv_list_.build(QStringLiteral("f"), QStringLiteral("NULL"), QStringLiteral("-1"),
                              QString::fromUtf8("כללי"), QStringLiteral("-1"));
-        tree_duv_list_.end_build(*flex_duv_list);
-    });
-}
-
-void FormulaEditor::flex_duv_list_DblClick() {
-    member("flex_duv_list_DblClick", [&] {
-        const int row = flex_duv_list->Row();
-        if (row < 0)
-            return;
-        const QString kind = flex_duv_list->TextMatrix(row, 1);
-        const QString number = flex_duv_list->TextMatrix(row, 3).trimmed();
-        if (kind != QLatin1String("s") && number != QLatin1String("-1"))
-            return;
-        // The number becomes part of two file names: only written digits
-        // may go there, checked before anything changes.
-        if (number != QLatin1String("-1") && !isGeneratorFileNumber(number))
-            throw vb::VbError(vb::InvalidProcedureCall);
-        if (number != QString::number(state_.num_duv)) {
-            state_.num_duv = vb::CInt(vb::Val(number));
-            if (state_.num_duv == -1)
-                load_db(underCurrPath(state_.curr_path, {QStringLiteral("duv_files"), QStringLiteral("veltra_dic.rec")}),
-                        -1, QVariant(), QString::fromUtf8("כללי"));
-            else
-                load_db(underCurrPath(state_.curr_path, {QStringLiteral("duv_files"),
-                                                         QStringLiteral("duv_file_") + number + QStringLiteral(".rec")}),
-                        state_.num_duv,
-                        underCurrPath(state_.curr_path, {QStringLiteral("duv_files"),
-                                                         QStringLiteral("duv_join_") + number + QStringLiteral(".rec")}),
-                        flex_duv_list->TextMatrix(row, 0).trimmed());
-        }
-        img_close_Click();
-        combo_NoSheilta->setFocus();
-        emit AfterSelecetDuv();
+        end_build_flex(flex_duv_list);
+        state_.tree_builder.reset_folders();
     });
 }
 
@@ -252,31 +203,6 @@ void FormulaEditor::flex_for_sql_init() {
         static const char* const titles[] = {"select", "from", "where", "order_by"};
         for (int c = 0; c < 4; ++c)
             flex_for_sql->setTextMatrix(0, c, QString::fromLatin1(titles[c]));
-    });
-}
-
-void FormulaEditor::dblclick_flex(int tab) {
-    member("dblclick_flex", [&] {
-        if (tab != 0 || state_.curr_tree != QLatin1String("db"))
-            return;
-        const int row = flex_db->Row();
-        if (row < 0 || flex_db->TextMatrix(row, 1) != QLatin1String("s"))
-            return;
-        QString key = flex_db->TextMatrix(row, 2);
-        const qsizetype dot = key.indexOf(QLatin1Char('.'));
-        if (dot < 0)
-            return;
-        key.remove(QLatin1Char(','));
-        new_sade_rec field;
-        field.teur = flex_db->TextMatrix(row, 0);
-        field.type_code = flex_db->TextMatrix(row, 3).trimmed();
-        field.table_name = key.left(dot);
-        field.sade_name = key.mid(dot + 1).section(QStringLiteral(" @ "), 0, 0).trimmed();
-        field.alias_letter = key.section(QStringLiteral(" @ "), 1).left(1);
-        if (field.alias_letter.isEmpty())
-            field.alias_letter = QStringLiteral(" ");
-        field.sw_display = QString::fromUtf8("כ");
-        add_sade_to_flex_sadot(*flex_sadot, field);
     });
 }
 

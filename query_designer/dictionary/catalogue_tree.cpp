@@ -4,13 +4,43 @@
 
 namespace veltra::qry {
 
+int catalogue_builder::find_folder(const QString& key) const {
+    const QStringView wanted = QStringView(key).trimmed();
+    for (const catalogue_folder& folder : folder_stack)
+        if (folder.row >= 0 && QStringView(folder.key).trimmed() == wanted)
+            return folder.row;
+    return -1;
+}
+
+void catalogue_builder::take_grid(const QString& gridName) {
+    if (build_state.grid_name == gridName)
+        return;
+    build_state = catalogue_build_state{};
+    build_state.grid_name = gridName;
+}
+
+void catalogue_builder::add_folder(int level, const QString& key, int row) {
+    if (int(folder_stack.size()) <= level)
+        folder_stack.resize(size_t(level) + 1);
+    folder_stack[size_t(level)] = {key, int16_t(row)};
+}
+
+void catalogue_builder::rows_moved_from(int row) {
+    for (catalogue_folder& folder : folder_stack)
+        if (folder.row >= row)
+            ++folder.row;
+}
+
 void CatalogueTree::init(grid::FlexGrid& grid, bool leftAligned) {
     nodes_.clear();
-    folderStack_.assign(1, {QString(), -1});
-    lastParent_.clear();
-    placedCount_ = 0;
+    shared_.reset_folders();
+    // A reload of the same grid starts afresh too: the parent of the last
+    // call before would place the new tree's first nodes after rows that
+    // are gone.
+    shared_.build_state = catalogue_build_state{};
+    shared_.build_state.grid_name = grid.objectName();
     parentRow_ = -1;
-    level_ = 0;
+    collecting_ = true;
     grid.setRedraw(grid::RedrawNone);
     grid.setRows(0);
     grid.setFixedRows(0);
@@ -26,55 +56,43 @@ void CatalogueTree::init(grid::FlexGrid& grid, bool leftAligned) {
     grid.setRedraw(grid::RedrawDirect);
 }
 
-int CatalogueTree::findFolder(const QString& key) const {
-    const QStringView wanted = QStringView(key).trimmed();
-    for (const auto& [folderKey, row] : folderStack_)
-        if (row >= 0 && QStringView(folderKey).trimmed() == wanted)
-            return row;
-    return -1;
-}
-
 void CatalogueTree::build(const QString& kind, const QString& parent, const QString& key, const QString& text,
                           const std::optional<QString>& extra) {
+    catalogue_build_state& s = shared_.build_state;
     int row;
     if (parent == QLatin1String("NULL")) {
         row = int(nodes_.size());
-        level_ = 0;
-        placedCount_ = 0;
+        s.level = 0;
+        s.placed_count = 0;
     } else {
-        if (parent != lastParent_) {
-            lastParent_ = parent;
-            if (const int found = findFolder(parent); found >= 0)
+        if (parent != s.last_parent) {
+            s.last_parent = parent;
+            if (const int found = shared_.find_folder(parent); found >= 0)
                 parentRow_ = found;
-            level_ = parentRow_ >= 0 ? nodes_[size_t(parentRow_)].level + 1 : 0;
+            s.level = parentRow_ >= 0 ? nodes_[size_t(parentRow_)].level + 1 : 0;
             row = int(nodes_.size());
-            placedCount_ = 0;
+            s.placed_count = 0;
         } else {
-            row = std::min(parentRow_ + 1 + placedCount_, int(nodes_.size()));
+            row = std::min(parentRow_ + 1 + s.placed_count, int(nodes_.size()));
         }
-        ++placedCount_;
+        ++s.placed_count;
     }
-    deepestLevel_ = std::max(deepestLevel_, level_);
+    deepestLevel_ = std::max(deepestLevel_, s.level);
     if (row == int(nodes_.size())) {
         // The records' usual order: the node comes last and no row moves.
-        nodes_.push_back(CatalogueNode{text, kind, key, extra, level_});
+        nodes_.push_back(CatalogueNode{text, kind, key, extra, s.level});
     } else {
-        nodes_.insert(nodes_.begin() + row, CatalogueNode{text, kind, key, extra, level_});
-        // Rows after an insertion moved down by one.
-        for (auto& entry : folderStack_)
-            if (entry.second >= row)
-                ++entry.second;
+        nodes_.insert(nodes_.begin() + row, CatalogueNode{text, kind, key, extra, s.level});
+        shared_.rows_moved_from(row);
         if (parentRow_ >= row)
             ++parentRow_;
     }
-    if (kind.startsWith(QLatin1Char('f'))) {
-        if (int(folderStack_.size()) <= level_)
-            folderStack_.resize(size_t(level_) + 1, {QString(), -1});
-        folderStack_[size_t(level_)] = {key, row};
-    }
+    if (kind.startsWith(QLatin1Char('f')))
+        shared_.add_folder(s.level, key, row);
 }
 
 int CatalogueTree::end_build(grid::FlexGrid& grid) {
+    collecting_ = false;
     grid.setRedraw(grid::RedrawNone);
     const int rows = int(nodes_.size());
     grid.setRows(rows);
@@ -93,7 +111,6 @@ int CatalogueTree::end_build(grid::FlexGrid& grid) {
     // of them rather than once a folder.
     if (rows > 0)
         grid.Outline(0);
-    folderStack_.assign(1, {QString(), -1});
     grid.setRedraw(grid::RedrawDirect);
     if (rows > 0)
         grid.Select(0, 0);

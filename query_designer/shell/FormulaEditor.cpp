@@ -25,7 +25,6 @@ FormulaEditor::FormulaEditor(QWidget* parent) : QWidget(parent) {
     connect(txt_formula, &QTextEdit::textChanged, this, [this] { txt_formula_Change(); });
     connect(flex_sadot, &grid::FlexGrid::AfterMoveColumn, this, [this](int, int&) { flex_sadot_AfterMoveColumn(); });
     connect(flex_duv_list, &grid::FlexGrid::DblClick, this, [this] { flex_duv_list_DblClick(); });
-    connect(flex_db, &grid::FlexGrid::DblClick, this, [this] { dblclick_flex(SSTab1->currentIndex()); });
     connect(combo_type_sh, qOverload<int>(&QComboBox::activated), this, [this](int) { combo_type_sh_Click(); });
 }
 

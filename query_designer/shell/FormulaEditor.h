@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -30,6 +31,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -44,6 +46,8 @@ class RichTextBox;
 }
 
 namespace veltra::qry {
+
+struct new_sade_rec;
 
 class FormulaEditor : public QWidget {
     Q_OBJECT
@@ -204,7 +208,6 @@ public:
     void load_duv_list();
     void flex_duv_list_DblClick();
     void flex_for_sql_init();
-    void dblclick_flex(int tab);
 
     // The statement builder (statement/): with mode -1 the statement goes
     // into the box and sw_auto becomes the yes letter; any other mode only
@@ -223,6 +226,58 @@ public:
     void flex_sort_init();
     void tipul_default_operation_details();
     void flex_sadot_AfterMoveColumn();
+
+    // Catalogue trees: building, collapsing and searching them.
+    // alignment "Right" or "Left".
+    void init_flex(grid::FlexGrid* grid, const QString& alignment);
+    void build_flex(grid::FlexGrid* grid, const QString& key, const QString& text, const QString& kind,
+                    const QString& parent, const std::optional<QString>& extra = std::nullopt);
+    void end_build_flex(grid::FlexGrid* grid);
+    void find_and_focus(const QString& key, grid::FlexGrid* grid);
+    void minimize_flex(grid::FlexGrid* grid, int level);
+    // The font the station gives Z2U text; the dictionary tree shows in it.
+    void set_z2u_font(const QString& family);
+
+    // Picking from the trees into the definition.
+    void flex_db_GotFocus();
+    void flex_screen_GotFocus();
+    void flex_func_GotFocus();
+    void flex_db_DblClick();
+    void flex_screen_DblClick();
+    void flex_func_DblClick();
+    void dblclick_flex(grid::FlexGrid* grid, int column);
+
+    // The statement box.
+    void txt_formula_Click();
+    void txt_formula_DblClick();
+    void txt_formula_MouseDown(int button);
+    void txt_formula_MouseUp();
+
+    // The criteria editor.
+    void open_win_criteria();
+    void close_frm_criteria();
+    void peruk_criteria();
+    void display_criteria(const QString& text, const QString& op, int pos);
+    void tipul_op_and_value(const QString& source, int row, int col);
+    void add_where_st_criteria(int lowerRow, int upperRow, int col);
+    void cmd_ok_criteria_Click();
+    void cmd_cancel_criteria_Click();
+    void combo_operator_Click();
+    void combo_operator_GotFocus();
+    void combo_operator_KeyDown(int& KeyCode, int Shift);
+    void txt_value_GotFocus();
+    void txt_value_KeyDown(int& KeyCode, int Shift);
+
+    // Members of the grids, the header and the tool bar that the pick and
+    // the generator switch call.
+    int add_sade_to_flex_criteria(const QString& table, const QString& field, const QString& type,
+                                  const QString& alias, bool forParms);
+    void add_sade_to_flex_sort(const QString& table, const QString& field, const QString& alias);
+    void add_sade_to_flex_parms(const new_sade_rec& field, int& firstRow, int& secondRow);
+    void sw_match_tabs_and_sql();
+    void refresh_alignment();
+    void refresh_duv(int number);
+    void flex_criteria_DblClick();
 
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;
@@ -294,6 +349,16 @@ public:
     grid::FlexGrid* flex_sheilta_details = nullptr;
     grid::FlexGrid* flex_for_sql = nullptr;
 
+    // The criteria editor's elements (in frm_criteria) and the statement
+    // box's edit menu.
+    QLineEdit* txt_sade = nullptr;
+    QComboBox* combo_operator = nullptr;
+    QLineEdit* txt_value = nullptr;
+    QPushButton* cmd_ok_criteria = nullptr;
+    QPushButton* cmd_cancel_criteria = nullptr;
+    QMenu* f_edit = nullptr;
+    QAction* f_zoom = nullptr;
+
 signals:
     void DelHodaa();                                                             // 1
     void CloseCopySheilta();                                                     // 2
@@ -326,6 +391,9 @@ private:
     // Builds the elements at their design places (FormulaEditor_layout.cpp).
     void build_elements();
     void build_toolbar();
+    // The criteria editor's window, the statement box's menu and the
+    // handlers of the trees, the box and the editor.
+    void build_picking_and_criteria_editor();
     void Toolbar1_ButtonClick(const QString& key);
     // The make-statement button: asks before hand edits are lost and
     // builds when an output column is displayed.
@@ -338,7 +406,10 @@ private:
 
     FormulaEditorState state_;
     ElementCollection elements_;
-    CatalogueTree tree_db_, tree_screen_, tree_func_, tree_duv_list_;
+    CatalogueTree tree_db_{state_.tree_builder}, tree_screen_{state_.tree_builder}, tree_func_{state_.tree_builder},
+        tree_duv_list_{state_.tree_builder};
+    // The builder of a tree grid; nullptr for another grid.
+    CatalogueTree* tree_of(grid::FlexGrid* grid);
     SqlWorkList work_list_;
 };
 

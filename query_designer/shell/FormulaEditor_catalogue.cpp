@@ -251,4 +251,21 @@ void FormulaEditor::refresh_parms() {
     member("refresh_parms", [&] {});
 }
 
+// Least form: switching generators without the window.
+void FormulaEditor::refresh_duv(int number) {
+    member("refresh_duv", [&] {
+        int row = -1;
+        for (int r = 0; r < flex_duv_list->Rows() && row < 0; ++r)
+            if (flex_duv_list->TextMatrix(r, 3).trimmed() == QString::number(number))
+                row = r;
+        if (row < 1)
+            return;
+        flex_duv_list->setRow(row);
+        state_.sw_no_duv_event = true;
+        flex_duv_list_DblClick();
+        state_.sw_no_duv_event = false;
+        flex_db->setEnabled(true);
+    });
+}
+
 } // namespace veltra::qry

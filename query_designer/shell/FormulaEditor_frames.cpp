@@ -116,43 +116,6 @@ void FormulaEditor::tipul_fram_hataka(bool show) {
     });
 }
 
-void FormulaEditor::tipul_fram_duv_list(bool show) {
-    member("tipul_fram_duv_list", [&] {
-        // Another generator's dictionary replaces the one the definition
-        // was made from.
-        if (show && !sw_empty_details()) {
-            const int answer = msgbox::show(
-                this,
-                QString::fromUtf8("ייתכן והתבצעו שינויים שטרם נשמרו, טעינת מחולל אחר תגרום לאבדן השינויים. האם להמשיך "),
-                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
-                designerMessageTitle());
-            if (answer != msgbox::Yes)
-                return;
-            new_sheilta();
-        }
-        open_or_close_modal_win(show);
-        state_.curr_tree = QStringLiteral("duv_list");
-        simun_curr_flex();
-        fram_modal_win->setVisible(show);
-        if (show) {
-            move_element_on_frm_modal(QStringLiteral("duv_list"));
-            fram_modal_win->raise();
-            lbl_caption->setText(QString::fromUtf8("בחירת סביבת עבודה"));
-            visible_element_on_fram_modal_win(false);
-            const DesignerElement* frame = elements_.find(QStringLiteral("fram_modal_win"));
-            const DesignerElement* strip = elements_.find(QStringLiteral("Shape1"));
-            elements_.setGeometry(QStringLiteral("flex_duv_list"), 0, strip->height, frame->width,
-                                  frame->height - 200);
-            flex_duv_list->show();
-            state_.StatusForRead = QStringLiteral("DUV_LIST");
-        } else {
-            state_.StatusForRead = QStringLiteral("REGULAR");
-        }
-        tipul_frm_shadow(show, QStringLiteral("duv_list"));
-        redraw_modal_win_acording_to_resolution();
-    });
-}
-
 void FormulaEditor::img_close_Click() {
     member("img_close_Click", [&] {
         if (state_.StatusForRead == QLatin1String("HATAKA")) {

@@ -113,7 +113,7 @@ void FormulaEditor::build_elements() {
     add(TxtMenuEnter, "TxtMenuEnter", this, 9960, 900, 960, 285);
 
     // Statement box and its marks.
-    add(txt_formula, "txt_formula", this, 120, 1260, 8760, 2880);
+    add(txt_formula, "txt_formula", this, 120, 1260, 8760, 615);
     add(txt_back_formula, "txt_back_formula", this, 120, 1260, 8760, 2880)->hide();
     add(txt_auto_formula, "txt_auto_formula", this, 120, 1260, 8760, 2880)->hide();
     add(pic_sw_auto, "pic_sw_auto", this, 120, 4170, 300, 240);
@@ -206,6 +206,7 @@ void FormulaEditor::build_elements() {
     add(flex_for_sql, "flex_for_sql", this, 0, 0, 0, 0)->hide();
     flex_sheilta_details->setCols(8);
     flex_sheilta_details->setRows(0);
+    build_picking_and_criteria_editor();
 }
 
 } // namespace veltra::qry

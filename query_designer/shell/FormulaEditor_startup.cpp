@@ -158,19 +158,6 @@ void FormulaEditor::read_default_sql(const QString&) {
     });
 }
 
-void FormulaEditor::txt_formula_Change() {
-    member("txt_formula_Change", [&] {
-        pic_sw_auto->setProperty("image", QStringLiteral("t_no_auto"));
-        if (state_.sql_set_flag)
-            return;
-        const bool generated = txt_formula->text() == state_.last_auto_sql;
-        state_.sw_auto = generated ? yesLetter() : noLetter();
-        toolButton(QStringLiteral("t_make_sql"))
-            ->setProperty("image", generated ? QStringLiteral("t_make_sql") : QStringLiteral("t_make_sql_2"));
-        enabled_run_sh(false);
-    });
-}
-
 void FormulaEditor::update_sw_auto_icon() {
     trap_designer(this, QStringLiteral("Ocx_formula_editor --- update_sw_auto_icon"), [&] {
         toolButton(QStringLiteral("t_make_sql"))
@@ -184,20 +171,6 @@ void FormulaEditor::refresh_after_copy() {
         toolButton(QStringLiteral("t_make_sql"))
             ->setProperty("image", state_.copied_auto_letter == yesLetter() ? QStringLiteral("t_make_sql")
                                                                              : QStringLiteral("t_make_sql_2"));
-    });
-}
-
-void FormulaEditor::txt_formula_zoom() {
-    member("txt_formula_zoom", [&] {
-        // Enlarged, the statement box also covers the tabs below it.
-        DesignerElement* box = elements_.find(QStringLiteral("txt_formula"));
-        const DesignerElement* tabs = elements_.find(QStringLiteral("SSTab1"));
-        const double extra = tabs->top + tabs->height - (box->top + box->height);
-        state_.formula_zoomed = !state_.formula_zoomed;
-        box->height += state_.formula_zoomed ? extra : -state_.zoom_extra;
-        state_.zoom_extra = state_.formula_zoomed ? extra : 0;
-        ElementCollection::place(*box);
-        txt_formula->raise();
     });
 }
 

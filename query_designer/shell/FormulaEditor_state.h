@@ -4,6 +4,7 @@
 
 #include "dictionary/dictionary_files.h"
 #include "dictionary/dictionary_names.h"
+#include "dictionary/catalogue_tree.h"
 
 #include <QString>
 
@@ -49,9 +50,14 @@ struct FormulaEditorState {
     // Rows of the screen tree when it was first finished; parameter nodes
     // added later lie below.
     int screen_base_rows = 0;
-    // The statement box is enlarged by zoom_extra twips.
-    bool formula_zoomed = false;
-    double zoom_extra = 0;
+
+    // Catalogue trees and the generator window.
+    // The builder's placing state and folders, one set for the four trees.
+    catalogue_builder tree_builder;
+    // While set, a pick in the generator tree raises no AfterSelecetDuv.
+    bool sw_no_duv_event = false;
+    // The dictionary tree's font: the station's font for Z2U text.
+    QString z2u_font = QStringLiteral("Zivori_D2I_rod_2");
 };
 
 } // namespace veltra::qry

@@ -1,0 +1,16 @@
+#pragma once
+// The value of a criterion line typed in the criteria editor, made into
+// literals before it is stored in a text or date column: each alternative
+// (the parts between " AND ", " OR " and " , ", outside quotes) that is not
+// already a quoted literal or a placeholder becomes a quoted literal with
+// its apostrophes doubled, so that no typed text can change the shape of
+// the statement built from the line.
+
+#include <QString>
+
+namespace veltra::qry {
+
+// inBrackets: an IN list, whose brackets stay around the alternatives.
+QString criterion_value_as_literals(const QString& value, bool inBrackets);
+
+} // namespace veltra::qry
