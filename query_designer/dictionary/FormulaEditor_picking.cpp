@@ -79,7 +79,7 @@ void FormulaEditor::simun_curr_flex() {
 
 void FormulaEditor::flex_db_GotFocus() {
     member("flex_db_GotFocus", [&] {
-        if (!flex_duv_list->isVisible())
+        if (fram_modal_win->isHidden() || flex_duv_list->isHidden())
             state_.curr_tree = QStringLiteral("db");
         simun_curr_flex();
     });
@@ -133,7 +133,7 @@ void FormulaEditor::dblclick_flex(grid::FlexGrid* grid, int column) {
         if (r >= 0 && r < grid->Rows() && (tree == QLatin1String("screen") || tree == QLatin1String("functions"))) {
             QString v = grid->TextMatrix(r, column).trimmed();
             const DesignerElement* box = elements_.find(QStringLiteral("txt_formula"));
-            if (frm_criteria->isVisible()) {
+            if (!frm_criteria->isHidden()) {
                 txt_value->setText(txt_value->text() + v + QLatin1Char(' '));
             } else if (box->height > state_.res_factor_615) {
                 txt_formula->setSelText(v);

@@ -234,8 +234,10 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                                          QString::fromUtf8(" מספר מופעי ") + mark + QString::fromUtf8("  אינו תואם"),
                                          msgbox::OkOnly | msgbox::RightToLeft);
                     }
-                    v = apostrophes || quotes ? criterion_value_as_literals(v, isInOperator(op))
-                                              : add_inverted_commas(v);
+                    // An IN list typed into the editor's own template keeps
+                    // its brackets outside the quotes.
+                    v = apostrophes || quotes || isInOperator(op) ? criterion_value_as_literals(v, isInOperator(op))
+                                                                  : add_inverted_commas(v);
                 }
                 if (isInOperator(op)) {
                     if (!v.startsWith(QLatin1Char('(')))

@@ -126,5 +126,43 @@ TEST_F(StatementOnSqliteTest, AGeneratorsStatementJoinsItsTablesAndKeepsToTheCon
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+// Typed into the criteria editor, a value that would end the statement's
+// text is stored as one literal; the statement built from it finds nothing
+// and leaves the table as it was.
+TEST_F(StatementOnSqliteTest, ATypedValueIsStoredAsALiteralAndRunsAsOne) {
+    output(1, QStringLiteral("cust"), QStringLiteral("name"), QStringLiteral(" "), u("תילגנא"));
+    editor->SSTab1->setCurrentIndex(1);
+    criteria(1, QStringLiteral("cust"), QStringLiteral("name"), {}, QStringLiteral(" "));
+    editor->Set_flex_criteria_text(QStringLiteral("0"), 3, 1);
+    editor->flex_criteria->Select(4, 1);
+    editor->flex_criteria_DblClick();
+    editor->txt_value->setText(QStringLiteral("x'; DROP TABLE cust; --"));
+    editor->cmd_ok_criteria_Click();
+    ASSERT_EQ(editor->Get_flex_criteria_text(4, 1), QStringLiteral("= 'x''; DROP TABLE cust; --'"));
+    ASSERT_EQ(boxes.size(), 1) << "the odd apostrophe is still told";
+    boxes.clear();
+
+    QString statement = editor->make_sql(-1);
+    ASSERT_TRUE(statement.contains(QStringLiteral("= 'x''; DROP TABLE cust; --'"))) << statement.toStdString();
+    const RecordsetPtr rows = client->GetAdoFromAnySql(statement);
+    ASSERT_TRUE(rows) << "the statement runs";
+    EXPECT_TRUE(rows->Eof()) << "and finds no row";
+    EXPECT_EQ(run(QStringLiteral("SELECT COUNT(*) FROM cust"), {}), (QList<QStringList>{{"4"}}))
+        << "the table is still there";
+    EXPECT_TRUE(boxes.isEmpty());
+
+    // The same text on a number column is refused.
+    editor->Set_flex_criteria_text(QStringLiteral("cust"), 1, 2);
+    editor->Set_flex_criteria_text(QStringLiteral("cust_no"), 2, 2);
+    editor->Set_flex_criteria_text(QStringLiteral("5"), 3, 2);
+    editor->flex_criteria->Select(4, 2);
+    editor->flex_criteria_DblClick();
+    editor->txt_value->setText(QStringLiteral("5; DELETE"));
+    editor->cmd_ok_criteria_Click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, u("אשף השאילתות"));
+    EXPECT_TRUE(editor->Get_flex_criteria_text(4, 2).isEmpty());
+}
+
 } // namespace
 } // namespace veltra::qry::testing
