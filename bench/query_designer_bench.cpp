@@ -4,6 +4,12 @@
 // nodes, closed, and painted. Load_Editor must stay within 1.5 times the
 // QTreeWidget at 10,000 fields and linear up to 100,000 (the time per field
 // at 100,000 within 1.26 times that at 10,000: an exponent of at most 1.1).
+//
+// A generator's pick and a search over the same dictionaries: load_db to the
+// finished tree, then find_str for the last field, against reading the same
+// file and splitting its lines into their columns alone. The pair must stay
+// within 3 times the reading and grow linearly (time per field at 100,000
+// within 1.26 times that at 10,000).
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_designer_bench
 
 #include "register_qrycomposer.h"
@@ -126,8 +132,73 @@ void BM_QTreeWidgetSameNodes(benchmark::State& state) {
     }
 }
 
+void perFieldCounter(benchmark::State& state, int fields) {
+    state.counters["us_per_field"] =
+        benchmark::Counter(double(fields) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+
+void BM_LoadDbAndFindLastField(benchmark::State& state) {
+    const int fields = int(state.range(0));
+    QTemporaryDir dir;
+    const QString dictionary = writeDictionary(dir.path(), fields);
+    msgbox::setAnswerer([](const msgbox::Request&) { return int(msgbox::Ok); });
+    register_QryComposer();
+    auto editor = std::make_unique<qry::FormulaEditor>();
+    editor->resize(1200, 900);
+    editor->show();
+    QString statement, path = dir.path() + QLatin1Char('/'), entry;
+    editor->Load_Editor(dictionary, QString(), QString(), statement, path, QString(), QString(),
+                        QStringLiteral("user"), 800, 600, 800, 600, &entry);
+    QApplication::processEvents();
+    const DictionaryShape s;
+    QString last = s.table(kTables - 1) + QLatin1Char('.') + s.field(fields / kTables - 1);
+    const QString down = QStringLiteral("DOWN");
+    for (auto _ : state) {
+        editor->load_db(dictionary, -1, QVariant(), QString::fromUtf8("כללי"));
+        editor->find_str(last, down);
+        state.PauseTiming();
+        if (editor->flex_db->Row() != editor->flex_db->Rows() - 1)
+            state.SkipWithError("the last field was not found");
+        state.ResumeTiming();
+    }
+    editor.reset();
+    msgbox::setAnswerer({});
+    perFieldCounter(state, fields);
+}
+
+// The same file read and each line cut into its six columns, trimmed.
+void BM_ReadAndSplitDictionary(benchmark::State& state) {
+    const int fields = int(state.range(0));
+    QTemporaryDir dir;
+    const QString dictionary = writeDictionary(dir.path(), fields);
+    static constexpr int widths[] = {20, 20, 20, 20, 18, 5};
+    size_t columns = 0;
+    for (auto _ : state) {
+        QFile file(dictionary);
+        file.open(QIODevice::ReadOnly);
+        const QString text = codepage::decode(file.readAll());
+        std::vector<QString> cells;
+        cells.reserve(size_t(fields) * 6);
+        for (const QStringView line : QStringView(text).tokenize(QLatin1String("\r\n"), Qt::SkipEmptyParts)) {
+            qsizetype at = 0;
+            for (const int width : widths) {
+                cells.push_back(line.mid(at, width).trimmed().toString());
+                at += width;
+            }
+        }
+        columns += cells.size();
+        benchmark::DoNotOptimize(cells.data());
+    }
+    if (columns == 0)
+        state.SkipWithError("nothing read");
+    perFieldCounter(state, fields);
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadDbAndFindLastField)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ReadAndSplitDictionary)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_LoadEditorGeneralDictionary)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000)->UseRealTime();
 BENCHMARK(BM_QTreeWidgetSameNodes)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000)->UseRealTime();
 

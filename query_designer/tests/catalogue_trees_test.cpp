@@ -76,6 +76,14 @@ TEST_F(CatalogueTreesTest, GeneratorsGiveAFolderPerGroupAndTheGeneralEntryLast) 
     EXPECT_EQ(list->font().pointSize(), 10);
 }
 
+TEST_F(CatalogueTreesTest, TheDictionaryTreeShowsInTheStationsZ2UFont) {
+    editor->set_z2u_font(QStringLiteral(" DejaVu Sans Mono "));
+    editor->set_z2u_font(QString()); // a station without the font keeps the one before
+    start();
+    EXPECT_EQ(editor->flex_db->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_NE(editor->flex_func->font().family(), QStringLiteral("DejaVu Sans Mono"));
+}
+
 // Screen B's fields come after a field of A that the file lists later: that
 // field's screen is no longer the most recent folder, so it goes under B.
 TEST_F(CatalogueTreesTest, AFieldOfAnEarlierScreenGoesUnderTheLatestScreen) {
