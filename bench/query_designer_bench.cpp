@@ -157,11 +157,13 @@ void BM_LoadDbAndFindLastField(benchmark::State& state) {
     for (auto _ : state) {
         editor->load_db(dictionary, -1, QVariant(), QString::fromUtf8("כללי"));
         editor->find_str(last, down);
-        state.PauseTiming();
-        if (editor->flex_db->Row() != editor->flex_db->Rows() - 1)
-            state.SkipWithError("the last field was not found");
-        state.ResumeTiming();
     }
+    if (editor->flex_db->Row() != editor->flex_db->Rows() - 1)
+        state.SkipWithError(QStringLiteral("the last field was not found: row %1 of %2")
+                                .arg(editor->flex_db->Row())
+                                .arg(editor->flex_db->Rows())
+                                .toStdString()
+                                .c_str());
     editor.reset();
     msgbox::setAnswerer({});
     perFieldCounter(state, fields);

@@ -22,7 +22,7 @@ void catalogue_builder::take_grid(const QString& gridName) {
 void catalogue_builder::add_folder(int level, const QString& key, int row) {
     if (int(folder_stack.size()) <= level)
         folder_stack.resize(size_t(level) + 1);
-    folder_stack[size_t(level)] = {key, int16_t(row)};
+    folder_stack[size_t(level)] = {key, row};
 }
 
 void catalogue_builder::rows_moved_from(int row) {

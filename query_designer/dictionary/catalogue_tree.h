@@ -32,7 +32,7 @@ struct catalogue_build_state {
 // The most recent folder placed at an outline level.
 struct catalogue_folder {
     QString key;
-    int16_t row = -1;
+    int row = -1; // wider than 16 bits: a dictionary may hold more rows
 };
 
 // One set for the four trees.
