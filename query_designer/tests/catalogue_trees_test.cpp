@@ -84,6 +84,26 @@ TEST_F(CatalogueTreesTest, TheDictionaryTreeShowsInTheStationsZ2UFont) {
     EXPECT_NE(editor->flex_func->font().family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
+// Rows past what 16 bits count: the folders' rows are kept whole, so the
+// last tables' fields still go under their own folders.
+TEST_F(CatalogueTreesTest, ADictionaryOfMoreThan32767RowsPlacesItsLastFieldsUnderTheirTable) {
+    QStringList lines;
+    for (int t = 0; t < 340; ++t)
+        for (int f = 0; f < 100; ++f)
+            lines << generalDicLine(u("תוריכמ"), QStringLiteral("t%1").arg(t), u("הלבט"), QStringLiteral("f%1").arg(f),
+                                    u("הדש"), "128");
+    writeLines(dicFile(), lines);
+    start();
+    grid::FlexGrid* db = editor->flex_db;
+    ASSERT_EQ(db->Rows(), 1 + 340 * 102);
+    const int lastTable = db->Rows() - 102;
+    ASSERT_GT(lastTable, 32767);
+    EXPECT_EQ(db->TextMatrix(lastTable, 2), QStringLiteral("t339"));
+    EXPECT_EQ(db->TextMatrix(lastTable + 2, 2), QStringLiteral("t339.f0,"));
+    EXPECT_EQ(db->TextMatrix(db->Rows() - 1, 2), QStringLiteral("t339.f99,"));
+    EXPECT_EQ(db->RowOutlineLevel(db->Rows() - 1), 2);
+}
+
 // Screen B's fields come after a field of A that the file lists later: that
 // field's screen is no longer the most recent folder, so it goes under B.
 TEST_F(CatalogueTreesTest, AFieldOfAnEarlierScreenGoesUnderTheLatestScreen) {
