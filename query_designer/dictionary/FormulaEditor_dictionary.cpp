@@ -8,7 +8,6 @@
 #include "dictionary/dictionary_files.h"
 #include "dictionary/dictionary_names.h"
 #include "dictionary/duv_tables.h"
-#include "grids/flex_sadot.h"
 #include "shell/designer_paths.h"
 
 #include "grid/flex_grid.h"
@@ -18,7 +17,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTabWidget>
 
 namespace veltra::qry {
 namespace {
