@@ -249,9 +249,12 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                 value = v;
                 if (fromOk)
                     tipul_heb_where(value);
-                // Numbers and placeholders only: anything else would be
-                // written into the statement as it stands.
-                if (numeric && !criterion_is_literal(op + QLatin1Char(' ') + value, true)) {
+                // Typed into a number column: numbers and bare placeholders
+                // only, anything else would be written into the statement as
+                // it stands. A pick may bring a quoted special field.
+                const bool literal = criterion_is_literal(op + QLatin1Char(' ') + value, true) &&
+                                     !(fromOk && value.contains(QLatin1Char('\'')));
+                if (numeric && !literal) {
                     msgbox::show(this,
                                  QString::fromUtf8("הערך ") + txt_value->text().trimmed() +
                                      QString::fromUtf8(" אינו מספר, ולא ניתן לשמור אותו בשדה מספרי"),

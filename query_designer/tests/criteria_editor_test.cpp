@@ -118,7 +118,7 @@ TEST_F(CriteriaEditorTest, OKComposesTheLineByTheColumnsType) {
 }
 
 TEST_F(CriteriaEditorTest, ANumberColumnTakesNumbersAndPlaceholdersOnly) {
-    for (const char* value : {"5; DELETE", "abc", "1 OR 1=1", "5)", "'5' OR x"}) {
+    for (const char* value : {"5; DELETE", "abc", "1 OR 1=1", "5)", "'5' OR x", "'5'", "'?sp.Hevra?'"}) {
         boxes.clear();
         openOn("5", QString());
         editor->combo_operator->setEditText(QStringLiteral("="));

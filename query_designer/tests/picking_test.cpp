@@ -93,6 +93,7 @@ TEST_F(PickingTest, AScreenFieldOrASpecialFieldIntoACriteriaLine) {
         {"text with its field: rebuilt by the editor", "128", true, false, "= '?ORDERS.CUST?'"},
         {"number with its field", "5", true, false, "= ?ORDERS.CUST?"},
         {"a special field keeps its own quotes", "0", false, true, "= '?sp.Hevra?' "},
+        {"in a number column with its field too", "5", true, true, "= '?sp.Hevra?'"},
     };
     int col = 1;
     for (const Case& c : cases) {
