@@ -14,6 +14,7 @@
 
 #include "shell/FormulaEditor_state.h"
 #include "shell/designer_element.h"
+#include "shell/toolbar_images.h"
 #include "dictionary/catalogue_tree.h"
 #include "statement/sql_work_list.h"
 
@@ -224,6 +225,69 @@ public:
     void tipul_default_operation_details();
     void flex_sadot_AfterMoveColumn();
 
+    // Tool bar, tabs and query type; operation rows; report options, help
+    // and the about frame.
+    // A tool-bar button's click, by its key.
+    void Toolbar1_ButtonClick(const QString& key);
+    // The tool bar's help drop-down, by the item's key.
+    void Toolbar1_ButtonMenuClick(const QString& key);
+    void refresh_alignment();
+    // "html" or "idx": the designer's help file under curr_path, to the
+    // desktop opener; its answer is not examined.
+    void open_help_files(const QString& kind);
+    void SSTab1_Click(int previous);
+    void tipul_tab_t_s_d(const QString& mode);
+    void enable_zir_row();
+    void disable_zir_row();
+    void enabled_data_operation_row();
+    void disable_data_operation_row();
+    void visible_data_operation_row(bool show);
+    void set_rows_by_operation_type(const QString& operation, int col);
+    void sw_enabled_more_rows(const QString& subtotal, int col);
+    void enabled_middle_sum_operation_rows(int col);
+    void disable_middle_sum_operation_rows(int col);
+    void enabled_more_data_operation_rows(int col);
+    void disable_more_data_operation_rows(int col);
+    void enabled_calc_data_operation_row(int col);
+    void disable_calc_data_operation_rows(int col);
+    void disable_formula_row(int col);
+    void set_default_cell_back_color(int col);
+    // The back colour a new column's cell of that row takes; fore is left.
+    qint64 flex_sadot_col_color(const QVariant& row, qint64& back, qint64& fore);
+    void flex_sadot_formula_cell_color(const QString& first, const QString& col);
+    bool check_at_list_one_sade_zir();
+    bool check_at_list_one_sade_operation();
+    void set_font_default();
+    void set_combo_val_yes_no(QComboBox* combo, const QString& value);
+    void set_combo_type_val(int index);
+    void sw_visible_details_tab(bool flag);
+    void set_total_sum_fore_color(const QVariant& color);
+    void set_total_sum_back_color(const QVariant& color);
+    void cmd_total_sum_fore_color_Click();
+    void cmd_total_sum_back_color_Click();
+    void combo_total_sum_Click();
+    void combo_font_name_Click();
+    void combo_main_head_Click();
+    // A help-numbered box got the focus or saw a key.
+    void help_box_focus(qint32 number);
+    void help_box_key(qint32 number, int keyCode);
+    void frm_details_MouseMove();
+    // Members of other concerns the tool bar and the tabs call (least
+    // forms until their own blocks come).
+    void f_cut_Click();
+    void f_copy_Click();
+    void f_paste_Click();
+    bool check_parms(bool sw_msg);
+    bool tipul_flex_sadot();
+    bool tipul_flex_parms();
+    bool check_at_list_one_visible_sade();
+    bool check_must_select_first();
+    void sw_hidden_parms_cols(bool hide);
+    QString get_table_combo_list();
+    void save_query_2_file();
+    void load_query_from_file();
+    void clear_hataka_win();
+
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;
     QComboBox* combo_NoSheilta = nullptr;
@@ -294,6 +358,14 @@ public:
     grid::FlexGrid* flex_sheilta_details = nullptr;
     grid::FlexGrid* flex_for_sql = nullptr;
 
+    // Tool bar pictures, report options and the about frame.
+    ToolbarImageList ImageList1;
+    QPushButton* cmd_total_sum_fore_color = nullptr;
+    QPushButton* cmd_total_sum_back_color = nullptr;
+    QLabel* lbl_example = nullptr;
+    QListWidget* combo_list_parm = nullptr;
+    QLabel* lbl_version = nullptr;
+
 signals:
     void DelHodaa();                                                             // 1
     void CloseCopySheilta();                                                     // 2
@@ -326,7 +398,19 @@ private:
     // Builds the elements at their design places (FormulaEditor_layout.cpp).
     void build_elements();
     void build_toolbar();
-    void Toolbar1_ButtonClick(const QString& key);
+    // The report options frame's boxes, labels and buttons.
+    void build_details_frame();
+    // The help numbers of the header and option boxes, the about frame.
+    void build_help_elements();
+    // The tool bar's commands that take more than one step.
+    void exit_command();
+    void hataka_command();
+    void save_command(bool withCheck);
+    // Selects a query type as the user's choice would (its click runs).
+    void select_type(int index);
+    // Runs a check; false when it ended in an error (the save then stops).
+    template <class Check>
+    bool check_ran(Check&& check, bool& result);
     // The make-statement button: asks before hand edits are lost and
     // builds when an output column is displayed.
     void make_sql_command();

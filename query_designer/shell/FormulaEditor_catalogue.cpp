@@ -7,6 +7,7 @@
 #include "grids/grid_service.h"
 
 #include "grid/flex_grid.h"
+#include "message_box/message_box.h"
 #include "richtext/rich_text_box.h"
 
 #include <QCheckBox>
@@ -197,9 +198,8 @@ void FormulaEditor::new_sheilta() {
 void FormulaEditor::clear_scr_sheilta(int) {
     member("clear_scr_sheilta", [&] {
         flex_clear(*flex_sadot, 1, 1);
-        chk_zir->setChecked(false);
-        disable_zir_cells(*flex_sadot);
-        disable_data_operation_row(*flex_sadot);
+        disable_zir_row();
+        disable_data_operation_row();
         flex_resize(*flex_sadot, state_.res_factor_1020);
         flex_clear(*flex_criteria, 1, 0);
         flex_clear(*flex_sort, 1, 0);
@@ -242,6 +242,15 @@ void FormulaEditor::close_hataka_win() {
         combo_user->setEditText(combo_user_copy->currentText());
         state_.sw_UpAdd = QStringLiteral("ADD");
         tipul_fram_hataka(false);
+    });
+}
+
+bool FormulaEditor::check_must_select_first() {
+    return member("check_must_select_first", false, [&] {
+        if (txt_formula->text().trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+            return false;
+        display_msg(8, msgbox::Critical, msgbox::OkOnly);
+        return true;
     });
 }
 

@@ -101,9 +101,8 @@ void FormulaEditor::flex_sadot_init() {
     member("flex_sadot_init", [&] {
         flex_sadot_shape(*flex_sadot);
         // The pivot-axis and operation rows start cleared, greyed and hidden.
-        chk_zir->setChecked(false);
-        disable_zir_cells(*flex_sadot);
-        disable_data_operation_row(*flex_sadot);
+        disable_zir_row();
+        disable_data_operation_row();
         flex_sadot_finish(*flex_sadot);
     });
 }
@@ -188,15 +187,6 @@ void FormulaEditor::flex_sort_init() {
     });
 }
 
-void FormulaEditor::tipul_default_operation_details() {
-    member("tipul_default_operation_details", [&] {
-        for (QComboBox* yesNo : {combo_main_head, combo_total_sum, combo_num_pages, combo_show_grid_lines}) {
-            yesNo->clear();
-            yesNo->addItems({yesLetter(), noLetter()});
-        }
-    });
-}
-
 int FormulaEditor::count_filled_cols(grid::FlexGrid* grid) {
     return member("count_filled_cols", 0, [&] { return qry::count_filled_cols(*grid); });
 }
@@ -229,7 +219,11 @@ void FormulaEditor::Set_flex_sadot_text(const QString& w_data, int w_row, int w_
         const QString trimmed = w_data.trimmed();
         if (trimmed.isEmpty())
             return;
-        if (w_row == kRowCellColor) {
+        if (w_row == kRowOperation) {
+            set_rows_by_operation_type(w_data, w_Col);
+        } else if (w_row == kRowSubtotal) {
+            sw_enabled_more_rows(w_data, w_Col);
+        } else if (w_row == kRowCellColor) {
             const bool swatch = flex_sadot->TextMatrix(kRowOperation, w_Col) == QString::fromUtf8("ןוימ") &&
                                 combo_type_sh->currentIndex() == 2;
             if (swatch) {
@@ -242,10 +236,8 @@ void FormulaEditor::Set_flex_sadot_text(const QString& w_data, int w_row, int w_
                                                                .value<QColor>());
             }
         } else if (w_row == kRowFormula) {
-            flex_sadot_formula_cell_color(*flex_sadot, w_data.left(1), QString::number(w_Col));
+            flex_sadot_formula_cell_color(w_data.left(1), QString::number(w_Col));
         }
-        // The operation and subtotal rows' enabling of the other operation
-        // rows comes with the operation rows' own handling.
     });
 }
 
@@ -306,30 +298,6 @@ void FormulaEditor::Set_flex_sadot_col_width(int w_Col, int w_width) {
 
 int FormulaEditor::Get_flex_sadot_col_width(int w_Col) {
     return member("Get_flex_sadot_col_width", 0, [&] { return flex_sadot->ColWidth(w_Col); });
-}
-
-void FormulaEditor::refresh_cell_font_details(int w_Col) {
-    member("refresh_cell_font_details", [&] {
-        // The font-detail cell shows the report font with the column's font
-        // colour and styles.
-        QFont font(combo_font_name->currentText().trimmed());
-        font.setBold(flex_sadot->TextMatrix(kRowBold, w_Col) == QLatin1String("True"));
-        font.setUnderline(flex_sadot->TextMatrix(kRowUnderline, w_Col) == QLatin1String("True"));
-        font.setItalic(flex_sadot->TextMatrix(kRowItalic, w_Col) == QLatin1String("True"));
-        flex_sadot->setCellFont(kRowFontProps, w_Col, font);
-        flex_sadot->setTextMatrix(kRowFontProps, w_Col, combo_font_name->currentText().trimmed());
-        flex_sadot->setCell(grid::cell::ForeColor, kRowFontProps, w_Col,
-                            int(vb::Val(flex_sadot->TextMatrix(kRowFontColor, w_Col))));
-    });
-}
-
-void FormulaEditor::isNumber(int& KeyAscii) {
-    trap_designer(this, QStringLiteral(" Ocx_formula_editor ------ isNumber"), [&] {
-        const bool kept = KeyAscii == 8 || KeyAscii == 37 || KeyAscii == 39 || KeyAscii == 46 ||
-                          (KeyAscii >= '0' && KeyAscii <= '9');
-        if (!kept)
-            KeyAscii = 0;
-    });
 }
 
 } // namespace veltra::qry

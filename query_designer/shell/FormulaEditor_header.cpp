@@ -60,29 +60,6 @@ void FormulaEditor::setType_sheilta(const QString& text) {
     });
 }
 
-void FormulaEditor::combo_type_sh_init() {
-    member("combo_type_sh_init", [&] {
-        const QSignalBlocker fill(combo_type_sh);
-        combo_type_sh->clear();
-        for (int i = 0; i < 4; ++i)
-            combo_type_sh->addItem(QString::fromUtf8(kQryTypeWords[i]));
-        if (state_.ShowKnisaFlg)
-            combo_type_sh->addItem(QString::fromUtf8(kQryTypeWords[kQryTypeWeb]));
-        combo_type_sh->setCurrentIndex(0);
-    });
-}
-
-void FormulaEditor::combo_type_sh_Click() {
-    member("combo_type_sh_Click", [&] {
-        QAction* saveAndCheck = toolButton(QStringLiteral("t_save_and_check"));
-        saveAndCheck->setEnabled(combo_type_sh->currentIndex() != kQryTypeWeb);
-        // While code sets the type, nothing more; the arrangement of the
-        // designer for a chosen type comes with the tabs.
-        if (state_.type_set_flag)
-            return;
-    });
-}
-
 int FormulaEditor::num_knisot() {
     return member("num_knisot", 0, [&] { return combo_NoSheilta->count(); });
 }

@@ -94,15 +94,6 @@ void FormulaEditor::Load_Editor(const QString& w_db_file, const QString& w_func_
     });
 }
 
-void FormulaEditor::enabled_run_sh(bool enabled) {
-    member("enabled_run_sh", [&] {
-        t_ok_sql->setVisible(enabled);
-        QAction* run = toolButton(QStringLiteral("t_run_sh"));
-        run->setEnabled(enabled);
-        run->setProperty("image", enabled ? QStringLiteral("t_run_sh") : QStringLiteral("t_run_sh_dis"));
-    });
-}
-
 void FormulaEditor::setText(QString& text) {
     member("Text", [&] {
         {

@@ -52,6 +52,15 @@ struct FormulaEditorState {
     // The statement box is enlarged by zoom_extra twips.
     bool formula_zoomed = false;
     double zoom_extra = 0;
+
+    // Tool bar, tabs and query type.
+    bool sw_copy_not_saved = false;    // a copied query is not saved yet
+    bool sw_fill_type_list = false;    // the type list is being filled: no questions
+    bool sw_quiet_type_change = false; // code sets the type: its click does nothing more
+    int current_tab = 0;               // the tab SSTab1_Click hands over as the previous one
+    // Errors the members' trap reported so far: a save check that ended in
+    // one has no answer to go by.
+    int trapped_errors = 0;
 };
 
 } // namespace veltra::qry
