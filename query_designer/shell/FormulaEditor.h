@@ -287,6 +287,7 @@ public:
     void save_query_2_file();
     void load_query_from_file();
     void clear_hataka_win();
+    void cmd_ok_Click();
 
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;

@@ -14,4 +14,9 @@ void FormulaEditor::clear_hataka_win() {
     });
 }
 
+void FormulaEditor::cmd_ok_Click() {
+    // From here until a save, a new query or another query, leaving asks.
+    member("cmd_ok_Click", [&] { state_.sw_copy_not_saved = true; });
+}
+
 } // namespace veltra::qry

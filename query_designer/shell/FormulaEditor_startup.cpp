@@ -60,6 +60,8 @@ void FormulaEditor::Load_Editor(const QString& w_db_file, const QString& w_func_
         simun_curr_flex();
 
         state_.StatusForRead = QStringLiteral("REGULAR");
+        // Nothing chosen yet: what is saved is a new query.
+        state_.sw_UpAdd = QStringLiteral("ADD");
         state_.login_user = w_user;
         state_.num_duv = -1;
         state_.sw_auto = noLetter();

@@ -98,6 +98,8 @@ void FormulaEditor::combo_type_sh_init() {
             combo_type_sh->addItem(QString::fromUtf8(kQryTypeItems[i]));
         if (state_.ShowKnisaFlg)
             combo_type_sh->addItem(QString::fromUtf8(kQryTypeItems[kTypeWeb]));
+        // The filled list has no choice until the regular type is selected.
+        combo_type_sh->setCurrentIndex(-1);
         select_type(kTypeRegular);
     });
 }
