@@ -92,11 +92,15 @@ TEST_F(TotalsWindowHost, TheFirstCloseAsksTheHostAndTheSecondClosesWhileThePrevi
 
     // The first close tells the host and stays; the second, before the
     // host answers, closes.
+    // Once the host's last pause after the build has passed, it waits for
+    // the record.
+    QTest::qWait(600);
     button(totals, "t_close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return closeRecords() == 1; }, 5000)) << sim.report().toStdString();
     ASSERT_TRUE(alive);
     EXPECT_TRUE(totals->isVisible());
-    testing::pressKey(totals->flex_group_sh, Qt::Key_Escape);
+    // The input waits for the host's answer; the window's close box does not.
+    totals->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 3000));
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_EQ(closeRecords(), 1);

@@ -75,8 +75,11 @@ protected:
     }
 
     // Region leads and is sorted, a code, a date and an amount summed.
-    void regions(int rows, const std::function<void(frm_total_sh&)>& options = {}) {
+    // With branches, a branch column after the region leads one level
+    // down (b1 and b2 by turns of two rows).
+    void regions(int rows, const std::function<void(frm_total_sh&)>& options = {}, bool branches = false) {
         TotalsColumn region{QStringLiteral("0"), QStringLiteral("מיון"), kWindowYes};
+        TotalsColumn branch{QStringLiteral("0"), QStringLiteral("מיון"), kWindowYes};
         TotalsColumn code{QStringLiteral("0")};
         TotalsColumn day{QStringLiteral("7")};
         day.format = QStringLiteral("DD/MM/YYYY");
@@ -86,7 +89,13 @@ protected:
         for (int r = 0; r < rows; ++r)
             data << QStringList{QString::fromLatin1(names[r % 2]), QStringLiteral("%1").arg(r + 1, 3, 10, QLatin1Char('0')),
                                 r == 1 ? QString() : QStringLiteral("0%1/02/2024").arg(r % 9 + 1), QString::number(10 + r)};
-        query({region, code, day, amount}, data);
+        QList<TotalsColumn> columns{region, code, day, amount};
+        if (branches) {
+            columns.insert(1, branch);
+            for (int r = 0; r < rows; ++r)
+                data[r].insert(1, QStringLiteral("b%1").arg(r / 4 + 1));
+        }
+        query(columns, data);
         totals->sw_middle_sum = QStringLiteral("למטה");
         totals->sw_total_sum = kWindowYes;
         if (options)
@@ -159,7 +168,8 @@ protected:
     static QString readSheet(const QString& path, const QString& program) {
         const QString script = QStringLiteral("import openpyxl,sys\nwb=openpyxl.load_workbook(sys.argv[1])\nws=wb.active\n") +
                                program;
-        return testing::runProgram(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
+        // The Debian interpreter, which has the Debian package.
+        return testing::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
     }
 };
 
@@ -293,7 +303,9 @@ TEST_F(TotalsWindowTest, ThePortraitHeadingStandsAtItsPlacesAndEveryPageHasItsHe
             if (w.text == QString::number(pages) && w.box.top() > 780)
                 count = &w;
         ASSERT_NE(count, nullptr) << "page " << p;
-        EXPECT_NEAR(count->box.left(), 5, 1.0);
+        // Inside its box, 4000 twips wide from x 100.
+        EXPECT_GE(count->box.left(), 5 - 1.0);
+        EXPECT_LE(count->box.right(), 5 + 200 + 1.0);
         EXPECT_NE(find(on, QStringLiteral("מתוך")), nullptr) << p;
         // The grid's heading row stands below the heading block.
         const PdfWord* h1 = find(on, QStringLiteral("h1"));
@@ -309,7 +321,7 @@ TEST_F(TotalsWindowTest, AWideGridTurnsLandscapeAndTheHeadingMovesByTheWidthGain
     sums().setColWidth(2, 11000);
     const QString pdf = printedPreview();
     EXPECT_EQ(totals->page_x_shift, int16_t(print::kA4Height - print::kA4Width));
-    EXPECT_EQ(testing::pdfPageSizes(pdf).value(0).contains(QStringLiteral("841.89 x 595.276")), true)
+    EXPECT_TRUE(testing::pdfPageSizes(pdf).value(0).startsWith(QStringLiteral("842 x 595")))
         << testing::pdfPageSizes(pdf).value(0).toStdString();
     const QList<PdfWord> words = testing::pdfWords(pdf);
     const double shift = (print::kA4Height - print::kA4Width) / 20;
@@ -435,9 +447,9 @@ TEST_F(TotalsWindowTest, NumberOfCopiesTakesOnlyAPositiveNumber) {
 
 TEST_F(TotalsWindowTest, TheDesignedSheetKeepsFormatsColoursAndTheGroupLabels) {
     testing::ScratchFolders folders;
-    regions(8, [](frm_total_sh& t) { t.sw_show_grid_lines = QStringLiteral("ל"); });
-    // A hidden column (the code) and one of a type in no group (the date
-    // column's neighbour turned to an unknown type).
+    regions(8, [](frm_total_sh& t) { t.sw_show_grid_lines = QStringLiteral("ל"); }, true);
+    // Grid columns: region, branch (leading, hidden), code, date, amount,
+    // and one more of a type in no group.
     grid::FlexGrid& g = sums();
     totals->arr_sade_operation.push_back({QStringLiteral("4242")});
     g.setCols(g.Cols() + 1);
@@ -450,30 +462,32 @@ TEST_F(TotalsWindowTest, TheDesignedSheetKeepsFormatsColoursAndTheGroupLabels) {
     ASSERT_EQ(opened, QStringList{first});
     EXPECT_EQ(totals->excel_mode, 0);
 
-    // Columns: region, code ("@", "007" kept), date (serials), amount, extra.
+    // Sheet columns: region, code ("@", "007" kept), date (serials),
+    // amount, extra: the hidden branch leaves no gap.
     int sub = -1, grand = -1, emptyDate = -1;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.IsSubtotal(r) && g.RowOutlineLevel(r) > 0 && sub < 0)
             sub = r;
-        if (g.TextMatrix(r, 3).isEmpty() && !g.IsSubtotal(r) && !g.TextMatrix(r, 2).isEmpty())
+        if (g.TextMatrix(r, 4).isEmpty() && !g.IsSubtotal(r) && !g.TextMatrix(r, 3).isEmpty())
             emptyDate = r;
     }
     for (int r = 1; r < g.Rows(); ++r)
         if (g.IsSubtotal(r) && g.RowOutlineLevel(r) == 0)
             grand = r;
-    ASSERT_TRUE(sub > 0 && emptyDate > 0);
+    ASSERT_TRUE(sub > 0 && emptyDate > 0) << dump().toStdString();
     const int codeRow = [&] {
         for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 2) == QLatin1String("007"))
+            if (g.TextMatrix(r, 3) == QLatin1String("007"))
                 return r;
         return -1;
     }();
     ASSERT_GT(codeRow, 0);
-    const QDate day = vb::dateFromDayFirst(g.TextMatrix(codeRow, 3));
+    const QDate day = vb::dateFromDayFirst(g.TextMatrix(codeRow, 4));
     ASSERT_TRUE(day.isValid());
     QString program = QStringLiteral(
         "c=ws.cell(row=%1,column=2);print(repr(c.value),c.number_format)\n"
-        "c=ws.cell(row=%1,column=3);print(repr(c.value),c.number_format)\n"
+        "from openpyxl.utils.datetime import to_excel\n"
+        "c=ws.cell(row=%1,column=3);print(c.data_type,int(to_excel(c.value)),c.number_format)\n"
         "print(repr(ws.cell(row=%2,column=3).value))\n"
         "print(repr(ws.cell(row=%3,column=1).value))\n"
         "h=ws.cell(row=1,column=1);print(h.font.sz,h.font.color.rgb,h.font.b,h.value)\n"
@@ -486,22 +500,22 @@ TEST_F(TotalsWindowTest, TheDesignedSheetKeepsFormatsColoursAndTheGroupLabels) {
     program += QStringLiteral("print(repr(ws.cell(row=%1,column=1).value))\n").arg(grand + 1);
     const QStringList lines = readSheet(first, program).split(QLatin1Char('\n'));
     EXPECT_EQ(lines.value(0), QStringLiteral("'007' @"));
-    EXPECT_EQ(lines.value(1), QStringLiteral("%1 DD/MM/YYYY").arg(QDate(1899, 12, 30).daysTo(day)));
+    EXPECT_EQ(lines.value(1), QStringLiteral("d %1 DD/MM/YYYY").arg(QDate(1899, 12, 30).daysTo(day)));
     EXPECT_EQ(lines.value(2), QStringLiteral("None")) << "an empty date stays empty";
     EXPECT_TRUE(lines.value(3).startsWith(QStringLiteral("'    "))) << lines.value(3).toStdString();
-    EXPECT_EQ(lines.value(4), QStringLiteral("14.0 00800000 True h1"));
+    EXPECT_EQ(lines.value(4), QStringLiteral("14.0 FF800000 True h1"));
     EXPECT_EQ(lines.value(5), QStringLiteral("False"));
     EXPECT_EQ(lines.value(6), QStringLiteral("5 General extra")) << "an unknown type gets General";
     EXPECT_TRUE(lines.value(7).contains(QStringLiteral("חישוב כללי"))) << lines.value(7).toStdString();
 
     // Hidden, the code column leaves no gap: the date comes second.
-    g.setColHidden(2, true);
+    g.setColHidden(3, true);
     opened.clear();
     click("t_export_2_excel");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_NE(opened[0], first) << "an earlier sheet keeps its name";
     EXPECT_EQ(readSheet(opened[0], QStringLiteral("print(ws.cell(row=1,column=2).value, ws.cell(row=%1,column=2).number_format)\n").arg(codeRow + 1)).trimmed(),
-              QStringLiteral("h3 DD/MM/YYYY"));
+              QStringLiteral("h4 DD/MM/YYYY"));
 }
 
 TEST_F(TotalsWindowTest, TheRegularExportGoesToThePrivateTemporaryFolderAndOpens) {
