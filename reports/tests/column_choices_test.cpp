@@ -20,7 +20,9 @@
 #include "vb/vb_values.h"
 
 #include <QListWidget>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -102,6 +104,9 @@ protected:
         frm_total& analysis = frm_total::get();
         if (made)
             made(analysis);
+        // From the main window, as the user comes to it.
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
         analysis.show();
         analysis.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&analysis));
@@ -338,7 +343,9 @@ TEST_F(ColumnChoices, TheToolTipReadsTheCellUnderTheMouseButNotTheHeadings) {
         const QPoint centre(twips::toPixels(r.x() + r.width() / 2), twips::toPixels(r.y() + r.height() / 2));
         QWidget* target = g.childAt(centre);
         ASSERT_NE(target, nullptr);
-        QTest::mouseMove(target, target->mapFrom(&g, centre));
+        const QPointF at = target->mapFrom(&g, centre);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
     };
     g.setToolTipText(QStringLiteral("before"));
     moveTo(0, 1);
