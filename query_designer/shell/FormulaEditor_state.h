@@ -44,14 +44,20 @@ struct FormulaEditorState {
     // The statement the builder made last: a hand edit that differs from it
     // turns sw_auto into the no letter.
     QString last_auto_sql;
-    // The automatic letter of the query the copy window copied last.
-    QString copied_auto_letter;
     // Rows of the screen tree when it was first finished; parameter nodes
     // added later lie below.
     int screen_base_rows = 0;
     // The statement box is enlarged by zoom_extra twips.
     bool formula_zoomed = false;
     double zoom_extra = 0;
+
+    // The header, the catalogue and the copy window.
+    // A copied query is in the designer and not saved yet.
+    bool sw_copy_not_saved = false;
+    // While set, choosing a generator raises no AfterSelecetDuv.
+    bool sw_silent_duv = false;
+    // The automatic letter of the query the copy window copied last.
+    QString sw_auto_copy;
 };
 
 } // namespace veltra::qry
