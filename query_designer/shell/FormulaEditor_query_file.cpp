@@ -177,7 +177,7 @@ void FormulaEditor::save_query_2_file() {
 
         // A file marked read-only stays as it is, whoever asks.
         const QFileInfo file(path);
-        if (file.exists() && !(file.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteUser)))
+        if (file.exists() && !(file.permissions() & QFileDevice::WriteOwner))
             throw vb::VbError(vb::PermissionDenied);
         if (profile::writeStrings(out, path) != profile::WriteOutcome::Written)
             throw vb::VbError(vb::PermissionDenied);
