@@ -241,7 +241,9 @@ void FormulaEditor::flex_duv_list_DblClick() {
         }
         img_close_Click();
         combo_NoSheilta->setFocus();
-        emit AfterSelecetDuv();
+        // A generator the header chose for a query is no choice of the user's.
+        if (!state_.sw_silent_duv)
+            emit AfterSelecetDuv();
     });
 }
 

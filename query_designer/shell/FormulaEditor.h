@@ -281,13 +281,71 @@ public:
     bool tipul_flex_sadot();
     bool tipul_flex_parms();
     bool check_at_list_one_visible_sade();
-    bool check_must_select_first();
     void sw_hidden_parms_cols(bool hide);
     QString get_table_combo_list();
+    // The catalogue trees.
+    // Closes the tree to the outline levels it was built with.
+    void minimize_flex(grid::FlexGrid& grid);
+
+    // Header, catalogue and user lists, copy window, option boxes and the
+    // local query file.
+    // The number or name box's choice: 6 when it went ahead (the event
+    // raised), 7 when the user kept the unsaved work.
+    int combo_keydown(QComboBox* box);
+    void update_sheilta_details(QComboBox* box, int row);
+    void refresh_ok_sql(int row);
+    void refresh_duv(int generator);
+    void refresh_sh_type(int type);
+    void refresh_sh_long_name(const QString& text);
+    void combo_NoSheilta_Click();
+    void combo_NameSheilta_Click();
+    // Key handlers take the system's key codes; a key handler of a text box
+    // may cancel the typed character by setting it to 0.
+    void combo_NoSheilta_KeyDown(int key);
+    void combo_NameSheilta_KeyDown(int key);
+    void combo_NameSheilta_Change();
+    void combo_NameSheilta_GotFocus();
+    void txt_long_NameSheilta_Change();
+    void combo_user_KeyDown(int key);
+    void combo_user_Click();
+    // True when the statement does not begin with the word select (message 8
+    // shown): the save must stop.
+    bool check_must_select_first();
+    void add_unique_user_name_2_combo(grid::FlexGrid& grid, QComboBox* combo, int column);
+    void clear_hataka_win();
+    void clear_flex_sheilta_2_copy();
+    void add_list_sh_according_to_user_hataka(grid::FlexGrid& grid, QComboBox* combo, const QString& user);
+    void txt_knisa_KeyDown(int key);
+    void combo_user_to_copy_KeyDown(int key);
+    void combo_sheilta_to_copy_KeyDown(int key);
+    void combo_user_copy_KeyDown(int key);
+    void txt_num_sheilta_to_copy_KeyDown(int key);
+    void txt_teur_sheilta_to_copy_KeyDown(int key);
+    // True when the target number may not be taken (blocked).
+    bool after_txt_num_sheilta_to_copy(const QString& number);
+    bool check_exist_num_sheilta();
+    void cmd_ok_Click();
+    void cmd_cancel_Click();
+    void txt_font_size_KeyPress(int& KeyAscii);
+    void txt_num_copys_KeyPress(int& KeyAscii);
+    void txt_num_copys_Change();
+    void txt_num_copys_GotFocus();
+    void txt_num_copys_KeyDown(int key);
+    void UpDown_num_copys_UpClick();
+    void UpDown_num_copys_DownClick();
+    void txt_total_sum_back_color_GotFocus();
+    void txt_total_sum_back_color_KeyDown(int key);
+    void txt_total_sum_fore_color_GotFocus();
+    void txt_total_sum_fore_color_KeyDown(int key);
+    void txt_long_NameSheilta_GotFocus();
+    void txt_long_NameSheilta_KeyDown(int key);
+    void TxtMenuEnter_KeyUp(int key);
     void save_query_2_file();
     void load_query_from_file();
-    void clear_hataka_win();
-    void cmd_ok_Click();
+    // Builds the copy window's labels and buttons and hands the header's,
+    // the copy window's and the option boxes' events to their handlers.
+    void build_header_and_copy_window();
+    void connect_option_boxes();
 
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;
@@ -366,6 +424,18 @@ public:
     QLabel* lbl_example = nullptr;
     QListWidget* combo_list_parm = nullptr;
     QLabel* lbl_version = nullptr;
+    // The copy window's labels and buttons.
+    QLabel* lbl_makor = nullptr;
+    QLabel* lbl_knisa = nullptr;
+    QLabel* lbl_sheilta = nullptr;
+    QLabel* lbl_yaad = nullptr;
+    QLabel* lbl_num_sheilta = nullptr;
+    QLabel* lbl_name_sheilta = nullptr;
+    QLabel* lbl_user_to_copy = nullptr;
+    QLabel* lbl_user_copy = nullptr;
+    QFrame* frm_button = nullptr;
+    QPushButton* cmd_ok = nullptr;
+    QPushButton* cmd_cancel = nullptr;
 
 signals:
     void DelHodaa();                                                             // 1

@@ -115,6 +115,8 @@ void FormulaEditor::build_elements() {
     flex_sheilta_details->setCols(8);
     flex_sheilta_details->setRows(0);
     build_help_elements();
+
+    build_header_and_copy_window();
 }
 
 } // namespace veltra::qry

@@ -172,14 +172,6 @@ void FormulaEditor::update_sw_auto_icon() {
     });
 }
 
-void FormulaEditor::refresh_after_copy() {
-    member("refresh_after_copy", [&] {
-        toolButton(QStringLiteral("t_make_sql"))
-            ->setProperty("image", state_.copied_auto_letter == yesLetter() ? QStringLiteral("t_make_sql")
-                                                                             : QStringLiteral("t_make_sql_2"));
-    });
-}
-
 void FormulaEditor::txt_formula_zoom() {
     member("txt_formula_zoom", [&] {
         // Enlarged, the statement box also covers the tabs below it.

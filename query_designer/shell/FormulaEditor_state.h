@@ -44,8 +44,6 @@ struct FormulaEditorState {
     // The statement the builder made last: a hand edit that differs from it
     // turns sw_auto into the no letter.
     QString last_auto_sql;
-    // The automatic letter of the query the copy window copied last.
-    QString copied_auto_letter;
     // Rows of the screen tree when it was first finished; parameter nodes
     // added later lie below.
     int screen_base_rows = 0;
@@ -61,6 +59,12 @@ struct FormulaEditorState {
     // Errors the members' trap reported so far: a save check that ended in
     // one has no answer to go by.
     int trapped_errors = 0;
+
+    // The header, the catalogue and the copy window.
+    // While set, choosing a generator raises no AfterSelecetDuv.
+    bool sw_silent_duv = false;
+    // The automatic letter of the query the copy window copied last.
+    QString sw_auto_copy;
 };
 
 } // namespace veltra::qry
