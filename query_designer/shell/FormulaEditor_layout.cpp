@@ -206,6 +206,8 @@ void FormulaEditor::build_elements() {
     add(flex_for_sql, "flex_for_sql", this, 0, 0, 0, 0)->hide();
     flex_sheilta_details->setCols(8);
     flex_sheilta_details->setRows(0);
+    build_criteria_editor();
+    build_definition_grids_in_use();
 }
 
 } // namespace veltra::qry

@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_names.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -52,6 +53,17 @@ struct FormulaEditorState {
     // The statement box is enlarged by zoom_extra twips.
     bool formula_zoomed = false;
     double zoom_extra = 0;
+
+    // Definition grids in use.
+    // The grid column and row under the pointer at the last right press in
+    // a definition grid, for the pop-up menus' commands.
+    int16_t mouse_col = 0;
+    int16_t mouse_row = 0;
+    // The alias of each table of the sort grid's last table list, in list
+    // order.
+    QStringList arr_table_alias;
+    // The formula text of each item of the spreadsheet-function list.
+    QStringList arr_excel_formula;
 };
 
 } // namespace veltra::qry
