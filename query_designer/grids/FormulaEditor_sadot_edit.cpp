@@ -347,7 +347,7 @@ void FormulaEditor::sw_match_tabs_and_sql() {
         QString image = QStringLiteral("t_make_sql");
         if (shown != described)
             image = QStringLiteral("t_make_sql_3");
-        else if (txt_auto_formula->toPlainText().trimmed() != shown.trimmed())
+        else if (state_.last_auto_sql.trimmed() != shown.trimmed()) // what txt_auto_formula holds, as the box holds it
             image = QStringLiteral("t_make_sql_2");
         toolButton(QStringLiteral("t_make_sql"))->setProperty("image", image);
     });
