@@ -47,12 +47,16 @@ protected:
         DesignerTest::SetUp();
         if (HasFatalFailure())
             return;
+        beforeStart();
         start();
         editor->resize(1200, 900);
         editor->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
         boxes.clear();
     }
+
+    // Lays down what the start-up reads beside the fixture's files.
+    virtual void beforeStart() {}
 
     // The tab of the grid, as the user would bring it up.
     void showTab(int tab) {
