@@ -205,7 +205,7 @@ void FormulaEditor::flex_criteria_EnterCell() {
         QString text = g.TextMatrix(row, col);
         txt_curr_criteria->setText(tipul_heb_where(text));
         g.setColComboList(col, QString());
-        g.setEditable(grid::EditKeyboardMouse);
+        g.setEditable(grid::EditKeyboard);
         if (row == kCriteriaType) {
             g.setColComboList(col, QString::fromUtf8("|תירבע|תילגנא|ךיראת|רפסמ"));
             press_alt_shift(QStringLiteral("heb"));

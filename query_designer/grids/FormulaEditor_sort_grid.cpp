@@ -133,7 +133,7 @@ void FormulaEditor::flex_sort_EnterCell() {
             return;
         txt_curr_sort->setText(g.TextMatrix(row, col));
         g.setColComboList(col, QString());
-        g.setEditable(grid::EditKeyboardMouse);
+        g.setEditable(grid::EditKeyboard);
         if (row == kSortTable) {
             press_alt_shift(QStringLiteral("eng"));
             g.setColComboList(col, get_table_combo_list());
