@@ -48,10 +48,12 @@ void FormulaEditor::build_excel_formula_window() {
     elements_.add(QStringLiteral("frm_excel_formula"), frm_excel_formula, 120, 480, 10215, 975);
     frm_excel_formula->setFrameShape(QFrame::Box);
     frm_excel_formula->setAutoFillBackground(true);
-    frm_excel_formula->setToolTip(QString::fromUtf8("     עריכת נוסחה"));
-    frm_excel_formula->setProperty("caption", QString::fromUtf8("     עריכת נוסחה"));
     frm_excel_formula->hide();
     QWidget* f = frm_excel_formula;
+    // The frame's caption along its top edge.
+    auto* caption = new QLabel(QString::fromUtf8("     עריכת נוסחה"), f);
+    caption->setObjectName(QStringLiteral("frm_excel_formula_caption"));
+    elements_.add(QStringLiteral("frm_excel_formula_caption"), caption, 0, 0, 9900, 225);
     // The function list made with the options moves into the window.
     combo_excel_formula->setParent(f);
     elements_.setGeometry(QStringLiteral("combo_excel_formula"), 0, 240, 1455, 315);
