@@ -27,6 +27,8 @@ FormulaEditor::FormulaEditor(QWidget* parent) : QWidget(parent) {
     connect(flex_sadot, &grid::FlexGrid::AfterMoveColumn, this, [this](int, int&) { flex_sadot_AfterMoveColumn(); });
     connect(flex_duv_list, &grid::FlexGrid::DblClick, this, [this] { flex_duv_list_DblClick(); });
     connect(flex_db, &grid::FlexGrid::DblClick, this, [this] { dblclick_flex(SSTab1->currentIndex()); });
+    connect(flex_screen, &grid::FlexGrid::DblClick, this, [this] { flex_screen_DblClick(); });
+    connect(flex_func, &grid::FlexGrid::DblClick, this, [this] { flex_func_DblClick(); });
     connect(combo_type_sh, qOverload<int>(&QComboBox::activated), this, [this](int) { combo_type_sh_Click(); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         const int previous = std::exchange(state_.current_tab, tab);

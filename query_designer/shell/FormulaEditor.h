@@ -31,6 +31,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -347,6 +348,71 @@ public:
     void build_header_and_copy_window();
     void connect_option_boxes();
 
+    // Definition grids in use: output-column editing, the spreadsheet-formula
+    // window, the criteria grid and the sort grid (grids/).
+    // Makes the mirror boxes, the formula window and the two grid menus, and
+    // wires the four grids' handlers.
+    void build_definition_grids_in_use();
+    void build_excel_formula_window();
+    void wire_criteria_grid();
+    void wire_sort_grid();
+    void flex_sadot_EnterCell();
+    void flex_sadot_BeforeEdit(int row, int col);
+    void flex_sadot_CellButtonClick();
+    void flex_sadot_ChangeEdit();
+    void flex_sadot_AfterEdit();
+    void flex_sadot_KeyDown(int& KeyCode);
+    void flex_sadot_MouseDown(int Button);
+    void flex_sadot_Click();
+    void flex_sadot_DblClick();
+    void flex_sadot_GotFocus();
+    // Shows on the make-statement button whether the statement box holds
+    // the statement the grids describe (t_make_sql), a hand edit of it
+    // (t_make_sql_2) or another statement (t_make_sql_3).
+    void sw_match_tabs_and_sql();
+    // Enter in a definition grid: the next column, or column 1 of the next row.
+    void tipul_enter(grid::FlexGrid& grid);
+    void combo_excel_formula_Click();
+    void txt_excel_formula_KeyPress(int& KeyAscii);
+    void txt_excel_formula_MouseUp();
+    void cmd_ok_excel_formula_Click();
+    void cmd_cancel_excel_formula_Click();
+    void img_close_excel_formula_Click();
+    void exit_excel_formula();
+    // The column written or found, 0 when none.
+    int add_sade_to_flex_criteria(const QString& table, const QString& field, const QString& typeCode,
+                                  const QString& alias, bool checkExisting);
+    // The dictionary's type code of table.field, "-1" when it has none.
+    QString get_type(const QString& table, const QString& field);
+    // 6 to go on, 7 when the user declined, 0 after a failure.
+    int check_exist_type(int col);
+    void flex_criteria_AfterEdit(int row, int col);
+    void flex_criteria_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void flex_criteria_ChangeEdit();
+    void flex_criteria_DblClick();
+    void flex_criteria_EnterCell();
+    void flex_criteria_GotFocus();
+    void flex_criteria_KeyDown(int& KeyCode);
+    void flex_criteria_MouseDown(int Button);
+    void add_sade_to_flex_sort(const QString& table, const QString& field, const QString& alias);
+    QString get_sade_combo_list(const QString& table);
+    void flex_sort_AfterEdit(int row, int col);
+    void flex_sort_ChangeEdit();
+    void flex_sort_EnterCell();
+    void flex_sort_GotFocus();
+    void flex_sort_KeyDown(int& KeyCode);
+    void flex_sort_MouseDown(int Button);
+
+
+    // The criteria editor (its own handling completes it).
+    void build_criteria_editor();
+    void peruk_criteria();
+    void open_win_criteria();
+    void close_frm_criteria();
+    // A pick from the screen-field or the functions tree.
+    void flex_screen_DblClick();
+    void flex_func_DblClick();
+
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;
     QComboBox* combo_NoSheilta = nullptr;
@@ -436,6 +502,22 @@ public:
     QFrame* frm_button = nullptr;
     QPushButton* cmd_ok = nullptr;
     QPushButton* cmd_cancel = nullptr;
+
+    // Definition grids in use.
+    QLineEdit* txt_curr_sadot = nullptr;
+    QLineEdit* txt_curr_criteria = nullptr;
+    QLineEdit* txt_curr_sort = nullptr;
+    QFrame* frm_excel_formula = nullptr;
+    QPushButton* cmd_cancel_excel_formula = nullptr;
+    QPushButton* cmd_ok_excel_formula = nullptr;
+    richtext::RichTextBox* txt_excel_formula = nullptr;
+    QLabel* img_close_excel_formula = nullptr;
+    QMenu* f_kot = nullptr;
+    QMenu* f_criteria = nullptr;
+
+    // The criteria editor.
+    QComboBox* combo_operator = nullptr;
+    QLineEdit* txt_criteria_value = nullptr;
 
 signals:
     void DelHodaa();                                                             // 1

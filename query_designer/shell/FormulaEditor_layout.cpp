@@ -117,6 +117,8 @@ void FormulaEditor::build_elements() {
     build_help_elements();
 
     build_header_and_copy_window();
+    build_criteria_editor();
+    build_definition_grids_in_use();
 }
 
 } // namespace veltra::qry

@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_names.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -65,6 +66,17 @@ struct FormulaEditorState {
     bool sw_silent_duv = false;
     // The automatic letter of the query the copy window copied last.
     QString sw_auto_copy;
+
+    // Definition grids in use.
+    // The grid column and row under the pointer at the last right press in
+    // a definition grid, for the pop-up menus' commands.
+    int16_t mouse_col = 0;
+    int16_t mouse_row = 0;
+    // The alias of each table of the sort grid's last table list, in list
+    // order.
+    QStringList arr_table_alias;
+    // The formula text of each item of the spreadsheet-function list.
+    QStringList arr_excel_formula;
 };
 
 } // namespace veltra::qry
