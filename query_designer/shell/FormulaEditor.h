@@ -30,6 +30,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -44,6 +45,8 @@ class RichTextBox;
 }
 
 namespace veltra::qry {
+
+struct new_sade_rec;
 
 class FormulaEditor : public QWidget {
     Q_OBJECT
@@ -224,6 +227,58 @@ public:
     void tipul_default_operation_details();
     void flex_sadot_AfterMoveColumn();
 
+    // Output-column editing: the Enter move and the statement match every
+    // definition grid shares (grids/FormulaEditor_sadot_edit.cpp).
+    void tipul_enter(grid::FlexGrid* grid);
+    void sw_match_tabs_and_sql();
+    // The criteria grid (grids/FormulaEditor_criteria_grid.cpp).
+    int add_sade_to_flex_criteria(const QString& table, const QString& field, const QString& type_code,
+                                  const QString& alias, bool check_existing);
+    // The criteria editor (statement/FormulaEditor_criteria_editor.cpp).
+    void add_where_st_criteria(int from_row, int to_row, int col);
+
+    // The parameters grid, its dates, field pairs, screen places and the
+    // save checks (grids/FormulaEditor_parms_grid.cpp, _parm_pairs.cpp,
+    // _parm_place.cpp, _save_checks.cpp).
+    bool check_default_parm(int row, int col);
+    void set_len_cell_format_parm(int row, int col);
+    void set_color_cell_format_parm(const QString& type_text, const QString& row_text);
+    void set_next_place_parm(int row);
+    void check_duplicate_parms();
+    void flex_parms_GotFocus();
+    void flex_parms_EnterCell();
+    void flex_parms_ChangeEdit();
+    void flex_parms_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void flex_parms_KeyDownEdit(int Row, int Col, int& KeyCode, int Shift);
+    void flex_parms_AfterEdit(int Row, int Col);
+    void flex_parms_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    void flex_parms_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
+    void flex_parms_KeyDown(int& KeyCode, int Shift);
+    void flex_parms_KeyPress(int& KeyAscii);
+    void flex_parms_KeyUp(int& KeyCode, int Shift);
+    void flex_parms_MouseDown(int Button, int Shift, int X, int Y);
+    void flex_parms_DblClick();
+    void add_sade_to_flex_parms(const new_sade_rec& rec, int& from_row, int& to_row);
+    void cmd_write_default_parm_Click();
+    void open_select_place_parm(bool open);
+    void get_val_row_col();
+    void set_val_row_col();
+    void open_preview_place_parm(bool open);
+    void get_val_row_col_preview();
+    void sw_hidden_parms_cols(bool hide);
+    void flex_parm_place_BeforeEdit(int Row, int Col, bool& Cancel);
+    void flex_parm_place_AfterEdit(int Row, int Col);
+    void flex_parm_place_KeyDown(int& KeyCode, int Shift);
+    void img_close_select_place_Click();
+    void cmd_preview_Click();
+    void img_close_preview_parms_Click();
+    bool tipul_flex_sadot();
+    bool tipul_flex_parms();
+    bool check_parm_row(int row);
+    bool check_at_list_one_visible_sade();
+    void check_parms(bool full, bool& ok);
+    void cmd_add_parms_Click();
+
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;
     QComboBox* combo_NoSheilta = nullptr;
@@ -294,6 +349,12 @@ public:
     grid::FlexGrid* flex_sheilta_details = nullptr;
     grid::FlexGrid* flex_for_sql = nullptr;
 
+    // The parameters grid's own elements.
+    QLineEdit* txt_curr_parms = nullptr;
+    QPushButton* cmd_write_default_parm = nullptr;
+    QLabel* img_close_select_place = nullptr;
+    QMenu* f_row = nullptr;
+
 signals:
     void DelHodaa();                                                             // 1
     void CloseCopySheilta();                                                     // 2
@@ -326,10 +387,14 @@ private:
     // Builds the elements at their design places (FormulaEditor_layout.cpp).
     void build_elements();
     void build_toolbar();
+    void build_parms_elements();
     void Toolbar1_ButtonClick(const QString& key);
     // The make-statement button: asks before hand edits are lost and
     // builds when an output column is displayed.
     void make_sql_command();
+    // The save command: the parameters, the name and the definition grids
+    // checked, then SaveEditor.
+    void save_command();
     // The members' trap with the label " Ocx_formula_editor --- <name>".
     template <class R, class Body>
     R member(const char* name, R fallback, Body&& body);

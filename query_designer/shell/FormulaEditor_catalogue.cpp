@@ -245,10 +245,4 @@ void FormulaEditor::close_hataka_win() {
     });
 }
 
-void FormulaEditor::refresh_parms() {
-    // The check of the parameters against the statement, and the rebuilt
-    // parameters folder, come with the parameters grid.
-    member("refresh_parms", [&] {});
-}
-
 } // namespace veltra::qry

@@ -52,6 +52,13 @@ struct FormulaEditorState {
     // The statement box is enlarged by zoom_extra twips.
     bool formula_zoomed = false;
     double zoom_extra = 0;
+
+    // The parameters grid: the cell under the mouse at the last right-button
+    // press in a definition grid, and the cell the current cell left last.
+    int16_t mouse_col = 0;
+    int16_t mouse_row = 0;
+    int parms_left_row = -1;
+    int parms_left_col = -1;
 };
 
 } // namespace veltra::qry
