@@ -255,31 +255,6 @@ void FormulaEditor::flex_for_sql_init() {
     });
 }
 
-void FormulaEditor::dblclick_flex(int tab) {
-    member("dblclick_flex", [&] {
-        if (tab != 0 || state_.curr_tree != QLatin1String("db"))
-            return;
-        const int row = flex_db->Row();
-        if (row < 0 || flex_db->TextMatrix(row, 1) != QLatin1String("s"))
-            return;
-        QString key = flex_db->TextMatrix(row, 2);
-        const qsizetype dot = key.indexOf(QLatin1Char('.'));
-        if (dot < 0)
-            return;
-        key.remove(QLatin1Char(','));
-        new_sade_rec field;
-        field.teur = flex_db->TextMatrix(row, 0);
-        field.type_code = flex_db->TextMatrix(row, 3).trimmed();
-        field.table_name = key.left(dot);
-        field.sade_name = key.mid(dot + 1).section(QStringLiteral(" @ "), 0, 0).trimmed();
-        field.alias_letter = key.section(QStringLiteral(" @ "), 1).left(1);
-        if (field.alias_letter.isEmpty())
-            field.alias_letter = QStringLiteral(" ");
-        field.sw_display = QString::fromUtf8("כ");
-        add_sade_to_flex_sadot(*flex_sadot, field);
-    });
-}
-
 void FormulaEditor::combo_excel_formula_init() {
     member("combo_excel_formula_init", [&] {
         combo_excel_formula->clear();

@@ -48,20 +48,6 @@ QString FormulaEditor::toolImage(const QString& key) const {
     return action ? action->property("image").toString() : QString();
 }
 
-void FormulaEditor::Toolbar1_ButtonClick(const QString& key) {
-    member("Toolbar1_ButtonClick", [&] {
-        emit DelHodaa();
-        // The leaving and running commands; the others come with their own
-        // windows and checks.
-        if (key == QLatin1String("t_exit"))
-            emit CloseEditor();
-        else if (key == QLatin1String("t_run_sh"))
-            emit RunEditor();
-        else if (key == QLatin1String("t_make_sql"))
-            make_sql_command();
-    });
-}
-
 void FormulaEditor::make_sql_command() {
     // Hand edits of the statement are lost only when the user agrees.
     if (toolImage(QStringLiteral("t_make_sql")) == QLatin1String("t_make_sql_2") &&
