@@ -58,6 +58,19 @@ QString defaultKeywordList(const QString& type) {
 
 void FormulaEditor::build_parms_elements() {
     QWidget* page = flex_parms->parentWidget();
+    // The placement and preview windows float over the designer, outside
+    // the tabs, which are disabled while one of them is open.
+    const std::pair<QWidget*, const char*> floating[] = {{flex_parm_place, "flex_parm_place"},
+                                                         {flex_parm_preview, "flex_parm_preview"},
+                                                         {img_close_preview_parms, "img_close_preview_parms"}};
+    for (const auto& [widget, name] : floating) {
+        widget->setParent(this);
+        widget->hide();
+    }
+    const DesignerElement* close = elements_.find(QStringLiteral("img_close_preview_parms"));
+    elements_.setGeometry(QStringLiteral("flex_parm_place"), 9300, 4800, 2465, 1730);
+    elements_.setGeometry(QStringLiteral("flex_parm_preview"), 5460, 4800, 6300, 1730);
+    elements_.setGeometry(close->name, close->left, 4800, close->width, close->height);
     txt_curr_parms = new QLineEdit(page);
     elements_.add(QStringLiteral("txt_curr_parms"), txt_curr_parms, 60, 3990, 8400, 285);
     txt_curr_parms->setReadOnly(true);

@@ -14,8 +14,8 @@
 namespace veltra::qry::testing {
 namespace {
 
-const QColor kGrey(229, 229, 229);
-const QColor kWhite(255, 255, 255);
+const QColor kParmsGrey(229, 229, 229);
+const QColor kParmsWhite(255, 255, 255);
 
 class ParmsGridTest : public DesignerTest {
 protected:
@@ -116,7 +116,7 @@ TEST_F(ParmsGridTest, TheTypeDecidesTheFormatCellAndTheLength) {
     pick(u("תירבע"));
     EXPECT_EQ(g.TextMatrix(1, 2), u("תירבע"));
     EXPECT_EQ(g.TextMatrix(1, 3), QString()) << "emptied";
-    EXPECT_EQ(g.CellBackColor(1, 3), kGrey);
+    EXPECT_EQ(g.CellBackColor(1, 3), kParmsGrey);
     EXPECT_EQ(g.Col(), 4) << "the length is current";
     EXPECT_EQ(g.TextMatrix(1, 4), QStringLiteral("20"));
     // Entering a Hebrew row's format cell leaves it closed.
@@ -127,7 +127,7 @@ TEST_F(ParmsGridTest, TheTypeDecidesTheFormatCellAndTheLength) {
     ASSERT_TRUE(g.Select(2, 2));
     g.EditCell();
     pick(u("ךיראת"));
-    EXPECT_EQ(g.CellBackColor(2, 3), kWhite);
+    EXPECT_EQ(g.CellBackColor(2, 3), kParmsWhite);
     EXPECT_EQ(g.Col(), 3);
     EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("DD/MM/YYYY")) << "an empty format of a date row";
     ASSERT_TRUE(g.Select(2, 4));
@@ -153,11 +153,11 @@ TEST_F(ParmsGridTest, TheLookupColumnsAreClosedWhileTheLookupIsNotYes) {
     ASSERT_TRUE(g.Select(1, 7));
     g.EditCell();
     pick(u("כ"));
-    EXPECT_EQ(g.CellBackColor(1, 8), kWhite);
+    EXPECT_EQ(g.CellBackColor(1, 8), kParmsWhite);
     pick(u("ל"));
-    EXPECT_EQ(g.CellBackColor(1, 8), kGrey);
-    EXPECT_EQ(g.CellBackColor(1, 11), kGrey);
-    EXPECT_NE(g.CellBackColor(1, 12), kGrey);
+    EXPECT_EQ(g.CellBackColor(1, 8), kParmsGrey);
+    EXPECT_EQ(g.CellBackColor(1, 11), kParmsGrey);
+    EXPECT_NE(g.CellBackColor(1, 12), kParmsGrey);
     pick(u("כ"));
     ASSERT_TRUE(g.Select(1, 8));
     EXPECT_EQ(g.TextMatrix(1, 7), u("כ"));
