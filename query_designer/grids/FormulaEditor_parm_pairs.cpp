@@ -124,7 +124,9 @@ void FormulaEditor::add_sade_to_flex_parms(const new_sade_rec& rec, int& from_ro
         const int from = c, to = c + 1;
         from_row = from;
         to_row = to;
-        const QString title = vb::StrReverse(rec.teur);
+        // The dictionary tree holds its titles in reading order (turned at
+        // loading), so the title is taken as it stands.
+        const QString title = rec.teur;
         g.setTextMatrix(to, kParmName, QString::fromUtf8("עד ") + title);
         g.setTextMatrix(from, kParmName, QString::fromUtf8("מ") + title);
 

@@ -16,10 +16,10 @@ class ParmPairsTest : public DesignerTest {
 protected:
     grid::FlexGrid& parms() { return *editor->flex_parms; }
     QString defaultParmFile() const { return base() + QStringLiteral("duv_files/duv_default_parm_iturit.z2u"); }
-    // A field as the dictionary tree shows it: its title in visual order.
+    // A field as the dictionary tree holds it: its title in reading order.
     static new_sade_rec field(const char* readingTitle, const char* type) {
         new_sade_rec rec;
-        rec.teur = vb::StrReverse(QString::fromUtf8(readingTitle));
+        rec.teur = QString::fromUtf8(readingTitle);
         rec.type_code = QString::fromLatin1(type);
         return rec;
     }
