@@ -6,7 +6,6 @@
 #include "designer_host_support.h"
 
 #include "foundation_state.h"
-#include "queries_state.h"
 #include "shell/FormulaEditor.h"
 
 #include "host_codec.h"
@@ -41,12 +40,6 @@ protected:
         testing::writeFileBytes(sessionState().path_dic_file, bytes);
         testing::writeFileBytes(general().get_windows_temporary_path(QStringLiteral("screen.z2u")), QByteArray());
     }
-    void openDesigner() {
-        queriesState().g_sheilta_idx_2 = -1;
-        auto* window = new frm_formula_editor(main.get());
-        window->show();
-        editor = window->FormulaEditor1();
-    }
     int dictionaryRow(const QString& key) const {
         for (int r = 0; r < editor->flex_db->Rows(); ++r)
             if (editor->flex_db->TextMatrix(r, 2) == key)
@@ -61,7 +54,7 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
         script += QStringLiteral("expect SHEILTA|ADD||*|טווח||120|%1\n").arg(QLatin1String(role));
     script += QStringLiteral("expect SHEILTA|ADD|||טווח||120|EOF\nquiet 300\n");
     ASSERT_TRUE(connect(script));
-    openDesigner();
+    editor = openDesignerWindow();
 
     // The pick on the parameters tab.
     editor->SSTab1->setCurrentIndex(3);
