@@ -253,6 +253,16 @@ TEST_F(ParmsGridTest, EnterOnADateDefaultFormatsADateAndKeepsAKeyword) {
         EXPECT_FALSE(g.isEditing());
         EXPECT_EQ(g.TextMatrix(1, 6), QString::fromLatin1(kept)) << typed;
     }
+    // Enter with the editor closed moves on to the lookup first; the
+    // default just left is put into the format there, a keyword kept.
+    for (const auto& [typed, kept] : {std::pair{"120520", "12/05/2020"}, std::pair{"TODAY", "TODAY"}}) {
+        g.setTextMatrix(1, 6, QString::fromLatin1(typed));
+        ASSERT_TRUE(g.Select(1, 6));
+        QTest::keyClick(&g, Qt::Key_Return);
+        EXPECT_EQ(g.Col(), 7);
+        EXPECT_EQ(g.TextMatrix(1, 6), QString::fromLatin1(kept)) << typed;
+        g.FinishEditing(true);
+    }
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
 }
 
