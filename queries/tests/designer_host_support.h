@@ -8,6 +8,7 @@
 #include "host_screen_test_support.h"
 
 #include "frm_formula_editor.h"
+#include "queries_state.h"
 #include "session_state.h"
 
 #include "codepage/codepage.h"
@@ -77,6 +78,13 @@ protected:
         writeFileBytes(dictionary + QStringLiteral("veltra_dic.rec"), bytes);
         writeFileBytes(dictionary + QStringLiteral("excel_func.z2u"), "SUM=SUM()\r\n");
         sessionState().path_dic_file = dictionary + QStringLiteral("veltra_dic.rec");
+    }
+    // The designer window as the client opens it, shown; its control.
+    qry::FormulaEditor* openDesignerWindow() {
+        queriesState().g_sheilta_idx_2 = -1;
+        auto* window = new frm_formula_editor(main.get());
+        window->show();
+        return window->FormulaEditor1();
     }
     void TearDown() override {
         delete frm_formula_editor::loaded();

@@ -42,12 +42,7 @@ protected:
         session->hevra = QStringLiteral("0");
         session->conc = QStringLiteral("0");
     }
-    void openDesigner() {
-        queriesState().g_sheilta_idx_2 = -1;
-        auto* window = new frm_formula_editor(main.get());
-        window->show();
-        editor = window->FormulaEditor1();
-    }
+    void openDesigner() { editor = openDesignerWindow(); }
     void header(QString number, QString name, QString owner = QStringLiteral("dana")) {
         editor->setNum_sheilta(number);
         editor->setName_sheilta(name);

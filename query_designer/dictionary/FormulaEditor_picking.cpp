@@ -59,6 +59,17 @@ void FormulaEditor::dblclick_flex(int tab) {
         field.alias_letter = key.section(QStringLiteral(" @ "), 1).left(1);
         if (field.alias_letter.isEmpty())
             field.alias_letter = QStringLiteral(" ");
+        if (tab == 3) {
+            // A range parameter pair, and the field's criterion between them.
+            field.teur = field.teur.trimmed();
+            int from = 0, to = 0;
+            add_sade_to_flex_parms(field, from, to);
+            const int col = add_sade_to_flex_criteria(field.table_name, field.sade_name, field.type_code,
+                                                      field.alias_letter, true);
+            if (from > 0 && col > 0)
+                add_where_st_criteria(from, to, col);
+            return;
+        }
         field.sw_display = QString::fromUtf8("כ");
         if (tab == 0)
             add_sade_to_flex_sadot(*flex_sadot, field);

@@ -100,4 +100,11 @@ int CatalogueTree::end_build(grid::FlexGrid& grid) {
     return rows;
 }
 
+void CatalogueTree::keep_nodes(int rows, int current) {
+    if (rows >= 0 && size_t(rows) < nodes_.size())
+        nodes_.resize(size_t(rows));
+    lastParent_.clear();
+    parentRow_ = current < int(nodes_.size()) ? current : -1;
+}
+
 } // namespace veltra::qry

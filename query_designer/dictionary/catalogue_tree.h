@@ -46,6 +46,14 @@ public:
     int deepestLevel() const { return deepestLevel_; }
     const std::vector<CatalogueNode>& nodes() const { return nodes_; }
 
+    // The screen tree's parameter leaves, built again after the tree was
+    // finished. The builder's reset call: the count of nodes placed under
+    // the current parent starts again.
+    void reset_count() { placedCount_ = 0; }
+    // Keeps the first rows nodes (the grid was cut back to them); the next
+    // node of a parent no folder carries goes one level below node current.
+    void keep_nodes(int rows, int current);
+
 private:
     int findFolder(const QString& key) const;
 

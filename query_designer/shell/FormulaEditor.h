@@ -47,6 +47,8 @@ class RichTextBox;
 
 namespace veltra::qry {
 
+struct new_sade_rec;
+
 class FormulaEditor : public QWidget {
     Q_OBJECT
 public:
@@ -403,7 +405,6 @@ public:
     void flex_sort_KeyDown(int& KeyCode);
     void flex_sort_MouseDown(int Button);
 
-
     // The criteria editor (its own handling completes it).
     void build_criteria_editor();
     void peruk_criteria();
@@ -412,6 +413,47 @@ public:
     // A pick from the screen-field or the functions tree.
     void flex_screen_DblClick();
     void flex_func_DblClick();
+
+    // The criteria editor (statement/FormulaEditor_criteria_editor.cpp).
+    void add_where_st_criteria(int from_row, int to_row, int col);
+
+    // The parameters grid, its dates, field pairs, screen places and the
+    // save checks (grids/FormulaEditor_parms_grid.cpp, _parm_pairs.cpp,
+    // _parm_place.cpp, _save_checks.cpp).
+    bool check_default_parm(int row, int col);
+    void set_len_cell_format_parm(int row, int col);
+    void set_color_cell_format_parm(const QString& type_text, const QString& row_text);
+    void set_next_place_parm(int row);
+    void check_duplicate_parms();
+    void flex_parms_GotFocus();
+    void flex_parms_EnterCell();
+    void flex_parms_ChangeEdit();
+    void flex_parms_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void flex_parms_KeyDownEdit(int Row, int Col, int& KeyCode, int Shift);
+    void flex_parms_AfterEdit(int Row, int Col);
+    void flex_parms_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    void flex_parms_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
+    void flex_parms_KeyDown(int& KeyCode, int Shift);
+    void flex_parms_KeyPress(int& KeyAscii);
+    void flex_parms_KeyUp(int& KeyCode, int Shift);
+    void flex_parms_MouseDown(int Button, int Shift, int X, int Y);
+    void flex_parms_DblClick();
+    void add_sade_to_flex_parms(const new_sade_rec& rec, int& from_row, int& to_row);
+    void cmd_write_default_parm_Click();
+    void open_select_place_parm(bool open);
+    void get_val_row_col();
+    void set_val_row_col();
+    void open_preview_place_parm(bool open);
+    void get_val_row_col_preview();
+    void flex_parm_place_BeforeEdit(int Row, int Col, bool& Cancel);
+    void flex_parm_place_AfterEdit(int Row, int Col);
+    void flex_parm_place_KeyDown(int& KeyCode, int Shift);
+    void img_close_select_place_Click();
+    void cmd_preview_Click();
+    void img_close_preview_parms_Click();
+    bool check_parm_row(int row);
+    void check_parms(bool full, bool& ok);
+    void cmd_add_parms_Click();
 
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;
@@ -519,6 +561,12 @@ public:
     QComboBox* combo_operator = nullptr;
     QLineEdit* txt_criteria_value = nullptr;
 
+    // The parameters grid's own elements.
+    QLineEdit* txt_curr_parms = nullptr;
+    QPushButton* cmd_write_default_parm = nullptr;
+    QLabel* img_close_select_place = nullptr;
+    QMenu* f_row = nullptr;
+
 signals:
     void DelHodaa();                                                             // 1
     void CloseCopySheilta();                                                     // 2
@@ -564,9 +612,14 @@ private:
     // Runs a check; false when it ended in an error (the save then stops).
     template <class Check>
     bool check_ran(Check&& check, bool& result);
+
+    void build_parms_elements();
     // The make-statement button: asks before hand edits are lost and
     // builds when an output column is displayed.
     void make_sql_command();
+    // The save command: the parameters, the name and the definition grids
+    // checked, then SaveEditor.
+    void save_command();
     // The members' trap with the label " Ocx_formula_editor --- <name>".
     template <class R, class Body>
     R member(const char* name, R fallback, Body&& body);

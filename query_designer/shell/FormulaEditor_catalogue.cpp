@@ -254,10 +254,5 @@ bool FormulaEditor::check_must_select_first() {
     });
 }
 
-void FormulaEditor::refresh_parms() {
-    // The check of the parameters against the statement, and the rebuilt
-    // parameters folder, come with the parameters grid.
-    member("refresh_parms", [&] {});
-}
 
 } // namespace veltra::qry

@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <cmath>
+
 namespace veltra::qry {
 namespace {
 
@@ -112,7 +114,32 @@ void FormulaEditor::flex_sadot_AfterMoveColumn() {
 }
 
 void FormulaEditor::flex_parms_init() {
-    member("flex_parms_init", [&] { shapeQryGrid(*flex_parms, kQryParmsRows, kQryParmsCols); });
+    member("flex_parms_init", [&] {
+        grid::FlexGrid& g = *flex_parms;
+        if (state_.optimal_width == 0)
+            throw vb::VbError(vb::DivisionByZero);
+        // The screen factor, a whole number with halves to the even one.
+        const double factor = std::nearbyint(double(state_.curr_h_res) / double(state_.optimal_width));
+        shapeQryGrid(g, kQryParmsRows, kQryParmsCols);
+        g.setEditable(grid::EditKeyboard);
+        for (int r = 1; r < g.Rows(); ++r)
+            g.setTextMatrix(r, 0, QString::number(r));
+        // Held in visual order; only the condition's caption is written in
+        // reading order and reversed here.
+        static const char* const captions[] = {"רואת",  "גוס",         "טמרופ", "ךרוא",      "הרוש",
+                                               "לדחמ",  "תירותיא",     "תירותיא גוס", "הלבט", "הלבטב הדש",
+                                               nullptr, "הרוש",        "הדומע"};
+        for (int c = 1; c <= 13; ++c)
+            g.setTextMatrix(0, c, captions[c - 1] ? QString::fromUtf8(captions[c - 1])
+                                                  : vb::StrReverse(QString::fromUtf8("תנאי חיתוך")));
+        static const std::pair<int, int> widths[] = {{0, 400}, {2, 800}, {3, 1500}, {4, 400},  {5, 500},
+                                                     {7, 600}, {8, 850}, {9, 900},  {12, 500}, {13, 520}};
+        for (const auto& [c, w] : widths)
+            g.setColWidth(c, int(w * factor));
+        g.setColHidden(12, true);
+        g.setColHidden(13, true);
+        g.Select(1, 1);
+    });
 }
 
 void FormulaEditor::set_flex_parm_place_default() {

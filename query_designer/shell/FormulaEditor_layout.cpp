@@ -77,6 +77,7 @@ void FormulaEditor::build_elements() {
     add(cmd_preview, "cmd_preview", pages[3], 8520, 3600, 540, 300)->setText(QString::fromUtf8("תצוגה"));
     add(cmd_add_parms, "cmd_add_parms", pages[3], 9120, 3600, 540, 300)->setText(QStringLiteral("+"));
     add(img_close_preview_parms, "img_close_preview_parms", pages[3], 11400, 60, 240, 210)->hide();
+    build_parms_elements();
 
     // Output options (on the sort tab's options frame).
     QWidget* d = frm_details;

@@ -77,6 +77,11 @@ struct FormulaEditorState {
     QStringList arr_table_alias;
     // The formula text of each item of the spreadsheet-function list.
     QStringList arr_excel_formula;
+
+    // The parameters grid: the cell under the mouse at the last right-button
+    // press in a definition grid, and the cell the current cell left last.
+    int parms_left_row = -1;
+    int parms_left_col = -1;
 };
 
 } // namespace veltra::qry
