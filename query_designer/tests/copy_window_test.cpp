@@ -34,7 +34,6 @@ protected:
     };
     QStringList entriesAsked, targetsAsked;
     QList<QStringList> copies;
-    bool hostAccepts = true;
 
     void SetUp() override {
         CatalogueTest::SetUp();
@@ -63,8 +62,6 @@ protected:
         QObject::connect(editor.get(), &FormulaEditor::IshurHataka,
                          [this](QString& no, QString& name, QString& user, QString& entry, QString& target) {
                              copies << QStringList{no, name, user, entry, target};
-                             if (!hostAccepts)
-                                 return;
                              editor->new_sheilta();
                              QString empty;
                              editor->setText(empty);
