@@ -192,6 +192,15 @@ TEST_F(CopyWindowTest, OkChecksInOrderThenRaisesTheCopyAndTheAcceptedCopyBecomes
     editor->refresh_after_copy();
     EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql")) << "\"כ \" trimmed";
 
+    // Another user while the copy is unsaved: No puts the copy's user back.
+    boxes.clear();
+    answers = {msgbox::No};
+    type(editor->combo_user, QStringLiteral("other"));
+    EXPECT_EQ(messages(), QStringList{u("השאילתה שהועתקה לא נשמרה, האם להמשיך ?")});
+    EXPECT_EQ(editor->combo_user->currentText(), QStringLiteral("user1"));
+    EXPECT_TRUE(editor->state().sw_copy_not_saved);
+    EXPECT_EQ(userEvents, 1) << "only the lists' first filling";
+
     // With unsaved changes and the copy unsaved, choosing a query asks the
     // first question only; Yes drops the copy too.
     editor->set_txt_sql(QStringLiteral("SELECT changed"));
