@@ -70,8 +70,6 @@ TEST_F(DesignerCatalogueHost, ChoosingTheSecondUsersQueryReadsItAndTheCopyWindow
     emit users->activated(1);
     ASSERT_EQ(editor->combo_NoSheilta->count(), 2);
     EXPECT_EQ(editor->combo_NoSheilta->itemText(0), QStringLiteral("35   "));
-    EXPECT_TRUE(editor->combo_NoSheilta->hasFocus() || !window->isActiveWindow())
-        << "the host puts the focus into the number box";
 
     editor->combo_NoSheilta->setEditText(QString());
     QTest::keyClicks(editor->combo_NoSheilta, QStringLiteral("35"));

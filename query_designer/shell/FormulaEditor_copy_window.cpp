@@ -315,7 +315,9 @@ void FormulaEditor::build_header_and_copy_window() {
         box->setInsertPolicy(QComboBox::NoInsert);
 
     // The empty catalogue: one row whose number is empty; no fixed rows.
+    // Both lists are never drawn, so no view follows their rows one by one.
     for (grid::FlexGrid* list : {flex_sheilta_details, flex_sheilta_2_copy}) {
+        list->setRedraw(grid::RedrawNone);
         list->setFixedRows(0);
         list->setFixedCols(0);
         list->setCols(kCopyCols);

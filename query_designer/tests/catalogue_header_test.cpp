@@ -26,6 +26,9 @@ protected:
 TEST_F(CatalogueHeaderTest, TheCatalogueFillsRowZeroFirstAndListsItsUsersSortedAndTrimmed) {
     startWithEvents();
     ASSERT_EQ(catalogue().Rows(), 1);
+    editor->refresh_list_user();
+    EXPECT_EQ(items(editor->combo_user), QStringList{QString()}) << "the empty catalogue's one empty user";
+    EXPECT_EQ(editor->combo_user->currentText(), QString());
     add("12", "first", "b");
     EXPECT_EQ(catalogue().Rows(), 1) << "the empty catalogue's row is used";
     EXPECT_EQ(catalogue().TextMatrix(0, 0), QStringLiteral("12"));
@@ -203,6 +206,12 @@ TEST_F(CatalogueHeaderTest, NamesAreCutWhereTheyGrowAndBlankGridsCountAsEmpty) {
     editor->update_ok_sql(0, true);
     EXPECT_TRUE(editor->toolButton(QStringLiteral("t_run_sh"))->isEnabled());
     EXPECT_TRUE(boxes.isEmpty());
+    // A row past the last is a fault of the caller: reported, nothing written.
+    editor->update_sheilta_auto(5, u("כ"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(" Ocx_formula_editor --- update_sheilta_auto")))
+        << boxes[0].text.toStdString();
+    EXPECT_EQ(catalogue().Rows(), 1);
 }
 
 } // namespace

@@ -34,7 +34,6 @@ protected:
     };
     QStringList entriesAsked, targetsAsked;
     QList<QStringList> copies;
-    bool hostAccepts = true;
 
     void SetUp() override {
         CatalogueTest::SetUp();
@@ -63,8 +62,6 @@ protected:
         QObject::connect(editor.get(), &FormulaEditor::IshurHataka,
                          [this](QString& no, QString& name, QString& user, QString& entry, QString& target) {
                              copies << QStringList{no, name, user, entry, target};
-                             if (!hostAccepts)
-                                 return;
                              editor->new_sheilta();
                              QString empty;
                              editor->setText(empty);
@@ -194,6 +191,15 @@ TEST_F(CopyWindowTest, OkChecksInOrderThenRaisesTheCopyAndTheAcceptedCopyBecomes
     EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql_2"));
     editor->refresh_after_copy();
     EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql")) << "\"כ \" trimmed";
+
+    // Another user while the copy is unsaved: No puts the copy's user back.
+    boxes.clear();
+    answers = {msgbox::No};
+    type(editor->combo_user, QStringLiteral("other"));
+    EXPECT_EQ(messages(), QStringList{u("השאילתה שהועתקה לא נשמרה, האם להמשיך ?")});
+    EXPECT_EQ(editor->combo_user->currentText(), QStringLiteral("user1"));
+    EXPECT_TRUE(editor->state().sw_copy_not_saved);
+    EXPECT_EQ(userEvents, 1) << "only the lists' first filling";
 
     // With unsaved changes and the copy unsaved, choosing a query asks the
     // first question only; Yes drops the copy too.
