@@ -38,9 +38,11 @@ void headingFont(print::PageDocument& doc, double delta, bool bold) {
     const StationSettings& station = stationSettings();
     doc.Font.name = station.g_font_name.isEmpty() ? doc.Font.name : station.g_font_name;
     doc.Font.bold = bold;
-    const double size = vb::Val(station.g_font_size) + delta;
-    if (size > 0)
-        doc.Font.size = size;
+    // A station without a font size of its own prints at the document's
+    // default size.
+    const double base = vb::Val(station.g_font_size) > 0 ? vb::Val(station.g_font_size) : print::PrintFont().size;
+    if (base + delta > 0)
+        doc.Font.size = base + delta;
     doc.Font.charset = foundationState().sw_rtl ? 177 : 0;
 }
 
