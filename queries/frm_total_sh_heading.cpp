@@ -38,9 +38,11 @@ void headingFont(print::PageDocument& doc, double delta, bool bold) {
     const StationSettings& station = stationSettings();
     doc.Font.name = station.g_font_name.isEmpty() ? doc.Font.name : station.g_font_name;
     doc.Font.bold = bold;
-    const double size = vb::Val(station.g_font_size) + delta;
-    if (size > 0)
-        doc.Font.size = size;
+    // A station without a font size of its own prints at the document's
+    // default size.
+    const double base = vb::Val(station.g_font_size) > 0 ? vb::Val(station.g_font_size) : print::PrintFont().size;
+    if (base + delta > 0)
+        doc.Font.size = base + delta;
     doc.Font.charset = foundationState().sw_rtl ? 177 : 0;
 }
 
@@ -70,6 +72,9 @@ void frm_total_sh::set_head_lines(int16_t x, int16_t dx, int16_t& y, int16_t dy)
         doc.TextColor = kHeadingPurple;
         headingFont(doc, 2, stationSettings().sw_font_bold);
         doc.Font.underline = false;
+        // The labels are Hebrew in reading order, whatever the interface's
+        // direction.
+        doc.ReadingOrder = true;
         doc.FillColor = kWhite;
         const frm_tikshoret* link = frm_tikshoret::loaded();
         auto box = [&](const QString& text, int left) { doc.TextBox(text, left, y, 4000, 0, false, false, false); };
@@ -94,9 +99,11 @@ void frm_total_sh::set_parms_list(int16_t x, int16_t& y, int16_t h) {
         headingFont(doc, 2, stationSettings().sw_font_bold);
         doc.Font.underline = true;
         y = int16_t(y + 2 * h);
+        doc.ReadingOrder = true;
         doc.TextBox(QStringLiteral(":תחומים"), x, y, 4000, 0, false, false, false);
         headingFont(doc, -2, false);
         doc.Font.underline = stationSettings().sw_font_underline;
+        doc.ReadingOrder = foundationState().sw_rtl;
 
         // Each parameter at its place on the parameter screen; a later one
         // takes the place of an earlier one.
