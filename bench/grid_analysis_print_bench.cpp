@@ -119,7 +119,7 @@ AnalysedScreen& screenOf(int rows) {
 void BM_FlexAnalyze(benchmark::State& state) {
     AnalysedScreen& s = screenOf(int(state.range(0)));
     s.choose("group_flex", {1, 2}, {3, 4});
-    // Loading the window runs the first analysis; each timed one redoes it.
+    // The window's grid is what each timed analysis fills.
     frm_total& analysis = frm_total::get();
     for (auto _ : state)
         s.screen().flex_analyze();

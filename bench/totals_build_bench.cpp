@@ -91,7 +91,7 @@ public:
                                          QStringLiteral("0"), QStringLiteral("0"), sumCaption, QString(), QString(),
                                          QString());
         t.sw_total_sum = yes;
-        t.sw_middle_sum = QStringLiteral("0");
+        t.sw_middle_sum = QStringLiteral("למטה");
         return t;
     }
     int16_t index() const { return int16_t(loadedForms().indexOf(screen_)); }

@@ -359,6 +359,10 @@ public:
     bool sw_allow_edit(const QVariant& index) const;
     bool locked_sadot_key();
     void locked_sade(int n);
+    // Before a key of the user's in form field n: the key of an existing
+    // record and a column the user locked take no typing; the key also
+    // hides the field's picture button.
+    void lock_form_field_for_key(int16_t n);
 
     // --- Field numbers and movement ------------------------------------------------------
 

@@ -67,11 +67,8 @@ void kelet::sadot_KeyDown(int16_t Index, int& KeyCode, int& Shift) {
 
 void kelet::sadot_KeyPress(int16_t Index, int& KeyAscii) {
     reported("sadot_KeyPress", [&] {
-        if (KeyAscii != kEnter && !state.sw_locked_row) {
-            const bool keyOfRecord = locked_sadot_key();
-            kelet_widgets::element(sadot, Index)->setLocked(keyOfRecord);
-            setSadotPictureProperty(Index, !keyOfRecord);
-        }
+        if (KeyAscii != kEnter && !state.sw_locked_row)
+            lock_form_field_for_key(Index);
         // The host's records quote with an apostrophe.
         if (KeyAscii == '\'')
             KeyAscii = '`';
@@ -158,11 +155,8 @@ void kelet::TipulKeyDown(int16_t field, int16_t& key, int16_t& shift) {
             locked_sade(field);
             return;
         }
-        if (key != kEnter && !state.sw_locked_row) {
-            const bool keyOfRecord = locked_sadot_key();
-            control->setLocked(keyOfRecord);
-            setSadotPictureProperty(field, !keyOfRecord);
-        }
+        if (key != kEnter && !state.sw_locked_row)
+            lock_form_field_for_key(field);
         if (key == kEnd && shift == kCtrlBit) {
             end_sadot();
             return;

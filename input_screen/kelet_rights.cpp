@@ -4,7 +4,9 @@
 // form's fields.
 
 #include "kelet.h"
+#include "kelet_column_lock.h"
 #include "kelet_letters.h"
+#include "kelet_widget_colours.h"
 
 #include "VlpTextBox.h"
 
@@ -79,9 +81,18 @@ void kelet::locked_sade(int n) {
     guarded(QStringLiteral("locked_sade"), [&] {
         if (n < 0 || n >= sadot.size() || !sadot[n])
             throw vb::VbError(vb::ControlNotFound);
-        sadot[n]->setLocked(state.sw_locked_row);
+        // A field that gets the focus in a column the user locked takes no
+        // typing from the first key on (Delete and Backspace give no key
+        // press).
+        sadot[n]->setLocked(state.sw_locked_row || column_locked_by_user(arr_sade, n - 1));
         setSadotPictureProperty(int16_t(n), !state.sw_locked_row);
     }, false);
+}
+
+void kelet::lock_form_field_for_key(int16_t n) {
+    const bool keyOfRecord = locked_sadot_key();
+    kelet_widgets::element(sadot, n)->setLocked(keyOfRecord || column_locked_by_user(arr_sade, n - 1));
+    setSadotPictureProperty(n, !keyOfRecord);
 }
 
 } // namespace veltra

@@ -58,7 +58,7 @@ void kelet::open_data_operation(const QString& obj) {
         frm_total_sh& totals = frm_total_sh::instance();
         totals.setGeometry(0, 0, 0, 0);
         totals.setWindowTitle(GetCaption(QStringLiteral("frmTotalShCaption"), QStringLiteral("ניתוח המידע:  ")) + w);
-        totals.t_sh_win_name = w;
+        totals.caller_win_name = w;
         totals.frm_total_sh_Initialize(get_index_arr_window(w));
         show_frm_keep_stop_process(&totals, true, true, nullptr, false, true);
     });

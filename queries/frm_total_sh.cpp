@@ -10,11 +10,12 @@
 #include "mdl_nihul_windows.h"
 #include "kelet_fault.h"
 #include "loaded_forms.h"
+#include "queries_state.h"
 
 #include "grid/flex_grid.h"
+#include "print/print_preview.h"
 #include "vb/vb_values.h"
 
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -31,14 +32,12 @@ QString totalsDisplayText(const QString& text) {
 
 } // namespace
 
-frm_total_sh::frm_total_sh(QWidget* parent) : QWidget(parent) {
+frm_total_sh::frm_total_sh(QWidget* parent)
+    : QWidget(parent), sw_merged(queriesState().frm_total_sh_sw_merged) {
     setObjectName(QStringLiteral("frm_total_sh"));
-    flex_group_sh = new grid::FlexGrid(this);
-    flex_group_sh->setObjectName(QStringLiteral("flex_group_sh"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(flex_group_sh);
+    buildControls();
     loadedForms().load(this);
+    Form_Load();
 }
 
 frm_total_sh::~frm_total_sh() { loadedForms().unload(this); }
@@ -117,8 +116,19 @@ void frm_total_sh::frm_total_sh_Initialize(int16_t w) {
         const int last = flex_group_sh->Cols() - 1;
         if (last >= 1)
             flex_group_sh->setCell(grid::cell::Alignment, 0, 1, grid::AlignCenterCenter, 0, last);
-        if (flex_group_sh->Rows() > 1 && last >= 1)
+        if (flex_group_sh->Rows() > 1 && last >= 1) {
+            flex_group_sh->Select(1, 1, flex_group_sh->Rows() - 1, last);
+            fit_t_lines_appearance();
             flex_group_sh->Select(1, 1);
+        } else {
+            fit_t_lines_appearance();
+        }
+        if (vb::Trim(view_or_print) == QStringLiteral("מדפסת")) {
+            // Printed at once on the preview's printer, the client's own
+            // unless something chose another; no dialog.
+            preview_operation_result();
+            vs_sh->PrintDoc();
+        }
         setWindowState(windowState() | Qt::WindowMaximized);
         force_del_hodaa();
         if (VORIREV* main = VORIREV::loaded()) {

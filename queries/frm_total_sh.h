@@ -11,10 +11,20 @@
 #include <cstdint>
 #include <vector>
 
+class QAction;
+class QMenu;
+class QMenuBar;
+
 namespace veltra {
 namespace grid {
 class FlexGrid;
 }
+namespace print {
+class PrintPreview;
+}
+class ButtonMenu;
+class CommandToolbar;
+class ToolbarButton;
 class kelet;
 
 class frm_total_sh : public QWidget {
@@ -37,8 +47,9 @@ public:
     };
     std::vector<parm_sh_operation> arr_parm_sh_operation{1};
     int16_t num_parm_sh_operation = 0;
-    // The host's name of the query window the window serves.
-    QString t_sh_win_name;
+    // The host's name of the query window the window serves: the header of
+    // the CLOSE_WIN the window sends when it is asked to close.
+    QString caller_win_name;
     // The query window's place among the loaded forms.
     int16_t screen_forms_index = -1;
 
@@ -80,6 +91,59 @@ public:
     bool sw_toolbar_win = false;
 
     grid::FlexGrid* flex_group_sh = nullptr;
+    // The print preview that takes the grid's place while it shows.
+    print::PrintPreview* vs_sh = nullptr;
+    CommandToolbar* tlb_total_sh = nullptr;
+    QMenuBar* menu_bar = nullptr;
+    QMenu* f_file = nullptr;
+    QMenu* f_data = nullptr;
+    QMenu* f_edit = nullptr;
+    QMenu* f_print = nullptr;
+    QAction* f_exit = nullptr;
+    QAction* f_export_2_excel = nullptr;
+    QAction* f_autosize = nullptr;
+    QAction* f_expand = nullptr;
+    QAction* f_lines = nullptr;
+    QAction* f_merge = nullptr;
+    QAction* f_print_preview = nullptr;
+    QAction* f_print_printer = nullptr;
+
+    // Look and layout commands.
+    void set_flex_group_properties();
+    void fit_t_lines_appearance();
+    void set_design_col_sh(int16_t col);
+    void cmd_no_lines_Click(int16_t mode);
+    void sh_expand(int16_t mode);
+    void sh_merge_cols();
+    void sh_autosize();
+    void enabled_other_options(bool enabled);
+
+    // The heading blocks of a preview page.
+    void set_head_date();
+    void set_head_lines(int16_t x, int16_t dx, int16_t& y, int16_t dy);
+    void set_parms_list(int16_t x, int16_t& y, int16_t line_height);
+    void set_page_head();
+
+    // Preview and printing.
+    void preview_operation_result();
+    void sh_preview();
+    void sh_print();
+    void vs_sh_NewPage();
+    void vs_sh_KeyDown(int& KeyCode, int Shift);
+
+    // Export to the spreadsheet.
+    void export_to_excel();
+    void write_excel_file_table_des(QString& file_name, bool& save);
+
+    // Export kind: 0 the designed sheet, 1 the regular file.
+    int16_t excel_mode = 0;
+    // How much wider the page became by turning to landscape (twips).
+    int16_t page_x_shift = 0;
+    int16_t next_expand_mode = 1;
+    int16_t next_lines_mode = 1;
+    // 1 while equal cells are merged; it outlives the window (see
+    // QueriesState), so a reopened window starts from the last value.
+    int16_t& sw_merged;
 
     // Mode "0" starts the list again at entry 0; any other mode appends an
     // entry. The name is kept in display order.
@@ -108,9 +172,30 @@ public:
     void tipul_calc_sade(const QString& formula, int16_t col, const QString& word, int16_t mode);
     void translate_formula(const QString& expression, int16_t h, int16_t col, const QString& word, int16_t mode);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Load: the controls, menus, tool bar and keys, and the load settings.
+    void buildControls();
+    void buildMenus();
+    void buildToolbar();
+    void Form_Load();
+    void Form_Unload();
+    // The close request: false when it is refused.
+    bool Form_QueryUnload();
+    void tlb_total_sh_ButtonClick(ToolbarButton* button);
+    void tlb_total_sh_ButtonMenuClick(ButtonMenu* item);
+    void flex_group_sh_KeyDown(int& KeyCode, int Shift);
+    // The caption of a menu item and the tool tip and pressed look of its
+    // button, set together.
+    void setCommandLook(QAction* item, const QString& key, const QString& text, bool pressed);
+    bool sw_close_sent = false;
+    bool sw_lines_busy = false;
+
     void set_flex_group_sh_default();
-    void set_flex_group_properties();
     void analyze_calc_cols_sh(const QVariant& ignored, const QString& total_letter);
     void make_reverse_for_sort(int16_t col);
     // The column's sort kind; with sort_now the rows sorted by every kind set.

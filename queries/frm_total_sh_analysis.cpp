@@ -115,14 +115,6 @@ void frm_total_sh::set_flex_group_sh_default() {
     });
 }
 
-// The output options' share of the grid that the analysis relies on: where
-// the subtotal rows go.
-void frm_total_sh::set_flex_group_properties() {
-    reported("set_flex_group_properties", [&] {
-        flex_group_sh->setSubtotalPosition(vb::CInt(vb::Val(sw_middle_sum)));
-    });
-}
-
 void frm_total_sh::analyze_calc_cols_sh(const QVariant&, const QString& total_letter) {
     reported("analyze_calc_cols_sh", [&] {
         tipul_hodaa(kelet_letters::kNo,
@@ -243,6 +235,7 @@ void frm_total_sh::tipul_leading_field(int16_t j, int16_t i, const QString& form
                                     totalsColor(w_total_sum_fore_color), true);
         flex_group_sh->Subtotal(function, j + 1, i + 1, picture, vb::colorFromNumber(back_color),
                                 vb::colorFromNumber(fore_color), true);
+        set_design_col_sh(int16_t(j + 1));
     });
 }
 

@@ -36,6 +36,11 @@ struct QueriesState {
     // a non-blank one, reversed, as the field's pivot code.
     QStringList arr_func_sade;
 
+    // The totals window's merge switch (1 merged): a variable of the one
+    // window object, which outlives every opening of the window, so the
+    // next opening starts from the last value.
+    int16_t frm_total_sh_sw_merged = 0;
+
     void reset();
 };
 

@@ -3,7 +3,7 @@
 // a field copied with Enter in the form view goes out as its AFTER, and the
 // row's dialogue after a sort is the dialogue of the record now there; a
 // column the user locked is passed over on the host's moves and takes no
-// typing.
+// typing, in the grid and in the form view.
 
 #include "host_screen_test_support.h"
 
@@ -14,6 +14,8 @@
 #include "input_screen_state.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 
 namespace veltra {
 namespace {
@@ -174,6 +176,40 @@ TEST_F(GridToolsHost, AfterASortTheCurrentRowsDialogueIsThatOfTheRecordNowThere)
     grid::FlexGrid& grid = *screen->flex;
     EXPECT_EQ((QStringList{grid.TextMatrix(1, 2), grid.TextMatrix(2, 2), grid.TextMatrix(3, 2)}),
               (QStringList{"avi", "dana", "dan"}));
+}
+
+TEST_F(GridToolsHost, InTheFormViewALockedFieldTakesNoTypingUntilItIsUnlocked) {
+    auto inForm = [](QString dialogue) { return dialogue.replace(QStringLiteral("|zar\n"), QStringLiteral("|rahav\n")); };
+    // Clicked, the locked name enters the record; the keys typed into it
+    // afterwards send nothing and change nothing.
+    ASSERT_TRUE(connect(opens(inForm(rowDialogue("*", "1", "dan", "", "zar", "2")) + QStringLiteral("quiet 300\n"),
+                              QStringLiteral("rahav"))))
+        << sim.report().toStdString();
+    ASSERT_TRUE(opened(3)) << sim.report().toStdString();
+    ASSERT_EQ(screen->state.sw_show, QStringLiteral("rahav"));
+    inputScreenState().g_mouse_col = 2;
+    screen->locked_col();
+    QLineEdit* name = screen->sadot[2]->txt;
+    QTest::mouseClick(name, Qt::LeftButton);
+    ASSERT_TRUE(received(7)) << sim.report().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    const QString shown = name->text();
+    ASSERT_EQ(shown.size(), 3);
+    // (Home and End move between records in the form view.)
+    name->setCursorPosition(3);
+    QTest::keyClicks(name, QStringLiteral("7"));
+    testing::pressKey(name, Qt::Key_Backspace);
+    name->setCursorPosition(0);
+    testing::pressKey(name, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->sadot[2]->Text(), shown);
+
+    // Unlocked, the same field takes the key (and sends nothing until Enter).
+    screen->cancel_locked_col();
+    name->setCursorPosition(3);
+    QTest::keyClicks(name, QStringLiteral("7"));
+    EXPECT_EQ(screen->sadot[2]->Text(), shown + QStringLiteral("7"));
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
 TEST_F(GridToolsHost, ALockedColumnIsPassedOverAndTakesNoTyping) { passOverTheLockedName(QStringLiteral("dan")); }

@@ -60,7 +60,7 @@ TEST_F(TotalsHandoffHostTest, AQueryWindowInModeTwoOpensTheTotalsWindowOverItsRo
     frm_total_sh* totals = frm_total_sh::loaded();
     ASSERT_NE(totals, nullptr);
     EXPECT_EQ(totals->windowTitle(), QStringLiteral("ניתוח המידע:  SH_BALANCES"));
-    EXPECT_EQ(vb::Trim(totals->t_sh_win_name), QStringLiteral("SH_BALANCES"));
+    EXPECT_EQ(vb::Trim(totals->caller_win_name), QStringLiteral("SH_BALANCES"));
     EXPECT_EQ(totals->screen_forms_index, loadedForms().indexOf(screen));
     EXPECT_TRUE(totals->isVisible());
     // Its build copied the window's rows.

@@ -87,8 +87,10 @@ Answer ask(QWidget* owner, const Request& r) {
     case Kind::Font: {
         FontDialog dlg(owner, r);
         a.accepted = dlg.exec() == QDialog::Accepted;
-        if (a.accepted)
+        if (a.accepted) {
             a.font = dlg.chosen();
+            a.color = dlg.chosenColor();
+        }
         break;
     }
     case Kind::PageSetup: {

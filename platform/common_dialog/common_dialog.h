@@ -26,6 +26,9 @@ constexpr int kPrintReturnDc = 256;
 constexpr int kColorRgbInit = 1;
 // Font dialog flag: only the sizes from minSize to maxSize are offered.
 constexpr int kFontLimitSize = 8192;
+// Font dialog flag: the effects, among them the font colour, which starts
+// on the request's colour and comes back in the answer's.
+constexpr int kFontEffects = 256;
 
 struct Request {
     Kind kind = Kind::Open;
@@ -48,12 +51,14 @@ struct Answer {
     bool accepted = false;
     // The chosen file or folder (native path).
     QString fileName;
-    QColor color;
     // The printer dialog: the printer chosen and the copies asked for.
     QString printerName;
     int copies = 1;
     // The font chosen: name, size, bold, italic and underline.
     QFont font;
+    // The colour dialog's colour; the font dialog's font colour with
+    // kFontEffects.
+    QColor color;
 };
 
 using Answerer = std::function<Answer(const Request&)>;

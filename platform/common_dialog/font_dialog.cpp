@@ -1,6 +1,8 @@
 #include "common_dialog/font_dialog.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -50,12 +52,28 @@ FontDialog::FontDialog(QWidget* owner, const Request& request) : QDialog(owner) 
     form->addRow(bold);
     form->addRow(italic);
     form->addRow(underline);
+    if (request.flags & kFontEffects) {
+        color = new QPushButton(this);
+        setChosenColor(request.color.isValid() ? request.color : QColor(Qt::black));
+        connect(color, &QPushButton::clicked, this, [this] {
+            const QColor picked = QColorDialog::getColor(color_, this, tr("Color"));
+            if (picked.isValid())
+                setChosenColor(picked);
+        });
+        form->addRow(tr("Color"), color);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+}
+
+void FontDialog::setChosenColor(const QColor& c) {
+    color_ = c;
+    if (color)
+        color->setStyleSheet(QStringLiteral("background-color: %1;").arg(c.name()));
 }
 
 QFont FontDialog::chosen() const {

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
+class QPushButton;
 
 namespace veltra::commondialog {
 
@@ -20,6 +21,9 @@ public:
 
     // The font as the dialog stands.
     QFont chosen() const;
+    // The font colour as the dialog stands (invalid without effects).
+    QColor chosenColor() const { return color_; }
+    void setChosenColor(const QColor& color);
 
     QFontComboBox* name;
     // The sizes offered; not editable, so a size off the list cannot be typed.
@@ -27,6 +31,11 @@ public:
     QCheckBox* bold;
     QCheckBox* italic;
     QCheckBox* underline;
+    // The font colour's button; none without effects.
+    QPushButton* color = nullptr;
+
+private:
+    QColor color_;
 };
 
 } // namespace veltra::commondialog

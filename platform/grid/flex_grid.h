@@ -199,11 +199,13 @@ public:
     QPixmap pictureFor(const QString& key) const;
 
     // ---- merging ----
-    // With MergeFixedOnly, neighbouring fixed cells of one text show as one
-    // cell: along a fixed row marked by MergeRow, and down a fixed column
-    // marked by MergeCol (the row first where both apply). Empty cells merge
-    // with none. The cells keep their own texts; the merged cell shows the
-    // first one's text and looks.
+    // With any mode but MergeNever, neighbouring fixed cells of one text
+    // show as one cell: along a fixed row marked by MergeRow, and down a
+    // fixed column marked by MergeCol (the row first where both apply). With
+    // MergeFree and MergeRestricted the data cells of a marked column merge
+    // down the column too (see MergeSetting). Empty cells merge with none.
+    // The cells keep their own texts; the merged cell shows the first one's
+    // text and looks.
     int MergeCells() const { return mergeCells_; }
     void setMergeCells(int mode);
     // The marks of rows and of columns.
@@ -214,6 +216,15 @@ public:
     // The cells that show as one with the cell (the cell alone when it
     // merges with none).
     CellRange mergedRange(int row, int col) const;
+    // The same, looked for from row first to row last only (a painter asks
+    // for the rows it shows, not the whole of a long run).
+    CellRange mergedRange(int row, int col, int first, int last) const;
+    // Whether the cell may merge at all under the mode and the marks.
+    bool mayMerge(int row, int col) const;
+
+    // ---- grid lines (flex_grid_lines.cpp) ----
+    int GridLines() const { return gridLines_; }
+    void setGridLines(int style);
 
     // ---- grid colours ----
     QColor BackColor() const { return backColor_; }
@@ -478,6 +489,7 @@ private:
     // merging (flex_grid_merge.cpp)
     int mergeCells_ = MergeNever;
     std::vector<bool> mergeRows_, mergeCols_;
+    int gridLines_ = GridFlat;
 
     int lastComboIndex_ = -1;
     QString cellButtonPicture_;

@@ -58,7 +58,12 @@ void GridCellEditor::open(QWidget* parent, const QRect& rect, int row, int col, 
             combo_->setEditText(options.text);
         else
             combo_->setCurrentIndex(-1);
-        QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { changed_(); });
+        // An editable list matches its text to an item once more as it
+        // closes; the edit has ended by then and changes nothing.
+        QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
+            if (widget_)
+                changed_();
+        });
         widget_ = combo_;
     } else {
         auto* edit = new QLineEdit(parent);

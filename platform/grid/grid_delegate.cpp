@@ -181,7 +181,13 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
 
 bool GridDelegate::merging() const { return grid_.MergeCells() != MergeNever; }
 
-CellRange GridDelegate::mergedRange(int row, int col) const { return grid_.mergedRange(row, col); }
+bool GridDelegate::mayMerge(int row, int col) const { return grid_.mayMerge(row, col); }
+
+CellRange GridDelegate::mergedRange(int row, int col, int first, int last) const {
+    return grid_.mergedRange(row, col, first, last);
+}
+
+bool GridDelegate::gridLines() const { return grid_.GridLines() != GridNone; }
 
 int GridDelegate::fixedRows() const { return model_.fixedRows(); }
 

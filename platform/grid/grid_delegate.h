@@ -34,9 +34,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // Whether fixed cells merge, and the cells that show as one with a cell.
+    // Whether cells merge, whether a cell may, and the cells that show as
+    // one with a cell (looked for within rows first to last).
     bool merging() const;
-    CellRange mergedRange(int row, int col) const;
+    bool mayMerge(int row, int col) const;
+    CellRange mergedRange(int row, int col, int first, int last) const;
+    // Whether the lines between cells are drawn.
+    bool gridLines() const;
     int fixedRows() const;
     int fixedCols() const;
 

@@ -123,7 +123,17 @@ void GridPane::paintEvent(QPaintEvent* event) {
     }
     const CellPaintContext ctx = cells_.context(*this);
     const bool merging = cells_.merging();
-    const int fixedRows = cells_.fixedRows(), fixedCols = cells_.fixedCols();
+    // Merged runs are looked for over the rows in view, so that a cell is
+    // drawn at one place whichever part of the view is painted.
+    int shownFirst = 0, shownLast = -1;
+    if (merging) {
+        const QRect view = viewport()->rect();
+        int v1, v2;
+        if (visualRange(vh, view.top(), view.bottom(), v1, v2)) {
+            shownFirst = std::min(vh->logicalIndex(v1), vh->logicalIndex(v2));
+            shownLast = std::max(vh->logicalIndex(v1), vh->logicalIndex(v2));
+        }
+    }
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QColor gridColor = QColor::fromRgba(
@@ -154,7 +164,8 @@ void GridPane::paintEvent(QPaintEvent* event) {
                 lines.emplace_back(edge, INT_MIN, edge, INT_MIN);
             }
             // A merged cell is drawn once, over its cells, after the lines.
-            if (merging && (row < fixedRows || col < fixedCols) && !cells_.mergedRange(row, col).single())
+            if (merging && cells_.mayMerge(row, col) &&
+                !cells_.mergedRange(row, col, shownFirst, shownLast).single())
                 continue;
             const QRect cell = isRightToLeft() ? QRect(x + 1, y, w - 1, h - 1) : QRect(x, y, w - 1, h - 1);
             cells_.paintCell(&painter, cell, row, col, ctx);
@@ -169,6 +180,8 @@ void GridPane::paintEvent(QPaintEvent* event) {
     for (const QRect& r : outside)
         painter.fillRect(r, background);
     // Grid lines as one-pixel fills: much cheaper than stroked lines.
+    if (!cells_.gridLines())
+        lines.clear();
     for (const QLine& l : lines) {
         if (l.x1() == INT_MIN)
             painter.fillRect(QRect(left, l.y1(), right - left + 1, 1), gridColor);
@@ -176,14 +189,13 @@ void GridPane::paintEvent(QPaintEvent* event) {
             painter.fillRect(QRect(l.x1(), top, 1, bottom - top + 1), gridColor);
     }
     if (merging)
-        paintMergedCells(painter, area, r1, r2, c1, c2, ctx);
+        paintMergedCells(painter, area, r1, r2, c1, c2, shownFirst, shownLast, ctx);
 }
 
 void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2,
-                                const CellPaintContext& ctx) {
+                                int shownFirst, int shownLast, const CellPaintContext& ctx) {
     const QHeaderView* vh = verticalHeader();
     const QHeaderView* hh = horizontalHeader();
-    const int fixedRows = cells_.fixedRows(), fixedCols = cells_.fixedCols();
     std::vector<CellRange> drawn;
     for (int vr = r1; vr <= r2; ++vr) {
         const int row = vh->logicalIndex(vr);
@@ -191,9 +203,9 @@ void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, in
             continue;
         for (int vc = c1; vc <= c2; ++vc) {
             const int col = hh->logicalIndex(vc);
-            if (hh->isSectionHidden(col) || (row >= fixedRows && col >= fixedCols))
+            if (hh->isSectionHidden(col) || !cells_.mayMerge(row, col))
                 continue;
-            const CellRange range = cells_.mergedRange(row, col);
+            const CellRange range = cells_.mergedRange(row, col, shownFirst, shownLast);
             if (range.single() || std::find(drawn.begin(), drawn.end(), range) != drawn.end())
                 continue;
             drawn.push_back(range);
@@ -217,7 +229,8 @@ void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, in
 
 void GridPane::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
     QTableView::dataChanged(topLeft, bottomRight, roles);
-    if (cells_.merging() && (topLeft.row() < cells_.fixedRows() || topLeft.column() < cells_.fixedCols()))
+    if (cells_.merging() && (topLeft.row() < cells_.fixedRows() || topLeft.column() < cells_.fixedCols() ||
+                             cells_.mayMerge(topLeft.row(), topLeft.column())))
         viewport()->update();
 }
 

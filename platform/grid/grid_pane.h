@@ -44,8 +44,8 @@ private:
     void applyOffsets();
     // Draws each merged cell met in the painted rows and columns over its
     // cells, as one cell.
-    void paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2,
-                          const CellPaintContext& ctx);
+    void paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2, int shownFirst,
+                          int shownLast, const CellPaintContext& ctx);
 
     const GridDelegate& cells_;
     int offsetX_ = 0;

@@ -92,9 +92,16 @@ enum RedrawMode : int { RedrawNone = 0, RedrawDirect = 1, RedrawBuffered = 2 };
 
 enum UserResizing : int { ResizeNone = 0, ResizeColumns = 1 };
 
-// Which cells merge with equal neighbours. The system's grids merge their
-// fixed cells only; every mode but MergeNever merges as MergeFixedOnly.
-enum MergeSetting : int { MergeNever = 0, MergeFixedOnly = 5 };
+// Which cells merge with equal neighbours. Every mode but MergeNever merges
+// the fixed cells. MergeFree also merges the data cells of a marked column
+// with the equal cells above and below; MergeRestricted merges them only
+// where every column before it holds equal cells too, so a group value
+// merges within the group of the columns before it and not across it.
+enum MergeSetting : int { MergeNever = 0, MergeFree = 1, MergeRestricted = 2, MergeFixedOnly = 5 };
+
+// The lines between cells: none, flat single lines, or inset lines (drawn
+// as the flat ones).
+enum GridLineStyle : int { GridNone = 0, GridFlat = 1, GridInset = 2 };
 
 // A rectangle of cells, first and last row and column included.
 struct CellRange {

@@ -52,6 +52,10 @@ lxw_format* workbookFormatOf(lxw_workbook* book, const CellStyle& s) {
         format_set_font_color(f, lxw_color_t(s.font_rgb));
     if (!s.number_format.isEmpty())
         format_set_num_format(f, s.number_format.toUtf8().constData());
+    if (s.fill_rgb >= 0) {
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_bg_color(f, lxw_color_t(s.fill_rgb));
+    }
     return f;
 }
 
@@ -85,6 +89,8 @@ bool writeWorkbookSheet(lxw_workbook* book, lxw_worksheet* ws, const Spreadsheet
             worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), sheet.column_widths[c], nullptr);
     if (sheet.freeze_row >= 0 && sheet.freeze_col >= 0)
         worksheet_freeze_panes(ws, lxw_row_t(sheet.freeze_row), lxw_col_t(sheet.freeze_col));
+    if (sheet.hide_grid_lines)
+        worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
     QByteArray utf8;
     for (size_t r = 0; r < sheet.rows.size(); ++r) {
         const auto& line = sheet.rows[r];

@@ -21,6 +21,7 @@ struct CellStyle {
     double font_size = 0;   // 0: the workbook's default
     QString font_name;      // empty: the workbook's default
     int32_t font_rgb = -1;  // 0xRRGGBB; -1: automatic
+    int32_t fill_rgb = -1;  // 0xRRGGBB; -1: no fill
     QString number_format;  // empty: General
 
     bool operator==(const CellStyle&) const = default;
@@ -40,6 +41,7 @@ struct SheetCell {
 struct SpreadsheetSheet {
     QString name;  // empty: the writer's default name
     bool right_to_left = false;
+    bool hide_grid_lines = false;
     std::vector<CellStyle> styles;
     std::vector<std::vector<SheetCell>> rows;
     std::vector<double> column_widths;  // in characters; 0 or missing: default

@@ -82,6 +82,8 @@ void PageDocument::NewPage() {
     d_->pages.push_back(std::move(page));
     CurrentX = MarginLeft;
     CurrentY = MarginTop;
+    if (onNewPage)
+        onNewPage();
 }
 
 int PageDocument::PageCount() const { return int(d_->pages.size()); }

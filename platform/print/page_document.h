@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace veltra::print {
@@ -74,6 +75,12 @@ public:
     void KillDoc();
     bool docStarted() const;
     void NewPage();
+    // Called each time a page begins (by NewPage, by the first drawing, or
+    // by a table going on to the next page), once the page is there and
+    // CurrentY stands at the top margin. What it draws goes onto the new
+    // page; a table goes on from CurrentY as it leaves it, so a page's own
+    // heading can stand above the table's rows.
+    std::function<void()> onNewPage;
     int PageCount() const;
     // The page being generated (1-based; 0 before the first page).
     int CurrentPage() const;

@@ -216,14 +216,14 @@ void PageDocument::EndTable() {
     // A table starts on a new page when not even its header and a row fit.
     if (PageCount() > 0 && y + rowHeight * (t.bodyRows > 0 ? 2 : 1) > bottom) {
         NewPage();
-        y = MarginTop;
+        y = std::max(double(MarginTop), CurrentY);
     }
     drawRow(0, y);
     y += rowHeight;
     for (int r = 1; r <= t.bodyRows; ++r) {
         if (y + rowHeight > bottom) {
             NewPage();
-            y = MarginTop;
+            y = std::max(double(MarginTop), CurrentY);
             drawRow(0, y);
             y += rowHeight;
         }

@@ -74,5 +74,34 @@ TEST(FontDialog, TheChoiceComesBackWhole) {
     EXPECT_FALSE(ask(nullptr, r).accepted) << "cancelled";
 }
 
+
+TEST(FontDialog, WithEffectsTheColourStartsOnTheRequestsAndComesBack) {
+    setAnswerer({});
+    Request r = limited(10);
+    r.flags = 0x12103; // effects and a fixed size, as the designer asks
+    r.minSize = r.maxSize = 10;
+    r.color = QColor(10, 20, 30);
+    QColor started;
+    QList<int> sizes;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->color, nullptr);
+        started = dialog->chosenColor();
+        sizes = sizesOffered(*dialog);
+        dialog->setChosenColor(QColor(200, 0, 0));
+        dialog->bold->setChecked(true);
+        dialog->accept();
+    });
+    const Answer answer = ask(nullptr, r);
+    EXPECT_EQ(started, QColor(10, 20, 30));
+    EXPECT_EQ(sizes, QList<int>{10}) << "the size cannot change";
+    ASSERT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.color, QColor(200, 0, 0));
+    EXPECT_TRUE(answer.font.bold());
+    // Without effects there is no colour to choose.
+    EXPECT_EQ(FontDialog(nullptr, limited(10)).color, nullptr);
+}
+
 } // namespace
 } // namespace veltra::commondialog

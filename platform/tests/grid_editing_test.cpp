@@ -189,6 +189,22 @@ TEST(GridEditing, PickingFromTheListIsAnEditChange) {
     EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("blue"));
 }
 
+TEST(GridEditing, AnEditableListClosingOnAnItemRaisesNoChangeAfterTheEdit) {
+    auto g = editableGrid();
+    g->setColComboList(1, QStringLiteral("|red|green|blue"));
+    g->setTextMatrix(2, 1, QStringLiteral("blue"));
+    g->EditCell();
+    auto* combo = qobject_cast<QComboBox*>(g->editorWidget());
+    ASSERT_NE(combo, nullptr);
+    GridEventLog log(*g);
+    combo->lineEdit()->selectAll();
+    combo->lineEdit()->insert(QStringLiteral("red"));
+    g->FinishEditing();
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("red"));
+    EXPECT_EQ(log.events.filter(QStringLiteral("ChangeEdit")), QStringList{QStringLiteral("ChangeEdit red")})
+        << "no change of the old text once the edit was committed";
+}
+
 TEST(GridEditing, TheChoiceListTellsWhichItemItShows) {
     auto g = editableGrid();
     g->setColComboList(1, QStringLiteral("|red|green|blue"));

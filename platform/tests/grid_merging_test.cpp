@@ -74,3 +74,38 @@ TEST(GridMerging, EqualFixedCellsOfAMarkedRowOrColumnShowAsOne) {
     EXPECT_EQ(g->mergedRange(2, 0), (CellRange{2, 0, 2, 0}));
     EXPECT_EQ(timesDrawn(*g, QStringLiteral("side")), 2);
 }
+
+TEST(GridMerging, DataCellsOfMarkedColumnsMergeFreelyOrWithinTheGroupBefore) {
+    auto g = shownGrid(6, 4);
+    const char* rows[][3] = {{"A", "x", "1"}, {"A", "x", "1"}, {"B", "x", "1"}, {"B", "y", "2"}, {"B", "y", "2"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            g->setTextMatrix(r + 1, c + 1, QString::fromLatin1(rows[r][c]));
+    for (int c = 1; c <= 2; ++c)
+        g->setMergeCol(c, true);
+    struct Case {
+        int mode, row, col;
+        CellRange range;
+    } cases[] = {
+        {grid::MergeNever, 1, 1, {1, 1, 1, 1}},
+        {grid::MergeFixedOnly, 1, 1, {1, 1, 1, 1}},  // data cells stay apart
+        {grid::MergeFree, 1, 1, {1, 1, 2, 1}},
+        {grid::MergeFree, 2, 2, {1, 2, 3, 2}},       // "x" runs across the groups of column 1
+        {grid::MergeFree, 1, 3, {1, 3, 1, 3}},       // column 3 is not marked
+        {grid::MergeRestricted, 2, 2, {1, 2, 2, 2}}, // within group "A" only
+        {grid::MergeRestricted, 3, 2, {3, 2, 3, 2}},
+        {grid::MergeRestricted, 5, 2, {4, 2, 5, 2}},
+        {grid::MergeRestricted, 4, 1, {3, 1, 5, 1}},
+    };
+    for (const Case& c : cases) {
+        g->setMergeCells(c.mode);
+        EXPECT_EQ(g->mergedRange(c.row, c.col), c.range) << c.mode << ": " << c.row << "," << c.col;
+    }
+    // Drawn once a run: "y" twice in rows 4 and 5 shows as one.
+    g->setMergeCells(grid::MergeRestricted);
+    EXPECT_EQ(timesDrawn(*g, QStringLiteral("y")), 1);
+    EXPECT_EQ(timesDrawn(*g, QStringLiteral("x")), 2);
+    g->setMergeCells(grid::MergeNever);
+    EXPECT_EQ(timesDrawn(*g, QStringLiteral("y")), 2);
+    EXPECT_TRUE(g->MergeCol(2)) << "switching merging off keeps the marks";
+}

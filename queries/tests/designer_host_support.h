@@ -1,12 +1,14 @@
 #pragma once
 // Shared by the tests that open the query designer over a session with the
-// stand-in host: the general dictionary laid down in the program folder (in
-// the host's visual order) with the spreadsheet formulas beside it, and the
-// designer window unloaded after each test.
+// stand-in host: the demo's order screen the host opens first, the general
+// dictionary laid down in the program folder (in the host's visual order)
+// with the spreadsheet formulas beside it, and the designer window unloaded
+// after each test.
 
 #include "host_screen_test_support.h"
 
 #include "frm_formula_editor.h"
+#include "queries_state.h"
 #include "session_state.h"
 
 #include "codepage/codepage.h"
@@ -15,6 +17,45 @@
 #include <QDir>
 
 namespace veltra::testing {
+
+// The demo's order screen (without its web-service lookups), two rows, and
+// the first record's row dialogue answered.
+inline QString orderScreenScript() {
+    QString s = QStringLiteral(
+        "timeout 8000\n"
+        "record OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n"
+        "record OPEN_WIN|W_ORDERS|| 4000  300  300 9000     zar  0ללorders              "
+        "לללללכללכללללללzar  לללללהזמנות לקוח\nsend\nack\n"
+        "record MAKE_FLD|BOF||2\n");
+    const char* const fields[] = {
+        "ord_no||מספר הזמנה                                         כ    61                                                              10   10    ל     orders",
+        "cust_name||שם לקוח                                            ל   300                                                              25   10    ל     orders",
+        "kod_ir||קוד עיר                                            ל    20                                                              8    10    כ     orders",
+        "amount||סכום                                               ל   105                                                              12   10    ל     orders",
+        "ord_date||תאריך                                              ל   107                                                              12   10    ל     orders",
+        "supplied||סופק                                               ל    1502                                                            6    10    ל     orders",
+        "hearot||הערות                                              ל   6013                                                             10   10    ל     orders",
+    };
+    for (const char* field : fields)
+        s += QStringLiteral("record MAKE_FLD|") + QString::fromUtf8(field) + QLatin1Char('\n');
+    s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect *\n");
+    const QString pad = QStringLiteral("\\s").repeated(18);
+    const QStringList rows[] = {{"1001", "דנה לוי", "", "107.01", "02/02/2026", "כ", ""},
+                                {"1002", "משה פרץ", "", "114.02", "03/03/2026", "ל", ""}};
+    for (const QStringList& row : rows) {
+        for (int n = 0; n < row.size(); ++n)
+            if (!row[n].isEmpty())
+                s += QStringLiteral("record SHOW||%1|%2%3\n").arg(n + 1).arg(pad, row[n]);
+        s += QStringLiteral("record SHOW|EOL\n");
+    }
+    s += QStringLiteral("record SHOW|EOB||%1\nrecord CONTINUE\nsend\n").arg(QStringLiteral("\\s").repeated(30));
+    s += QStringLiteral("expect BEFORE_ROW|ord_no|1||W_ORDERS|orders|*|zar\n");
+    const char* const names[] = {"ord_no", "cust_name", "kod_ir", "amount", "ord_date", "supplied", "hearot"};
+    for (int n = 0; n < 7; ++n)
+        s += QStringLiteral("expect ACCEPT|%1|%2|*|W_ORDERS|orders|*|zar\n").arg(QLatin1String(names[n])).arg(n + 1);
+    s += QStringLiteral("expect END_ACCEPT|ord_no|1||W_ORDERS|orders|*|zar\nrecord CONTINUE\nsend\n");
+    return s;
+}
 
 class DesignerHostTest : public HostScreenTest {
 protected:
@@ -37,6 +78,13 @@ protected:
         writeFileBytes(dictionary + QStringLiteral("veltra_dic.rec"), bytes);
         writeFileBytes(dictionary + QStringLiteral("excel_func.z2u"), "SUM=SUM()\r\n");
         sessionState().path_dic_file = dictionary + QStringLiteral("veltra_dic.rec");
+    }
+    // The designer window as the client opens it, shown; its control.
+    qry::FormulaEditor* openDesignerWindow() {
+        queriesState().g_sheilta_idx_2 = -1;
+        auto* window = new frm_formula_editor(main.get());
+        window->show();
+        return window->FormulaEditor1();
     }
     void TearDown() override {
         delete frm_formula_editor::loaded();

@@ -24,45 +24,6 @@
 namespace veltra {
 namespace {
 
-// The demo's order screen (without its web-service lookups), two rows, and
-// the first record's row dialogue answered.
-QString orderScreenScript() {
-    QString s = QStringLiteral(
-        "timeout 8000\n"
-        "record OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n"
-        "record OPEN_WIN|W_ORDERS|| 4000  300  300 9000     zar  0ללorders              "
-        "לללללכללכללללללzar  לללללהזמנות לקוח\nsend\nack\n"
-        "record MAKE_FLD|BOF||2\n");
-    const char* const fields[] = {
-        "ord_no||מספר הזמנה                                         כ    61                                                              10   10    ל     orders",
-        "cust_name||שם לקוח                                            ל   300                                                              25   10    ל     orders",
-        "kod_ir||קוד עיר                                            ל    20                                                              8    10    כ     orders",
-        "amount||סכום                                               ל   105                                                              12   10    ל     orders",
-        "ord_date||תאריך                                              ל   107                                                              12   10    ל     orders",
-        "supplied||סופק                                               ל    1502                                                            6    10    ל     orders",
-        "hearot||הערות                                              ל   6013                                                             10   10    ל     orders",
-    };
-    for (const char* field : fields)
-        s += QStringLiteral("record MAKE_FLD|") + QString::fromUtf8(field) + QLatin1Char('\n');
-    s += QStringLiteral("record MAKE_FLD|EOF\nrecord MAKE_SHOW\nsend\nexpect *\n");
-    const QString pad = QStringLiteral("\\s").repeated(18);
-    const QStringList rows[] = {{"1001", "דנה לוי", "", "107.01", "02/02/2026", "כ", ""},
-                                {"1002", "משה פרץ", "", "114.02", "03/03/2026", "ל", ""}};
-    for (const QStringList& row : rows) {
-        for (int n = 0; n < row.size(); ++n)
-            if (!row[n].isEmpty())
-                s += QStringLiteral("record SHOW||%1|%2%3\n").arg(n + 1).arg(pad, row[n]);
-        s += QStringLiteral("record SHOW|EOL\n");
-    }
-    s += QStringLiteral("record SHOW|EOB||%1\nrecord CONTINUE\nsend\n").arg(QStringLiteral("\\s").repeated(30));
-    s += QStringLiteral("expect BEFORE_ROW|ord_no|1||W_ORDERS|orders|*|zar\n");
-    const char* const names[] = {"ord_no", "cust_name", "kod_ir", "amount", "ord_date", "supplied", "hearot"};
-    for (int n = 0; n < 7; ++n)
-        s += QStringLiteral("expect ACCEPT|%1|%2|*|W_ORDERS|orders|*|zar\n").arg(QLatin1String(names[n])).arg(n + 1);
-    s += QStringLiteral("expect END_ACCEPT|ord_no|1||W_ORDERS|orders|*|zar\nrecord CONTINUE\nsend\n");
-    return s;
-}
-
 // What the open designer showed, taken while it was up.
 struct DesignerSeen {
     bool seen = false;
@@ -78,6 +39,7 @@ struct DesignerSeen {
 };
 
 using testing::DesignerHostTest;
+using testing::orderScreenScript;
 
 TEST_F(DesignerHostTest, TheWizardWaitsForTheTrialCatalogueThenOpensOverTheDictionaryAndTheScreen) {
     QString script = orderScreenScript();

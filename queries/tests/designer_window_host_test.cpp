@@ -1,6 +1,7 @@
 // The designer window against the stand-in host: its events turned into
 // requests (or refused with their messages), its save sequence record by
-// record, and its hiding while the host opens a window.
+// record (a sender that fails leaves the others and the end record to go
+// out), and its hiding while the host opens a window.
 
 #include "designer_host_support.h"
 
@@ -21,6 +22,9 @@
 
 #include <QTimer>
 
+#include <memory>
+#include <new>
+
 namespace veltra {
 namespace {
 
@@ -38,12 +42,7 @@ protected:
         session->hevra = QStringLiteral("0");
         session->conc = QStringLiteral("0");
     }
-    void openDesigner() {
-        queriesState().g_sheilta_idx_2 = -1;
-        auto* window = new frm_formula_editor(main.get());
-        window->show();
-        editor = window->FormulaEditor1();
-    }
+    void openDesigner() { editor = openDesignerWindow(); }
     void header(QString number, QString name, QString owner = QStringLiteral("dana")) {
         editor->setNum_sheilta(number);
         editor->setName_sheilta(name);
@@ -191,6 +190,78 @@ TEST_F(DesignerWindowHost, TheSaveSequenceRecordByRecord) {
     const QString first = readField(got[10], F::Data);
     EXPECT_EQ(first.mid(54, 5), QStringLiteral("-1   "));
     EXPECT_EQ(first.mid(184, 3), QStringLiteral("כלל"));
+}
+
+// The session's writer on its socket, which runs out of memory on the
+// first record of the kind it is set to, once: the sender of that record
+// fails where the language's out-of-memory error would stop it.
+class WriterOutOfMemoryOnce : public SocketRecordWriter {
+public:
+    using SocketRecordWriter::SocketRecordWriter;
+    QString failOn; // the save record's kind (header columns 49-58)
+    void write(const ClientRecord& record) override {
+        if (!failOn.isEmpty() && record.header.mid(48, 10).trimmed() == failOn) {
+            failOn.clear();
+            throw std::bad_alloc();
+        }
+        SocketRecordWriter::write(record);
+    }
+};
+
+TEST_F(DesignerWindowHost, ASenderThatFailsLeavesTheOthersAndTheEndRecordToGoOut) {
+    const QStringList kinds{"BOF", "SQL", "SADE", "SADE", "WHERE", "MIYUN", "PARM", "EOF"};
+    // The sender that fails, by the kind of its records, and the procedure
+    // its fault is reported under.
+    const struct {
+        const char* kind;
+        const char* sender;
+    } cases[] = {{"SQL", "send_sql_sentence"},
+                 {"SADE", "send_fields_sadot"},
+                 {"WHERE", "send_criteria_sadot"},
+                 {"MIYUN", "send_sort_sadot"},
+                 {"PARM", "send_parms_sadot"}};
+    QString script = QStringLiteral("timeout 8000\n");
+    for (const auto& c : cases)
+        for (const QString& kind : kinds)
+            if (kind != QLatin1String(c.kind))
+                script += QStringLiteral("expect SHEILTA|ADD||*|*||120|%1\n").arg(kind);
+    ASSERT_TRUE(connect(script + QStringLiteral("quiet 200\n")));
+    auto writer = std::make_unique<WriterOutOfMemoryOnce>(session->tcpclient, nullptr);
+    WriterOutOfMemoryOnce& faulty = *writer;
+    session->setRecordWriter(std::move(writer));
+    openDesigner();
+    // A definition with records of every kind: a statement line, two
+    // output columns, a criterion, a sort column and a parameter.
+    header(QStringLiteral("120"), QStringLiteral("sales"));
+    QString text = QStringLiteral("SELECT a");
+    editor->setText(text);
+    for (int n = 1; n <= 2; ++n) {
+        editor->Set_flex_sadot_text(QStringLiteral("םוכס"), 1, n);
+        editor->Set_flex_sadot_text(QStringLiteral("orders"), 4, n);
+        editor->Set_flex_sadot_text(QStringLiteral("amount"), 5, n);
+    }
+    editor->Set_flex_criteria_text(QStringLiteral("orders"), 1, 1);
+    editor->Set_flex_sort_text(QStringLiteral("orders"), 1, 1);
+    editor->Set_flex_parms_text(QStringLiteral("ךיראתמ"), 1, 1);
+
+    qsizetype expected = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        boxes.clear();
+        faulty.failOn = QString::fromLatin1(c.kind);
+        QVariant mode;
+        emit editor->SaveEditor(mode);
+        expected += kinds.size() - kinds.count(QString::fromLatin1(c.kind));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.received().size() >= expected; }, 8000))
+            << sim.report().toStdString();
+        // The one fault, the out-of-memory error, under the failing sender.
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("מספר השגיאה  :7\r\n"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("בפרוצדורה  :") + QString::fromLatin1(c.sender) +
+                                           QStringLiteral("\r\n")))
+            << boxes[0].text.toStdString();
+    }
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
 TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowComesBackToTheFrontAndRunsTheQuery) {

@@ -102,9 +102,11 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     // record is.
     packet += hostSends(QStringLiteral("READ_SADE"), hostSade("x", "8", "5"));
     packet += hostSends(QStringLiteral("READ_SADE"), hostSade("3", "10", "5", QString(), QString(), "255", "65535"));
+    // A complete parameter row: the designer checks the rows once they
+    // are pushed.
     packet += hostSends(QStringLiteral("READ_PARM"),
                         columns(747, {{1, general().FixTeur(QStringLiteral("מתאריך"))}, {21, QStringLiteral("7")},
-                                      {742, QStringLiteral("3")}, {746, QStringLiteral("2")},
+                                      {537, QStringLiteral("10")}, {742, QStringLiteral("3")}, {746, QStringLiteral("2")},
                                       {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_WHERE"),
                         columns(441, {{1, QStringLiteral("orders")}, {11, QStringLiteral("amount")},

@@ -41,14 +41,14 @@ QList<TotalsColumn> groupingColumns(const QString& spaceLines) {
 
 TEST_F(TotalsTest, SubtotalsBelowShowEachGroupValueOnceWithABlankRowAfterEachTotal) {
     query(groupingColumns(QStringLiteral("1")), twelveRows());
-    totals->sw_middle_sum = QStringLiteral("0");
+    totals->sw_middle_sum = QStringLiteral("למטה");
     build();
     EXPECT_EQ(dump(), expectedGrid(QStringLiteral("grouped_below.txt")));
 }
 
 TEST_F(TotalsTest, SubtotalsAboveGetTheirBlankRowsAboveAndTheScanReachesTheGrownEnd) {
     query(groupingColumns(QStringLiteral("1")), twelveRows());
-    totals->sw_middle_sum = QStringLiteral("1");
+    totals->sw_middle_sum = QStringLiteral("למעלה");
     build();
     EXPECT_EQ(dump(), expectedGrid(QStringLiteral("grouped_above.txt")));
 }
@@ -67,7 +67,7 @@ TEST_F(TotalsTest, ALeadingFieldInColumnThreeGivesLevelTwoAndItsLabelMovesToColu
         if (r[0] == QLatin1String("north"))
             rows << QStringList{r[0], QStringLiteral("x"), r[1], r[3]};
     query(columns, rows);
-    totals->sw_middle_sum = QStringLiteral("0");
+    totals->sw_middle_sum = QStringLiteral("למטה");
     // The colour and the bold of the group's rows go with the label.
     totals->arr_sade_operation[2].cell_color = QStringLiteral("255");
     build();
@@ -103,6 +103,7 @@ TEST_F(TotalsTest, TheGrandTotalNeedsALeadingFieldAndABlankCalculationGivesNoRow
         columns[2].calc = QString::fromUtf8(c.calc);
         query(columns, twelveRows());
         totals->sw_total_sum = kYes;
+        totals->sw_middle_sum = QStringLiteral("למטה");
         build();
         grid::FlexGrid& g = sums();
         EXPECT_EQ(g.Rows() - 1, c.rows);
@@ -138,7 +139,7 @@ TEST_F(TotalsTest, TheSixCaptionsChooseTheirFunctions) {
         columns[3] = TotalsColumn{QStringLiteral("1")};
         columns[2].calc = c.caption;
         query(columns, twelveRows());
-        totals->sw_middle_sum = QStringLiteral("0");
+        totals->sw_middle_sum = QStringLiteral("למטה");
         build();
         grid::FlexGrid& g = sums();
         // Sorted: six north rows, then north's total row.

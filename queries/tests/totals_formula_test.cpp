@@ -101,7 +101,7 @@ TEST_F(TotalsTest, AFormulaColumnIsComputedOnTheTotalRowsOnlyForTheFormulaWord) 
                                      {QStringLiteral("a"), QStringLiteral("2"), QString()},
                                      {QStringLiteral("b"), QStringLiteral("5"), QString()}};
     query({region, amount, doubled}, rows);
-    totals->sw_middle_sum = QStringLiteral("0");
+    totals->sw_middle_sum = QStringLiteral("למטה");
     build();
     // a, a, a's total, b, b's total.
     grid::FlexGrid& g = sums();

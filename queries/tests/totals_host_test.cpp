@@ -6,6 +6,7 @@
 
 #include "host_screen_test_support.h"
 #include "query_window_script.h"
+#include "totals_host_script.h"
 
 #include "CaptionModule.h"
 #include "VORIREV.h"
@@ -23,48 +24,6 @@
 namespace veltra {
 namespace {
 
-using testing::FixedLine;
-
-QString reversedText(const QString& logical) { return vb::StrReverse(logical); }
-
-QString sheiltaRecord(const QString& obj, const QString& data) {
-    QString escaped = data;
-    escaped.replace(QLatin1Char(' '), QStringLiteral("\\s"));
-    return QStringLiteral("record SHEILTA|%1||%2\n").arg(obj, escaped);
-}
-
-// The general options: a report generator with a grand total, subtotal
-// rows below their groups.
-QString generalOptions() {
-    return sheiltaRecord(QStringLiteral("READ_KLALI"), FixedLine(216)
-                                                           .at(2, QStringLiteral("כ"))
-                                                           .at(3, QStringLiteral("0"))
-                                                           .at(23, QStringLiteral("0"))
-                                                           .at(95, QStringLiteral("מחולל דוחות"))
-                                                           .text());
-}
-
-QString outputColumn(int n, const QString& type, const QString& operation, const QString& leading,
-                     const QString& calc) {
-    return sheiltaRecord(QStringLiteral("READ_SADE"), FixedLine(469)
-                                                          .at(1, QStringLiteral("column %1").arg(n))
-                                                          .at(55, type)
-                                                          .at(133, QString::number(n))
-                                                          .at(137, reversedText(operation))
-                                                          .at(147, leading)
-                                                          .at(192, reversedText(calc))
-                                                          .text());
-}
-
-QString parameter(int row, const QString& name) {
-    return sheiltaRecord(QStringLiteral("READ_PARM"), FixedLine(747)
-                                                          .at(1, name)
-                                                          .at(742, QString::number(row))
-                                                          .at(746, QStringLiteral("1"))
-                                                          .at(747, QString::number(row))
-                                                          .text());
-}
-
 class TotalsHostTest : public testing::HostScreenTest {
 protected:
     void SetUp() override {
@@ -79,13 +38,9 @@ protected:
 
 TEST_F(TotalsHostTest, AReportGeneratorQueryIsShownWithTotalsUntilTheHostClosesIt) {
     const QString window = QStringLiteral("SH_BALANCES");
-    QString script = generalOptions();
-    script += outputColumn(1, QStringLiteral("0"), QStringLiteral("מיון"), QStringLiteral("כ"), QString());
-    script += outputColumn(2, QStringLiteral("0"), QString(), QString(), QString());
-    script += outputColumn(3, QStringLiteral("0"), QString(), QString(), QString());
-    script += outputColumn(4, QStringLiteral("1"), QStringLiteral("מחושב"), QString(), QStringLiteral("סיכום"));
-    script += parameter(1, QStringLiteral("from"));
-    script += parameter(2, QStringLiteral("to"));
+    QString script = testing::regionQueryDefinition();
+    script += testing::parameter(1, QStringLiteral("from"));
+    script += testing::parameter(2, QStringLiteral("to"));
     script += QStringLiteral("send\nquiet 200\n");
     script += testing::pivotScript(window, QStringLiteral("2"), testing::sixQueryFields({"", "", "", "", "", ""}),
                                    QStringLiteral("fld_1"), 1);

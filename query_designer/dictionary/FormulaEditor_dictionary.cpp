@@ -204,22 +204,4 @@ void FormulaEditor::flex_for_sql_init() {
     });
 }
 
-void FormulaEditor::combo_excel_formula_init() {
-    member("combo_excel_formula_init", [&] {
-        combo_excel_formula->clear();
-        combo_excel_formula->setProperty("formulas", QStringList());
-        const std::optional<QStringList> lines =
-            readCatalogueLines(underCurrPath(state_.curr_path, {QStringLiteral("duv_files"), QStringLiteral("excel_func.z2u")}));
-        if (!lines)
-            throw vb::VbError(vb::FileNotFound);
-        QStringList formulas;
-        for (const QString& line : *lines) {
-            const excel_func_line l = readExcelFuncLine(line);
-            combo_excel_formula->addItem(l.name);
-            formulas.append(l.formula);
-            combo_excel_formula->setProperty("formulas", formulas);
-        }
-    });
-}
-
 } // namespace veltra::qry

@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kSadotLastCol = kSadotCols - 1;
 
-const int kQryOperationRows[] = {kRowOperation, kRowSubtotal,  kRowGrouping, kRowCellColor,
-                                 kRowFontProps, kRowSpacingLines, kRowCalcType, kRowFormula};
-
-void setSadotRowBack(grid::FlexGrid& grid, int row, const QColor& color) {
-    for (int c = 1; c < grid.Cols(); ++c)
-        grid.setCellBackColor(row, c, color);
-}
-
 } // namespace
 
 SadotType sadotTypeOfCode(const QString& code) {
@@ -118,32 +110,6 @@ int check_exist_sade(const grid::FlexGrid& grid, const QVariant& w_sade, const Q
             grid.TextMatrix(kRowAlias, c).trimmed() == alias)
             return c;
     return -1;
-}
-
-void disable_zir_cells(grid::FlexGrid& grid) {
-    for (int c = 1; c < grid.Cols(); ++c)
-        grid.setTextMatrix(kRowPivotAxis, c, QString());
-    setSadotRowBack(grid, kRowPivotAxis, QColor(224, 224, 224));
-    grid.setRowHidden(kRowPivotAxis, true);
-}
-
-void disable_data_operation_row(grid::FlexGrid& grid) {
-    for (int r : kQryOperationRows) {
-        for (int c = 1; c < grid.Cols(); ++c)
-            grid.setTextMatrix(r, c, QString());
-        setSadotRowBack(grid, r, QColor(224, 224, 224));
-        grid.setRowHidden(r, true);
-    }
-}
-
-void flex_sadot_formula_cell_color(grid::FlexGrid& grid, const QString& firstCharacter, const QString& column) {
-    const int col = column.toInt();
-    const bool formula = firstCharacter == QLatin1String("=");
-    grid.setTextMatrix(kRowTable, col, formula ? QString::fromUtf8("החסונ") : QString());
-    grid.setTextMatrix(kRowField, col, formula ? QStringLiteral("' '") : QString());
-    const QColor back = formula ? QColor(224, 224, 224) : QColor(255, 255, 255);
-    grid.setCellBackColor(kRowTable, col, back);
-    grid.setCellBackColor(kRowField, col, back);
 }
 
 } // namespace veltra::qry

@@ -73,13 +73,4 @@ void add_sade_to_flex_sadot(grid::FlexGrid& grid, const new_sade_rec& field);
 int check_exist_sade(const grid::FlexGrid& grid, const QVariant& w_sade, const QVariant& w_table,
                      const QVariant& w_alias);
 
-// Empties the pivot-axis cell of every output column and greys it.
-void disable_zir_cells(grid::FlexGrid& grid);
-// Empties, greys and hides the data-operation rows of every output column.
-void disable_data_operation_row(grid::FlexGrid& grid);
-
-// A formula ("=" first) marks the column's table and field cells, any
-// other text clears them.
-void flex_sadot_formula_cell_color(grid::FlexGrid& grid, const QString& firstCharacter, const QString& column);
-
 } // namespace veltra::qry

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QToolBar>
 
 namespace veltra::qry {
@@ -26,6 +27,10 @@ FormulaEditor::FormulaEditor(QWidget* parent) : QWidget(parent) {
     connect(flex_sadot, &grid::FlexGrid::AfterMoveColumn, this, [this](int, int&) { flex_sadot_AfterMoveColumn(); });
     connect(flex_duv_list, &grid::FlexGrid::DblClick, this, [this] { flex_duv_list_DblClick(); });
     connect(combo_type_sh, qOverload<int>(&QComboBox::activated), this, [this](int) { combo_type_sh_Click(); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        const int previous = std::exchange(state_.current_tab, tab);
+        SSTab1_Click(previous);
+    });
 }
 
 FormulaEditor::~FormulaEditor() = default;
@@ -45,38 +50,6 @@ QAction* FormulaEditor::toolButton(const QString& key) const {
 QString FormulaEditor::toolImage(const QString& key) const {
     const QAction* action = toolButton(key);
     return action ? action->property("image").toString() : QString();
-}
-
-void FormulaEditor::Toolbar1_ButtonClick(const QString& key) {
-    member("Toolbar1_ButtonClick", [&] {
-        emit DelHodaa();
-        // The leaving and running commands; the others come with their own
-        // windows and checks.
-        if (key == QLatin1String("t_exit"))
-            emit CloseEditor();
-        else if (key == QLatin1String("t_run_sh"))
-            emit RunEditor();
-        else if (key == QLatin1String("t_make_sql"))
-            make_sql_command();
-    });
-}
-
-void FormulaEditor::make_sql_command() {
-    // Hand edits of the statement are lost only when the user agrees.
-    if (toolImage(QStringLiteral("t_make_sql")) == QLatin1String("t_make_sql_2") &&
-        !txt_formula->text().trimmed().isEmpty() &&
-        msgbox::show(this, QString::fromUtf8("השינויים שבוצעו במשפט ה- SQL יאבדו. האם להמשיך ?"),
-                     msgbox::Question | msgbox::YesNo | msgbox::RightToLeft, designerMessageTitle()) != msgbox::Yes)
-        return;
-    bool visible = false;
-    for (int c = 1; c < flex_sadot->Cols() && !visible; ++c)
-        visible = !flex_sadot->TextMatrix(kRowTable, c).trimmed().isEmpty() &&
-                  flex_sadot->TextMatrix(kRowDisplayed, c) == yesLetter();
-    if (visible)
-        make_sql(-1);
-    else
-        msgbox::show(this, QString::fromUtf8("יש לבחור לפחות שדה אחד לתצוגה"),
-                     msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
 }
 
 bool FormulaEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 
 #include "shell/FormulaEditor_state.h"
 #include "shell/designer_element.h"
+#include "shell/toolbar_images.h"
 #include "dictionary/catalogue_tree.h"
 #include "statement/sql_work_list.h"
 
@@ -268,16 +269,229 @@ public:
     void txt_value_GotFocus();
     void txt_value_KeyDown(int& KeyCode, int Shift);
 
-    // Members of the grids, the header and the tool bar that the pick and
-    // the generator switch call.
-    int add_sade_to_flex_criteria(const QString& table, const QString& field, const QString& type,
-                                  const QString& alias, bool forParms);
-    void add_sade_to_flex_sort(const QString& table, const QString& field, const QString& alias);
-    void add_sade_to_flex_parms(const new_sade_rec& field, int& firstRow, int& secondRow);
-    void sw_match_tabs_and_sql();
+    // Tool bar, tabs and query type; operation rows; report options, help
+    // and the about frame.
+    // A tool-bar button's click, by its key.
+    void Toolbar1_ButtonClick(const QString& key);
+    // The tool bar's help drop-down, by the item's key.
+    void Toolbar1_ButtonMenuClick(const QString& key);
     void refresh_alignment();
-    void refresh_duv(int number);
+    // "html" or "idx": the designer's help file under curr_path, to the
+    // desktop opener; its answer is not examined.
+    void open_help_files(const QString& kind);
+    void SSTab1_Click(int previous);
+    void tipul_tab_t_s_d(const QString& mode);
+    void enable_zir_row();
+    void disable_zir_row();
+    void enabled_data_operation_row();
+    void disable_data_operation_row();
+    void visible_data_operation_row(bool show);
+    void set_rows_by_operation_type(const QString& operation, int col);
+    void sw_enabled_more_rows(const QString& subtotal, int col);
+    void enabled_middle_sum_operation_rows(int col);
+    void disable_middle_sum_operation_rows(int col);
+    void enabled_more_data_operation_rows(int col);
+    void disable_more_data_operation_rows(int col);
+    void enabled_calc_data_operation_row(int col);
+    void disable_calc_data_operation_rows(int col);
+    void disable_formula_row(int col);
+    void set_default_cell_back_color(int col);
+    // The back colour a new column's cell of that row takes; fore is left.
+    qint64 flex_sadot_col_color(const QVariant& row, qint64& back, qint64& fore);
+    void flex_sadot_formula_cell_color(const QString& first, const QString& col);
+    bool check_at_list_one_sade_zir();
+    bool check_at_list_one_sade_operation();
+    void set_font_default();
+    void set_combo_val_yes_no(QComboBox* combo, const QString& value);
+    void set_combo_type_val(int index);
+    void sw_visible_details_tab(bool flag);
+    void set_total_sum_fore_color(const QVariant& color);
+    void set_total_sum_back_color(const QVariant& color);
+    void cmd_total_sum_fore_color_Click();
+    void cmd_total_sum_back_color_Click();
+    void combo_total_sum_Click();
+    void combo_font_name_Click();
+    void combo_main_head_Click();
+    // A help-numbered box got the focus or saw a key.
+    void help_box_focus(qint32 number);
+    void help_box_key(qint32 number, int keyCode);
+    void frm_details_MouseMove();
+    // Members of other concerns the tool bar and the tabs call (least
+    // forms until their own blocks come).
+    void f_cut_Click();
+    void f_copy_Click();
+    void f_paste_Click();
+    bool check_parms(bool sw_msg);
+    bool tipul_flex_sadot();
+    bool tipul_flex_parms();
+    bool check_at_list_one_visible_sade();
+    void sw_hidden_parms_cols(bool hide);
+    QString get_table_combo_list();
+    // The catalogue trees.
+    // Closes the tree to the outline levels it was built with.
+    void minimize_flex(grid::FlexGrid& grid);
+
+    // Header, catalogue and user lists, copy window, option boxes and the
+    // local query file.
+    // The number or name box's choice: 6 when it went ahead (the event
+    // raised), 7 when the user kept the unsaved work.
+    int combo_keydown(QComboBox* box);
+    void update_sheilta_details(QComboBox* box, int row);
+    void refresh_ok_sql(int row);
+    void refresh_duv(int generator);
+    void refresh_sh_type(int type);
+    void refresh_sh_long_name(const QString& text);
+    void combo_NoSheilta_Click();
+    void combo_NameSheilta_Click();
+    // Key handlers take the system's key codes; a key handler of a text box
+    // may cancel the typed character by setting it to 0.
+    void combo_NoSheilta_KeyDown(int key);
+    void combo_NameSheilta_KeyDown(int key);
+    void combo_NameSheilta_Change();
+    void combo_NameSheilta_GotFocus();
+    void txt_long_NameSheilta_Change();
+    void combo_user_KeyDown(int key);
+    void combo_user_Click();
+    // True when the statement does not begin with the word select (message 8
+    // shown): the save must stop.
+    bool check_must_select_first();
+    void add_unique_user_name_2_combo(grid::FlexGrid& grid, QComboBox* combo, int column);
+    void clear_hataka_win();
+    void clear_flex_sheilta_2_copy();
+    void add_list_sh_according_to_user_hataka(grid::FlexGrid& grid, QComboBox* combo, const QString& user);
+    void txt_knisa_KeyDown(int key);
+    void combo_user_to_copy_KeyDown(int key);
+    void combo_sheilta_to_copy_KeyDown(int key);
+    void combo_user_copy_KeyDown(int key);
+    void txt_num_sheilta_to_copy_KeyDown(int key);
+    void txt_teur_sheilta_to_copy_KeyDown(int key);
+    // True when the target number may not be taken (blocked).
+    bool after_txt_num_sheilta_to_copy(const QString& number);
+    bool check_exist_num_sheilta();
+    void cmd_ok_Click();
+    void cmd_cancel_Click();
+    void txt_font_size_KeyPress(int& KeyAscii);
+    void txt_num_copys_KeyPress(int& KeyAscii);
+    void txt_num_copys_Change();
+    void txt_num_copys_GotFocus();
+    void txt_num_copys_KeyDown(int key);
+    void UpDown_num_copys_UpClick();
+    void UpDown_num_copys_DownClick();
+    void txt_total_sum_back_color_GotFocus();
+    void txt_total_sum_back_color_KeyDown(int key);
+    void txt_total_sum_fore_color_GotFocus();
+    void txt_total_sum_fore_color_KeyDown(int key);
+    void txt_long_NameSheilta_GotFocus();
+    void txt_long_NameSheilta_KeyDown(int key);
+    void TxtMenuEnter_KeyUp(int key);
+    void save_query_2_file();
+    void load_query_from_file();
+    // Builds the copy window's labels and buttons and hands the header's,
+    // the copy window's and the option boxes' events to their handlers.
+    void build_header_and_copy_window();
+    void connect_option_boxes();
+
+    // Definition grids in use: output-column editing, the spreadsheet-formula
+    // window, the criteria grid and the sort grid (grids/).
+    // Makes the mirror boxes, the formula window and the two grid menus, and
+    // wires the four grids' handlers.
+    void build_definition_grids_in_use();
+    void build_excel_formula_window();
+    void wire_criteria_grid();
+    void wire_sort_grid();
+    void flex_sadot_EnterCell();
+    void flex_sadot_BeforeEdit(int row, int col);
+    void flex_sadot_CellButtonClick();
+    void flex_sadot_ChangeEdit();
+    void flex_sadot_AfterEdit();
+    void flex_sadot_KeyDown(int& KeyCode);
+    void flex_sadot_MouseDown(int Button);
+    void flex_sadot_Click();
+    void flex_sadot_DblClick();
+    void flex_sadot_GotFocus();
+    // Shows on the make-statement button whether the statement box holds
+    // the statement the grids describe (t_make_sql), a hand edit of it
+    // (t_make_sql_2) or another statement (t_make_sql_3).
+    void sw_match_tabs_and_sql();
+    // Shows on the make-statement button whether the statement box holds
+    // the statement the grids describe (t_make_sql), a hand edit of it
+    // (t_make_sql_2) or another statement (t_make_sql_3).
+    // Enter in a definition grid: the next column, or column 1 of the next row.
+    void tipul_enter(grid::FlexGrid& grid);
+    void combo_excel_formula_Click();
+    void txt_excel_formula_KeyPress(int& KeyAscii);
+    void txt_excel_formula_MouseUp();
+    void cmd_ok_excel_formula_Click();
+    void cmd_cancel_excel_formula_Click();
+    void img_close_excel_formula_Click();
+    void exit_excel_formula();
+    // The column written or found, 0 when none.
+    int add_sade_to_flex_criteria(const QString& table, const QString& field, const QString& typeCode,
+                                  const QString& alias, bool checkExisting);
+    // The dictionary's type code of table.field, "-1" when it has none.
+    QString get_type(const QString& table, const QString& field);
+    // 6 to go on, 7 when the user declined, 0 after a failure.
+    int check_exist_type(int col);
+    void flex_criteria_AfterEdit(int row, int col);
+    void flex_criteria_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void flex_criteria_ChangeEdit();
     void flex_criteria_DblClick();
+    void flex_criteria_EnterCell();
+    void flex_criteria_GotFocus();
+    void flex_criteria_KeyDown(int& KeyCode);
+    void flex_criteria_MouseDown(int Button);
+    void add_sade_to_flex_sort(const QString& table, const QString& field, const QString& alias);
+    QString get_sade_combo_list(const QString& table);
+    void flex_sort_AfterEdit(int row, int col);
+    void flex_sort_ChangeEdit();
+    void flex_sort_EnterCell();
+    void flex_sort_GotFocus();
+    void flex_sort_KeyDown(int& KeyCode);
+    void flex_sort_MouseDown(int Button);
+
+    // The criteria editor (its own handling completes it).
+    void build_criteria_editor();
+    // A pick from the screen-field or the functions tree.
+
+    // The criteria editor (statement/FormulaEditor_criteria_editor.cpp).
+
+    // The parameters grid, its dates, field pairs, screen places and the
+    // save checks (grids/FormulaEditor_parms_grid.cpp, _parm_pairs.cpp,
+    // _parm_place.cpp, _save_checks.cpp).
+    bool check_default_parm(int row, int col);
+    void set_len_cell_format_parm(int row, int col);
+    void set_color_cell_format_parm(const QString& type_text, const QString& row_text);
+    void set_next_place_parm(int row);
+    void check_duplicate_parms();
+    void flex_parms_GotFocus();
+    void flex_parms_EnterCell();
+    void flex_parms_ChangeEdit();
+    void flex_parms_KeyPressEdit(int Row, int Col, int& KeyAscii);
+    void flex_parms_KeyDownEdit(int Row, int Col, int& KeyCode, int Shift);
+    void flex_parms_AfterEdit(int Row, int Col);
+    void flex_parms_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    void flex_parms_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
+    void flex_parms_KeyDown(int& KeyCode, int Shift);
+    void flex_parms_KeyPress(int& KeyAscii);
+    void flex_parms_KeyUp(int& KeyCode, int Shift);
+    void flex_parms_MouseDown(int Button, int Shift, int X, int Y);
+    void flex_parms_DblClick();
+    void add_sade_to_flex_parms(const new_sade_rec& rec, int& from_row, int& to_row);
+    void cmd_write_default_parm_Click();
+    void open_select_place_parm(bool open);
+    void get_val_row_col();
+    void set_val_row_col();
+    void open_preview_place_parm(bool open);
+    void get_val_row_col_preview();
+    void flex_parm_place_BeforeEdit(int Row, int Col, bool& Cancel);
+    void flex_parm_place_AfterEdit(int Row, int Col);
+    void flex_parm_place_KeyDown(int& KeyCode, int Shift);
+    void img_close_select_place_Click();
+    void cmd_preview_Click();
+    void img_close_preview_parms_Click();
+    bool check_parm_row(int row);
+    void check_parms(bool full, bool& ok);
+    void cmd_add_parms_Click();
 
     // ---- Elements, under their names ----
     QToolBar* Toolbar1 = nullptr;
@@ -359,6 +573,47 @@ public:
     QMenu* f_edit = nullptr;
     QAction* f_zoom = nullptr;
 
+    // Tool bar pictures, report options and the about frame.
+    ToolbarImageList ImageList1;
+    QPushButton* cmd_total_sum_fore_color = nullptr;
+    QPushButton* cmd_total_sum_back_color = nullptr;
+    QLabel* lbl_example = nullptr;
+    QListWidget* combo_list_parm = nullptr;
+    QLabel* lbl_version = nullptr;
+    // The copy window's labels and buttons.
+    QLabel* lbl_makor = nullptr;
+    QLabel* lbl_knisa = nullptr;
+    QLabel* lbl_sheilta = nullptr;
+    QLabel* lbl_yaad = nullptr;
+    QLabel* lbl_num_sheilta = nullptr;
+    QLabel* lbl_name_sheilta = nullptr;
+    QLabel* lbl_user_to_copy = nullptr;
+    QLabel* lbl_user_copy = nullptr;
+    QFrame* frm_button = nullptr;
+    QPushButton* cmd_ok = nullptr;
+    QPushButton* cmd_cancel = nullptr;
+
+    // Definition grids in use.
+    QLineEdit* txt_curr_sadot = nullptr;
+    QLineEdit* txt_curr_criteria = nullptr;
+    QLineEdit* txt_curr_sort = nullptr;
+    QFrame* frm_excel_formula = nullptr;
+    QPushButton* cmd_cancel_excel_formula = nullptr;
+    QPushButton* cmd_ok_excel_formula = nullptr;
+    richtext::RichTextBox* txt_excel_formula = nullptr;
+    QLabel* img_close_excel_formula = nullptr;
+    QMenu* f_kot = nullptr;
+    QMenu* f_criteria = nullptr;
+
+    // The criteria editor.
+    QLineEdit* txt_criteria_value = nullptr;
+
+    // The parameters grid's own elements.
+    QLineEdit* txt_curr_parms = nullptr;
+    QPushButton* cmd_write_default_parm = nullptr;
+    QLabel* img_close_select_place = nullptr;
+    QMenu* f_row = nullptr;
+
 signals:
     void DelHodaa();                                                             // 1
     void CloseCopySheilta();                                                     // 2
@@ -394,10 +649,28 @@ private:
     // The criteria editor's window, the statement box's menu and the
     // handlers of the trees, the box and the editor.
     void build_picking_and_criteria_editor();
-    void Toolbar1_ButtonClick(const QString& key);
+
+    // The report options frame's boxes, labels and buttons.
+    void build_details_frame();
+    // The help numbers of the header and option boxes, the about frame.
+    void build_help_elements();
+    // The tool bar's commands that take more than one step.
+    void exit_command();
+    void hataka_command();
+    void save_command(bool withCheck);
+    // Selects a query type as the user's choice would (its click runs).
+    void select_type(int index);
+    // Runs a check; false when it ended in an error (the save then stops).
+    template <class Check>
+    bool check_ran(Check&& check, bool& result);
+
+    void build_parms_elements();
     // The make-statement button: asks before hand edits are lost and
     // builds when an output column is displayed.
     void make_sql_command();
+    // The save command: the parameters, the name and the definition grids
+    // checked, then SaveEditor.
+    void save_command();
     // The members' trap with the label " Ocx_formula_editor --- <name>".
     template <class R, class Body>
     R member(const char* name, R fallback, Body&& body);

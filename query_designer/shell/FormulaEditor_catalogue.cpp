@@ -1,33 +1,31 @@
-// The hidden catalogue of stored queries, the owner-user, number and name
-// lists built from it, the copy list, and clearing the designer.
+// The hidden catalogue of the entry's stored queries and the owner-user,
+// number and name lists built from it: filling, sorting by user, the user
+// box's Enter, deleting a query and the statement's first-word check.
 
 #include "shell/FormulaEditor_trap.h"
 
-#include "grids/flex_sadot.h"
-#include "grids/grid_service.h"
+#include "grids/code_words.h"
+#include "shell/designer_messages.h"
 
 #include "grid/flex_grid.h"
+#include "message_box/message_box.h"
 #include "richtext/rich_text_box.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 namespace veltra::qry {
 namespace {
 
 enum QryCatalogueCol : int { kCatNumber, kCatName, kCatStatus, kCatUser, kCatDuv, kCatAuto, kCatType, kCatLongName };
+constexpr int kCatalogueCols = 8;
 
 QString qryBoolText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-// A new row of a list grid; the first fills row 0 while its first cell is empty.
-int qryAppendRow(grid::FlexGrid& grid) {
-    if (grid.Rows() == 1 && grid.TextMatrix(0, 0).trimmed().isEmpty())
-        return 0;
-    grid.setRows(grid.Rows() + 1);
-    return grid.Rows() - 1;
-}
+// A list entry: the text set in its field of fixed width, padded or cut.
+QString qryListField(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' '), true); }
 
 } // namespace
 
@@ -45,27 +43,44 @@ int FormulaEditor::idx_sheilta(qint32& w_num_sheilta, QString& w_user_name) {
 
 void FormulaEditor::update_ok_sql(int w_idx, bool w_status) {
     member("update_ok_sql", [&] {
+        if (w_idx < 0)
+            return;
         flex_sheilta_details->setTextMatrix(w_idx, kCatStatus, qryBoolText(w_status));
-        enabled_run_sh(w_status);
+        refresh_ok_sql(w_idx);
     });
 }
 
 void FormulaEditor::update_sheilta_name(int w_idx, const QString& w_name) {
-    member("update_sheilta_name", [&] { flex_sheilta_details->setTextMatrix(w_idx, kCatName, w_name); });
+    member("update_sheilta_name", [&] {
+        if (w_idx >= 0)
+            flex_sheilta_details->setTextMatrix(w_idx, kCatName, w_name);
+    });
 }
 
 void FormulaEditor::update_sheilta_auto(int w_idx, const QString& w_auto) {
-    member("update_sheilta_auto", [&] { flex_sheilta_details->setTextMatrix(w_idx, kCatAuto, w_auto); });
+    member("update_sheilta_auto", [&] {
+        if (w_idx >= 0)
+            flex_sheilta_details->setTextMatrix(w_idx, kCatAuto, w_auto);
+    });
+}
+
+void FormulaEditor::refresh_ok_sql(int row) {
+    member("refresh_ok_sql", [&] {
+        enabled_run_sh(row >= 0 && flex_sheilta_details->TextMatrix(row, kCatStatus) == QLatin1String("True"));
+    });
 }
 
 void FormulaEditor::add_num_sheilta(QVariant& w_sheilta_num, QVariant& w_sheilta_name, bool& w_status,
                                     QString& w_user_name, QString& w_num_duv, QString& w_auto, int& w_type_sh,
                                     QString& w_long_name) {
-    member("add_num_sheilta", [&] {
+    trap_designer(this, QStringLiteral("Ocx_formula_editor --- add_num_sheilta"), [&] {
         grid::FlexGrid& g = *flex_sheilta_details;
+        // A catalogue whose last row a deletion took is the empty one again.
         if (g.Rows() == 0)
             g.setRows(1);
-        const int row = qryAppendRow(g);
+        if (!g.TextMatrix(0, kCatNumber).isEmpty())
+            g.setRows(g.Rows() + 1);
+        const int row = g.Rows() - 1;
         g.setTextMatrix(row, kCatNumber, w_sheilta_num.toString().trimmed());
         g.setTextMatrix(row, kCatName, w_sheilta_name.toString().trimmed());
         g.setTextMatrix(row, kCatStatus, qryBoolText(w_status));
@@ -77,116 +92,144 @@ void FormulaEditor::add_num_sheilta(QVariant& w_sheilta_num, QVariant& w_sheilta
     });
 }
 
-void FormulaEditor::add_num_sheilta_to_copy(QVariant& w_sheilta_num, QVariant& w_sheilta_name, bool& w_status,
-                                            QString& w_user_name, int& w_num_duv, QString& sw_auto,
-                                            int& w_type_sh, QString& w_long_name_sh) {
-    member("add_num_sheilta_to_copy", [&] {
-        grid::FlexGrid& g = *flex_sheilta_2_copy;
-        if (g.Cols() < 8)
-            g.setCols(8);
-        g.setRows(g.Rows() + 1);
-        const int row = g.Rows() - 1;
-        g.setTextMatrix(row, 0, w_user_name);
-        g.setTextMatrix(row, 1, w_sheilta_num.toString().leftJustified(5, QLatin1Char(' '), true));
-        g.setTextMatrix(row, 2, w_sheilta_name.toString().leftJustified(20, QLatin1Char(' '), true));
-        g.setTextMatrix(row, 3, qryBoolText(w_status));
-        g.setTextMatrix(row, 4, QString::number(w_num_duv));
-        g.setTextMatrix(row, 5, sw_auto);
-        g.setTextMatrix(row, 6, QString::number(w_type_sh));
-        g.setTextMatrix(row, 7, w_long_name_sh.leftJustified(50, QLatin1Char(' '), true));
+void FormulaEditor::add_unique_user_name_2_combo(grid::FlexGrid& grid, QComboBox* combo, int column) {
+    member("add_unique_user_name_2_combo", [&] {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        if (grid.Rows() == 0)
+            return;
+        QString current = grid.TextMatrix(0, column).trimmed();
+        QStringList users{current};
+        for (int r = 0; r < grid.Rows(); ++r) {
+            const QString user = grid.TextMatrix(r, column).trimmed();
+            if (user != current) {
+                users.append(user);
+                current = user;
+            }
+        }
+        combo->addItems(users);
+        // A pick-only list shows no choice; an editable box the first user.
+        if (combo->isEditable())
+            combo->setEditText(users.front());
+        else
+            combo->setCurrentIndex(-1);
     });
 }
 
 void FormulaEditor::refresh_list_user() {
     member("refresh_list_user", [&] {
         combo_user->clear();
+        set_combo_type_val(0);
         combo_NoSheilta->clear();
         combo_NameSheilta->clear();
-        // Code's choice of the type: the list's click handling does not run.
-        combo_type_sh->setCurrentIndex(0);
         grid::FlexGrid& g = *flex_sheilta_details;
-        if (g.Rows() == 0)
-            return;
-        g.Select(0, kCatUser, g.Rows() - 1, kCatUser);
-        g.setSort(grid::SortStringNoCaseAscending);
-        QString last;
-        for (int r = 0; r < g.Rows(); ++r) {
-            const QString user = g.TextMatrix(r, kCatUser);
-            if (user.isEmpty() || (r > 0 && user == last))
-                continue;
-            combo_user->addItem(user);
-            last = user;
+        if (g.Rows() > 1) {
+            // By user, plain text order; rows of one user keep their order.
+            g.Select(0, kCatUser, g.Rows() - 1, kCatUser);
+            g.setSort(grid::SortStringAscending);
         }
+        add_unique_user_name_2_combo(g, combo_user, kCatUser);
     });
 }
 
 void FormulaEditor::add_list_sh_according_2_user() {
     member("add_list_sh_according_2_user", [&] {
+        const QSignalBlocker quietNumbers(combo_NoSheilta), quietNames(combo_NameSheilta);
         combo_NoSheilta->clear();
+        set_combo_type_val(0);
         combo_NameSheilta->clear();
-        // Code's choice of the type: the list's click handling does not run.
-        combo_type_sh->setCurrentIndex(0);
+        combo_NoSheilta->setEditText(QString());
         const QString user = combo_user->currentText();
         const grid::FlexGrid& g = *flex_sheilta_details;
+        QStringList numbers, names;
+        QList<int> rows;
         for (int r = 0; r < g.Rows(); ++r) {
             if (g.TextMatrix(r, kCatUser) != user)
                 continue;
-            combo_NoSheilta->addItem(g.TextMatrix(r, kCatNumber).leftJustified(5, QLatin1Char(' '), true), r);
-            combo_NameSheilta->addItem(g.TextMatrix(r, kCatName).leftJustified(20, QLatin1Char(' '), true), r);
+            numbers.append(qryListField(g.TextMatrix(r, kCatNumber), 5));
+            names.append(qryListField(g.TextMatrix(r, kCatName), 20));
+            rows.append(r);
         }
+        combo_NoSheilta->addItems(numbers);
+        combo_NameSheilta->addItems(names);
+        for (int i = 0; i < rows.size(); ++i) {
+            combo_NoSheilta->setItemData(i, rows[i]);
+            combo_NameSheilta->setItemData(i, rows[i]);
+        }
+        // Filled by code: nothing is chosen and the boxes show no text.
+        combo_NoSheilta->setCurrentIndex(-1);
+        combo_NameSheilta->setCurrentIndex(-1);
     });
+}
+
+void FormulaEditor::combo_user_KeyDown(int key) {
+    member("combo_user_KeyDown", [&] {
+        if (key != 13)
+            return;
+        const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft;
+        if (txt_formula->toPlainText() != txt_back_formula->toPlainText()) {
+            if (msgbox::show(this, QString::fromUtf8("התבצעו שינויים שטרם נשמרו, האם לטעון שאילתה בכל זאת "), style,
+                             designerMessageTitle()) == msgbox::No)
+                return;
+            state_.sw_copy_not_saved = false;
+        } else if (state_.sw_copy_not_saved) {
+            if (msgbox::show(this, QString::fromUtf8("השאילתה שהועתקה לא נשמרה, האם להמשיך ?"), style,
+                             designerMessageTitle()) == msgbox::No) {
+                combo_user->setEditText(combo_user_copy->currentText());
+                return;
+            }
+            state_.sw_copy_not_saved = false;
+        }
+        clear_scr_sheilta(0);
+        set_combo_type_val(0);
+        combo_NoSheilta->clear();
+        combo_NameSheilta->clear();
+        combo_NameSheilta->setEditText(QString());
+        add_list_sh_according_2_user();
+        emit AfterUser();
+    });
+}
+
+void FormulaEditor::combo_user_Click() {
+    member("combo_user_Click", [&] { combo_user_KeyDown(13); });
 }
 
 void FormulaEditor::refresh_list_sh_according_to_user() {
-    // As the Enter key in the owner-user box: the lists of that user.
-    member("refresh_list_sh_according_to_user", [&] { add_list_sh_according_2_user(); });
-}
-
-void FormulaEditor::refresh_list_user_and_sheilta_2_copy() {
-    member("refresh_list_user_and_sheilta_2_copy", [&] {
-        grid::FlexGrid& g = *flex_sheilta_2_copy;
-        if (g.Rows() == 0)
-            return;
-        g.Select(0, 0, g.Rows() - 1, 0);
-        g.setSort(grid::SortStringNoCaseAscending);
-        combo_user_to_copy->clear();
-        combo_user_copy->clear();
-        for (int r = 0; r < g.Rows(); ++r) {
-            const QString user = g.TextMatrix(r, 0);
-            if (combo_user_to_copy->findText(user) < 0) {
-                combo_user_to_copy->addItem(user);
-                combo_user_copy->addItem(user);
-            }
-        }
-        combo_sheilta_to_copy->clear();
-        const QString source = combo_user_to_copy->currentText();
-        for (int r = 0; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 0) == source)
-                combo_sheilta_to_copy->addItem(g.TextMatrix(r, 1) + QStringLiteral("     ") + g.TextMatrix(r, 2), r);
-        combo_user_copy->setEditText(state_.login_user);
-    });
+    member("refresh_list_sh_according_to_user", [&] { combo_user_KeyDown(13); });
 }
 
 void FormulaEditor::DelSheilta(QVariant& w_num_sheilta) {
     member("DelSheilta", [&] {
         new_sheilta();
-        combo_NoSheilta->setEditText(QString());
         combo_NameSheilta->setEditText(QString());
+        combo_NoSheilta->setEditText(QString());
         const QString number = w_num_sheilta.toString().trimmed();
-        for (int i = 0; i < combo_NoSheilta->count(); ++i) {
-            if (combo_NoSheilta->itemText(i).trimmed() != number)
-                continue;
-            const int row = combo_NoSheilta->itemData(i).toInt();
-            combo_NoSheilta->removeItem(i);
-            combo_NameSheilta->removeItem(i);
-            flex_sheilta_details->RemoveItem(row);
-            // The later items point one row higher now.
-            for (QComboBox* list : {combo_NoSheilta, combo_NameSheilta})
-                for (int j = 0; j < list->count(); ++j)
-                    if (list->itemData(j).toInt() > row)
-                        list->setItemData(j, list->itemData(j).toInt() - 1);
-            break;
+        int item = -1;
+        for (int i = 0; i < combo_NoSheilta->count() && item < 0; ++i)
+            if (combo_NoSheilta->itemText(i).trimmed() == number)
+                item = i;
+        if (item < 0)
+            return;
+        const int row = combo_NoSheilta->itemData(item).toInt();
+        {
+            const QSignalBlocker quietNumbers(combo_NoSheilta), quietNames(combo_NameSheilta);
+            combo_NoSheilta->removeItem(item);
+            combo_NameSheilta->removeItem(item);
+            combo_NoSheilta->setCurrentIndex(-1);
+            combo_NameSheilta->setCurrentIndex(-1);
         }
+        grid::FlexGrid& g = *flex_sheilta_details;
+        if (g.Rows() > 1) {
+            g.RemoveItem(row);
+        } else {
+            // The last query goes: the one-row empty catalogue stays.
+            for (int c = 0; c < kCatalogueCols; ++c)
+                g.setTextMatrix(0, c, QString());
+        }
+        for (QComboBox* list : {combo_NoSheilta, combo_NameSheilta})
+            for (int j = 0; j < list->count(); ++j)
+                if (list->itemData(j).toInt() > row)
+                    list->setItemData(j, list->itemData(j).toInt() - 1);
     });
 }
 
@@ -194,77 +237,20 @@ void FormulaEditor::new_sheilta() {
     member("new_sheilta", [&] { clear_scr_sheilta(0); });
 }
 
-void FormulaEditor::clear_scr_sheilta(int) {
-    member("clear_scr_sheilta", [&] {
-        flex_clear(*flex_sadot, 1, 1);
-        chk_zir->setChecked(false);
-        disable_zir_cells(*flex_sadot);
-        disable_data_operation_row(*flex_sadot);
-        flex_resize(*flex_sadot, state_.res_factor_1020);
-        flex_clear(*flex_criteria, 1, 0);
-        flex_clear(*flex_sort, 1, 0);
-        flex_clear(*flex_parms, 1, 1);
-        QString empty;
-        setText(empty);
-        txt_long_NameSheilta->clear();
-        state_.sw_UpAdd = QStringLiteral("ADD");
-        state_.sw_auto = QString::fromUtf8("ל");
-        toolButton(QStringLiteral("t_make_sql"))->setProperty("image", QStringLiteral("t_make_sql_2"));
-        enabled_run_sh(false);
-    });
-}
-
-bool FormulaEditor::is_empty(grid::FlexGrid& grid) {
-    for (int r = 1; r < grid.Rows(); ++r)
-        for (int c = 1; c < grid.Cols(); ++c)
-            if (!grid.TextMatrix(r, c).trimmed().isEmpty())
-                return false;
-    return true;
-}
-
-bool FormulaEditor::sw_empty_details() {
-    return member("sw_empty_details", false, [&] {
-        for (const QString& text : {combo_NoSheilta->currentText(), combo_NameSheilta->currentText(),
-                                    combo_user->currentText(), Text()})
-            if (!text.trimmed().isEmpty())
-                return false;
-        for (grid::FlexGrid* grid : {flex_sadot, flex_criteria, flex_sort, flex_parms})
-            if (!is_empty(*grid))
-                return false;
+bool FormulaEditor::check_must_select_first() {
+    return member("check_must_select_first", false, [&] {
+        QString text = txt_formula->toPlainText();
+        qsizetype start = 0;
+        while (start < text.size() && text[start] == QLatin1Char(' '))
+            ++start;
+        if (text.mid(start, 6).toLower() == QLatin1String("select"))
+            return false;
+        display_msg(8, msgbox::Exclamation, 0);
+        txt_formula->setFocus();
+        QTextCursor caret = txt_formula->textCursor();
+        caret.setPosition(0);
+        txt_formula->setTextCursor(caret);
         return true;
-    });
-}
-
-void FormulaEditor::close_hataka_win() {
-    member("close_hataka_win", [&] {
-        combo_NoSheilta->setEditText(txt_num_sheilta_to_copy->text());
-        combo_NameSheilta->setEditText(txt_teur_sheilta_to_copy->text());
-        combo_user->setEditText(combo_user_copy->currentText());
-        state_.sw_UpAdd = QStringLiteral("ADD");
-        tipul_fram_hataka(false);
-    });
-}
-
-void FormulaEditor::refresh_parms() {
-    // The check of the parameters against the statement, and the rebuilt
-    // parameters folder, come with the parameters grid.
-    member("refresh_parms", [&] {});
-}
-
-// Least form: switching generators without the window.
-void FormulaEditor::refresh_duv(int number) {
-    member("refresh_duv", [&] {
-        int row = -1;
-        for (int r = 0; r < flex_duv_list->Rows() && row < 0; ++r)
-            if (flex_duv_list->TextMatrix(r, 3).trimmed() == QString::number(number))
-                row = r;
-        if (row < 1)
-            return;
-        flex_duv_list->setRow(row);
-        state_.sw_no_duv_event = true;
-        flex_duv_list_DblClick();
-        state_.sw_no_duv_event = false;
-        flex_db->setEnabled(true);
     });
 }
 

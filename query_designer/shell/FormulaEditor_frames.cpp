@@ -89,9 +89,10 @@ void FormulaEditor::tipul_frm_shadow(bool show, const QString& kind) {
 
 void FormulaEditor::visible_element_on_fram_modal_win(bool visible) {
     member("visible_element_on_fram_modal_win", [&] {
-        for (QWidget* w : std::initializer_list<QWidget*>{txt_knisa, combo_user_to_copy, combo_sheilta_to_copy,
-                                                          combo_user_copy, txt_num_sheilta_to_copy,
-                                                          txt_teur_sheilta_to_copy})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 lbl_makor, lbl_knisa, txt_knisa, lbl_sheilta, combo_sheilta_to_copy, lbl_yaad, lbl_num_sheilta,
+                 txt_num_sheilta_to_copy, lbl_name_sheilta, txt_teur_sheilta_to_copy, frm_button, cmd_ok, cmd_cancel,
+                 lbl_user_to_copy, lbl_user_copy, combo_user_to_copy, combo_user_copy})
             w->setVisible(visible);
     });
 }
@@ -110,7 +111,7 @@ void FormulaEditor::tipul_fram_hataka(bool show) {
         } else {
             state_.StatusForRead = QStringLiteral("REGULAR");
         }
-        flex_sheilta_2_copy->setRows(0);
+        clear_flex_sheilta_2_copy();
         tipul_frm_shadow(show, QStringLiteral("hataka"));
         redraw_modal_win_acording_to_resolution();
     });

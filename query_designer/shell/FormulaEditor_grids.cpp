@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include <cmath>
+
 namespace veltra::qry {
 namespace {
 
@@ -101,9 +103,8 @@ void FormulaEditor::flex_sadot_init() {
     member("flex_sadot_init", [&] {
         flex_sadot_shape(*flex_sadot);
         // The pivot-axis and operation rows start cleared, greyed and hidden.
-        chk_zir->setChecked(false);
-        disable_zir_cells(*flex_sadot);
-        disable_data_operation_row(*flex_sadot);
+        disable_zir_row();
+        disable_data_operation_row();
         flex_sadot_finish(*flex_sadot);
     });
 }
@@ -113,7 +114,32 @@ void FormulaEditor::flex_sadot_AfterMoveColumn() {
 }
 
 void FormulaEditor::flex_parms_init() {
-    member("flex_parms_init", [&] { shapeQryGrid(*flex_parms, kQryParmsRows, kQryParmsCols); });
+    member("flex_parms_init", [&] {
+        grid::FlexGrid& g = *flex_parms;
+        if (state_.optimal_width == 0)
+            throw vb::VbError(vb::DivisionByZero);
+        // The screen factor, a whole number with halves to the even one.
+        const double factor = std::nearbyint(double(state_.curr_h_res) / double(state_.optimal_width));
+        shapeQryGrid(g, kQryParmsRows, kQryParmsCols);
+        g.setEditable(grid::EditKeyboard);
+        for (int r = 1; r < g.Rows(); ++r)
+            g.setTextMatrix(r, 0, QString::number(r));
+        // Held in visual order; only the condition's caption is written in
+        // reading order and reversed here.
+        static const char* const captions[] = {"רואת",  "גוס",         "טמרופ", "ךרוא",      "הרוש",
+                                               "לדחמ",  "תירותיא",     "תירותיא גוס", "הלבט", "הלבטב הדש",
+                                               nullptr, "הרוש",        "הדומע"};
+        for (int c = 1; c <= 13; ++c)
+            g.setTextMatrix(0, c, captions[c - 1] ? QString::fromUtf8(captions[c - 1])
+                                                  : vb::StrReverse(QString::fromUtf8("תנאי חיתוך")));
+        static const std::pair<int, int> widths[] = {{0, 400}, {2, 800}, {3, 1500}, {4, 400},  {5, 500},
+                                                     {7, 600}, {8, 850}, {9, 900},  {12, 500}, {13, 520}};
+        for (const auto& [c, w] : widths)
+            g.setColWidth(c, int(w * factor));
+        g.setColHidden(12, true);
+        g.setColHidden(13, true);
+        g.Select(1, 1);
+    });
 }
 
 void FormulaEditor::set_flex_parm_place_default() {
@@ -188,15 +214,6 @@ void FormulaEditor::flex_sort_init() {
     });
 }
 
-void FormulaEditor::tipul_default_operation_details() {
-    member("tipul_default_operation_details", [&] {
-        for (QComboBox* yesNo : {combo_main_head, combo_total_sum, combo_num_pages, combo_show_grid_lines}) {
-            yesNo->clear();
-            yesNo->addItems({yesLetter(), noLetter()});
-        }
-    });
-}
-
 int FormulaEditor::count_filled_cols(grid::FlexGrid* grid) {
     return member("count_filled_cols", 0, [&] { return qry::count_filled_cols(*grid); });
 }
@@ -229,7 +246,11 @@ void FormulaEditor::Set_flex_sadot_text(const QString& w_data, int w_row, int w_
         const QString trimmed = w_data.trimmed();
         if (trimmed.isEmpty())
             return;
-        if (w_row == kRowCellColor) {
+        if (w_row == kRowOperation) {
+            set_rows_by_operation_type(w_data, w_Col);
+        } else if (w_row == kRowSubtotal) {
+            sw_enabled_more_rows(w_data, w_Col);
+        } else if (w_row == kRowCellColor) {
             const bool swatch = flex_sadot->TextMatrix(kRowOperation, w_Col) == QString::fromUtf8("ןוימ") &&
                                 combo_type_sh->currentIndex() == 2;
             if (swatch) {
@@ -242,10 +263,8 @@ void FormulaEditor::Set_flex_sadot_text(const QString& w_data, int w_row, int w_
                                                                .value<QColor>());
             }
         } else if (w_row == kRowFormula) {
-            flex_sadot_formula_cell_color(*flex_sadot, w_data.left(1), QString::number(w_Col));
+            flex_sadot_formula_cell_color(w_data.left(1), QString::number(w_Col));
         }
-        // The operation and subtotal rows' enabling of the other operation
-        // rows comes with the operation rows' own handling.
     });
 }
 
@@ -306,30 +325,6 @@ void FormulaEditor::Set_flex_sadot_col_width(int w_Col, int w_width) {
 
 int FormulaEditor::Get_flex_sadot_col_width(int w_Col) {
     return member("Get_flex_sadot_col_width", 0, [&] { return flex_sadot->ColWidth(w_Col); });
-}
-
-void FormulaEditor::refresh_cell_font_details(int w_Col) {
-    member("refresh_cell_font_details", [&] {
-        // The font-detail cell shows the report font with the column's font
-        // colour and styles.
-        QFont font(combo_font_name->currentText().trimmed());
-        font.setBold(flex_sadot->TextMatrix(kRowBold, w_Col) == QLatin1String("True"));
-        font.setUnderline(flex_sadot->TextMatrix(kRowUnderline, w_Col) == QLatin1String("True"));
-        font.setItalic(flex_sadot->TextMatrix(kRowItalic, w_Col) == QLatin1String("True"));
-        flex_sadot->setCellFont(kRowFontProps, w_Col, font);
-        flex_sadot->setTextMatrix(kRowFontProps, w_Col, combo_font_name->currentText().trimmed());
-        flex_sadot->setCell(grid::cell::ForeColor, kRowFontProps, w_Col,
-                            int(vb::Val(flex_sadot->TextMatrix(kRowFontColor, w_Col))));
-    });
-}
-
-void FormulaEditor::isNumber(int& KeyAscii) {
-    trap_designer(this, QStringLiteral(" Ocx_formula_editor ------ isNumber"), [&] {
-        const bool kept = KeyAscii == 8 || KeyAscii == 37 || KeyAscii == 39 || KeyAscii == 46 ||
-                          (KeyAscii >= '0' && KeyAscii <= '9');
-        if (!kept)
-            KeyAscii = 0;
-    });
 }
 
 } // namespace veltra::qry

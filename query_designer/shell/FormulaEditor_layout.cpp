@@ -21,78 +21,6 @@
 #include <QMenu>
 
 namespace veltra::qry {
-namespace {
-
-struct QryToolButtonDef {
-    const char* key;   // empty: a separator
-    const char* tip;
-    const char* image;
-};
-
-// The tool bar's collection: 33 members, separators included, so that the
-// save-and-check button is its fourth member.
-const QryToolButtonDef kQryToolButtons[] = {
-    {"t_exit", "יציאה", "t_exit"},
-    {"", "", ""},
-    {"t_save", "שמירה", "t_save"},
-    {"t_save_and_check", "שמירה ובדיקת תקינות", "t_save_and_check"},
-    {"", "", ""},
-    {"t_make_sql", "SQL צור משפט", "t_make_sql"},
-    {"t_duv_list", "סביבת עבודה", "t_duv_list"},
-    {"t_hataka", "העתק שאילתה", "t_hataka"},
-    {"", "", ""},
-    {"t_new", "חדש", "t_new"},
-    {"t_edit_sh", "פתיחה", "t_edit_sh"},
-    {"t_del_sh", "מחק שאילתה", "t_del_sh"},
-    {"t_run_sh", "הפעל", "t_run_sh"},
-    {"t_search", "חיפוש", "t_search"},
-    {"", "", ""},
-    {"t_left", "ישור לשמאל", "t_left"},
-    {"t_center", "מרכוז", "t_center"},
-    {"t_right", "ישור לימין", "t_right"},
-    {"", "", ""},
-    {"t_cut", "גזור", "t_cut"},
-    {"t_copy", "העתק", "t_copy"},
-    {"t_paste", "הדבק", "t_paste"},
-    {"", "", ""},
-    {"font_big", "הגדל גופן", "font_big"},
-    {"font_sml", "הקטן גופן", "font_sml"},
-    {"", "", ""},
-    {"t_save_to_file", "שמור שאילתה לקובץ", "t_save_to_file"},
-    {"t_load_from_file", "פתח שאילתה מקובץ", "t_edit_sh"},
-    {"", "", ""},
-    {"", "", ""},
-    {"", "", ""},
-    {"", "", ""},
-    {"t_help", "עזרה", "t_help"},
-};
-
-} // namespace
-
-void FormulaEditor::build_toolbar() {
-    Toolbar1 = new QToolBar(this);
-    elements_.add(QStringLiteral("Toolbar1"), Toolbar1, 0, 0, 12000, 480);
-    for (const QryToolButtonDef& def : kQryToolButtons) {
-        if (!*def.key) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromLatin1(def.key);
-        QAction* action = Toolbar1->addAction(QString::fromUtf8(def.tip));
-        action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(def.tip));
-        action->setProperty("image", QString::fromLatin1(def.image));
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    if (QAction* help = toolButton(QStringLiteral("t_help"))) {
-        auto* menu = new QMenu(this);
-        menu->addAction(QStringLiteral("HTML"))->setObjectName(QStringLiteral("t_help_html"));
-        menu->addAction(QString::fromUtf8("אינדקס"))->setObjectName(QStringLiteral("t_help_idx"));
-        menu->addAction(QString::fromUtf8("אודות"))->setObjectName(QStringLiteral("t_about"));
-        help->setMenu(menu);
-    }
-}
-
 void FormulaEditor::build_elements() {
     const auto add = [this]<class W>(W*& slot, const char* name, QWidget* parent, double l, double t, double w,
                                      double h) {
@@ -133,7 +61,7 @@ void FormulaEditor::build_elements() {
 
     // Tabs.
     add(SSTab1, "SSTab1", this, 120, 4440, 11760, 4440);
-    static const char* const tabCaptions[] = {"שדות", "תנאים", "מיון", "פרמטרים"};
+    static const char* const tabCaptions[] = {"תוצאות השאילתה", "חיתוך", "מיון", "מסך פרמטרים              "};
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
         pages[i] = new QWidget;
@@ -149,32 +77,13 @@ void FormulaEditor::build_elements() {
     add(cmd_preview, "cmd_preview", pages[3], 8520, 3600, 540, 300)->setText(QString::fromUtf8("תצוגה"));
     add(cmd_add_parms, "cmd_add_parms", pages[3], 9120, 3600, 540, 300)->setText(QStringLiteral("+"));
     add(img_close_preview_parms, "img_close_preview_parms", pages[3], 11400, 60, 240, 210)->hide();
+    build_parms_elements();
 
     // Output options (on the sort tab's options frame).
     QWidget* d = frm_details;
-    add(ChkHide, "ChkHide", d, 9600, 120, 1800, 255)->setText(QString::fromUtf8("שאילתה מוסתרת"));
-    add(ChkParms, "ChkParms", d, 9600, 420, 1800, 255)->setText(QString::fromUtf8("חובת טווח פרמטרים"));
+    build_details_frame();
     add(chk_zir, "chk_zir", d, 9600, 720, 1800, 255)->setText(QString::fromUtf8("ציר"));
-    add(Cmb_DataSource, "Cmb_DataSource", d, 9600, 1020, 1800, 315);
-    add(combo_main_head, "combo_main_head", d, 7200, 120, 1200, 315);
-    add(combo_total_sum, "combo_total_sum", d, 7200, 480, 1200, 315);
-    add(combo_num_pages, "combo_num_pages", d, 7200, 840, 1200, 315);
-    add(combo_show_grid_lines, "combo_show_grid_lines", d, 7200, 1200, 1200, 315);
-    add(combo_middle_sum, "combo_middle_sum", d, 4800, 120, 1200, 315);
-    add(combo_view_or_print, "combo_view_or_print", d, 4800, 480, 1200, 315);
-    add(combo_font_name, "combo_font_name", d, 4800, 840, 1800, 315)->setEditable(true);
-    add(txt_font_size, "txt_font_size", d, 4800, 1200, 600, 285);
-    add(txt_total_sum_fore_color, "txt_total_sum_fore_color", d, 2400, 120, 900, 285)->setReadOnly(true);
-    add(txt_total_sum_back_color, "txt_total_sum_back_color", d, 2400, 480, 900, 285)->setReadOnly(true);
-    add(txt_list_parm, "txt_list_parm", d, 2400, 840, 900, 285);
-    add(txt_line_space, "txt_line_space", d, 2400, 1200, 900, 285);
-    add(txt_num_copys, "txt_num_copys", d, 600, 120, 600, 285);
-    add(UpDown_num_copys, "UpDown_num_copys", d, 1200, 120, 255, 285)->setRange(0, 32767);
     add(combo_excel_formula, "combo_excel_formula", d, 600, 840, 1500, 315)->hide();
-    combo_middle_sum->addItems({QString::fromUtf8("למעלה"), QString::fromUtf8("למטה")});
-    combo_view_or_print->addItems({QString::fromUtf8("מדפסת"), QString::fromUtf8("מסך")});
-    for (QComboBox* yesNo : {combo_main_head, combo_total_sum, combo_num_pages, combo_show_grid_lines})
-        yesNo->setEditable(true);
 
     // The shadow, the shared pseudo-modal frame and its windows.
     add(frm_shadow, "frm_shadow", this, 1880, 2040, 7135, 3495)->hide();
@@ -206,6 +115,10 @@ void FormulaEditor::build_elements() {
     add(flex_for_sql, "flex_for_sql", this, 0, 0, 0, 0)->hide();
     flex_sheilta_details->setCols(8);
     flex_sheilta_details->setRows(0);
+    build_help_elements();
+
+    build_header_and_copy_window();
+    build_definition_grids_in_use();
     build_picking_and_criteria_editor();
 }
 

@@ -3,7 +3,6 @@
 
 #include "shell/FormulaEditor_trap.h"
 
-#include "vb/vb_color.h"
 #include "vb/vb_values.h"
 
 #include <QCheckBox>
@@ -65,28 +64,20 @@ QRY_TEXT_OPTION(OPE_view_or_print, combo_view_or_print->currentText(),
 
 #undef QRY_TEXT_OPTION
 
-// The total-line colours: the box keeps the colour number as its tag and
-// shows the colour.
-static void qrySetColourBox(QLineEdit* box, const QString& value) {
-    const qint64 number = qint64(vb::Val(value));
-    box->setProperty("tag", QString::number(number));
-    const QColor colour = vb::colorFromNumber(number);
-    box->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
-}
-
+// The total-line colours: the box keeps the colour number as its tag.
 QString FormulaEditor::OPE_w_total_sum_fore_color() {
     return member("OPE_w_total_sum_fore_color", QString(),
                   [&] { return txt_total_sum_fore_color->property("tag").toString(); });
 }
 void FormulaEditor::setOPE_w_total_sum_fore_color(QString& value) {
-    member("OPE_w_total_sum_fore_color", [&] { qrySetColourBox(txt_total_sum_fore_color, value); });
+    member("OPE_w_total_sum_fore_color", [&] { set_total_sum_fore_color(QVariant(value)); });
 }
 QString FormulaEditor::OPE_w_total_sum_back_color() {
     return member("OPE_w_total_sum_back_color", QString(),
                   [&] { return txt_total_sum_back_color->property("tag").toString(); });
 }
 void FormulaEditor::setOPE_w_total_sum_back_color(QString& value) {
-    member("OPE_w_total_sum_back_color", [&] { qrySetColourBox(txt_total_sum_back_color, value); });
+    member("OPE_w_total_sum_back_color", [&] { set_total_sum_back_color(QVariant(value)); });
 }
 
 } // namespace veltra::qry

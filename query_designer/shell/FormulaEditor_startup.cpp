@@ -60,6 +60,8 @@ void FormulaEditor::Load_Editor(const QString& w_db_file, const QString& w_func_
         simun_curr_flex();
 
         state_.StatusForRead = QStringLiteral("REGULAR");
+        // Nothing chosen yet: what is saved is a new query.
+        state_.sw_UpAdd = QStringLiteral("ADD");
         state_.login_user = w_user;
         state_.num_duv = -1;
         state_.sw_auto = noLetter();
@@ -91,15 +93,6 @@ void FormulaEditor::Load_Editor(const QString& w_db_file, const QString& w_func_
 
         combo_type_sh_init();
         combo_excel_formula_init();
-    });
-}
-
-void FormulaEditor::enabled_run_sh(bool enabled) {
-    member("enabled_run_sh", [&] {
-        t_ok_sql->setVisible(enabled);
-        QAction* run = toolButton(QStringLiteral("t_run_sh"));
-        run->setEnabled(enabled);
-        run->setProperty("image", enabled ? QStringLiteral("t_run_sh") : QStringLiteral("t_run_sh_dis"));
     });
 }
 
@@ -163,14 +156,6 @@ void FormulaEditor::update_sw_auto_icon() {
         toolButton(QStringLiteral("t_make_sql"))
             ->setProperty("image", state_.sw_auto.trimmed() == yesLetter() ? QStringLiteral("t_make_sql")
                                                                             : QStringLiteral("t_make_sql_2"));
-    });
-}
-
-void FormulaEditor::refresh_after_copy() {
-    member("refresh_after_copy", [&] {
-        toolButton(QStringLiteral("t_make_sql"))
-            ->setProperty("image", state_.copied_auto_letter == yesLetter() ? QStringLiteral("t_make_sql")
-                                                                             : QStringLiteral("t_make_sql_2"));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "dictionary/catalogue_tree.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -45,8 +46,6 @@ struct FormulaEditorState {
     // The statement the builder made last: a hand edit that differs from it
     // turns sw_auto into the no letter.
     QString last_auto_sql;
-    // The automatic letter of the query the copy window copied last.
-    QString copied_auto_letter;
     // Rows of the screen tree when it was first finished; parameter nodes
     // added later lie below.
     int screen_base_rows = 0;
@@ -58,6 +57,35 @@ struct FormulaEditorState {
     bool sw_no_duv_event = false;
     // The dictionary tree's font: the station's font for Z2U text.
     QString z2u_font = QStringLiteral("Zivori_D2I_rod_2");
+
+    // Tool bar, tabs and query type.
+    bool sw_copy_not_saved = false;    // a copied query is not saved yet
+    bool sw_fill_type_list = false;    // the type list is being filled: no questions
+    bool sw_quiet_type_change = false; // code sets the type: its click does nothing more
+    int current_tab = 0;               // the tab SSTab1_Click hands over as the previous one
+    // Errors the members' trap reported so far: a save check that ended in
+    // one has no answer to go by.
+    int trapped_errors = 0;
+
+    // The header, the catalogue and the copy window.
+    // The automatic letter of the query the copy window copied last.
+    QString sw_auto_copy;
+
+    // Definition grids in use.
+    // The grid column and row under the pointer at the last right press in
+    // a definition grid, for the pop-up menus' commands.
+    int16_t mouse_col = 0;
+    int16_t mouse_row = 0;
+    // The alias of each table of the sort grid's last table list, in list
+    // order.
+    QStringList arr_table_alias;
+    // The formula text of each item of the spreadsheet-function list.
+    QStringList arr_excel_formula;
+
+    // The parameters grid: the cell under the mouse at the last right-button
+    // press in a definition grid, and the cell the current cell left last.
+    int parms_left_row = -1;
+    int parms_left_col = -1;
 };
 
 } // namespace veltra::qry

@@ -7,15 +7,34 @@
 
 namespace veltra::qry {
 
+// Each error the trap reports is counted, so that a caller can tell a
+// member's empty value after an error from a real answer.
 template <class R, class Body>
 R FormulaEditor::member(const char* name, R fallback, Body&& body) {
-    return trap_designer(this, designerLabel(QString::fromLatin1(name)), std::move(fallback),
-                         std::forward<Body>(body));
+    bool finished = false;
+    R result = trap_designer(this, designerLabel(QString::fromLatin1(name)), std::move(fallback), [&]() -> R {
+        R value = std::forward<Body>(body)();
+        finished = true;
+        return value;
+    });
+    if (!finished)
+        ++state_.trapped_errors;
+    return result;
 }
 
 template <class Body>
 void FormulaEditor::member(const char* name, Body&& body) {
-    trap_designer(this, designerLabel(QString::fromLatin1(name)), std::forward<Body>(body));
+    member(name, true, [&] {
+        std::forward<Body>(body)();
+        return true;
+    });
+}
+
+template <class Check>
+bool FormulaEditor::check_ran(Check&& check, bool& result) {
+    const int before = state_.trapped_errors;
+    result = std::forward<Check>(check)();
+    return state_.trapped_errors == before;
 }
 
 } // namespace veltra::qry

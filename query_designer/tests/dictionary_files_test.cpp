@@ -134,7 +134,7 @@ TEST_F(DictionaryFilesTest, ASpreadsheetFormulaLineWithoutAnEqualsSignEndsTheLis
     EXPECT_EQ(errorLabel(0), QStringLiteral(" Ocx_formula_editor --- combo_excel_formula_init"));
     ASSERT_EQ(editor->combo_excel_formula->count(), 1);
     EXPECT_EQ(editor->combo_excel_formula->itemText(0), QStringLiteral("SUM"));
-    EXPECT_EQ(editor->combo_excel_formula->property("formulas").toStringList(), QStringList{"SUM()"});
+    EXPECT_EQ(editor->state().arr_excel_formula, QStringList{"SUM()"});
 }
 
 TEST_F(DictionaryFilesTest, AScreenLineOfOneCharacterEndsTheScreenTreeWithAnError) {

@@ -8,13 +8,23 @@
 #include "column_chooser_test_support.h"
 
 #include "foundation_state.h"
+#include "mdl_Maintenance_text_order.h"
 #include "frm_cols_to_select.h"
 #include "frm_total.h"
 #include "reports_state.h"
 
 #include "testing/test_support.h"
 
+#include "geometry/twips.h"
+#include "grid/flex_grid.h"
+#include "vb/vb_values.h"
+
 #include <QListWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -87,10 +97,20 @@ protected:
     }
     // The analysis as the chooser's OK starts it: the window loads and the
     // screen fills its grid.
-    grid::FlexGrid& analyse() {
+    grid::FlexGrid& analyse(const std::function<void(frm_total&)>& made = {}) {
         if (frm_total* old = frm_total::loaded())
             delete old;
-        return *frm_total::get().flex_group;
+        // Activating it has the screen fill its grid.
+        frm_total& analysis = frm_total::get();
+        if (made)
+            made(analysis);
+        // From the main window, as the user comes to it.
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        analysis.show();
+        analysis.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&analysis));
+        return *analysis.flex_group;
     }
     void rowsOf(const QList<QStringList>& rows) {
         records(int(rows.size()));
@@ -238,6 +258,126 @@ TEST_F(ColumnChoices, ALongCaptionTakesThePreviousKindAndNothingTickedKeepsTheLa
     ASSERT_EQ(screen->choices.arr_sum_cols.size(), 3);
     EXPECT_EQ(screen->choices.arr_sum_cols[2].num_col, vb::Fixed(u"6", 10));
     EXPECT_EQ(screen->choices.arr_sum_cols[2].teur_total, QStringLiteral("a calculation captio"));
+}
+
+
+// The analysis window itself: rebuilt and closed level by level at every
+// activation, merging the group columns, tool tips, and its grid's size.
+
+// The levels the analysis grid's outline is asked for, as it raises them.
+void recordOutline(frm_total& analysis, QList<int>& levels) {
+    QObject::connect(analysis.flex_group, &grid::FlexGrid::BeforeCollapse, &analysis,
+                     [&levels](int row, int state, bool&) {
+                         if (row == -1)
+                             levels << state;
+                     });
+}
+
+TEST_F(ColumnChoices, EachActivationRebuildsTheAnalysisAndClosesItsOutlineAgain) {
+    rowsOf({{"b", "", "", "10", "y"}, {"a", "", "", "1", "x"}, {"b", "", "", "20", "y"}});
+    open("group_flex");
+    choose(1);
+    tick(4, kSum);
+    QList<int> levels;
+    grid::FlexGrid& g = analyse([&](frm_total& a) { recordOutline(a, levels); });
+    frm_total& analysis = *frm_total::loaded();
+    EXPECT_EQ(levels, (QList<int>{1, 0}));
+    const int rows = g.Rows();
+    g.Outline(-1);
+    // The screen's rows change; the next activation shows them.
+    flex().setTextMatrix(1, 4, QStringLiteral("100"));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    analysis.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&analysis));
+    EXPECT_EQ(levels, (QList<int>{1, 0, -1, 1, 0}));
+    EXPECT_EQ(g.Rows(), rows);
+    bool found = false;
+    for (int r = 1; r < g.Rows(); ++r)
+        found |= g.TextMatrix(r, 2) == QLatin1String("100");
+    EXPECT_TRUE(found) << "built again from the screen";
+    int hidden = 0;
+    for (int r = 1; r < g.Rows(); ++r)
+        hidden += g.RowHidden(r);
+    EXPECT_GT(hidden, 0) << "closed again";
+}
+
+TEST_F(ColumnChoices, WithoutSumsTheOutlineIsAskedOnceAtLevelZero) {
+    rowsOf({{"b", "", "", "10", "y"}, {"a", "", "", "1", "x"}});
+    open("group_flex");
+    choose(1);
+    QList<int> levels;
+    analyse([&](frm_total& a) { recordOutline(a, levels); });
+    EXPECT_EQ(levels, (QList<int>{0}));
+}
+
+TEST_F(ColumnChoices, MergingMarksTheChosenColumnsOnlyAndClearingKeepsTheMarks) {
+    rowsOf({{"b", "", "", "10", "y"}, {"a", "", "", "1", "x"}, {"a", "", "", "2", "x"}});
+    open("group_flex");
+    choose(1);
+    choose(5);
+    choose(2);
+    tick(4, kSum);
+    grid::FlexGrid& g = analyse();
+    QCheckBox* merge = frm_total::loaded()->chk_merge;
+    EXPECT_EQ(merge->text(), QStringLiteral("מיזוג תאים זהים"));
+    for (int round = 0; round < 2; ++round) {
+        merge->click();
+        EXPECT_EQ(g.MergeCells(), grid::MergeRestricted) << round;
+        for (int c = 1; c < g.Cols(); ++c)
+            EXPECT_EQ(g.MergeCol(c), c <= 3) << round << ": column " << c;
+        merge->click();
+        EXPECT_EQ(g.MergeCells(), grid::MergeNever) << round;
+        EXPECT_TRUE(g.MergeCol(3)) << "the marks stay";
+    }
+}
+
+TEST_F(ColumnChoices, TheToolTipReadsTheCellUnderTheMouseButNotTheHeadings) {
+    rowsOf({{"b", "", "", "10", "y"}, {"a", "", "", "1", "x"}});
+    open("group_flex");
+    choose(1);
+    choose(5);
+    grid::FlexGrid& g = analyse();
+    auto moveTo = [&g](int row, int col) {
+        const QRect r = g.CellRect(row, col);
+        const QPoint centre(twips::toPixels(r.x() + r.width() / 2), twips::toPixels(r.y() + r.height() / 2));
+        QWidget* target = g.childAt(centre);
+        ASSERT_NE(target, nullptr);
+        const QPointF at = target->mapFrom(&g, centre);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    g.setToolTipText(QStringLiteral("before"));
+    moveTo(0, 1);
+    EXPECT_EQ(g.ToolTipText(), QStringLiteral("before")) << "the heading row leaves it";
+    const QString text = g.TextMatrix(1, 2);
+    moveTo(1, 2);
+    EXPECT_EQ(g.ToolTipText(), vb::StrReverse(FixTeur_kelet(text, true)));
+    // With a true/false column selected the tip says yes or no.
+    g.setColDataType(2, grid::DataTypeBoolean);
+    g.Select(1, 2);
+    g.setTextMatrix(1, 2, QStringLiteral("-1"));
+    g.setTextMatrix(2, 2, QStringLiteral("0"));
+    moveTo(1, 2);
+    EXPECT_EQ(g.ToolTipText(), QStringLiteral("כ"));
+    moveTo(2, 2);
+    EXPECT_EQ(g.ToolTipText(), QStringLiteral("ל"));
+}
+
+TEST_F(ColumnChoices, TheGridFillsTheWindowAndATooNarrowWindowKeepsTheLastWidth) {
+    rowsOf({{"b", "", "", "10", "y"}});
+    open("group_flex");
+    choose(1);
+    grid::FlexGrid& g = analyse();
+    frm_total& analysis = *frm_total::loaded();
+    const QPoint at = g.pos();
+    analysis.resize(600, 400);
+    EXPECT_EQ(g.width(), 600 - 2 * at.x());
+    EXPECT_EQ(g.height(), 400 - at.x() - at.y());
+    analysis.setMinimumSize(1, 1);
+    analysis.resize(at.x(), at.y() + 2 * at.x() + 40);
+    EXPECT_EQ(g.width(), 600 - 2 * at.x()) << "a width of 0 or less is not taken";
+    EXPECT_EQ(g.height(), 40 + at.x());
 }
 
 } // namespace

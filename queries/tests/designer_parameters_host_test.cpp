@@ -1,0 +1,127 @@
+// The designer's run-time parameters against the stand-in host: a date field
+// picked on the parameters tab becomes a from/to pair with its range
+// criterion and its two leaves under the parameters folder, and the save
+// goes out only when every parameter row is complete.
+
+#include "designer_host_support.h"
+
+#include "foundation_state.h"
+#include "shell/FormulaEditor.h"
+
+#include "host_codec.h"
+#include "grid/flex_grid.h"
+#include "z2u_func/c_general.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace veltra {
+namespace {
+
+class DesignerParametersHost : public testing::DesignerHostTest {
+protected:
+    qry::FormulaEditor* editor = nullptr;
+
+    void SetUp() override {
+        DesignerHostTest::SetUp();
+        session->hevra = QStringLiteral("0");
+        session->conc = QStringLiteral("0");
+        // The general dictionary with a date field; no screen is open, so the
+        // client's screen file is empty.
+        const auto line = [](const char* field, const char* fieldTitle, const char* type) {
+            return QString::fromUtf8("תוריכמ").leftJustified(20) + QStringLiteral("orders").leftJustified(20) +
+                   QString::fromUtf8("תונמזה").leftJustified(20) + QString::fromLatin1(field).leftJustified(20) +
+                   QString::fromUtf8(fieldTitle).leftJustified(18) + QString::fromLatin1(type).leftJustified(5);
+        };
+        QByteArray bytes;
+        for (const QString& l : {line("ord_no", "הנמזה 'סמ", "1"), line("ord_date", "הנמזה ךיראת", "7")})
+            bytes += codepage::encode(l) + "\r\n";
+        testing::writeFileBytes(sessionState().path_dic_file, bytes);
+        testing::writeFileBytes(general().get_windows_temporary_path(QStringLiteral("screen.z2u")), QByteArray());
+    }
+    int dictionaryRow(const QString& key) const {
+        for (int r = 0; r < editor->flex_db->Rows(); ++r)
+            if (editor->flex_db->TextMatrix(r, 2) == key)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWaitsForCompleteRows) {
+    QString script = QStringLiteral("timeout 8000\nexpect SHEILTA|ADD||*|טווח||120|BOF\n");
+    for (const char* role : {"SADE", "WHERE", "PARM", "PARM"})
+        script += QStringLiteral("expect SHEILTA|ADD||*|טווח||120|%1\n").arg(QLatin1String(role));
+    script += QStringLiteral("expect SHEILTA|ADD|||טווח||120|EOF\nquiet 300\n");
+    ASSERT_TRUE(connect(script));
+    editor = openDesignerWindow();
+
+    // The pick on the parameters tab.
+    editor->SSTab1->setCurrentIndex(3);
+    const int row = dictionaryRow(QStringLiteral("orders.ord_date,"));
+    ASSERT_GE(row, 0);
+    editor->flex_db->setRow(row);
+    emit editor->flex_db->DblClick();
+    grid::FlexGrid& parms = *editor->flex_parms;
+    const QString from = QStringLiteral("מתאריך הזמנה"), to = QStringLiteral("עד תאריך הזמנה");
+    EXPECT_EQ(parms.TextMatrix(1, 1), from);
+    EXPECT_EQ(parms.TextMatrix(2, 1), to);
+    EXPECT_EQ(editor->Get_flex_parms_text(1, 2), QStringLiteral("7"));
+    EXPECT_EQ(parms.TextMatrix(2, 6), QStringLiteral("COPY_LAST"));
+    grid::FlexGrid& criteria = *editor->flex_criteria;
+    EXPECT_EQ(criteria.TextMatrix(1, 1), QStringLiteral("orders"));
+    EXPECT_EQ(criteria.TextMatrix(2, 1), QStringLiteral("ord_date"));
+    const QString range = criteria.TextMatrix(4, 1);
+    EXPECT_TRUE(range.startsWith(QStringLiteral("BETWEEN "))) << range.toStdString();
+    EXPECT_EQ(range.count(QStringLiteral("?PARM.")), 2) << range.toStdString();
+
+    // The button publishes the pair under the parameters folder.
+    QTest::mouseClick(editor->cmd_add_parms, Qt::LeftButton);
+    grid::FlexGrid& screen = *editor->flex_screen;
+    const int base = editor->state().screen_base_rows;
+    ASSERT_EQ(screen.Rows(), base + 2);
+    EXPECT_EQ(screen.TextMatrix(base - 1, 0), QStringLiteral("פרמטרים"));
+    EXPECT_EQ(screen.TextMatrix(base, 2), QStringLiteral("?PARM.") + from + QLatin1Char('?'));
+    EXPECT_EQ(screen.TextMatrix(base + 1, 2), QStringLiteral("?PARM.") + to + QLatin1Char('?'));
+    EXPECT_EQ(screen.RowOutlineLevel(base + 1), screen.RowOutlineLevel(base - 1) + 1);
+
+    // A named query with an output column; row 2 without its type.
+    QString number = QStringLiteral("120"), name = QStringLiteral("טווח"), owner = QStringLiteral("dana");
+    editor->setNum_sheilta(number);
+    editor->setName_sheilta(name);
+    editor->setUser_name(owner);
+    editor->Set_flex_sadot_text(QStringLiteral("הזמנה"), 1, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("0"), 2, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("orders"), 4, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("ord_no"), 5, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("כ"), 7, 1);
+    editor->Set_flex_parms_text(QString(), 2, 2);
+    int saved = 0;
+    QObject::connect(editor, &qry::FormulaEditor::SaveEditor, editor, [&](QVariant&) { ++saved; });
+    boxes.clear();
+    editor->toolButton(QStringLiteral("t_save"))->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("חובה להזין ערך ל- סוג"));
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(parms.Row(), 2);
+    EXPECT_EQ(parms.Col(), 2);
+    QTest::qWait(200);
+    EXPECT_TRUE(sim.received().isEmpty()) << "nothing goes to the host";
+
+    editor->Set_flex_parms_text(QStringLiteral("7"), 2, 2);
+    boxes.clear();
+    editor->toolButton(QStringLiteral("t_save"))->trigger();
+    EXPECT_EQ(saved, 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    ASSERT_EQ(sim.received().size(), 6);
+    // Each parameter record carries its type code.
+    for (int n : {3, 4}) {
+        const QString data =
+            codepage::decode(host_sim::clientField(host_sim::readClientLine(sim.received()[n]), host_sim::ClientField::Data));
+        EXPECT_TRUE(data.contains(QStringLiteral("7"))) << data.toStdString();
+    }
+}
+
+} // namespace
+} // namespace veltra
