@@ -327,9 +327,6 @@ public:
     bool check_at_list_one_visible_sade();
     void sw_hidden_parms_cols(bool hide);
     QString get_table_combo_list();
-    // The catalogue trees.
-    // Closes the tree to the outline levels it was built with.
-    void minimize_flex(grid::FlexGrid& grid);
 
     // Header, catalogue and user lists, copy window, option boxes and the
     // local query file.

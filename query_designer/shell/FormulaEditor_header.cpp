@@ -400,9 +400,9 @@ void FormulaEditor::refresh_sh_long_name(const QString& text) {
 
 void FormulaEditor::clear_scr_sheilta(int type) {
     member("clear_scr_sheilta", [&] {
-        minimize_flex(*flex_db);
-        minimize_flex(*flex_screen);
-        minimize_flex(*flex_func);
+        minimize_flex(flex_db, tree_db_.deepestLevel());
+        minimize_flex(flex_screen, tree_screen_.deepestLevel());
+        minimize_flex(flex_func, tree_func_.deepestLevel());
         set_txt_sql(QString());
         // The statement box back at its own height.
         if (int(elements_.find(QStringLiteral("txt_formula"))->height) != state_.res_factor_615)

@@ -106,7 +106,6 @@ void FormulaEditor::build_picking_and_criteria_editor() {
     connect(cmd_ok_criteria, &QPushButton::clicked, this, [this] { cmd_ok_criteria_Click(); });
     connect(cmd_cancel_criteria, &QPushButton::clicked, this, [this] { cmd_cancel_criteria_Click(); });
     connect(combo_operator, qOverload<int>(&QComboBox::activated), this, [this](int) { combo_operator_Click(); });
-    connect(flex_criteria, &grid::FlexGrid::DblClick, this, [this] { flex_criteria_DblClick(); });
     connect(flex_db, &grid::FlexGrid::DblClick, this, [this] { flex_db_DblClick(); });
     connect(flex_screen, &grid::FlexGrid::DblClick, this, [this] { flex_screen_DblClick(); });
     connect(flex_func, &grid::FlexGrid::DblClick, this, [this] { flex_func_DblClick(); });
