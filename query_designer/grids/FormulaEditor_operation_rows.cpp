@@ -320,11 +320,7 @@ void FormulaEditor::set_combo_type_val(int index) {
     member("set_combo_type_val", [&] {
         // Lowered however the call ends: a flag left up would silence every
         // later change of type.
-        state_.sw_quiet_type_change = true;
-        struct Lower {
-            bool& flag;
-            ~Lower() { flag = false; }
-        } lower{state_.sw_quiet_type_change};
+        const RaisedFlag raised(state_.sw_quiet_type_change);
         if (index < -1 || index >= combo_type_sh->count())
             throw vb::VbError(vb::InvalidPropertyValue);
         combo_type_sh->setCurrentIndex(index);

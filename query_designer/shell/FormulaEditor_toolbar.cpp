@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace veltra::qry {
 namespace {
@@ -126,6 +127,9 @@ void FormulaEditor::build_toolbar() {
         connect(entry, &QAction::triggered, this, [this, key] { Toolbar1_ButtonMenuClick(key); });
     }
     help->setMenu(menu);
+    // The button itself opens the HTML help; its arrow, the menu.
+    if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(help)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void FormulaEditor::Toolbar1_ButtonClick(const QString& key) {
