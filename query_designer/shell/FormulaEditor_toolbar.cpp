@@ -89,10 +89,11 @@ constexpr int kQryAlignCenter = 2;
 
 constexpr int kQryTypeFolder = 3;
 
+// Only a No stops the command.
 bool askQry(QWidget* owner, const char* text) {
     return msgbox::show(owner, QString::fromUtf8(text),
                         msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
-                        designerMessageTitle()) == msgbox::Yes;
+                        designerMessageTitle()) != msgbox::No;
 }
 
 } // namespace
