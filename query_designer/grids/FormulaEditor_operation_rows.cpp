@@ -297,7 +297,7 @@ void FormulaEditor::set_font_default() {
 }
 
 void FormulaEditor::isNumber(int& KeyAscii) {
-    member("isNumber", [&] {
+    trap_designer(this, QStringLiteral(" Ocx_formula_editor ------ isNumber"), [&] {
         const bool kept = KeyAscii == 8 || KeyAscii == 37 || KeyAscii == 39 || KeyAscii == 46 ||
                           (KeyAscii >= '0' && KeyAscii <= '9');
         if (!kept)

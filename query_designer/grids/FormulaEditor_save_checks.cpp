@@ -9,8 +9,8 @@
 
 namespace veltra::qry {
 
-bool FormulaEditor::check_parms(bool) {
-    return member("check_parms", false, [] { return true; });
+void FormulaEditor::check_parms(bool, bool& ok) {
+    member("check_parms", [&] { ok = true; });
 }
 
 bool FormulaEditor::tipul_flex_sadot() {

@@ -277,7 +277,7 @@ public:
     void f_cut_Click();
     void f_copy_Click();
     void f_paste_Click();
-    bool check_parms(bool sw_msg);
+    void check_parms(bool full, bool& ok);
     bool tipul_flex_sadot();
     bool tipul_flex_parms();
     bool check_at_list_one_visible_sade();
@@ -407,6 +407,8 @@ private:
     void exit_command();
     void hataka_command();
     void save_command(bool withCheck);
+    // The parameters' full check passed (and did not end in an error).
+    bool parameters_pass();
     // Selects a query type as the user's choice would (its click runs).
     void select_type(int index);
     // Runs a check; false when it ended in an error (the save then stops).
