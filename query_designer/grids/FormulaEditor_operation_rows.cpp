@@ -297,7 +297,7 @@ void FormulaEditor::set_font_default() {
 }
 
 void FormulaEditor::isNumber(int& KeyAscii) {
-    member("isNumber", [&] {
+    trap_designer(this, QStringLiteral(" Ocx_formula_editor ------ isNumber"), [&] {
         const bool kept = KeyAscii == 8 || KeyAscii == 37 || KeyAscii == 39 || KeyAscii == 46 ||
                           (KeyAscii >= '0' && KeyAscii <= '9');
         if (!kept)
@@ -320,11 +320,7 @@ void FormulaEditor::set_combo_type_val(int index) {
     member("set_combo_type_val", [&] {
         // Lowered however the call ends: a flag left up would silence every
         // later change of type.
-        state_.sw_quiet_type_change = true;
-        struct Lower {
-            bool& flag;
-            ~Lower() { flag = false; }
-        } lower{state_.sw_quiet_type_change};
+        const RaisedFlag raised(state_.sw_quiet_type_change);
         if (index < -1 || index >= combo_type_sh->count())
             throw vb::VbError(vb::InvalidPropertyValue);
         combo_type_sh->setCurrentIndex(index);

@@ -316,12 +316,12 @@ public:
     void help_box_focus(qint32 number);
     void help_box_key(qint32 number, int keyCode);
     void frm_details_MouseMove();
-    // Members of other concerns the tool bar and the tabs call (least
-    // forms until their own blocks come).
+    // The edit commands the tool bar shares with the pop-up menus.
     void f_cut_Click();
     void f_copy_Click();
     void f_paste_Click();
-    bool check_parms(bool sw_msg);
+    // Members of other concerns the tool bar and the tabs call.
+    void check_parms(bool full, bool& ok);
     bool tipul_flex_sadot();
     bool tipul_flex_parms();
     bool check_at_list_one_visible_sade();
@@ -487,7 +487,6 @@ public:
     void cmd_preview_Click();
     void img_close_preview_parms_Click();
     bool check_parm_row(int row);
-    void check_parms(bool full, bool& ok);
     void cmd_add_parms_Click();
 
     // ---- Elements, under their names ----
@@ -655,6 +654,8 @@ private:
     void exit_command();
     void hataka_command();
     void save_command(bool withCheck);
+    // The parameters' full check passed (and did not end in an error).
+    bool parameters_pass();
     // Selects a query type as the user's choice would (its click runs).
     void select_type(int index);
     // Runs a check; false when it ended in an error (the save then stops).

@@ -88,11 +88,7 @@ void FormulaEditor::tipul_tab_t_s_d(const QString& mode) {
 void FormulaEditor::combo_type_sh_init() {
     member("combo_type_sh_init", [&] {
         // Lowered however the filling ends.
-        state_.sw_fill_type_list = true;
-        struct Lower {
-            bool& flag;
-            ~Lower() { flag = false; }
-        } lower{state_.sw_fill_type_list};
+        const RaisedFlag raised(state_.sw_fill_type_list);
         combo_type_sh->clear();
         for (int i = kTypeRegular; i <= kTypeFolder; ++i)
             combo_type_sh->addItem(QString::fromUtf8(kQryTypeItems[i]));

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace veltra::qry {
 namespace {
@@ -88,10 +89,11 @@ constexpr int kQryAlignCenter = 2;
 
 constexpr int kQryTypeFolder = 3;
 
+// Only a No stops the command.
 bool askQry(QWidget* owner, const char* text) {
     return msgbox::show(owner, QString::fromUtf8(text),
                         msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
-                        designerMessageTitle()) == msgbox::Yes;
+                        designerMessageTitle()) != msgbox::No;
 }
 
 } // namespace
@@ -126,6 +128,9 @@ void FormulaEditor::build_toolbar() {
         connect(entry, &QAction::triggered, this, [this, key] { Toolbar1_ButtonMenuClick(key); });
     }
     help->setMenu(menu);
+    // The button itself opens the HTML help; its arrow, the menu.
+    if (auto* button = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(help)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void FormulaEditor::Toolbar1_ButtonClick(const QString& key) {
@@ -208,11 +213,21 @@ void FormulaEditor::hataka_command() {
     txt_knisa->setFocus();
 }
 
+bool FormulaEditor::parameters_pass() {
+    bool passed = false;
+    return check_ran(
+               [&] {
+                   check_parms(true, passed);
+                   return passed;
+               },
+               passed) &&
+           passed;
+}
+
 void FormulaEditor::save_command(bool withCheck) {
     // A check that ended in an error has given no answer: the save stops
     // there as it does on a refusal.
-    bool passed = false;
-    if (!check_ran([&] { return check_parms(true); }, passed) || !passed)
+    if (!parameters_pass())
         return;
     if (combo_NameSheilta->currentText().isEmpty()) {
         display_msg(7, msgbox::Critical, msgbox::OkOnly);
@@ -268,8 +283,7 @@ void FormulaEditor::save_command(bool withCheck) {
 }
 
 void FormulaEditor::make_sql_command() {
-    bool passed = false;
-    if (!check_ran([&] { return check_parms(true); }, passed) || !passed)
+    if (!parameters_pass())
         return;
     // Hand edits of the statement are lost only when the user agrees.
     if (toolImage(QStringLiteral("t_make_sql")) == QLatin1String("t_make_sql_2") && state_.sw_auto == noLetter() &&

@@ -7,6 +7,19 @@
 
 namespace veltra::qry {
 
+// A flag of the control raised for the length of a call and lowered
+// however the call ends, an error included.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 // Each error the trap reports is counted, so that a caller can tell a
 // member's empty value after an error from a real answer.
 template <class R, class Body>

@@ -9,6 +9,7 @@
 
 #include "common_dialog/common_dialog.h"
 #include "grid/flex_grid.h"
+#include "keyboard/keyboard_layout.h"
 #include "office/desktop_opener.h"
 #include "vb/vb_color.h"
 
@@ -157,6 +158,10 @@ TEST_F(ReportOptionsHelpTest, TheBoxesHandTheirHelpNumbersToTheClient) {
         EXPECT_EQ(editor->help_idx(), number) << box->objectName().toStdString();
     }
     EXPECT_EQ(seen.size(), 9);
+    // The name box first switches the keyboard to Hebrew.
+    press_alt_shift(QStringLiteral("eng"));
+    focus(editor->combo_NameSheilta);
+    EXPECT_EQ(keyboard::activeLayout(), 0x040D040Du);
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(editor->frm_details, &move);
     EXPECT_EQ(editor->help_idx(), 0);
