@@ -280,7 +280,6 @@ public:
     void f_cut_Click();
     void f_copy_Click();
     void f_paste_Click();
-    bool check_parms(bool sw_msg);
     bool tipul_flex_sadot();
     bool tipul_flex_parms();
     bool check_at_list_one_visible_sade();
@@ -617,9 +616,6 @@ private:
     // The make-statement button: asks before hand edits are lost and
     // builds when an output column is displayed.
     void make_sql_command();
-    // The save command: the parameters, the name and the definition grids
-    // checked, then SaveEditor.
-    void save_command();
     // The members' trap with the label " Ocx_formula_editor --- <name>".
     template <class R, class Body>
     R member(const char* name, R fallback, Body&& body);

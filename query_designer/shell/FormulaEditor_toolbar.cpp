@@ -212,7 +212,7 @@ void FormulaEditor::save_command(bool withCheck) {
     // A check that ended in an error has given no answer: the save stops
     // there as it does on a refusal.
     bool passed = false;
-    if (!check_ran([&] { return check_parms(true); }, passed) || !passed)
+    if (!check_ran([&] { bool ok = false; check_parms(true, ok); return ok; }, passed) || !passed)
         return;
     if (combo_NameSheilta->currentText().isEmpty()) {
         display_msg(7, msgbox::Critical, msgbox::OkOnly);
@@ -269,7 +269,7 @@ void FormulaEditor::save_command(bool withCheck) {
 
 void FormulaEditor::make_sql_command() {
     bool passed = false;
-    if (!check_ran([&] { return check_parms(true); }, passed) || !passed)
+    if (!check_ran([&] { bool ok = false; check_parms(true, ok); return ok; }, passed) || !passed)
         return;
     // Hand edits of the statement are lost only when the user agrees.
     if (toolImage(QStringLiteral("t_make_sql")) == QLatin1String("t_make_sql_2") && state_.sw_auto == noLetter() &&
