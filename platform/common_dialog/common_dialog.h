@@ -51,14 +51,14 @@ struct Answer {
     bool accepted = false;
     // The chosen file or folder (native path).
     QString fileName;
+    // The colour dialog's colour; the font dialog's font colour with
+    // kFontEffects. Third, where the answers written in order expect it.
+    QColor color;
     // The printer dialog: the printer chosen and the copies asked for.
     QString printerName;
     int copies = 1;
     // The font chosen: name, size, bold, italic and underline.
     QFont font;
-    // The colour dialog's colour; the font dialog's font colour with
-    // kFontEffects.
-    QColor color;
 };
 
 using Answerer = std::function<Answer(const Request&)>;

@@ -49,7 +49,8 @@ protected:
 };
 
 TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWaitsForCompleteRows) {
-    QString script = QStringLiteral("timeout 8000\nexpect SHEILTA|ADD||*|טווח||120|BOF\n");
+    QString script = QStringLiteral("timeout 8000\nexpect SHEILTA|ADD||*|טווח||120|BOF\n"
+                                    "expect SHEILTA|ADD||SELECT orders.ord_no FROM orders|טווח||120|SQL\n");
     for (const char* role : {"SADE", "WHERE", "PARM", "PARM"})
         script += QStringLiteral("expect SHEILTA|ADD||*|טווח||120|%1\n").arg(QLatin1String(role));
     script += QStringLiteral("expect SHEILTA|ADD|||טווח||120|EOF\nquiet 300\n");
@@ -90,6 +91,9 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
     editor->setNum_sheilta(number);
     editor->setName_sheilta(name);
     editor->setUser_name(owner);
+    // The save wants a statement that begins with SELECT.
+    QString statement = QStringLiteral("SELECT orders.ord_no FROM orders");
+    editor->setText(statement);
     editor->Set_flex_sadot_text(QStringLiteral("הזמנה"), 1, 1);
     editor->Set_flex_sadot_text(QStringLiteral("0"), 2, 1);
     editor->Set_flex_sadot_text(QStringLiteral("orders"), 4, 1);
@@ -114,9 +118,9 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
     EXPECT_EQ(saved, 1);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
-    ASSERT_EQ(sim.received().size(), 6);
+    ASSERT_EQ(sim.received().size(), 7);
     // Each parameter record carries its type code.
-    for (int n : {3, 4}) {
+    for (int n : {4, 5}) {
         const QString data =
             codepage::decode(host_sim::clientField(host_sim::readClientLine(sim.received()[n]), host_sim::ClientField::Data));
         EXPECT_TRUE(data.contains(QStringLiteral("7"))) << data.toStdString();

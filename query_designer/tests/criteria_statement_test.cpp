@@ -62,7 +62,10 @@ TEST_F(CriteriaStatementTest, ATypedTableThatIsNoPlainNameStaysOutOfTheStatement
     const QString built = editor->txt_formula->text();
     ASSERT_TRUE(built.startsWith(QStringLiteral("SELECT orders.order_no"))) << built.toStdString();
     showTab(2);
-    type(*editor->flex_sort, 1, 1, QStringLiteral("t; drop"));
+    // The user picks the sort table from the output columns' tables only;
+    // another table comes from outside (the host's cells or a local file).
+    EXPECT_EQ(editor->flex_sort->ColComboList(1), QStringLiteral("orders|"));
+    editor->Set_flex_sort_text(QStringLiteral("t; drop"), 1, 1);
     type(*editor->flex_sort, 2, 1, QStringLiteral("order_no"));
     EXPECT_FALSE(editor->make_sql(0).contains(QStringLiteral("drop")));
     EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql_3"))

@@ -4,6 +4,8 @@
 
 #include "catalogue_test_support.h"
 
+#include "grids/parms_columns.h"
+
 #include "common_dialog/common_dialog.h"
 #include "richtext/rich_text_box.h"
 
@@ -60,8 +62,12 @@ protected:
         criteria(1, QStringLiteral("orders"), QStringLiteral("cust_name"), {QStringLiteral("= 'x'")},
                  QStringLiteral("o"));
         sort(1, QStringLiteral("orders"), QStringLiteral("order_no"), true, QStringLiteral("o"));
-        editor->Set_flex_parms_text(QStringLiteral("from date"), 1, 1);
-        editor->Set_flex_parms_text(QStringLiteral("7"), 1, 2);
+        // A complete parameter row: the load re-checks the rows, and an
+        // incomplete one would bring its message and its cell's entry rule.
+        editor->Set_flex_parms_text(QStringLiteral("from date"), 1, kParmName);
+        editor->Set_flex_parms_text(QStringLiteral("7"), 1, kParmType);
+        editor->Set_flex_parms_text(QStringLiteral("10"), 1, kParmLength);
+        editor->Set_flex_parms_text(u("ל"), 1, kParmLookup);
         QString v;
         const auto set = [&](void (FormulaEditor::*setter)(QString&), const QString& value) {
             v = value;

@@ -6,6 +6,7 @@
 
 #include "grids/flex_sadot.h"
 #include "shell/library_version.h"
+#include "shell/mdl_general.h"
 
 #include "common_dialog/common_dialog.h"
 #include "grid/flex_grid.h"

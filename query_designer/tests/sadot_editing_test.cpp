@@ -153,7 +153,10 @@ TEST_F(SadotEditingTest, TypeAndSubtotalEditsDeriveTheirNeighbours) {
     EXPECT_EQ(g->TextMatrix(kRowGrouping, 2), u("ל")) << "leaving a subtotal drops its grouping";
     g->setTextMatrix(kRowGrouping, 2, u("כ"));
     type(*g, kRowSubtotal, 2, u("כ"));
-    EXPECT_EQ(g->TextMatrix(kRowGrouping, 2), u("כ")) << "from no to yes the grouping stays";
+    // From no to yes the further rows open, white and empty; the grouping
+    // gets no word, the subtotal committed before being no.
+    EXPECT_EQ(g->TextMatrix(kRowGrouping, 2), QString());
+    EXPECT_EQ(g->Cell(grid::cell::BackColor, kRowGrouping, 2).value<QColor>(), QColor(255, 255, 255));
 }
 
 TEST_F(SadotEditingTest, TheMakeStatementButtonTellsWhetherTheStatementIsInStep) {

@@ -106,6 +106,10 @@ TEST_F(SaveChecksTest, ANamedRowNeedsItsValuesAndTheFirstMissingOneIsShownInRead
     };
     for (const Case& c : cases) {
         boxes.clear();
+        // Leaving the parameters tab re-checks the rows: the last case's row
+        // goes first, so that only this case's row is checked.
+        for (int col = 1; col <= 10; ++col)
+            parms().setTextMatrix(3, col, QString());
         editor->SSTab1->setCurrentIndex(0);
         parms().Select(1, 1);
         const QString cells[] = {u("p"), u(c.type), QString(), QString::fromLatin1(c.length), QString(), QString(),

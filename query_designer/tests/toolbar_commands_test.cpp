@@ -6,6 +6,7 @@
 
 #include "shell/designer_messages.h"
 
+#include "common_dialog/common_dialog.h"
 #include "grid/flex_grid.h"
 #include "richtext/rich_text_box.h"
 
@@ -17,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
+
+#include <memory>
 
 namespace veltra::qry::testing {
 namespace {
@@ -39,6 +42,28 @@ protected:
         box.setSelFontSize(14);
         box.select(0, 2);
         ASSERT_FALSE(box.selFontSize().has_value());
+    }
+    // A copy confirmed in the copy window and accepted by the host: entry
+    // 120's query 55 of zeev, to be saved as query 56.
+    void copied() {
+        editor->clear_hataka_win();
+        editor->tipul_fram_hataka(true);
+        editor->txt_knisa->setText(QStringLiteral("120"));
+        QVariant number = QStringLiteral("55"), name = QStringLiteral("source");
+        bool status = false;
+        QString user = QStringLiteral("zeev"), automatic = u("ל"), longName = QStringLiteral("source long");
+        int generator = -1, type = 0;
+        editor->add_num_sheilta_to_copy(number, name, status, user, generator, automatic, type, longName);
+        editor->refresh_list_user_and_sheilta_2_copy();
+        for (QComboBox* list : {editor->combo_user_to_copy, editor->combo_sheilta_to_copy}) {
+            list->setCurrentIndex(0);
+            emit list->activated(0);
+        }
+        editor->txt_num_sheilta_to_copy->setText(QStringLiteral("56"));
+        editor->txt_teur_sheilta_to_copy->setText(QStringLiteral("copied"));
+        editor->cmd_ok_Click();
+        editor->close_hataka_win();
+        ASSERT_TRUE(editor->state().sw_copy_not_saved) << boxTexts().join(QLatin1Char('|')).toStdString();
     }
     void completeQuery(const QString& text = QStringLiteral("SELECT orders.order_no FROM orders")) {
         output(1, QStringLiteral("orders"), QStringLiteral("order_no"));
@@ -82,7 +107,16 @@ TEST_F(ToolbarCommandsTest, EveryButtonFirstClearsTheHostsMessageLineAndEvensAMi
         if (!member->isSeparator())
             keys << member->objectName();
     keys << QStringLiteral("t_about") << QStringLiteral("no_such_key");
+    // The two file buttons ask for their file; the dialogs are closed.
+    auto dialogs = std::make_shared<QStringList>();
+    commondialog::setAnswerer([dialogs](const commondialog::Request& r) {
+        *dialogs << QString::fromLatin1(r.kind == commondialog::Kind::Save   ? "save"
+                                        : r.kind == commondialog::Kind::Open ? "open"
+                                                                             : "other");
+        return commondialog::Answer{};
+    });
     for (const QString& key : keys) {
+        dialogs->clear();
         mixedSizes();
         events.clear();
         answers = {int(msgbox::No), int(msgbox::No)};
@@ -90,6 +124,10 @@ TEST_F(ToolbarCommandsTest, EveryButtonFirstClearsTheHostsMessageLineAndEvensAMi
         ASSERT_FALSE(events.isEmpty()) << key.toStdString();
         EXPECT_EQ(events.first(), QStringLiteral("DelHodaa")) << key.toStdString();
         EXPECT_EQ(events.count(QStringLiteral("DelHodaa")), 1) << key.toStdString();
+        const QStringList dialog = key == QLatin1String("t_save_to_file")     ? QStringList{QStringLiteral("save")}
+                                   : key == QLatin1String("t_load_from_file") ? QStringList{QStringLiteral("open")}
+                                                                               : QStringList{};
+        EXPECT_EQ(*dialogs, dialog) << key.toStdString();
         // The size commands step from 8; the others leave the 8.
         const double expected = key == QLatin1String("font_big") ? 9 : key == QLatin1String("font_sml") ? 7 : 8;
         if (key != QLatin1String("t_new") && key != QLatin1String("t_cut") && key != QLatin1String("t_paste")) {
@@ -137,7 +175,7 @@ TEST_F(ToolbarCommandsTest, ExitAsksOnlyAboutTheStatementTrimmedAndAboutACopy) {
     // After a copy, with the statement unchanged: the copy question; Yes
     // closes and clears the flag, so the next exit asks nothing.
     statement(QStringLiteral("SELECT b"));
-    editor->cmd_ok_Click();
+    copied();
     boxes.clear();
     events.clear();
     answers = {int(msgbox::No)};
@@ -175,6 +213,7 @@ TEST_F(ToolbarCommandsTest, ASaveRefusedByItsChecksShowsItsMessageAndRaisesNothi
             output(1, QStringLiteral("orders"), QStringLiteral("order_no"));
         editor->Set_flex_parms_text(u("מתאריך"), 1, 1);
         editor->Set_flex_parms_text(QStringLiteral("7"), 1, 2);
+        editor->Set_flex_parms_text(QStringLiteral("10"), 1, 4);
         named(c.name ? QStringLiteral("sales") : QString());
         statement(c.statementSelect ? QStringLiteral("SELECT orders.order_no FROM orders") : QStringLiteral("update t"));
         editor->txt_formula->setText(editor->txt_formula->text() + QStringLiteral(" "));
@@ -183,7 +222,9 @@ TEST_F(ToolbarCommandsTest, ASaveRefusedByItsChecksShowsItsMessageAndRaisesNothi
         for (const char* key : {"t_save", "t_save_and_check"}) {
             click(key);
             ASSERT_EQ(boxTexts(), QStringList{designerMessageText(c.refusal)}) << c.what << " " << key;
-            EXPECT_EQ(boxes[0].style, msgbox::Critical | msgbox::RightToLeft) << c.what;
+            // The first word's message alone comes with the exclamation icon.
+            EXPECT_EQ(boxes[0].style, (c.refusal == 8 ? msgbox::Exclamation : msgbox::Critical) | msgbox::RightToLeft)
+                << c.what;
             EXPECT_EQ(events, QStringList{QStringLiteral("DelHodaa")}) << c.what << " " << key;
             EXPECT_NE(editor->txt_back_formula->toPlainText(), editor->txt_formula->toPlainText()) << c.what;
             boxes.clear();
@@ -218,7 +259,7 @@ TEST_F(ToolbarCommandsTest, SaveWithCheckTurnsTheModeAndAPassedSaveCountsTheStat
     click("t_save");
     EXPECT_EQ(saveModes, (QStringList{QStringLiteral("ADD_CHECK"), QStringLiteral("UPD_CHECK"), QStringLiteral("UPDATE")}));
     // A copied query counts as saved once it is.
-    editor->cmd_ok_Click();
+    copied();
     click("t_save");
     EXPECT_FALSE(editor->state().sw_copy_not_saved);
 }
