@@ -4,6 +4,7 @@
 // definition grids for a dictionary field).
 
 #include "shell/FormulaEditor_trap.h"
+#include "statement/criterion_value.h"
 
 #include "grids/flex_sadot.h"
 #include "shell/designer_element.h"
@@ -144,7 +145,7 @@ void FormulaEditor::dblclick_flex(grid::FlexGrid* grid, int column) {
                 if (cell.trimmed().isEmpty())
                     cell = QStringLiteral("= ");
                 if (flex_criteria->TextMatrix(3, col).trimmed() != QString::fromUtf8("רפסמ"))
-                    v = add_inverted_commas(v);
+                    v = criterion_item_as_literal(v);
                 flex_criteria->setTextMatrix(row, col, cell + v + QLatin1Char(' '));
                 if (!flex_criteria->TextMatrix(1, col).trimmed().isEmpty() &&
                     !flex_criteria->TextMatrix(2, col).trimmed().isEmpty()) {

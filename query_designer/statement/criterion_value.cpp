@@ -28,11 +28,7 @@ bool isBarePlaceholder(QStringView s) {
 }
 
 QString asLiteral(const QString& alternative) {
-    if (isQuotedLiteral(alternative) || isBarePlaceholder(alternative))
-        return alternative;
-    QString doubled = alternative;
-    doubled.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+    return isBarePlaceholder(alternative) ? alternative : criterion_item_as_literal(alternative);
 }
 
 // The length of the separator at i (" AND " in any case, " OR ", " , "),
@@ -48,6 +44,14 @@ qsizetype separatorAt(QStringView s, qsizetype i) {
 }
 
 } // namespace
+
+QString criterion_item_as_literal(const QString& item) {
+    if (isQuotedLiteral(item))
+        return item;
+    QString doubled = item;
+    doubled.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
 
 QString criterion_value_as_literals(const QString& value, bool inBrackets) {
     QString s = value;

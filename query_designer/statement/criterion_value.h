@@ -12,5 +12,9 @@ namespace veltra::qry {
 
 // inBrackets: an IN list, whose brackets stay around the alternatives.
 QString criterion_value_as_literals(const QString& value, bool inBrackets);
+// One item picked from a tree into a text or date column's line: a quoted
+// literal stays as it is; anything else, a placeholder too, is quoted with
+// its apostrophes doubled.
+QString criterion_item_as_literal(const QString& item);
 
 } // namespace veltra::qry

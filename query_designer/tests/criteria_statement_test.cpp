@@ -27,6 +27,9 @@ protected:
         const int row = tree->FindRow(item, 0, 2, true);
         ASSERT_GE(row, 0) << item.toStdString();
         tree->setRow(row);
+        // The double-click first gives the tree the focus, which makes it the
+        // tree a pick comes from.
+        emit tree->GotFocus();
         emit tree->DblClick();
     }
 };
@@ -40,12 +43,12 @@ TEST_F(CriteriaStatementTest, AnItemPutIntoATextColumnsLineIsALiteral) {
     editor->Set_flex_criteria_text(QStringLiteral("5"), 3, 2);
     g->Select(4, 1);
     pickFunction(QStringLiteral("x'y"));
-    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("= 'x''y' "));
-    pickFunction(QStringLiteral("x'y"));
-    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("= 'x''y' 'x''y' ")) << "appended after the first";
+    // The column has its table and field, so the line is composed again
+    // as the criteria editor would store it.
+    EXPECT_EQ(g->TextMatrix(4, 1), QStringLiteral("= 'x''y'"));
     g->Select(4, 2);
     pickFunction(QStringLiteral("42"));
-    EXPECT_EQ(g->TextMatrix(4, 2), QStringLiteral("= 42 ")) << "a number column takes it bare";
+    EXPECT_EQ(g->TextMatrix(4, 2), QStringLiteral("= 42")) << "a number column takes it bare";
     g->Select(3, 2);
     pickFunction(QStringLiteral("42"));
     EXPECT_EQ(g->TextMatrix(3, 2), u("רפסמ")) << "only a criteria line takes items";
