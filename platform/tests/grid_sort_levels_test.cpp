@@ -167,6 +167,15 @@ TEST(GridSortLevels, SeveralColumnsOrderAsOneStableSortByTheirLevels) {
          table(3000, 2, [](std::mt19937& r, int l) {
              return l == 0 ? QString::number(int(r() % 2000)) : QStringLiteral("k%1").arg(r() % 2000);
          })},
+        // A column of one text throughout orders nothing, wherever it stands.
+        {"a level of one text throughout", 3000,
+         {{1, grid::SortGenericAscending}, {2, grid::SortStringAscending}, {3, grid::SortGenericDescending}},
+         table(3000, 3, [&](std::mt19937& r, int l) {
+             return l == 1 ? QStringLiteral("same") : words[int(r() % uint32_t(words.size()))];
+         })},
+        {"levels of one text throughout only", 500,
+         {{1, grid::SortGenericAscending}, {2, grid::SortNumericDescending}},
+         table(500, 2, [](std::mt19937&, int l) { return l == 0 ? QString() : QStringLiteral("4"); })},
         // Six levels of thousands of keys each: more than one 64-bit
         // number holds, so the levels so far are ranked again on the way.
         {"six levels of many keys", 8000,
