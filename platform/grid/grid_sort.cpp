@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -52,7 +54,7 @@ struct SortLevelKeys {
 
 // How many rows ahead of the one it reads the key extraction asks for a
 // text: a large grid's texts are spread over memory that no cache holds.
-constexpr size_t kPrefetchRows = 16;
+constexpr size_t kPrefetchRows = 48;
 
 SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, const SortKey& key) {
     SortLevelKeys k;
@@ -64,9 +66,14 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
     // Each block of rows has its cells' texts found first, in a pass of its
     // own: there the reads of the rows' cells do not wait on one another,
     // nor on the reading of each text, as they would in one pass.
+    // The rows' arrays of texts lie wherever earlier sorts left their rows:
+    // each is asked for some rows ahead.
     auto textsOf = [&](size_t from, size_t to, QStringView* into) {
-        for (size_t i = from; i < to; ++i)
+        for (size_t i = from; i < to; ++i) {
+            if (i + kPrefetchRows < n)
+                storage.prefetchRow(first + int(i + kPrefetchRows), key.col);
             into[i - from] = storage.text(first + int(i), key.col);
+        }
     };
     k.isNumber.assign(n, 0);
     if (!numeric && !generic) {
@@ -86,14 +93,17 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
             if (i + kPrefetchRows < to)
                 __builtin_prefetch(block[i + kPrefetchRows - from].data());
             const QStringView view = block[i - from];
-            const QString& text = storage.text(first + int(i), key.col);
+            // The cell itself only where its characters alone do not tell
+            // the key: its row's array is not read again for a plain number.
+            auto text = [&]() -> const QString& { return storage.text(first + int(i), key.col); };
             bool number = false;
             if (numeric) {
                 number = true;
-                k.numbers[i] = sortNumberOf(text);
+                if (!vb::plainDecimal(view, k.numbers[i]))
+                    k.numbers[i] = sortNumberOf(text());
             } else {
                 if (dataType == DataTypeDate) {
-                    const QDate d = vb::dateFromDayFirst(text);
+                    const QDate d = vb::dateFromDayFirst(text());
                     if (d.isValid()) {
                         number = true;
                         k.numbers[i] = double(d.toJulianDay());
@@ -102,9 +112,9 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
                 if (!number && vb::plainDecimal(view, k.numbers[i])) {
                     number = true;
                 } else if (!number &&
-                           (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty()))) {
+                           (vb::IsNumeric(text()) || (isNumberType(dataType) && text().trimmed().isEmpty()))) {
                     number = true;
-                    k.numbers[i] = sortNumberOf(text);
+                    k.numbers[i] = sortNumberOf(text());
                 }
             }
             if (number) {
@@ -232,9 +242,60 @@ void radixSort(std::vector<NumberKey>& keys) {
     }
 }
 
+// Whole numbers within 2^32 of one another, the usual column of amounts
+// or codes, sort as their distances from the least (or, descending, from
+// the greatest): keys of half the size, in half the passes.
+bool sortWholeNumbers(const SortLevelKeys& level, std::vector<int>& index) {
+    const size_t n = level.numbers.size();
+    if (n == 0)
+        return false;
+    double least = level.numbers[0], greatest = least;
+    for (double v : level.numbers) {
+        if (!(v == std::trunc(v)) || std::abs(v) > 9.0e15)
+            return false;
+        least = std::min(least, v);
+        greatest = std::max(greatest, v);
+    }
+    if (greatest - least > double(std::numeric_limits<uint32_t>::max()))
+        return false;
+    struct WholeKey {
+        uint32_t key;
+        uint32_t row;
+    };
+    // The distances' bits in as few passes of at most 11 bits as hold them.
+    const uint32_t span = uint32_t(greatest - least);
+    const int bits = span == 0 ? 0 : 32 - std::countl_zero(span);
+    const int passes = (bits + 10) / 11;
+    const int digit = passes == 0 ? 0 : (bits + passes - 1) / passes;
+    const uint32_t mask = (uint32_t(1) << digit) - 1;
+    std::vector<WholeKey> keys(n), other(n);
+    std::vector<quint32> counts(size_t(passes) << digit, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const double v = level.numbers[i];
+        const uint32_t k = uint32_t(level.down ? greatest - v : v - least);
+        keys[i] = {k, uint32_t(i)};
+        for (int d = 0; d < passes; ++d)
+            ++counts[(size_t(d) << digit) + ((k >> (digit * d)) & mask)];
+    }
+    for (int d = 0; d < passes; ++d) {
+        quint32* c = counts.data() + (size_t(d) << digit);
+        quint32 at = 0;
+        for (uint32_t b = 0; b <= mask; ++b)
+            at += std::exchange(c[b], at);
+        for (const WholeKey& k : keys)
+            other[c[(k.key >> (digit * d)) & mask]++] = k;
+        keys.swap(other);
+    }
+    for (size_t i = 0; i < n; ++i)
+        index[i] = int(keys[i].row);
+    return true;
+}
+
 // A level of numbers alone. Descending, the words are turned, which
 // reverses their order.
 void sortNumbers(const SortLevelKeys& level, std::vector<int>& index) {
+    if (sortWholeNumbers(level, index))
+        return;
     const size_t n = level.numbers.size();
     std::vector<NumberKey> keys(n);
     for (size_t i = 0; i < n; ++i) {

@@ -93,10 +93,13 @@ public:
         return col < r.cells.made ? r.cells.texts[size_t(col)] : kEmptyText;
     }
     // Hints for loops over many rows, whose cells lie spread over memory:
-    // the row's array of texts, then a cell's text (the count of its sharers
-    // and the characters after it), asked for some rows ahead of their
-    // reading.
-    void prefetchRow(int row) const { prefetchLine(rows_[size_t(row)].cells.texts); }
+    // the row's array of texts (at a column), then a cell's text (the count
+    // of its sharers and the characters after it), asked for some rows
+    // ahead of their reading.
+    void prefetchRow(int row, int col = 0) const {
+        if (const QString* texts = rows_[size_t(row)].cells.texts)
+            prefetchLine(texts + col);
+    }
     void prefetchText(int row, int col) const {
         const RowCells& cells = rows_[size_t(row)].cells;
         if (col < cells.made)

@@ -176,6 +176,17 @@ TEST(GridSortLevels, SeveralColumnsOrderAsOneStableSortByTheirLevels) {
         {"levels of one text throughout only", 500,
          {{1, grid::SortGenericAscending}, {2, grid::SortNumericDescending}},
          table(500, 2, [](std::mt19937&, int l) { return l == 0 ? QString() : QStringLiteral("4"); })},
+        // One level of numbers: whole numbers by their distances from the
+        // least (or greatest), others by their bits.
+        {"whole numbers, negative ones among them, descending", 3000,
+         {{1, grid::SortGenericDescending}},
+         table(3000, 1, [](std::mt19937& r, int) { return QString::number(int(r() % 4001) - 2000); })},
+        {"whole numbers of a wide range, ascending", 3000,
+         {{1, grid::SortNumericAscending}},
+         table(3000, 1, [](std::mt19937& r, int) { return QString::number(qint64(r() % 7) * 3000000000LL - 9000000000LL); })},
+        {"numbers with fractions, ascending", 3000,
+         {{1, grid::SortGenericAscending}},
+         table(3000, 1, [](std::mt19937& r, int) { return QString::number(double(r() % 500) / 8.0 - 20.0); })},
         // Six levels of thousands of keys each: more than one 64-bit
         // number holds, so the levels so far are ranked again on the way.
         {"six levels of many keys", 8000,
