@@ -150,10 +150,7 @@ void kelet::set_original_data(const QVariant& w_n, const QVariant& w_s) {
             for (const sum_col_record& record : choices.arr_sum_cols)
                 sources.push_back(int(vb::Val(record.num_col)));
         // Row by row, as both grids hold their cells.
-        const int rows = std::min(flex->Rows(), group.Rows());
-        for (int r = 0; r < rows; ++r)
-            for (size_t t = 0; t < sources.size(); ++t)
-                group.setTextMatrix(r, int(t) + 1, flex->cellText(r, sources[t]));
+        group.copyColumnTexts(*flex, sources, 1, std::min(flex->Rows(), group.Rows()));
         if (s <= 0 || group.Rows() == 0)
             return;
         for (int k = 0; k < choices.arr_sum_cols.size(); ++k) {

@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace veltra::grid {
 
 namespace {
@@ -339,6 +341,37 @@ const QString& FlexGrid::cellText(int row, int col) const {
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     checkCell(row, col);
     model_->setText(row, col, text);
+}
+
+void FlexGrid::copyColumnTexts(const FlexGrid& source, std::span<const int> sourceCols, int firstCol, int rows) {
+    const GridStorage& from = source.model_->storage();
+    const GridStorage& to = model_->storage();
+    // Each copy takes a share of the new text and lets go of the old one,
+    // both counted in memory no cache holds in a large grid: the rows'
+    // arrays are asked for well ahead, their texts nearer. Cells outside
+    // either grid are not asked for; their copy fails as setTextMatrix does.
+    constexpr int kRowsAhead = 16, kTextsAhead = 8;
+    const int hinted = std::min(rows, std::min(source.Rows(), Rows()));
+    auto hintRow = [&](int r) {
+        if (r < hinted) {
+            from.prefetchRow(r);
+            to.prefetchRow(r);
+        }
+    };
+    for (int r = 0; r < kRowsAhead; ++r)
+        hintRow(r);
+    for (int r = 0; r < rows; ++r) {
+        hintRow(r + kRowsAhead);
+        if (r + kTextsAhead < hinted)
+            for (size_t t = 0; t < sourceCols.size(); ++t) {
+                if (sourceCols[t] >= 0)
+                    from.prefetchText(r + kTextsAhead, sourceCols[t]);
+                if (firstCol + int(t) >= 0)
+                    to.prefetchText(r + kTextsAhead, firstCol + int(t));
+            }
+        for (size_t t = 0; t < sourceCols.size(); ++t)
+            setTextMatrix(r, firstCol + int(t), source.cellText(r, sourceCols[t]));
+    }
 }
 
 QString FlexGrid::Text() const {

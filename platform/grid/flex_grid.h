@@ -108,6 +108,10 @@ public:
     // made. It stays valid until that cell or the grid's shape changes.
     const QString& cellText(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // Rows 0 .. rows - 1 of the source's columns, one per column from
+    // firstCol on, written as setTextMatrix writes them; the cells of both
+    // grids asked for from memory some rows ahead.
+    void copyColumnTexts(const FlexGrid& source, std::span<const int> sourceCols, int firstCol, int rows);
     // A row's texts as the grid keeps them, without a copy, for readers of
     // the whole grid (exports): the columns past the span's end are empty.
     // Good until the grid changes.

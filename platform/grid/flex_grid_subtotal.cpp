@@ -9,6 +9,7 @@
 #include "vb/vb_format.h"
 #include "vb/vb_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -93,6 +94,7 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
             ++first;
         model_->removeSubtotalRows();
         st.subtotalCalls.clear();
+        st.subtotalScan = {};
         if (st.rows() != before)
             rowsChanged(first, st.rows() - before);
         return;
@@ -108,8 +110,10 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
     // the same values in the same rows: it does nothing. Calls of other
     // group columns only add or fill their own rows, which change neither
     // this call's groups nor its rows.
-    if (st.revision() != st.subtotalCallsRevision)
+    if (st.revision() != st.subtotalCallsRevision) {
         st.subtotalCalls.clear();
+        st.subtotalScan = {};
+    }
     GridStorage::SubtotalCall call{function, groupOn,    totalOn,           format, back,  fore,
                                    bold,     fixedRows_, fixedCols_, subtotalPosition_, font()};
     for (auto it = st.subtotalCalls.rbegin(); it != st.subtotalCalls.rend(); ++it)
@@ -131,47 +135,108 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
 
     const int rows = st.rows();
     const int firstKeyCol = groupOn < fixedCols_ ? groupOn : fixedCols_;
+    const int keyStart = std::max(0, firstKeyCol);
     auto isData = [&](int r) { return st.subtotalGroup(r) == GridStorage::kNoSubtotal; };
     auto deeper = [&](int r) {
         const int g = st.subtotalGroup(r);
         return g != GridStorage::kNoSubtotal && g > groupOn;
     };
-    auto sameKey = [&](int a, int b) {
-        for (int c = std::max(0, firstKeyCol); c <= groupOn; ++c)
-            if (st.text(a, c) != st.text(b, c))
-                return false;
-        return true;
-    };
+
+    // What this call reads of the data rows, kept from the calls before it
+    // where they read it: the calls of one analysis share their groups'
+    // keys and their total columns.
+    using Scan = GridStorage::SubtotalScan;
+    std::vector<int> dataRows;
+    dataRows.reserve(size_t(std::max(0, rows - fixedRows_)));
+    for (int r = fixedRows_; r < rows; ++r)
+        if (isData(r))
+            dataRows.push_back(r);
+    Scan& scan = st.subtotalScan;
+    if (scan.firstRow != fixedRows_ || scan.dataRowCount != dataRows.size()) {
+        scan = {};
+        scan.firstRow = fixedRows_;
+        scan.dataRowCount = dataRows.size();
+    }
+    // A grand total has no key columns.
+    const bool keyed = groupOn >= keyStart;
+    if (keyed && (scan.keyBreaks.size() != dataRows.size() || scan.keyStart != keyStart)) {
+        scan.keyBreaks.assign(dataRows.size(), Scan::kSameKeys);
+        scan.keyStart = keyStart;
+        scan.keyChecked = keyStart - 1;
+    }
+    // The key columns up to the group column: each pair of data rows alike
+    // so far is compared in the columns not yet compared.
+    constexpr size_t kRowsAhead = 16, kTextsAhead = 8;
+    for (size_t k = 1; keyed && groupOn > scan.keyChecked && k < dataRows.size(); ++k) {
+        if (k + kRowsAhead < dataRows.size())
+            st.prefetchRow(dataRows[k + kRowsAhead]);
+        if (k + kTextsAhead < dataRows.size())
+            for (int c = scan.keyChecked + 1; c <= groupOn; ++c)
+                st.prefetchText(dataRows[k + kTextsAhead], c);
+        if (scan.keyBreaks[k] != Scan::kSameKeys)
+            continue;
+        for (int c = scan.keyChecked + 1; c <= groupOn; ++c)
+            if (st.text(dataRows[k - 1], c) != st.text(dataRows[k], c)) {
+                scan.keyBreaks[k] = c;
+                break;
+            }
+    }
+    if (keyed)
+        scan.keyChecked = std::max(scan.keyChecked, groupOn);
+    auto totals = std::find_if(scan.totals.begin(), scan.totals.end(),
+                               [&](const Scan::Totals& t) { return t.col == totalOn; });
+    if (totals == scan.totals.end()) {
+        Scan::Totals t;
+        t.col = totalOn;
+        t.numbers.assign(dataRows.size(), 0.0);
+        t.kinds.assign(dataRows.size(), Scan::Blank);
+        for (size_t k = 0; k < dataRows.size(); ++k) {
+            if (k + kRowsAhead < dataRows.size())
+                st.prefetchRow(dataRows[k + kRowsAhead]);
+            if (k + kTextsAhead < dataRows.size())
+                st.prefetchText(dataRows[k + kTextsAhead], totalOn);
+            const QString& text = st.text(dataRows[k], totalOn);
+            if (const std::optional<double> v = subtotalCellNumber(text)) {
+                t.numbers[k] = *v;
+                t.kinds[k] = Scan::Number;
+            } else if (!QStringView(text).trimmed().isEmpty()) {
+                t.kinds[k] = Scan::Text;
+            }
+        }
+        scan.totals.push_back(std::move(t));
+        totals = scan.totals.end() - 1;
+    }
+    const std::vector<double>& numbers = totals->numbers;
+    const std::vector<Scan::CellKind>& kinds = totals->kinds;
 
     // The groups: runs of data rows of one key, broken also by a subtotal
     // row of this group column or a shallower one.
     std::vector<SubtotalGroupRun> groups;
     double grandSum = 0;
-    int previous = -1;
     bool broken = false;
+    size_t k = 0; // the data row's number among the data rows
     for (int r = fixedRows_; r < rows; ++r) {
         if (!isData(r)) {
             broken = broken || !deeper(r);
             continue;
         }
-        if (previous < 0 || broken || !sameKey(previous, r)) {
+        if (k == 0 || broken || (keyed && scan.keyBreaks[k] <= groupOn)) {
             groups.push_back({});
             groups.back().first = r;
         }
         SubtotalGroupRun& g = groups.back();
         g.last = r;
-        const QString& text = st.text(r, totalOn);
-        const std::optional<double> v = subtotalCellNumber(text);
-        if (v || !QStringView(text).trimmed().isEmpty())
+        if (kinds[k] != Scan::Blank)
             ++g.filled;
-        if (v) {
-            g.max = g.numbers == 0 ? *v : std::max(g.max, *v);
-            g.min = g.numbers == 0 ? *v : std::min(g.min, *v);
-            g.sum += *v;
-            grandSum += *v;
+        if (kinds[k] == Scan::Number) {
+            const double v = numbers[k];
+            g.max = g.numbers == 0 ? v : std::max(g.max, v);
+            g.min = g.numbers == 0 ? v : std::min(g.min, v);
+            g.sum += v;
+            grandSum += v;
             ++g.numbers;
         }
-        previous = r;
+        ++k;
         broken = false;
     }
     if (groups.empty())

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace veltra::grid {
@@ -51,7 +54,7 @@ struct SortLevelKeys {
 
 // How many rows ahead of the one it reads the key extraction asks for a
 // text: a large grid's texts are spread over memory that no cache holds.
-constexpr size_t kPrefetchRows = 16;
+constexpr size_t kPrefetchRows = 48;
 
 SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, const SortKey& key) {
     SortLevelKeys k;
@@ -63,9 +66,14 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
     // Each block of rows has its cells' texts found first, in a pass of its
     // own: there the reads of the rows' cells do not wait on one another,
     // nor on the reading of each text, as they would in one pass.
+    // The rows' arrays of texts lie wherever earlier sorts left their rows:
+    // each is asked for some rows ahead.
     auto textsOf = [&](size_t from, size_t to, QStringView* into) {
-        for (size_t i = from; i < to; ++i)
+        for (size_t i = from; i < to; ++i) {
+            if (i + kPrefetchRows < n)
+                storage.prefetchRow(first + int(i + kPrefetchRows), key.col);
             into[i - from] = storage.text(first + int(i), key.col);
+        }
     };
     k.isNumber.assign(n, 0);
     if (!numeric && !generic) {
@@ -85,14 +93,17 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
             if (i + kPrefetchRows < to)
                 __builtin_prefetch(block[i + kPrefetchRows - from].data());
             const QStringView view = block[i - from];
-            const QString& text = storage.text(first + int(i), key.col);
+            // The cell itself only where its characters alone do not tell
+            // the key: its row's array is not read again for a plain number.
+            auto text = [&]() -> const QString& { return storage.text(first + int(i), key.col); };
             bool number = false;
             if (numeric) {
                 number = true;
-                k.numbers[i] = sortNumberOf(text);
+                if (!vb::plainDecimal(view, k.numbers[i]))
+                    k.numbers[i] = sortNumberOf(text());
             } else {
                 if (dataType == DataTypeDate) {
-                    const QDate d = vb::dateFromDayFirst(text);
+                    const QDate d = vb::dateFromDayFirst(text());
                     if (d.isValid()) {
                         number = true;
                         k.numbers[i] = double(d.toJulianDay());
@@ -101,9 +112,9 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
                 if (!number && vb::plainDecimal(view, k.numbers[i])) {
                     number = true;
                 } else if (!number &&
-                           (vb::IsNumeric(text) || (isNumberType(dataType) && text.trimmed().isEmpty()))) {
+                           (vb::IsNumeric(text()) || (isNumberType(dataType) && text().trimmed().isEmpty()))) {
                     number = true;
-                    k.numbers[i] = sortNumberOf(text);
+                    k.numbers[i] = sortNumberOf(text());
                 }
             }
             if (number) {
@@ -200,26 +211,24 @@ quint64 orderedBits(double v) {
     return b >> 63 ? ~b : b | (quint64(1) << 63);
 }
 
-// A level of numbers alone, by their words a byte at a time from the lowest
-// (each pass keeps the order of the pass before among equal bytes, so equal
-// numbers keep the order of their rows); a byte every number shares costs
-// no pass. Descending, the words are turned, which reverses their order.
-void sortNumbers(const SortLevelKeys& level, std::vector<int>& index) {
-    struct NumberKey {
-        quint64 key;
-        int row;
-    };
-    const size_t n = level.numbers.size();
-    std::vector<NumberKey> keys(n), other(n);
-    std::vector<std::array<quint32, 256>> counts(8);
-    for (std::array<quint32, 256>& c : counts)
-        c.fill(0);
-    for (size_t i = 0; i < n; ++i) {
-        const quint64 k = level.down ? ~orderedBits(level.numbers[i]) : orderedBits(level.numbers[i]);
-        keys[i] = {k, int(i)};
+// Number keys beside their rows, sorted by their words a byte at a time
+// from the lowest (each pass keeps the order of the pass before among equal
+// bytes, so equal keys keep their order); a byte every key shares costs no
+// pass.
+struct NumberKey {
+    quint64 key;
+    uint32_t row;
+};
+
+void radixSort(std::vector<NumberKey>& keys) {
+    const size_t n = keys.size();
+    if (n < 2)
+        return;
+    std::vector<NumberKey> other(n);
+    std::array<std::array<quint32, 256>, 8> counts{};
+    for (const NumberKey& k : keys)
         for (int d = 0; d < 8; ++d)
-            ++counts[size_t(d)][(k >> (8 * d)) & 0xFF];
-    }
+            ++counts[size_t(d)][(k.key >> (8 * d)) & 0xFF];
     for (int d = 0; d < 8; ++d) {
         std::array<quint32, 256>& c = counts[size_t(d)];
         if (c[(keys[0].key >> (8 * d)) & 0xFF] == n)
@@ -231,8 +240,71 @@ void sortNumbers(const SortLevelKeys& level, std::vector<int>& index) {
             other[c[(k.key >> (8 * d)) & 0xFF]++] = k;
         keys.swap(other);
     }
+}
+
+// Whole numbers within 2^32 of one another, the usual column of amounts
+// or codes, sort as their distances from the least (or, descending, from
+// the greatest): keys of half the size, in half the passes.
+bool sortWholeNumbers(const SortLevelKeys& level, std::vector<int>& index) {
+    const size_t n = level.numbers.size();
+    if (n == 0)
+        return false;
+    double least = level.numbers[0], greatest = least;
+    for (double v : level.numbers) {
+        if (!(v == std::trunc(v)) || std::abs(v) > 9.0e15)
+            return false;
+        least = std::min(least, v);
+        greatest = std::max(greatest, v);
+    }
+    if (greatest - least > double(std::numeric_limits<uint32_t>::max()))
+        return false;
+    struct WholeKey {
+        uint32_t key;
+        uint32_t row;
+    };
+    // The distances' bits in as few passes of at most 11 bits as hold them.
+    const uint32_t span = uint32_t(greatest - least);
+    const int bits = span == 0 ? 0 : 32 - std::countl_zero(span);
+    const int passes = (bits + 10) / 11;
+    const int digit = passes == 0 ? 0 : (bits + passes - 1) / passes;
+    const uint32_t mask = (uint32_t(1) << digit) - 1;
+    std::vector<WholeKey> keys(n), other(n);
+    std::vector<quint32> counts(size_t(passes) << digit, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const double v = level.numbers[i];
+        const uint32_t k = uint32_t(level.down ? greatest - v : v - least);
+        keys[i] = {k, uint32_t(i)};
+        for (int d = 0; d < passes; ++d)
+            ++counts[(size_t(d) << digit) + ((k >> (digit * d)) & mask)];
+    }
+    for (int d = 0; d < passes; ++d) {
+        quint32* c = counts.data() + (size_t(d) << digit);
+        quint32 at = 0;
+        for (uint32_t b = 0; b <= mask; ++b)
+            at += std::exchange(c[b], at);
+        for (const WholeKey& k : keys)
+            other[c[(k.key >> (digit * d)) & mask]++] = k;
+        keys.swap(other);
+    }
     for (size_t i = 0; i < n; ++i)
-        index[i] = keys[i].row;
+        index[i] = int(keys[i].row);
+    return true;
+}
+
+// A level of numbers alone. Descending, the words are turned, which
+// reverses their order.
+void sortNumbers(const SortLevelKeys& level, std::vector<int>& index) {
+    if (sortWholeNumbers(level, index))
+        return;
+    const size_t n = level.numbers.size();
+    std::vector<NumberKey> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+        const quint64 k = orderedBits(level.numbers[i]);
+        keys[i] = {level.down ? ~k : k, uint32_t(i)};
+    }
+    radixSort(keys);
+    for (size_t i = 0; i < n; ++i)
+        index[i] = int(keys[i].row);
 }
 
 // The distinct texts of a level, numbered in the order first seen: a table
@@ -298,17 +370,17 @@ std::vector<uint32_t> sortLevelRanks(const SortLevelKeys& k, size_t n) {
     std::vector<uint32_t> rank(n, 0);
     uint32_t next = 0; // the rank the next distinct key takes
     if (!k.allTexts) {
-        std::vector<std::pair<double, uint32_t>> numbers;
+        // Ordered by their words, equal numbers have equal words.
+        std::vector<NumberKey> numbers;
         numbers.reserve(n);
         for (size_t i = 0; i < n; ++i)
             if (k.isNumber[i])
-                numbers.push_back({k.numbers[i], uint32_t(i)});
-        std::sort(numbers.begin(), numbers.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+                numbers.push_back({orderedBits(k.numbers[i]), uint32_t(i)});
+        radixSort(numbers);
         for (size_t i = 0; i < numbers.size(); ++i) {
-            if (i > 0 && numbers[i].first > numbers[i - 1].first)
+            if (i > 0 && numbers[i].key != numbers[i - 1].key)
                 ++next;
-            rank[numbers[i].second] = next;
+            rank[numbers[i].row] = next;
         }
         if (!numbers.empty())
             ++next;
@@ -344,55 +416,45 @@ std::vector<uint32_t> sortLevelRanks(const SortLevelKeys& k, size_t n) {
     return rank;
 }
 
-// Dense ranks of the given keys, in the same order (equal keys one rank).
-uint64_t denseRanks(std::vector<uint64_t>& keys) {
-    std::vector<std::pair<uint64_t, uint32_t>> v(keys.size());
-    for (size_t i = 0; i < keys.size(); ++i)
-        v[i] = {keys[i], uint32_t(i)};
-    std::sort(v.begin(), v.end());
-    uint64_t next = 0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (i > 0 && v[i].first != v[i - 1].first)
-            ++next;
-        keys[v[i].second] = next;
-    }
-    return v.empty() ? 0 : next + 1;
-}
-
-// The order of the levels: each row's ranks, level by level, make one
-// number (the first level weighing most), and the rows are sorted by it,
-// equal numbers in row order. Few distinct numbers, the usual case, are
-// counted into place rather than compared.
-std::vector<uint32_t> sortedByLevels(const std::vector<SortLevelKeys>& levels, size_t n) {
-    std::vector<uint64_t> combined(n, 0);
-    uint64_t span = 1; // every combined number is below it
-    for (const SortLevelKeys& k : levels) {
-        const std::vector<uint32_t> rank = sortLevelRanks(k, n);
-        const uint64_t width = uint64_t(*std::max_element(rank.begin(), rank.end())) + 1;
-        if (span > std::numeric_limits<uint64_t>::max() / width)
-            span = denseRanks(combined); // below 2^32 then, as ranks are
-        for (size_t i = 0; i < n; ++i)
-            combined[i] = combined[i] * width + rank[i];
-        span *= width;
-    }
-    std::vector<uint32_t> order(n);
-    if (span <= 4 * uint64_t(n) + 1024) {
-        std::vector<uint32_t> start(size_t(span) + 1, 0);
-        for (uint64_t c : combined)
-            ++start[size_t(c) + 1];
+// The order of the levels: the rows counted into place by each level's
+// ranks in turn, from the last level to the first; each count keeps the
+// order the one before left among rows of one rank, so the first level
+// weighs most and rows alike in every level keep their order. A count costs
+// a pass over the rows and one over the level's ranks.
+std::vector<uint32_t> sortedByRanks(const std::vector<std::vector<uint32_t>>& ranks, size_t n) {
+    std::vector<uint32_t> order(n), counted(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = uint32_t(i);
+    std::vector<uint32_t> start;
+    for (auto level = ranks.rbegin(); level != ranks.rend(); ++level) {
+        const std::vector<uint32_t>& rank = *level;
+        const uint32_t width = *std::max_element(rank.begin(), rank.end()) + 1;
+        if (width == 1)
+            continue;
+        start.assign(size_t(width) + 1, 0);
+        for (uint32_t r : rank)
+            ++start[size_t(r) + 1];
         for (size_t c = 1; c < start.size(); ++c)
             start[c] += start[c - 1];
-        for (size_t i = 0; i < n; ++i)
-            order[start[size_t(combined[i])]++] = uint32_t(i);
-        return order;
+        for (uint32_t row : order)
+            counted[start[rank[row]]++] = row;
+        order.swap(counted);
     }
-    std::vector<std::pair<uint64_t, uint32_t>> v(n);
-    for (size_t i = 0; i < n; ++i)
-        v[i] = {combined[i], uint32_t(i)};
-    std::sort(v.begin(), v.end());
-    for (size_t i = 0; i < n; ++i)
-        order[i] = v[i].second;
     return order;
+}
+
+// True when every row of the run holds the same text in the column: its
+// level has one key for all of them and changes no order.
+bool oneTextThroughout(const GridStorage& storage, int first, size_t n, int col) {
+    const QString& model = storage.text(first, col);
+    for (size_t i = 1; i < n; ++i) {
+        const QString& t = storage.text(first + int(i), col);
+        if (t.size() != model.size() ||
+            (t.constData() != model.constData() &&
+             std::memcmp(t.constData(), model.constData(), size_t(t.size()) * sizeof(QChar)) != 0))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -401,19 +463,30 @@ std::vector<int> sortedRowOrder(const GridStorage& storage, int first, int last,
     if (last < first)
         return {};
     const size_t n = size_t(last - first + 1);
-    std::vector<SortLevelKeys> levels;
-    levels.reserve(keys.size());
+    // A level whose column holds one text throughout changes no order.
+    std::vector<SortKey> used;
     for (const SortKey& key : keys)
-        levels.push_back(sortLevelKeysOf(storage, first, n, key));
+        if (!oneTextThroughout(storage, first, n, key.col))
+            used.push_back(key);
     std::vector<int> index(n);
+    for (size_t i = 0; i < n; ++i)
+        index[i] = int(i);
+    if (used.empty()) {
+        for (int& i : index)
+            i += first;
+        return index;
+    }
+    std::optional<SortLevelKeys> single;
+    if (used.size() == 1)
+        single = sortLevelKeysOf(storage, first, n, used[0]);
     // One level of numbers only sorts each key beside its row: the
     // comparisons read neighbouring memory rather than look the keys up.
     // Texts, and several levels, go by their ranks.
-    if (levels.size() == 1 && levels[0].allNumbers) {
-        sortNumbers(levels[0], index);
-    } else if (TextKeys t; levels.size() == 1 && levels[0].allTexts && textKeysOf(levels[0], t)) {
-        const Qt::CaseSensitivity cs = levels[0].cs;
-        const std::vector<QStringView>& texts = levels[0].texts;
+    if (single && single->allNumbers) {
+        sortNumbers(*single, index);
+    } else if (TextKeys t; single && single->allTexts && textKeysOf(*single, t)) {
+        const Qt::CaseSensitivity cs = single->cs;
+        const std::vector<QStringView>& texts = single->texts;
         auto less = [cs, headed = t.headed, &texts](const TextKey& a, const TextKey& b) {
             if (a.head[0] != b.head[0])
                 return a.head[0] < b.head[0];
@@ -423,14 +496,23 @@ std::vector<int> sortedRowOrder(const GridStorage& storage, int first, int last,
                 return a.length < b.length;
             return texts[size_t(a.row)].compare(texts[size_t(b.row)], cs) < 0;
         };
-        if (levels[0].down)
+        if (single->down)
             std::stable_sort(t.keys.begin(), t.keys.end(), [&less](const TextKey& a, const TextKey& b) { return less(b, a); });
         else
             std::stable_sort(t.keys.begin(), t.keys.end(), less);
         for (size_t i = 0; i < n; ++i)
             index[i] = t.keys[i].row;
     } else {
-        const std::vector<uint32_t> order = sortedByLevels(levels, n);
+        // Each level ranked as soon as its keys are read, while their texts
+        // are still near.
+        std::vector<std::vector<uint32_t>> ranks;
+        ranks.reserve(used.size());
+        if (single)
+            ranks.push_back(sortLevelRanks(*single, n));
+        else
+            for (const SortKey& key : used)
+                ranks.push_back(sortLevelRanks(sortLevelKeysOf(storage, first, n, key), n));
+        const std::vector<uint32_t> order = sortedByRanks(ranks, n);
         for (size_t i = 0; i < n; ++i)
             index[i] = int(order[i]);
     }

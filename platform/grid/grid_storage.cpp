@@ -189,7 +189,7 @@ void GridStorage::reorderRows(int first, const std::vector<int>& order) {
     const size_t n = order.size();
     std::vector<Row> sorted;
     sorted.reserve(n);
-    constexpr size_t ahead = 8;
+    constexpr size_t ahead = 16;
     for (size_t i = 0; i < n; ++i) {
         if (i + ahead < n)
             __builtin_prefetch(&rows_[size_t(order[i + ahead])]);

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <new>
@@ -90,6 +91,19 @@ public:
     const QString& text(int row, int col) const {
         const Row& r = rows_[size_t(row)];
         return col < r.cells.made ? r.cells.texts[size_t(col)] : kEmptyText;
+    }
+    // Hints for loops over many rows, whose cells lie spread over memory:
+    // the row's array of texts (at a column), then a cell's text (the count
+    // of its sharers and the characters after it), asked for some rows
+    // ahead of their reading.
+    void prefetchRow(int row, int col = 0) const {
+        if (const QString* texts = rows_[size_t(row)].cells.texts)
+            prefetchLine(texts + col);
+    }
+    void prefetchText(int row, int col) const {
+        const RowCells& cells = rows_[size_t(row)].cells;
+        if (col < cells.made)
+            prefetchLine(cells.texts[size_t(col)].data_ptr().d_ptr());
     }
     // The row's made texts (the columns after them are empty).
     std::span<const QString> rowTexts(int row) const {
@@ -170,6 +184,28 @@ public:
     };
     std::vector<SubtotalCall> subtotalCalls;
     quint64 subtotalCallsRevision = 0;
+    // What the subtotal calls read of the data rows, kept for the next call
+    // while the calls above stand (subtotal rows come and go between the
+    // data rows, which keep their order): the data rows are counted from
+    // `firstRow` (`dataRowCount` of them); per data row after the first, the first key column (from
+    // `keyStart`) whose text differs from the data row before, up to
+    // `keyChecked` (kSameKeys: none there); per total column, each data
+    // row's number or kind.
+    struct SubtotalScan {
+        static constexpr int kSameKeys = std::numeric_limits<int>::max();
+        enum CellKind : quint8 { Blank, Text, Number };
+        struct Totals {
+            int col = 0;
+            std::vector<double> numbers;
+            std::vector<CellKind> kinds;
+        };
+        int firstRow = -1;
+        size_t dataRowCount = 0;
+        int keyStart = 0, keyChecked = -1;
+        std::vector<int> keyBreaks;
+        std::vector<Totals> totals;
+    };
+    SubtotalScan subtotalScan;
 
     ColumnInfo& column(int col) { return columns_[size_t(col)]; }
     const ColumnInfo& column(int col) const { return columns_[size_t(col)]; }
@@ -212,6 +248,16 @@ private:
         bool outlineHidden = false;
         bool userHidden = false;
     };
+
+    // The compiler's prefetch is dropped in some of these loops, where the
+    // hint is the point: it is written out.
+    static void prefetchLine(const void* p) {
+#if defined(__x86_64__)
+        asm volatile("prefetcht0 (%0)" : : "r"(p));
+#else
+        __builtin_prefetch(p);
+#endif
+    }
 
     RowExtras& extras(int row);
     // setText's cases other than a fill's: a made text replaced, a text past

@@ -167,6 +167,26 @@ TEST(GridSortLevels, SeveralColumnsOrderAsOneStableSortByTheirLevels) {
          table(3000, 2, [](std::mt19937& r, int l) {
              return l == 0 ? QString::number(int(r() % 2000)) : QStringLiteral("k%1").arg(r() % 2000);
          })},
+        // A column of one text throughout orders nothing, wherever it stands.
+        {"a level of one text throughout", 3000,
+         {{1, grid::SortGenericAscending}, {2, grid::SortStringAscending}, {3, grid::SortGenericDescending}},
+         table(3000, 3, [&](std::mt19937& r, int l) {
+             return l == 1 ? QStringLiteral("same") : words[int(r() % uint32_t(words.size()))];
+         })},
+        {"levels of one text throughout only", 500,
+         {{1, grid::SortGenericAscending}, {2, grid::SortNumericDescending}},
+         table(500, 2, [](std::mt19937&, int l) { return l == 0 ? QString() : QStringLiteral("4"); })},
+        // One level of numbers: whole numbers by their distances from the
+        // least (or greatest), others by their bits.
+        {"whole numbers, negative ones among them, descending", 3000,
+         {{1, grid::SortGenericDescending}},
+         table(3000, 1, [](std::mt19937& r, int) { return QString::number(int(r() % 4001) - 2000); })},
+        {"whole numbers of a wide range, ascending", 3000,
+         {{1, grid::SortNumericAscending}},
+         table(3000, 1, [](std::mt19937& r, int) { return QString::number(qint64(r() % 7) * 3000000000LL - 9000000000LL); })},
+        {"numbers with fractions, ascending", 3000,
+         {{1, grid::SortGenericAscending}},
+         table(3000, 1, [](std::mt19937& r, int) { return QString::number(double(r() % 500) / 8.0 - 20.0); })},
         // Six levels of thousands of keys each: more than one 64-bit
         // number holds, so the levels so far are ranked again on the way.
         {"six levels of many keys", 8000,

@@ -2,7 +2,8 @@
 // later call for the same group column fills the same rows; the rows go
 // away again with function 1; with the rows below their groups a closed
 // total row hides the rows above it; a call repeated adds nothing, yet
-// works the rows out again once they have changed.
+// works the rows out again once they have changed; calls of two group
+// columns and two totals, in any order, give each group its own rows.
 
 #include "grid_test_support.h"
 
@@ -84,6 +85,30 @@ TEST(GridSubtotal, ARepeatedCallAddsNothingButSeesTheRowsChangedSinceIt) {
     EXPECT_EQ(g->TextMatrix(8, 2), QStringLiteral("5"));
     g->Subtotal(2, -1, 2, QString(), QColor(), QColor(255, 0, 0), true);
     EXPECT_EQ(g->TextMatrix(8, 2), QStringLiteral("29"));
+}
+
+TEST(GridSubtotal, CallsOfTwoGroupColumnsAndTwoTotalsShareWhatTheyReadOfTheRows) {
+    auto g = std::make_unique<FlexGrid>();
+    g->resize(300, 300);
+    g->setCols(5);
+    g->setRows(5);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setSubtotalPosition(0);
+    const char* rows[][4] = {{"a", "x", "1", "10"}, {"a", "y", "2", "20"}, {"b", "y", "3", "30"}, {"b", "y", "4", "40"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            g->setTextMatrix(r + 1, c + 1, QString::fromLatin1(rows[r][c]));
+    // The deeper group first: it breaks where either key changes; the
+    // shallower one after it does not break at its rows; a later call of
+    // the deeper group on the other total fills its rows.
+    g->Subtotal(2, 2, 3);
+    g->Subtotal(2, 1, 4);
+    g->Subtotal(2, 2, 4);
+    EXPECT_EQ(subtotalColumnTexts(*g, 1), (QStringList{"a", "*", "a", "*", "*Total a", "b", "b", "*", "*Total b"}));
+    EXPECT_EQ(subtotalColumnTexts(*g, 2), (QStringList{"x", "*Total x", "y", "*Total y", "*", "y", "y", "*Total y", "*"}));
+    EXPECT_EQ(subtotalColumnTexts(*g, 3), (QStringList{"1", "*1", "2", "*2", "*", "3", "4", "*7", "*"}));
+    EXPECT_EQ(subtotalColumnTexts(*g, 4), (QStringList{"10", "*10", "20", "*20", "*30", "30", "40", "*70", "*70"}));
 }
 
 } // namespace
