@@ -217,6 +217,14 @@ TEST_F(SaveChecksTest, ThePublicationLeavesOneLeafPerNamedRowUnderTheParametersF
     EXPECT_EQ(leaves(), (QStringList{QStringLiteral("?PARM.x?"), QStringLiteral("?PARM.y?")}));
     EXPECT_EQ(parms().Col(), 1);
     EXPECT_TRUE(boxes.isEmpty());
+
+    // Leaving the parameters tab publishes too; entering it does not.
+    complete(6, "z");
+    editor->SSTab1->setCurrentIndex(3);
+    EXPECT_EQ(leaves().size(), 2) << "entering the tab publishes nothing";
+    editor->SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(leaves(), (QStringList{QStringLiteral("?PARM.x?"), QStringLiteral("?PARM.y?"), QStringLiteral("?PARM.z?")}));
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 } // namespace
