@@ -115,9 +115,13 @@ void writeMenuItems(QTextStream& out) {
             for (QAction* action : menu->actions())
                 if (action->isVisible() && !action->isSeparator() && !menu->actionGeometry(action).isEmpty()) {
                     const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
-                    out << "action " << (name.isEmpty() ? QStringLiteral("-") : name) << ' '
-                        << rectText(menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0)))) << ' '
+                    const QString where =
+                        rectText(menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0))));
+                    out << "action " << (name.isEmpty() ? QStringLiteral("-") : name) << ' ' << where << ' '
                         << int(action->isEnabled()) << '\n';
+                    // The items of a menu the host fills share their names:
+                    // a check tells them by their captions.
+                    out << "menu_item " << where << ' ' << int(action->isEnabled()) << ' ' << action->text() << '\n';
                 }
         }
     }
