@@ -2,7 +2,9 @@
 
 #include "grid/flex_grid.h"
 #include "VORIREV.h"
+#include "frm_preview_cols_to_print.h"
 #include "frm_print.h"
+#include "frm_total.h"
 #include "frm_total_sh.h"
 #include "kelet.h"
 #include "main_commands.h"
@@ -22,6 +24,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -111,9 +115,13 @@ void writeMenuItems(QTextStream& out) {
             for (QAction* action : menu->actions())
                 if (action->isVisible() && !action->isSeparator() && !menu->actionGeometry(action).isEmpty()) {
                     const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
-                    out << "action " << (name.isEmpty() ? QStringLiteral("-") : name) << ' '
-                        << rectText(menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0)))) << ' '
+                    const QString where =
+                        rectText(menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0))));
+                    out << "action " << (name.isEmpty() ? QStringLiteral("-") : name) << ' ' << where << ' '
                         << int(action->isEnabled()) << '\n';
+                    // The items of a menu the host fills share their names:
+                    // a check tells them by their captions.
+                    out << "menu_item " << where << ' ' << int(action->isEnabled()) << ' ' << action->text() << '\n';
                 }
         }
     }
@@ -135,6 +143,42 @@ void writePreview(QTextStream& out) {
         if (const QWidget* button = window->picBtn[size_t(i)]; button && button->isVisible())
             out << "preview_button " << i << ' '
                 << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0)))) << '\n';
+}
+
+// The grid's printed table that shows: its pages and its print button.
+void writeTablePreview(QTextStream& out) {
+    const frm_preview_cols_to_print* window = frm_preview_cols_to_print::loaded();
+    if (!window || !window->isVisible() || !window->vp_cols_to_print)
+        return;
+    out << "table_preview_pages " << window->vp_cols_to_print->PageCount() << '\n';
+    if (const QWidget* button = window->picBtn; button && button->isVisible())
+        out << "table_preview_button " << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0))))
+            << '\n';
+}
+
+// The data analysis that shows: its title, and its grid a row a line as
+// "S" for a subtotal row (else "-"), the colour its last column is written
+// in (else "-"), then the row's texts, tab-separated.
+void writeAnalysis(QTextStream& out, const QString& folder) {
+    const frm_total* window = frm_total::loaded();
+    if (!window || !window->isVisible() || !window->flex_group)
+        return;
+    out << "analysis_title " << window->windowTitle() << '\n';
+    const grid::FlexGrid& grid = *window->flex_group;
+    QString text;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        const QColor fore = grid.Cols() > 0 ? grid.CellForeColor(r, grid.Cols() - 1) : QColor();
+        QStringList cells{grid.IsSubtotal(r) ? QStringLiteral("S") : QStringLiteral("-"),
+                          fore.isValid() ? fore.name() : QStringLiteral("-")};
+        for (int c = 0; c < grid.Cols(); ++c)
+            cells << grid.TextMatrix(r, c).replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    QSaveFile file(folder + QStringLiteral("/analysis.tsv"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.toUtf8());
+        file.commit();
+    }
 }
 
 // The totals window of a query that shows: its title and its grid's texts.
@@ -226,6 +270,30 @@ void writeProbe(const QString& folder) {
                 out << "modal_label " << label->objectName() << ' '
                     << rectText(label->rect().translated(label->mapToGlobal(QPoint(0, 0)))) << ' '
                     << QString(label->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
+        // Its lists' items by place, where they are and what they say.
+        for (const QListWidget* list : modal->findChildren<QListWidget*>())
+            if (list->isVisible() && !list->objectName().isEmpty())
+                for (int i = 0; i < list->count(); ++i) {
+                    const QRect r = list->visualItemRect(list->item(i)) & list->viewport()->rect();
+                    if (!r.isEmpty())
+                        out << "modal_list_item " << list->objectName() << ' ' << i << ' '
+                            << rectText(r.translated(list->viewport()->mapToGlobal(QPoint(0, 0)))) << ' '
+                            << list->item(i)->text() << '\n';
+                }
+        // Its grids' cells in view, where they are and what they say.
+        for (const grid::FlexGrid* table : modal->findChildren<grid::FlexGrid*>())
+            if (table->isVisible() && !table->objectName().isEmpty())
+                for (int r = 0; r < table->Rows(); ++r)
+                    for (int c = 0; c < table->Cols(); ++c) {
+                        const QRect twipsRect = table->CellRect(r, c);
+                        if (table->ColHidden(c) || twipsRect.width() <= 0 || twipsRect.height() <= 0)
+                            continue;
+                        const QRect pixels =
+                            twips::toPixels(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+                        out << "modal_cell " << table->objectName() << ' ' << r << ' ' << c << ' '
+                            << rectText(pixels.translated(table->mapToGlobal(QPoint(0, 0)))) << ' '
+                            << table->TextMatrix(r, c) << '\n';
+                    }
         for (const QComboBox* list : modal->findChildren<QComboBox*>())
             if (list->isVisible() && !list->objectName().isEmpty())
             {
@@ -250,6 +318,8 @@ void writeProbe(const QString& folder) {
     }
     writeMenuItems(out);
     writePreview(out);
+    writeTablePreview(out);
+    writeAnalysis(out, folder);
     writeTotals(out, folder);
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (const QWindow* window = w->windowHandle())

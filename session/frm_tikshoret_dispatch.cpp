@@ -23,6 +23,8 @@
 #include "mdl_sheilta.h"
 #include "frm_formula_editor.h"
 #include "frm_total_sh.h"
+#include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "mdl_nihul_windows.h"
 #include "mdl_tabs.h"
 #include "shell_state.h"
@@ -247,7 +249,13 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 if (frm_total_sh* totals = frm_total_sh::loaded()) {
                     sw_open_from_frm_total_sh(QStringLiteral("ל"), int16_t(totals->sw_toolbar_main ? 1 : 0),
                                               totals->sw_toolbar_win);
+                    // It was loaded before the query window: the windows
+                    // above it move down a place, or the close below would
+                    // look for the query window where it no longer is.
+                    const int place = loadedForms().indexOf(totals);
                     unloadForm(totals);
+                    if (place >= 0)
+                        forms_moved_down_above(int16_t(place));
                 }
             }
             tipul_close_window(OBJ);

@@ -125,13 +125,17 @@ void del_arr_window(int16_t sys_num) {
     guarded(procedure("del_arr_window"), [&] {
         if (window_details* record = bySystemNumber(sys_num))
             initialize_arr_window_to_null(int16_t(record - table().data()));
-        for (int i = 0; i < kWindowPositions; ++i) {
-            window_details& place = table()[i];
-            if (used(place) && place.sys_num > sys_num && place.sys_num > 0)
-                --place.sys_num;
-        }
+        forms_moved_down_above(sys_num);
         simun_active_win_arr_win(get_max_num_arr_window());
     });
+}
+
+void forms_moved_down_above(int16_t place) {
+    for (int i = 0; i < kWindowPositions; ++i) {
+        window_details& record = table()[i];
+        if (used(record) && record.sys_num > place && record.sys_num > 0)
+            --record.sys_num;
+    }
 }
 
 void close_window(int16_t sys_num, int16_t num, QString& win_name) {

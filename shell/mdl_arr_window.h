@@ -34,6 +34,9 @@ int16_t ins_arr_window(window_details& record);
 // Frees the window of that system number; the system numbers behind it move
 // one down and the highest-numbered window becomes the active one.
 void del_arr_window(int16_t sys_num);
+// A form at that place of the loaded forms went: the windows recorded above
+// it are now one place lower.
+void forms_moved_down_above(int16_t place);
 // Unloads an input window and frees its record. A negative system number is
 // the programmer's fault "win_to_close", which ends the program. Closing a
 // modal window sets sw_win_closed.

@@ -241,6 +241,25 @@ TEST_F(ScreenWindowTest, TheCloseBoxAsksTheHostOnceAndTheHostsCloseUnloadsTheWin
     EXPECT_FALSE(sessionState().sw_close_by_host);
 }
 
+// The window under the one the host closed is the active one again, so
+// the commands that act on the active screen (the Query menu's, say) find
+// it.
+TEST_F(ScreenWindowTest, TheHostsCloseOfTheTopWindowLeavesTheOneUnderItActive) {
+    QPointer<kelet> orders = open(windowLine("zar  "));
+    ASSERT_TRUE(orders);
+    QPointer<kelet> notes = open(windowLine("zar  "), QStringLiteral("W_NOTES"));
+    ASSERT_TRUE(notes);
+    ASSERT_EQ(main->ActiveForm(), notes.data());
+
+    session->tipul_close_window(QStringLiteral("W_NOTES"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_FALSE(notes);
+    QWidget* active = nullptr;
+    EXPECT_NO_THROW(active = main->ActiveForm()) << "no window is active after the host's close";
+    EXPECT_EQ(active, orders.data());
+}
+
 TEST_F(ScreenWindowTest, AClosingTheWindowRefusesSendsNothing) {
     const struct {
         const char* label;

@@ -32,7 +32,7 @@ protected:
     QString& exports = folder.exports;
 
     void SetUp() override {
-        KeletTest::SetUp();
+        testing::KeletTest::SetUp();
         folder.start(folders.program());
         stationSettings().g_transfer_to_excel = QStringLiteral("0");
 

@@ -422,7 +422,9 @@ private:
     void scheduleOutline();
 
     // current cell and scrolling (flex_grid_current.cpp)
-    bool moveCurrent(int row, int col, int rowSel, int colSel);
+    // bringIntoView: the new cell is scrolled into view before the change
+    // is told, so that a handler reads the view it will show.
+    bool moveCurrent(int row, int col, int rowSel, int colSel, bool bringIntoView = false);
     void setSelection(int rowSel, int colSel);
     void repaintSelection(int row, int col, int rowSel, int colSel);
     bool scrollTo(int topRow, int leftCol);

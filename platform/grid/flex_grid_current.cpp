@@ -13,9 +13,11 @@
 
 namespace veltra::grid {
 
-bool FlexGrid::moveCurrent(int row, int col, int rowSel, int colSel) {
+bool FlexGrid::moveCurrent(int row, int col, int rowSel, int colSel, bool bringIntoView) {
     if (row == row_ && col == col_) {
         setSelection(rowSel, colSel);
+        if (bringIntoView)
+            ensureVisible(row_, col_);
         return true;
     }
     if (!finishEdit(true))
@@ -34,6 +36,8 @@ bool FlexGrid::moveCurrent(int row, int col, int rowSel, int colSel) {
     colSel_ = colSel;
     repaintSelection(oldRow, oldCol, oldRowSel, oldColSel);
     repaintSelection(row_, col_, rowSel_, colSel_);
+    if (bringIntoView)
+        ensureVisible(row_, col_);
     emit RowColChange();
     emit EnterCell();
     return true;

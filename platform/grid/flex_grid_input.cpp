@@ -328,8 +328,10 @@ void FlexGrid::defaultKeyAction(int keyCode, int shift) {
     if (extend) {
         setSelection(r, c);
         ensureVisible(r, c);
-    } else if (moveCurrent(r, c, r, c)) {
-        ensureVisible(r, c);
+    } else {
+        // A key's move shows its cell before the row change is told: the
+        // screen reads the grid's top row to know which record is current.
+        moveCurrent(r, c, r, c, true);
     }
 }
 

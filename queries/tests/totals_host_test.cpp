@@ -78,9 +78,9 @@ TEST_F(TotalsHostTest, AReportGeneratorQueryIsShownWithTotalsUntilTheHostClosesI
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_EQ(!main->Toolbar_main->isHidden(), mainBar);
     EXPECT_EQ(!main->Toolbar_win->isHidden(), windowBar);
-    // The screens are back.
-    kelet* after = screenNamed(window);
-    EXPECT_TRUE(after == nullptr || after->isVisible()) << "hidden still";
+    // The query window the host closed is gone, though the totals window
+    // had been loaded before it.
+    EXPECT_EQ(screenNamed(window), nullptr) << "the host's close did not close the query window";
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 //       inside the work area and the X server shows it as it draws itself
 //       (NAME-frame-screen.png, NAME-frame.png), and no busy window is mapped; with --current-row
 //       the grid's current row is in its view. Exit 0 when all hold, 1 (each fault on stderr) otherwise.
+//   screen_check close WINDOW
+//       asks the top-level window WINDOW (its X id) to close, as a window
+//       manager's close button does (WM_DELETE_WINDOW); the check's X
+//       server has no window manager to do it
 //
 // The pixels come from the root window through the X server (xcb), never
 // from a widget's own rendering; it needs no window manager.
@@ -28,6 +32,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +60,40 @@ bool viewable(quint32 window) {
     const bool shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(reply);
     return shown;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+}
+
+// The window manager's close request: a WM_PROTOCOLS message naming
+// WM_DELETE_WINDOW, sent to the window itself.
+bool askToClose(quint32 window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return false;
+    xcb_connection_t* c = x11->connection();
+    const xcb_atom_t protocols = atomNamed(c, "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = atomNamed(c, "WM_DELETE_WINDOW");
+    if (protocols == XCB_ATOM_NONE || deleteWindow == XCB_ATOM_NONE)
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = protocols;
+    event.data.data32[0] = deleteWindow;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_generic_error_t* error = xcb_request_check(c, sent);
+    const bool delivered = error == nullptr;
+    std::free(error);
+    return delivered;
 }
 
 QString rectText(const QRect& r) {
@@ -147,10 +186,16 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("capture"))
         return captured(QRect()).save(args[2]) ? 0 : 1;
+    if (args.size() == 3 && args[1] == QLatin1String("close")) {
+        bool number = false;
+        const quint32 window = args[2].toUInt(&number);
+        return number && askToClose(window) ? 0 : 1;
+    }
     if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("--current-row"))) &&
         args[1] == QLatin1String("verify"))
         return verify(args[2], args[3], args[4], args.size() == 6);
     err() << "usage: screen_check capture OUT.png\n"
-             "       screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]\n";
+             "       screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]\n"
+             "       screen_check close WINDOW\n";
     return 2;
 }
