@@ -12,6 +12,7 @@
 #include "kelet.h"
 #include "loaded_forms.h"
 #include "main_command_table.h"
+#include "main_commands.h"
 #include "mdl_Maintenance.h"
 #include "mdl_resulation.h"
 #include "mdl_sheilta.h"
@@ -58,7 +59,8 @@ void VORIREV::f_sheilta_Click() {
         if (q.g_sheilta_idx_1 != 0)
             return;
         send_accept_sheilta(sessionState().curr_knisa, QStringLiteral("0"));
-        ActiveForm()->update();
+        if (QWidget* active = activeChildForm())
+            active->update();
         q.g_sheilta_idx_1 = -1;
     });
 }
@@ -69,7 +71,10 @@ void VORIREV::f_sheilta_i_Click(const QString& array, int16_t index, const QStri
         throw vb::VbError(vb::SubscriptOutOfRange);
     const QString tag = item->data().toString();
     shellState().g_win_mode = vb::Mid(tag, 26, 1);
-    const QString window = kelet::active().WindowCaptionFrom4gl;
+    // With no input screen active (the host may just have closed the top
+    // window) the query is still asked for; its request names no window.
+    const auto* screen = qobject_cast<kelet*>(activeChildForm());
+    const QString window = screen ? screen->WindowCaptionFrom4gl : QString();
     sheilta_retrieve(window, vb::Mid(item->text(), 4, 6), vb::Mid(tag, 27, 20), vb::Mid(tag, 1, 20), list_flag);
 }
 

@@ -6,14 +6,17 @@
 #include "codepage/codepage.h"
 #include "host_sim.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -100,9 +103,19 @@ protected:
     // The program's shown window with this title, waited for; empty when
     // none came.
     QString waitForWindow(const QString& title) {
-        const std::optional<QByteArray> ids = xdotool(
-            {"search", "--sync", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"}, 20000);
-        return ids ? QString::fromLatin1(ids->split('\n').value(0)) : QString();
+        // A search fails outright when a window it is reading goes away
+        // under it (the box answered just before): it is tried again
+        // until the time is up.
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            const std::optional<QByteArray> ids =
+                xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + QRegularExpression::escape(title) + "$"},
+                        int(std::max<qint64>(deadline.remainingTime(), 1)));
+            if (ids)
+                return QString::fromLatin1(ids->split('\n').value(0));
+            QThread::msleep(100);
+        }
+        return QString();
     }
 
     // Presses Enter in the window, as the user answers a box.

@@ -216,6 +216,18 @@ TEST_F(LastRunListHostTest, TheCatalogueEndRebuildsTheBlockAndAChosenEntryRunsOn
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
+TEST_F(LastRunListHostTest, AQueryChosenWhileNoWindowIsActiveIsStillAskedFor) {
+    testing::FaultWindowCloser faults;
+    ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|12|0\nquiet 200\n")));
+    // As after the host closed the top window with no window manager to
+    // activate the one under it.
+    main->mdi->setActiveSubWindow(nullptr);
+    ASSERT_EQ(main->mdi->currentSubWindow(), nullptr);
+    emit item("f_sheilta")->menu()->triggered(main->commands().elements(QStringLiteral("f_sheilta_1_i"))[1]);
+    ASSERT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_TRUE(errorRecords().isEmpty()) << errorRecords().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(LastRunListHostTest, WithoutTheFolderNothingIsRecordedAndNoBlockIsShown) {
     QDir(listFolder).removeRecursively();
     ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|12|0\nquiet 200\n")));

@@ -462,7 +462,9 @@ TEST_F(TotalsWindowTest, TheDesignedSheetKeepsFormatsColoursAndTheGroupLabels) {
     // Grid columns: region, branch (leading, hidden), code, date, amount,
     // and one more of a type in no group.
     grid::FlexGrid& g = sums();
-    totals->arr_sade_operation.push_back({QStringLiteral("4242")});
+    frm_total_sh::sade_operation extra;
+    extra.type_code = QStringLiteral("4242");
+    totals->arr_sade_operation.push_back(extra);
     g.setCols(g.Cols() + 1);
     g.setTextMatrix(0, g.Cols() - 1, QStringLiteral("extra"));
     g.setTextMatrix(1, g.Cols() - 1, QStringLiteral("5"));

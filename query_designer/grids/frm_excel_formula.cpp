@@ -74,7 +74,10 @@ void FormulaEditor::build_excel_formula_window() {
             [this](int) { combo_excel_formula_Click(); });
     connect(cmd_ok_excel_formula, &QPushButton::clicked, this, [this] { cmd_ok_excel_formula_Click(); });
     connect(cmd_cancel_excel_formula, &QPushButton::clicked, this, [this] { cmd_cancel_excel_formula_Click(); });
-    auto* events = new ExcelFormulaEvents(this, [this](QObject* watched, QEvent* event) {
+    // The box's viewport is kept here: asked for in the filter, it would be
+    // asked of a box already being taken down.
+    QWidget* const formulaViewport = txt_excel_formula->viewport();
+    auto* events = new ExcelFormulaEvents(this, [this, formulaViewport](QObject* watched, QEvent* event) {
         if (watched == img_close_excel_formula && event->type() == QEvent::MouseButtonRelease) {
             img_close_excel_formula_Click();
             return true;
@@ -89,7 +92,7 @@ void FormulaEditor::build_excel_formula_window() {
             txt_excel_formula_KeyPress(code);
             return code == 0;
         }
-        if (watched == txt_excel_formula->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        if (watched == formulaViewport && event->type() == QEvent::MouseButtonRelease) {
             // The box places its selection first.
             QMetaObject::invokeMethod(this, [this] { txt_excel_formula_MouseUp(); }, Qt::QueuedConnection);
             return false;
@@ -98,7 +101,7 @@ void FormulaEditor::build_excel_formula_window() {
     });
     img_close_excel_formula->installEventFilter(events);
     txt_excel_formula->installEventFilter(events);
-    txt_excel_formula->viewport()->installEventFilter(events);
+    formulaViewport->installEventFilter(events);
 }
 
 void FormulaEditor::combo_excel_formula_init() {

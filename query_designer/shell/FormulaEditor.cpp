@@ -33,7 +33,11 @@ FormulaEditor::FormulaEditor(QWidget* parent) : QWidget(parent) {
     });
 }
 
-FormulaEditor::~FormulaEditor() = default;
+FormulaEditor::~FormulaEditor() {
+    // The elements go while the control is still whole: their last events
+    // (focus, hide) reach filters and handlers that read its members.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 QWidget* FormulaEditor::element(const QString& name) {
     DesignerElement* e = elements_.find(name);
