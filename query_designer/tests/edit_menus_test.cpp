@@ -201,6 +201,8 @@ TEST_F(EditMenusTest, ASortFieldCarriedOnlyByAHiddenOutputColumnTakesThatColumnW
     output(1, QStringLiteral("orders"), QStringLiteral("order_no"));
     hiddenOutput(2, QStringLiteral("cust_name"));
     hiddenOutput(3, QStringLiteral("cust_name"));
+    editor->Set_flex_sadot_text(QStringLiteral("first"), 1, 2);
+    editor->Set_flex_sadot_text(QStringLiteral("second"), 1, 3);
     output(4, QStringLiteral("orders"), QStringLiteral("item_no"));
     showTab(2);
     grid::FlexGrid& s = *editor->flex_sort;
@@ -224,6 +226,7 @@ TEST_F(EditMenusTest, ASortFieldCarriedOnlyByAHiddenOutputColumnTakesThatColumnW
     EXPECT_EQ(editor->Get_flex_sadot_text(5, 1), QStringLiteral("order_no"));
     EXPECT_EQ(editor->Get_flex_sadot_text(5, 2), QStringLiteral("cust_name"));
     EXPECT_EQ(editor->Get_flex_sadot_text(7, 2), u("ל"));
+    EXPECT_EQ(editor->Get_flex_sadot_text(1, 2), QStringLiteral("second"));
     EXPECT_EQ(editor->Get_flex_sadot_text(5, 3), QStringLiteral("item_no"));
     EXPECT_EQ(editor->Get_flex_sadot_text(5, 4), QString());
     EXPECT_EQ(editor->state().mouse_col, 2) << "the output column's number stays";
