@@ -122,7 +122,7 @@ TEST_F(EditMenusTest, ClipboardCommandsWorkOnTheStatementsSelection) {
     EXPECT_EQ(box->text(), QStringLiteral("SELECT a FROM "));
     EXPECT_EQ(editor->pic_sw_auto->property("image").toString(), QStringLiteral("t_no_auto"));
     box->setSelStart(14);
-    editor->f_paste_Click();
+    editor->Toolbar1_ButtonClick(QStringLiteral("t_paste"));
     EXPECT_EQ(box->text(), QStringLiteral("SELECT a FROM ta"));
 
     // An empty clipboard pastes nothing over the selection.
