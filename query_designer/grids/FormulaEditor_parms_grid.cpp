@@ -78,7 +78,6 @@ void FormulaEditor::build_parms_elements() {
     elements_.add(QStringLiteral("cmd_write_default_parm"), cmd_write_default_parm, 9720, 3600, 1900, 300);
     img_close_select_place = new QLabel(QStringLiteral("\u2715"), flex_parm_place);
     elements_.add(QStringLiteral("img_close_select_place"), img_close_select_place, 1935, 0, 240, 210);
-    f_row = new QMenu(QString::fromUtf8("שורה"), this);
 
     grid::FlexGrid* g = flex_parms;
     connect(g, &grid::FlexGrid::GotFocus, this, [this] { flex_parms_GotFocus(); });

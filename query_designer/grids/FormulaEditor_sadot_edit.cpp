@@ -84,19 +84,6 @@ void FormulaEditor::build_definition_grids_in_use() {
     txt_curr_sort = mirror("txt_curr_sort", flex_sort, 1860);
     build_excel_formula_window();
 
-    // The two menus of the definition grids.
-    f_kot = new QMenu(this);
-    f_kot->setTitle(QString::fromUtf8("כותרת"));
-    f_kot->menuAction()->setObjectName(QStringLiteral("f_kot"));
-    f_kot->addAction(QString::fromUtf8("מחק עמודה"))->setObjectName(QStringLiteral("f_del_col"));
-    f_kot->addAction(QString::fromUtf8("הוסף עמודה"))->setObjectName(QStringLiteral("f_add_col"));
-    f_criteria = new QMenu(this);
-    f_criteria->setTitle(QString::fromUtf8("קריטריונים"));
-    f_criteria->menuAction()->setObjectName(QStringLiteral("f_criteria"));
-    QAction* edit = f_criteria->addAction(QString::fromUtf8("עריכת קריטריונים"));
-    edit->setObjectName(QStringLiteral("f_edit_criteria"));
-    connect(edit, &QAction::triggered, this, [this] { flex_criteria_DblClick(); });
-
     grid::FlexGrid* s = flex_sadot;
     connect(s, &grid::FlexGrid::EnterCell, this, [this] { flex_sadot_EnterCell(); });
     connect(s, &grid::FlexGrid::BeforeEdit, this, [this](int r, int c, bool&) { flex_sadot_BeforeEdit(r, c); });

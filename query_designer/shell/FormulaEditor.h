@@ -320,6 +320,17 @@ public:
     void f_cut_Click();
     void f_copy_Click();
     void f_paste_Click();
+    // The rest of the pop-up menus' commands.
+    void f_copy_2_gt_Click();
+    void f_zoom_Click();
+    void f_open_win_criteria_Click();
+    void f_col_del_Click();
+    void f_col_insert_Click();
+    void f_row_del_Click();
+    void f_row_insert_Click();
+    // The catalogue trees' enlarge buttons.
+    void cmd_resize_Click(int index);
+    void resize_flex(grid::FlexGrid* tree, QPushButton* button);
     // Members of other concerns the tool bar and the tabs call.
     void check_parms(bool full, bool& ok);
     bool tipul_flex_sadot();
@@ -568,6 +579,7 @@ public:
     QPushButton* cmd_cancel_criteria = nullptr;
     QMenu* f_edit = nullptr;
     QAction* f_zoom = nullptr;
+    QAction* f_paste = nullptr;
 
     // Tool bar pictures, report options and the about frame.
     ToolbarImageList ImageList1;
@@ -641,6 +653,12 @@ protected:
 private:
     // Builds the elements at their design places (FormulaEditor_layout.cpp).
     void build_elements();
+    void build_edit_menus();
+    void build_resize_buttons();
+    // The grid the column commands work on: the current tab's.
+    grid::FlexGrid* column_commands_grid() const;
+    // Column c of the grid emptied as a deleted or inserted column leaves it.
+    void empty_grid_column(grid::FlexGrid& grid, int col);
     void build_toolbar();
     // The criteria editor's window, the statement box's menu and the
     // handlers of the trees, the box and the editor.

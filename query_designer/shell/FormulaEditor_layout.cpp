@@ -58,6 +58,7 @@ void FormulaEditor::build_elements() {
     static const char* const resizeNames[] = {"cmd_resize(0)", "cmd_resize(1)", "cmd_resize(2)"};
     for (int i = 0; i < 3; ++i)
         add(cmd_resize[i], resizeNames[i], this, 8760 + 0.0, 1500 + i * 1260.0, 240, 240)->setText(QStringLiteral("+"));
+    build_resize_buttons();
 
     // Tabs.
     add(SSTab1, "SSTab1", this, 120, 4440, 11760, 4440);
@@ -120,6 +121,7 @@ void FormulaEditor::build_elements() {
     build_header_and_copy_window();
     build_definition_grids_in_use();
     build_picking_and_criteria_editor();
+    build_edit_menus();
 }
 
 } // namespace veltra::qry

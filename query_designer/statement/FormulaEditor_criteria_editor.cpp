@@ -97,12 +97,6 @@ void FormulaEditor::build_picking_and_criteria_editor() {
     add(cmd_ok_criteria, "cmd_ok_criteria", 3000, 960, 600, 360)->setText(QStringLiteral("\u2714"));
     add(cmd_cancel_criteria, "cmd_cancel_criteria", 2280, 960, 600, 360)->setText(QStringLiteral("\u2715"));
 
-    f_edit = new QMenu(this);
-    f_edit->setObjectName(QStringLiteral("f_edit"));
-    f_zoom = f_edit->addAction(QString::fromUtf8("הגדל תצוגה"));
-    f_zoom->setObjectName(QStringLiteral("f_zoom"));
-    connect(f_zoom, &QAction::triggered, this, [this] { txt_formula_zoom(); });
-
     connect(cmd_ok_criteria, &QPushButton::clicked, this, [this] { cmd_ok_criteria_Click(); });
     connect(cmd_cancel_criteria, &QPushButton::clicked, this, [this] { cmd_cancel_criteria_Click(); });
     connect(combo_operator, qOverload<int>(&QComboBox::activated), this, [this](int) { combo_operator_Click(); });

@@ -1,0 +1,62 @@
+// The enlarge buttons over the three catalogue trees: a press stretches its
+// tree to five times its normal height over the designer, the next press
+// gives it the normal height back. The button's tool tip is the tree's state.
+
+#include "shell/FormulaEditor_trap.h"
+
+#include "shell/designer_element.h"
+
+#include "grid/flex_grid.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace veltra::qry {
+
+namespace {
+
+QString enlargeTip() { return QString::fromUtf8("הגדל חלון"); }
+QString reduceTip() { return QString::fromUtf8("הקטן חלון"); }
+
+} // namespace
+
+void FormulaEditor::build_resize_buttons() {
+    for (int i = 0; i < 3; ++i) {
+        cmd_resize[i]->setToolTip(enlargeTip());
+        connect(cmd_resize[i], &QPushButton::clicked, this, [this, i] { cmd_resize_Click(i); });
+    }
+}
+
+void FormulaEditor::cmd_resize_Click(int index) {
+    member("cmd_resize_Click", [&] {
+        grid::FlexGrid* const trees[] = {flex_db, flex_screen, flex_func};
+        if (index >= 0 && index < 3)
+            resize_flex(trees[index], cmd_resize[index]);
+    });
+}
+
+void FormulaEditor::resize_flex(grid::FlexGrid* tree, QPushButton* button) {
+    member("resize_flex", [&] {
+        const double normal = state_.curr_h_res == 800 ? 1185 : 1517;
+        DesignerElement* element = elements_.find(tree->objectName());
+        if (button->toolTip() == enlargeTip()) {
+            button->setToolTip(reduceTip());
+            button->setText(QStringLiteral("-"));
+            tree->raise();
+            // The criteria window stays above the enlarged tree.
+            if (!frm_criteria->isHidden()) {
+                frm_shadow->raise();
+                frm_criteria->raise();
+            }
+            element->height = 5 * normal;
+        } else {
+            button->setToolTip(enlargeTip());
+            button->setText(QStringLiteral("+"));
+            element->height = normal;
+            tree->lower();
+        }
+        ElementCollection::place(*element);
+    });
+}
+
+} // namespace veltra::qry
