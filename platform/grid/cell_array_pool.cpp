@@ -1,7 +1,12 @@
 #include "cell_array_pool.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace veltra::grid {
 
@@ -15,9 +20,45 @@ constexpr int kSlabTexts = 4096;
 // up to kSlabTexts, so a grid of a few rows stays small.
 constexpr int kFirstSlabArrays = 4;
 
+// A huge page of the processor, and what the slabs of the heap hold before
+// further slabs are cut in huge pages: a grid past it has rows by the
+// thousand, whose spread arrays would take a page table entry each.
+constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kHeapBytesBeforeHuge = size_t(4) << 20;
+
+#if defined(__linux__)
+// A run of whole huge pages, asked to be backed by them (the system may
+// decline: the memory is the same, only slower to reach); nullptr when the
+// mapping fails.
+void* mapHugePages(size_t bytes) {
+    // Mapped with a huge page to spare, then trimmed to a run that starts at
+    // a huge page's boundary.
+    const size_t mapped = bytes + kHugePage;
+    void* p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t aligned = (start + kHugePage - 1) & ~(std::uintptr_t(kHugePage) - 1);
+    if (aligned > start)
+        ::munmap(p, aligned - start);
+    if (const std::uintptr_t tail = start + mapped - (aligned + bytes); tail > 0)
+        ::munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+#endif
+
 } // namespace
 
-void CellArrayPool::FreeSlab::operator()(QString* slab) const { ::operator delete(slab); }
+void CellArrayPool::FreeSlab::operator()(QString* slab) const {
+#if defined(__linux__)
+    if (hugeBytes > 0) {
+        ::munmap(slab, hugeBytes);
+        return;
+    }
+#endif
+    ::operator delete(slab);
+}
 
 QString* CellArrayPool::takeSlow() {
     if (!spare_.empty()) {
@@ -25,10 +66,22 @@ QString* CellArrayPool::takeSlow() {
         spare_.pop_back();
         return cells;
     }
+    const size_t arrayBytes = size_t(std::max(1, length_)) * sizeof(QString);
+#if defined(__linux__)
+    if (heapBytes_ >= kHeapBytesBeforeHuge && arrayBytes <= kHugePage) {
+        if (void* huge = mapHugePages(kHugePage)) {
+            slabs_.emplace_back(static_cast<QString*>(huge), FreeSlab{kHugePage});
+            slabArrays_ = int(kHugePage / arrayBytes);
+            cut_ = 1;
+            return slabs_.back().get();
+        }
+    }
+#endif
     const int most = std::max(1, kSlabTexts / std::max(1, length_));
     slabArrays_ = std::min(most, slabs_.empty() ? kFirstSlabArrays : 2 * slabArrays_);
-    const size_t bytes = size_t(slabArrays_) * size_t(std::max(1, length_)) * sizeof(QString);
+    const size_t bytes = size_t(slabArrays_) * arrayBytes;
     slabs_.emplace_back(static_cast<QString*>(::operator new(bytes)));
+    heapBytes_ += bytes;
     cut_ = 1;
     return slabs_.back().get();
 }

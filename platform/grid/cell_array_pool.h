@@ -7,6 +7,10 @@
 // (GridStorage makes a row's texts as they are written). The slabs are freed
 // together, when the pool goes; an array given back is handed out again
 // before any new one is cut.
+// A large grid's further slabs are each a huge page of the processor: a loop
+// over one column of many rows, whose arrays lie wherever earlier sorts left
+// their rows, then costs a cache miss per row, not also a walk of the page
+// tables.
 
 #include <QString>
 
@@ -45,6 +49,7 @@ public:
 
 private:
     struct FreeSlab {
+        size_t hugeBytes = 0; // the size of a slab of huge pages; 0: a slab of the heap
         void operator()(QString* slab) const;
     };
 
@@ -53,7 +58,8 @@ private:
     int length_;
     std::vector<std::unique_ptr<QString, FreeSlab>> slabs_;
     int slabArrays_ = 0; // arrays the last slab holds
-    int cut_ = 0;        // arrays cut from the last slab so far
+    size_t heapBytes_ = 0; // what the slabs taken from the heap hold
+    int cut_ = 0;          // arrays cut from the last slab so far
     int inUse_ = 0;
     std::vector<QString*> spare_;
 };

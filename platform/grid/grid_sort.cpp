@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -258,21 +259,40 @@ bool sortWholeNumbers(const SortLevelKeys& level, std::vector<int>& index) {
     }
     if (greatest - least > double(std::numeric_limits<uint32_t>::max()))
         return false;
+    const uint32_t span = uint32_t(greatest - least);
+    auto distance = [&](double v) { return uint32_t(level.down ? greatest - v : v - least); };
+    // Distances no more numerous than about twice the rows (the usual codes
+    // and amounts) are counted into place in one pass: each row goes
+    // straight to its place after the rows of smaller distances and the rows
+    // of its own distance before it.
+    if (size_t(span) < 2 * n + 65536) {
+        std::unique_ptr<uint32_t[]> keys = std::make_unique_for_overwrite<uint32_t[]>(n);
+        std::vector<quint32> start(size_t(span) + 2, 0);
+        for (size_t i = 0; i < n; ++i) {
+            keys[i] = distance(level.numbers[i]);
+            ++start[size_t(keys[i]) + 1];
+        }
+        for (size_t d = 1; d < start.size(); ++d)
+            start[d] += start[d - 1];
+        for (size_t i = 0; i < n; ++i)
+            index[start[keys[i]]++] = int(i);
+        return true;
+    }
     struct WholeKey {
         uint32_t key;
         uint32_t row;
     };
     // The distances' bits in as few passes of at most 11 bits as hold them.
-    const uint32_t span = uint32_t(greatest - least);
     const int bits = span == 0 ? 0 : 32 - std::countl_zero(span);
     const int passes = (bits + 10) / 11;
     const int digit = passes == 0 ? 0 : (bits + passes - 1) / passes;
     const uint32_t mask = (uint32_t(1) << digit) - 1;
-    std::vector<WholeKey> keys(n), other(n);
+    // Every key is written before it is read: the tables are not cleared.
+    std::unique_ptr<WholeKey[]> keys = std::make_unique_for_overwrite<WholeKey[]>(n);
+    std::unique_ptr<WholeKey[]> other = std::make_unique_for_overwrite<WholeKey[]>(n);
     std::vector<quint32> counts(size_t(passes) << digit, 0);
     for (size_t i = 0; i < n; ++i) {
-        const double v = level.numbers[i];
-        const uint32_t k = uint32_t(level.down ? greatest - v : v - least);
+        const uint32_t k = distance(level.numbers[i]);
         keys[i] = {k, uint32_t(i)};
         for (int d = 0; d < passes; ++d)
             ++counts[(size_t(d) << digit) + ((k >> (digit * d)) & mask)];
@@ -282,8 +302,8 @@ bool sortWholeNumbers(const SortLevelKeys& level, std::vector<int>& index) {
         quint32 at = 0;
         for (uint32_t b = 0; b <= mask; ++b)
             at += std::exchange(c[b], at);
-        for (const WholeKey& k : keys)
-            other[c[(k.key >> (digit * d)) & mask]++] = k;
+        for (size_t i = 0; i < n; ++i)
+            other[c[(keys[i].key >> (digit * d)) & mask]++] = keys[i];
         keys.swap(other);
     }
     for (size_t i = 0; i < n; ++i)

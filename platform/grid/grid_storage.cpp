@@ -1,6 +1,9 @@
 #include "grid_storage.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 
 namespace veltra::grid {
 
@@ -183,19 +186,26 @@ void GridStorage::removeRow(int at) {
 
 void GridStorage::reorderRows(int first, const std::vector<int>& order) {
     ++revision_;
-    // Gathered into a table of their own, then moved back in one stretch:
-    // the reads of the old places do not wait on one another, as they would
-    // along the cycles of the order, and are asked for a few rows ahead.
+    // The rows are relocated as they lie in memory, not moved member by
+    // member: their parts own what they point to and hold nothing that
+    // points back into the row, so a row's bytes at another place are the
+    // same row. They are gathered into a block of their own, then copied
+    // back over the rows they came from (the order takes each of them once),
+    // so that every row stays owned once and none is made or destroyed. The
+    // reads of the old places do not wait on one another, as they would
+    // along the cycles of the order, and are asked for some rows ahead.
     const size_t n = order.size();
-    std::vector<Row> sorted;
-    sorted.reserve(n);
+    if (n == 0)
+        return;
+    const std::unique_ptr<std::byte[]> gathered = std::make_unique_for_overwrite<std::byte[]>(n * sizeof(Row));
     constexpr size_t ahead = 16;
+    const Row* rows = rows_.data();
     for (size_t i = 0; i < n; ++i) {
         if (i + ahead < n)
-            __builtin_prefetch(&rows_[size_t(order[i + ahead])]);
-        sorted.push_back(std::move(rows_[size_t(order[i])]));
+            prefetchLine(rows + order[i + ahead]);
+        std::memcpy(gathered.get() + i * sizeof(Row), static_cast<const void*>(rows + order[i]), sizeof(Row));
     }
-    std::move(sorted.begin(), sorted.end(), rows_.begin() + first);
+    std::memcpy(static_cast<void*>(rows_.data() + first), gathered.get(), n * sizeof(Row));
 }
 
 void GridStorage::moveColumn(int from, int to) {
@@ -230,11 +240,8 @@ void GridStorage::moveColumn(int from, int to) {
     columns_[size_t(to)] = movedInfo;
 }
 
-const CellStyle* GridStorage::style(int row, int col) const {
-    const Row& r = rows_[size_t(row)];
-    if (!r.extras)
-        return nullptr;
-    for (const StyledCell& s : r.extras->styles) {
+const CellStyle* GridStorage::styleIn(const RowExtras& extras, int col) {
+    for (const StyledCell& s : extras.styles) {
         if (s.col == col)
             return &s.style;
         if (s.col > col)

@@ -81,7 +81,8 @@ public:
     // Removes, in one pass, the rows the subtotals made.
     void removeSubtotalRows();
     // Puts the rows first .. first + order.size() - 1 into the given order
-    // (order[i] is the old row that becomes row first + i).
+    // (order[i] is the old row that becomes row first + i; each of those rows
+    // once).
     void reorderRows(int first, const std::vector<int>& order);
     // Takes column `from` out and puts it back at `to`, the columns between
     // shifting by one: texts, formatting and the column's settings travel.
@@ -130,8 +131,12 @@ public:
         setTextRest(rows_[size_t(row)].cells, col, text);
     }
 
-    // nullptr when the cell has no formatting.
-    const CellStyle* style(int row, int col) const;
+    // nullptr when the cell has no formatting. Inline for the rows without
+    // any: a block of every row asks it of each.
+    const CellStyle* style(int row, int col) const {
+        const Row& r = rows_[size_t(row)];
+        return r.extras ? styleIn(*r.extras, col) : nullptr;
+    }
     // The cell's formatting, created when missing; call dropEmptyStyle after
     // changing it so cells that lost all formatting cost nothing again.
     CellStyle& editStyle(int row, int col);
@@ -260,6 +265,7 @@ private:
     }
 
     RowExtras& extras(int row);
+    static const CellStyle* styleIn(const RowExtras& extras, int col);
     // setText's cases other than a fill's: a made text replaced, a text past
     // the made ones (the row's array taken when it has none).
     void setTextRest(RowCells& cells, int col, const QString& text);

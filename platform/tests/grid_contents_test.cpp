@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -446,4 +447,70 @@ TEST(GridContents, TextsSurviveRowAndColumnChangesOnALargeGrid) {
     want.resize(60, QStringList(kCols + 2, QString()));
     write(55, 3, QStringLiteral("after"));
     expectHolds(g, want, "rows cut and added");
+}
+
+// A grid of tens of thousands of rows (its text arrays past the heap's
+// slabs, in slabs of whole huge pages) sorted by a column of numbers: every
+// row lands whole, with its texts, its data, its colour, its height and its
+// hidden state; the rows cut afterwards and the columns narrowed and
+// widened keep what stays. Heights and hidden states are given to rows of
+// the first thousands only: the views learn each row's own look one by one.
+TEST(GridContents, RowsOfALargeGridMoveWholeInASort) {
+    constexpr int kRows = 30000, kCols = 7;
+    FlexGrid g;
+    g.setRows(kRows + 1);
+    g.setCols(kCols);
+    g.setFixedRows(1);
+    g.setFixedCols(0);
+    auto keyOf = [](int id) { return int((uint32_t(id) * 2654435761u) % 1000003u) % 5000; };
+    auto ownLook = [](int id) { return id <= 2000; };
+    for (int id = 1; id <= kRows; ++id) {
+        g.setTextMatrix(id, 0, QString::number(keyOf(id)));
+        for (int c = 1; c < kCols; ++c)
+            g.setTextMatrix(id, c, QStringLiteral("r%1c%2").arg(id).arg(c));
+        g.setRowData(id, id);
+        if (id % 5 == 0)
+            g.setCellBackColor(id, 2, QColor(id % 256, 1, 2));
+        if (ownLook(id) && id % 7 == 0)
+            g.setRowHeight(id, 300 + 15 * (id % 9));
+        if (ownLook(id) && id % 11 == 0)
+            g.setRowHidden(id, true);
+    }
+    g.Select(1, 0);
+    g.setSort(grid::SortGenericDescending);
+
+    auto expectRowOf = [&](int r, int id, int cols) {
+        EXPECT_EQ(g.TextMatrix(r, 0), QString::number(keyOf(id))) << r;
+        for (int c = 1; c < cols; ++c)
+            EXPECT_EQ(g.TextMatrix(r, c), QStringLiteral("r%1c%2").arg(id).arg(c)) << r;
+        EXPECT_EQ(g.CellBackColor(r, 2).isValid() && g.CellBackColor(r, 2) == QColor(id % 256, 1, 2), id % 5 == 0)
+            << r;
+        if (ownLook(id) && id % 7 == 0) {
+            EXPECT_EQ(g.RowHeight(r), 300 + 15 * (id % 9)) << r;
+        }
+        EXPECT_EQ(g.RowHidden(r), ownLook(id) && id % 11 == 0) << r;
+    };
+    int previousKey = std::numeric_limits<int>::max(), previousId = 0;
+    std::vector<bool> seen(kRows + 1, false);
+    for (int r = 1; r <= kRows; ++r) {
+        const int id = g.RowData(r).toInt();
+        ASSERT_TRUE(id >= 1 && id <= kRows && !seen[size_t(id)]) << r;
+        seen[size_t(id)] = true;
+        const int key = keyOf(id);
+        // Descending keys; rows of one key in their first order.
+        ASSERT_TRUE(key < previousKey || (key == previousKey && id > previousId)) << r;
+        previousKey = key;
+        previousId = id;
+        expectRowOf(r, id, kCols);
+    }
+
+    std::vector<int> idAt(kRows + 1);
+    for (int r = 1; r <= kRows; ++r)
+        idAt[size_t(r)] = g.RowData(r).toInt();
+    g.setRows(kRows / 2 + 1);
+    g.setCols(3);
+    g.setCols(kCols);
+    for (int r = 1; r <= kRows / 2; r += 97)
+        EXPECT_EQ(g.TextMatrix(r, 2), QStringLiteral("r%1c2").arg(idAt[size_t(r)])) << r;
+    EXPECT_EQ(g.TextMatrix(1, kCols - 1), QString());
 }
