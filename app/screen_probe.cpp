@@ -3,6 +3,7 @@
 #include "grid/flex_grid.h"
 #include "VORIREV.h"
 #include "frm_preview_cols_to_print.h"
+#include "frm_formula_editor.h"
 #include "frm_print.h"
 #include "frm_total.h"
 #include "frm_total_sh.h"
@@ -13,6 +14,9 @@
 #include "print/page_document.h"
 #include "print/page_items.h"
 #include "print/print_preview.h"
+#include "richtext/rich_text_box.h"
+#include "dictionary/catalogue_tree_folders.h"
+#include "shell/FormulaEditor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +37,9 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QTextStream>
 #include <QWindow>
 
@@ -191,6 +198,54 @@ void writeTotals(QTextStream& out, const QString& folder) {
         }
 }
 
+// The query designer that shows: which way it reads, its tool bar's
+// buttons, its tabs, its catalogue trees' rows in view (each folder's box
+// to open or close it) and its statement, for a check to work it as a
+// user does.
+void writeDesigner(QTextStream& out) {
+    const frm_formula_editor* window = frm_formula_editor::loaded();
+    if (!window || !window->isVisible() || !window->FormulaEditor1())
+        return;
+    const qry::FormulaEditor& editor = *window->FormulaEditor1();
+    out << "designer " << (editor.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr") << ' '
+        << rectText(editor.rect().translated(editor.mapToGlobal(QPoint(0, 0)))) << '\n';
+    if (const QToolBar* bar = editor.Toolbar1; bar && bar->isVisible())
+        for (QAction* action : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(action);
+                button && button->isVisible() && !action->objectName().isEmpty())
+                out << "designer_tool " << action->objectName() << ' '
+                    << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << int(action->isEnabled()) << '\n';
+    if (const QTabWidget* tabs = editor.SSTab1; tabs && tabs->isVisible()) {
+        const QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < tabs->count(); ++i)
+            out << "designer_tab " << i << ' ' << rectText(bar->tabRect(i).translated(bar->mapToGlobal(QPoint(0, 0))))
+                << ' ' << int(i == tabs->currentIndex()) << ' ' << tabs->tabText(i).trimmed() << '\n';
+    }
+    for (const grid::FlexGrid* tree : {editor.flex_db, editor.flex_screen, editor.flex_func}) {
+        if (!tree || !tree->isVisible())
+            continue;
+        out << "designer_tree " << tree->objectName() << ' '
+            << rectText(tree->rect().translated(tree->mapToGlobal(QPoint(0, 0)))) << ' ' << tree->Rows() << '\n';
+        const QPoint origin = tree->mapToGlobal(QPoint(0, 0));
+        for (int r = 0; r < tree->Rows(); ++r) {
+            const QRect twipsRect = tree->CellRect(r, 0);
+            if (tree->RowHidden(r) || twipsRect.width() <= 0 || twipsRect.height() <= 0)
+                continue;
+            const QRect cell = twips::toPixels(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+            const QPoint box = qry::folder_box(*tree, r).center();
+            const QString kind = tree->TextMatrix(r, 1).trimmed();
+            out << "tree_row " << tree->objectName() << ' ' << r << ' ' << (kind.isEmpty() ? QStringLiteral("-") : kind)
+                << ' ' << int(tree->IsSubtotal(r) && tree->IsCollapsed(r) == grid::OutlineExpanded) << ' '
+                << origin.x() + box.x() << ' ' << origin.y() + box.y() << ' '
+                << rectText(cell.translated(origin)) << ' ' << tree->TextMatrix(r, 0).trimmed() << '\n';
+        }
+    }
+    if (editor.txt_formula)
+        out << "designer_statement " << editor.txt_formula->text().replace(QLatin1Char('\r'), QString())
+                                            .replace(QLatin1Char('\n'), QStringLiteral(" | ")) << '\n';
+}
+
 void writeProbe(const QString& folder) {
     QString text;
     QTextStream out(&text);
@@ -321,6 +376,7 @@ void writeProbe(const QString& folder) {
     writeTablePreview(out);
     writeAnalysis(out, folder);
     writeTotals(out, folder);
+    writeDesigner(out);
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (const QWindow* window = w->windowHandle())
             out << "window " << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName()) << ' '

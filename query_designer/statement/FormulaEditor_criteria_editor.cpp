@@ -6,6 +6,7 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "dictionary/catalogue_tree_folders.h"
 #include "shell/designer_element.h"
 #include "shell/designer_messages.h"
 #include "statement/criterion_line.h"
@@ -106,6 +107,9 @@ void FormulaEditor::build_picking_and_criteria_editor() {
     connect(flex_db, &grid::FlexGrid::GotFocus, this, [this] { flex_db_GotFocus(); });
     connect(flex_screen, &grid::FlexGrid::GotFocus, this, [this] { flex_screen_GotFocus(); });
     connect(flex_func, &grid::FlexGrid::GotFocus, this, [this] { flex_func_GotFocus(); });
+    for (grid::FlexGrid* tree : {flex_db, flex_screen, flex_func, flex_duv_list})
+        if (tree)
+            open_folders_on_click(*tree);
 
     auto* relay = new EventRelay(this);
     auto keyDown = [](QEvent* e, const std::function<void(int&, int)>& handler) {
