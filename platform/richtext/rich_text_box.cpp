@@ -255,7 +255,7 @@ void RichTextBox::fillEmptyWithRtf(QStringView rtf) {
         // taller than the page whatever its type: the scroll bar it needs is
         // shown first, and the box gives the page back itself, at the width
         // that leaves, so that it lays the first screen out once.
-        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && verticalScrollBar()->isHidden() && isVisible() &&
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this) && isVisible() &&
             doc->blockCount() > viewport()->height()) {
             setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -265,7 +265,7 @@ void RichTextBox::fillEmptyWithRtf(QStringView rtf) {
         // The box shows the scroll bar a document needs only when its events
         // run, and then lays the page out again at the narrower width: settle
         // it now, while only the first screen is laid out.
-        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && verticalScrollBar()->isHidden() &&
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this) &&
             verticalScrollBar()->maximum() > verticalScrollBar()->minimum())
             setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         // The notices of the insertion, held while the page was null, so
