@@ -255,8 +255,8 @@ void RichTextBox::fillEmptyWithRtf(QStringView rtf) {
         // taller than the page whatever its type: the scroll bar it needs is
         // shown first, and the box gives the page back itself, at the width
         // that leaves, so that it lays the first screen out once.
-        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this) && isVisible() &&
-            doc->blockCount() > viewport()->height()) {
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this) &&
+            isVisible() && doc->blockCount() > viewport()->height()) {
             setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         }
