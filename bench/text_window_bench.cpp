@@ -6,7 +6,9 @@
 //
 // BM_RichTextFromTheHost is timed from the client's request to the field
 // showing the document (painted); BM_LoadRtfAlone, its floor, is the RTF
-// layer loading the same document into a document of its own.
+// layer loading the same document into a document of its own. Its counter
+// ms_caret_in_view, outside the figure, runs on until the field has laid
+// the rest out and the caret after the text is in view.
 // BM_SaveRtfToTheHost is timed from the field's save button to the host
 // holding the run's last AFTER_TXT record; BM_WriteRtfAlone, its floor, is
 // the RTF layer writing the same document.
@@ -29,8 +31,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -121,6 +125,7 @@ kelet* openTextWindow(benchmark::State& state, Client& client, host_sim::HostSim
 void BM_RichTextFromTheHost(benchmark::State& state) {
     const QString text = script(true);
     qint64 nanoseconds = 0;
+    qint64 caretNanoseconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Client client;
@@ -140,21 +145,35 @@ void BM_RichTextFromTheHost(benchmark::State& state) {
         screen->txt_sade_txt->repaint();
         nanoseconds += clock.nsecsElapsed();
         state.PauseTiming();
-        if (screen->txt_sade_txt->Text().size() < 100000)
+        richtext::RichTextBox* field = screen->txt_sade_txt->rtfText();
+        const QTextBlock first = field->document()->firstBlock();
+        if (screen->txt_sade_txt->Text().size() < 100000 || !first.layout() || first.layout()->lineCount() == 0)
             state.SkipWithError(("the document did not arrive: " + sim.report()).toStdString().c_str());
+        // Not part of the figure: until the caret after the text is in view,
+        // once the field has laid the rest of the document out. Waited for
+        // without asking where the caret is, which would lay it out at once.
+        const QTextBlock last = field->document()->lastBlock();
+        while ((!last.layout() || last.layout()->lineCount() == 0) && clock.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (!field->viewport()->rect().contains(field->cursorRect()) && clock.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        caretNanoseconds += clock.nsecsElapsed();
         sim.waitForFinished(1000);
         state.ResumeTiming();
     }
     state.counters["ms"] = double(nanoseconds) / 1e6 / double(state.iterations());
+    state.counters["ms_caret_in_view"] = double(caretNanoseconds) / 1e6 / double(state.iterations());
 }
 
 void BM_LoadRtfAlone(benchmark::State& state) {
+    // The document is made before the clock runs: only its load is timed.
+    const QString& rtf = document();
     qint64 nanoseconds = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         QTextDocument doc;
-        richtext::loadRtf(doc, QStringView(document()));
+        richtext::loadRtf(doc, QStringView(rtf));
         benchmark::DoNotOptimize(doc.blockCount());
         nanoseconds += clock.nsecsElapsed();
     }

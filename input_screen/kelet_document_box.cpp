@@ -121,12 +121,10 @@ void kelet::txt_sade_txt_disp_txt(const QString& obj, const QString& data) {
                 rows.arr_last_row[1].value = box->toPlainText();
             }
         } else {
-            QString line = data;
             if (txt_sade_txt)
-                line.replace(text_window::backslashSubstitute(), QStringLiteral("\\"));
-            else if (plainBoxAlignedRight(box))
-                line = FixTeur_kelet(data, false);
-            document_text += line;
+                text_window::appendArrivedRtfLine(document_text, data);
+            else
+                document_text += plainBoxAlignedRight(box) ? FixTeur_kelet(data, false) : data;
             document_text += QStringLiteral("\r\n");
         }
     });

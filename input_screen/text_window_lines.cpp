@@ -164,4 +164,21 @@ QString sentRtfLines(const QString& rtf, int width, int leading, int trailing) {
                    backslashSubstitute());
 }
 
+void appendArrivedRtfLine(QString& text, QStringView line) {
+    // In one pass, by the substitute's first character: a run of a
+    // megabyte arrives in a thousand lines and more.
+    const QString substitute = backslashSubstitute();
+    qsizetype from = 0;
+    for (qsizetype at = line.indexOf(substitute[0]); at >= 0 && at + 1 < line.size();
+         at = line.indexOf(substitute[0], at + 1)) {
+        if (line[at + 1] != substitute[1])
+            continue;
+        text += line.sliced(from, at - from);
+        text += u'\\';
+        from = at + 2;
+        at = from - 1;
+    }
+    text += line.sliced(from);
+}
+
 } // namespace veltra::text_window

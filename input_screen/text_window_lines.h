@@ -32,5 +32,8 @@ QString breakRtfLines(const QString& rtf, int width, int leading, int trailing);
 // The same lines as they are sent: every backslash already written as its
 // substitute.
 QString sentRtfLines(const QString& rtf, int width, int leading, int trailing);
+// Appends a line of rich text as it arrived, every substitute turned back
+// into its backslash.
+void appendArrivedRtfLine(QString& text, QStringView line);
 
 } // namespace veltra::text_window

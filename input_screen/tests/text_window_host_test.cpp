@@ -293,7 +293,9 @@ TEST_F(TextWindowHost, ARichRunFillsAnEmptyFieldOrGoesInAtTheCaretWithTheCaretAf
     EXPECT_EQ(screen->rows.arr_last_row.value(1).value, rich()->TextRtf());
     QCoreApplication::processEvents();
     EXPECT_TRUE(field->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(field->viewport()->rect().contains(field->cursorRect())) << "the caret after the text is in view";
+    // The field brings the caret into view once its layout has reached it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->viewport()->rect().contains(field->cursorRect()); }, 8000))
+        << "the caret after the text is in view";
 
     field->setSelStart(2);
     screen->Iturit(QStringLiteral("FIND"));

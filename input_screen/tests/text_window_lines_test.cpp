@@ -48,3 +48,24 @@ TEST(TextWindowLines, AControlWordLongerThanTheWidthStaysWhole) {
 
 } // namespace
 } // namespace veltra
+
+TEST(TextWindowLines, AnArrivedLineGetsBackEveryBackslashAndNothingElse) {
+    const QString b = QStringLiteral("\u00BE"), s = QStringLiteral("\u05B0");
+    const struct {
+        QString line, appended;
+    } cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("{\\rtf1 x}"), QStringLiteral("{\\rtf1 x}")},
+        {b + s + "rtf1", QStringLiteral("\\rtf1")},
+        {"a" + b + s + "b" + b + s, QStringLiteral("a\\b\\")},
+        {b + b + s + "x", b + "\\x"},
+        {b, b},
+        {s + b, s + b},
+        {b + s + b + s + b, QStringLiteral("\\\\") + b},
+    };
+    for (const auto& c : cases) {
+        QString text = QStringLiteral("before ");
+        veltra::text_window::appendArrivedRtfLine(text, c.line);
+        EXPECT_EQ(text, QStringLiteral("before ") + c.appended) << c.line.toStdString();
+    }
+}

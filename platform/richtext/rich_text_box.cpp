@@ -80,13 +80,22 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     // a history of every edit of a large document costs memory for nothing.
     setUndoRedoEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QTextEdit::textChanged, this, &RichTextBox::contentChanged);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (heldNotices_)
+            *heldNotices_ += u'c';
+        else
+            emit contentChanged();
+    });
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::noticeSelection);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::noticeSelection);
     applyHighlightPalette();
 }
 
 void RichTextBox::noticeSelection() {
+    if (heldNotices_) {
+        *heldNotices_ += u's';
+        return;
+    }
     const QTextCursor c = textCursor();
     if (c.anchor() == lastAnchor_ && c.position() == lastPosition_)
         return;
@@ -227,32 +236,101 @@ void RichTextBox::setSelRtf(const QString& rtf) {
 }
 
 void RichTextBox::fillEmptyWithRtf(QStringView rtf) {
-    // An insertion into the shown document is laid out at once, and laid
-    // out again when the page narrows for the scroll bar it brings: twice
-    // the whole document for a large one. Read into a copy of the empty
-    // document (its formats and settings, so the result is the insertion's)
-    // off the screen, and the box lays it out once, after the scroll bar is
-    // settled, when the caret after the text is scrolled into view.
-    QPointer<QTextDocument> old = document();
-    QTextDocument* fresh = old->clone(this);
-    fresh->setDocumentMargin(old->documentMargin());
-    fresh->setUseDesignMetrics(old->useDesignMetrics());
-    fresh->setUndoRedoEnabled(old->isUndoRedoEnabled());
-    fresh->setMaximumBlockCount(old->maximumBlockCount());
-    fresh->setDefaultCursorMoveStyle(old->defaultCursorMoveStyle());
-    QTextCursor c(fresh);
-    c.setCharFormat(textCursor().charFormat());
-    insertRtf(c, rtf);
-    setDocument(fresh);
-    if (old && old->parent() == this)
-        delete old;
-    // The box shows the scroll bar a document needs only when its events
-    // run, and then lays the page out again at the narrower width: settle
-    // it now, while only the first screen is laid out.
-    if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && verticalScrollBar()->isHidden() &&
-        verticalScrollBar()->maximum() > verticalScrollBar()->minimum())
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setTextCursor(c); // the box's change notice came with the new document
+    // An insertion into the shown document is laid out at once, whole, and
+    // laid out again when the page narrows for the scroll bar it brings.
+    // The run goes in as the same insertion at the caret, but with the
+    // document's layout held (a null page, as the box itself holds it until
+    // it is first shown); the page given back, the box lays the document out
+    // the way it lays out a whole new document: the first screen at once,
+    // the rest in steps from its timer, so the text shows promptly and the
+    // box stays live. The box's caret, which stood at the insertion point,
+    // moves on with the insertion as it does for any edit there.
+    QTextDocument* doc = document();
+    QTextCursor c = textCursor();
+    const QSizeF page = doc->pageSize();
+    doc->setPageSize(QSizeF(0, 0));
+    heldNotices_.emplace();
+    auto release = [&] {
+        // A document of more paragraphs than the page is pixels high is
+        // taller than the page whatever its type: the scroll bar it needs is
+        // shown first, and the box gives the page back itself, at the width
+        // that leaves, so that it lays the first screen out once.
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this) &&
+            isVisible() && doc->blockCount() > viewport()->height()) {
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
+        if (doc->pageSize().isNull())
+            doc->setPageSize(page);
+        // The box shows the scroll bar a document needs only when its events
+        // run, and then lays the page out again at the narrower width: settle
+        // it now, while only the first screen is laid out.
+        if (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !verticalScrollBar()->isVisibleTo(this) &&
+            verticalScrollBar()->maximum() > verticalScrollBar()->minimum())
+            setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // The notices of the insertion, held while the page was null, so
+        // that whoever answers them finds the document laid out as it asks.
+        const QString held = *heldNotices_;
+        heldNotices_.reset();
+        for (QChar notice : held) {
+            if (notice == u'c')
+                emit contentChanged();
+            else
+                noticeSelection();
+        }
+    };
+    try {
+        insertRtf(c, rtf);
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
+    const QTextCursor caret = textCursor();
+    if (caret.position() != c.position() || caret.anchor() != c.anchor() || caret.charFormat() != c.charFormat()) {
+        setTextCursor(c); // lays out and scrolls at once, as an insertion does
+        return;
+    }
+    showCaretOnceLaidOut();
+}
+
+void RichTextBox::showCaretOnceLaidOut() {
+    QObject::disconnect(caretWait_);
+    const QTextCursor caret = textCursor();
+    if (caretLaidOut(caret)) {
+        ensureCursorVisible();
+        return;
+    }
+    // The layout reports each time its steps change the document's size,
+    // and when it is done. The caret is brought into view then, unless the
+    // user has moved it, scrolled or edited meanwhile (an edit lays the
+    // document out and shows its caret by itself).
+    const QPointer<QTextDocument> doc = document();
+    const int position = caret.position();
+    const int anchor = caret.anchor();
+    const int characters = doc->characterCount();
+    const int scrolled = verticalScrollBar()->value();
+    caretWait_ = connect(
+        doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        [this, doc, position, anchor, characters, scrolled] {
+            const QTextCursor now = textCursor();
+            if (doc != document() || now.position() != position || now.anchor() != anchor ||
+                doc->characterCount() != characters || verticalScrollBar()->value() != scrolled) {
+                QObject::disconnect(caretWait_);
+                return;
+            }
+            if (!caretLaidOut(now))
+                return;
+            QObject::disconnect(caretWait_);
+            ensureCursorVisible();
+        },
+        // After the box has fitted its scroll bars to the new size.
+        Qt::QueuedConnection);
+}
+
+bool RichTextBox::caretLaidOut(const QTextCursor& caret) const {
+    const QTextBlock block = caret.block();
+    return block.isValid() && block.layout() && block.layout()->lineCount() > 0;
 }
 
 template <class T, class Get>

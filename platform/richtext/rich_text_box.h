@@ -124,12 +124,19 @@ private:
     void mergeFormat(const QTextCharFormat& format);
     void noticeSelection();
     void fillEmptyWithRtf(QStringView rtf);
+    // Brings the caret into view as soon as the layout has reached it.
+    void showCaretOnceLaidOut();
+    bool caretLaidOut(const QTextCursor& caret) const;
     void applyHighlightPalette();
 
     int rightMargin_ = 0;
     bool shownWithoutFocus_ = true;
     int lastAnchor_ = 0;
     int lastPosition_ = 0;
+    // While set, the change ('c') and selection ('s') notices, in order,
+    // held back to be given when the document can be laid out again.
+    std::optional<QString> heldNotices_;
+    QMetaObject::Connection caretWait_;
 };
 
 // Plain text of the CR LF form as document text: paragraph separators for

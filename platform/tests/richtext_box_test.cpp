@@ -4,8 +4,12 @@
 #include "testing/test_support.h"
 #include "vb/vb_values.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -84,6 +88,80 @@ TEST(RichTextBox, FilesThatAreNotRtfOrCannotBeReadRaiseTheirErrors) {
     // A text that is not RTF given as RTF is taken as plain text.
     box.setTextRtf(QStringLiteral("plain\r\ntext"));
     EXPECT_EQ(box.text(), QStringLiteral("plain\r\ntext"));
+}
+
+TEST(RichTextBox, ALongRunIntoAnEmptyBoxShowsAtOnceAndItsCaretComesIntoViewWhenLaidOut) {
+    // Far more text than the box lays out for its first screen: the box
+    // holds the whole run at once, the caret after it, and brings the caret
+    // into view when its layout has reached it, unless the user has typed or
+    // scrolled meanwhile; what is typed meanwhile goes in at the caret.
+    QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 ");
+    QString shown;
+    for (int n = 0; n < 3000; ++n) {
+        rtf += QStringLiteral("line %1\\par ").arg(n);
+        shown += QStringLiteral("line %1\r\n").arg(n);
+    }
+    rtf += QStringLiteral("end}");
+    shown += QStringLiteral("end");
+    auto laidOut = [](const QTextBlock& b) { return b.layout() && b.layout()->lineCount() > 0; };
+    auto caretInView = [](RichTextBox& b) { return b.viewport()->rect().contains(b.cursorRect()); };
+
+    enum class Meanwhile { Nothing, Typing, Scrolling };
+    for (Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::Typing, Meanwhile::Scrolling}) {
+        const int kind = int(meanwhile);
+        RichTextBox reference, box;
+        int changes[2] = {0, 0};
+        QObject::connect(&reference, &RichTextBox::contentChanged, [&] { ++changes[0]; });
+        QObject::connect(&box, &RichTextBox::contentChanged, [&] { ++changes[1]; });
+        for (RichTextBox* b : {&reference, &box}) {
+            b->resize(300, 200);
+            b->show();
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QTextCursor c = reference.textCursor();
+        veltra::richtext::insertRtf(c, rtf);
+        reference.setTextCursor(c);
+
+        box.setSelRtf(rtf);
+        EXPECT_EQ(box.text(), shown) << kind;
+        EXPECT_EQ(box.textRtf(), reference.textRtf()) << kind;
+        EXPECT_EQ(box.selStart(), box.textLength()) << kind;
+        EXPECT_EQ(box.selLength(), 0) << kind;
+        EXPECT_EQ(changes[1], changes[0]) << kind;
+        EXPECT_TRUE(laidOut(box.document()->firstBlock())) << "the first screen is there at once";
+        EXPECT_FALSE(laidOut(box.document()->lastBlock())) << "the rest is laid out after";
+        EXPECT_TRUE(box.verticalScrollBar()->isVisible()) << kind;
+
+        switch (meanwhile) {
+        case Meanwhile::Nothing:
+            // Waited for without asking where the caret is, which would lay
+            // the document out there and then.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return laidOut(box.document()->lastBlock()); }, 8000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return caretInView(box); }, 8000)) << "the caret after the text";
+            EXPECT_EQ(box.selStart(), box.textLength());
+            break;
+        case Meanwhile::Typing:
+            QTest::keyClicks(&box, QStringLiteral("xyz"));
+            EXPECT_EQ(box.text(), shown + QStringLiteral("xyz"));
+            EXPECT_EQ(box.selStart(), box.textLength());
+            EXPECT_TRUE(caretInView(box)) << "typing shows the caret by itself";
+            break;
+        case Meanwhile::Scrolling: {
+            // Until the layout has told its last size, which is when the
+            // caret would have been brought into view.
+            bool told = false;
+            QObject::connect(
+                box.document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, &box,
+                [&] { told = told || laidOut(box.document()->lastBlock()); }, Qt::QueuedConnection);
+            box.verticalScrollBar()->setValue(100);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 8000));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box.verticalScrollBar()->value(), 100) << "the view the user chose stays";
+            EXPECT_EQ(box.selStart(), box.textLength());
+            break;
+        }
+        }
+    }
 }
 
 TEST(RichTextBox, DroppedOrPastedDataKeepsToWhatRtfCarries) {
