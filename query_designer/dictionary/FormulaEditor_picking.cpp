@@ -22,14 +22,14 @@ namespace veltra::qry {
 namespace {
 
 // A double-clicked folder of a tree opens, or closes when open: the trees
-// show only their top folders at first, and a folder picks nothing.
-bool toggleFolder(grid::FlexGrid* tree) {
+// show only their top folders at first. A folder picks nothing, so the pick
+// that follows leaves the definition as it was.
+void toggleFolder(grid::FlexGrid* tree) {
     const int row = tree->Row();
     if (row < 0 || row >= tree->Rows() || !tree->IsSubtotal(row))
-        return false;
+        return;
     tree->setIsCollapsed(row, tree->IsCollapsed(row) == grid::OutlineExpanded ? grid::OutlineCollapsed
                                                                               : grid::OutlineExpanded);
-    return true;
 }
 
 const QColor kCurrentTree(100, 238, 249);
@@ -113,8 +113,7 @@ void FormulaEditor::flex_func_GotFocus() {
 
 void FormulaEditor::flex_db_DblClick() {
     member("flex_db_DblClick", [&] {
-        if (toggleFolder(flex_db))
-            return;
+        toggleFolder(flex_db);
         txt_formula->setSelColor(Qt::black);
         dblclick_flex(flex_db, 2);
     });
@@ -122,8 +121,7 @@ void FormulaEditor::flex_db_DblClick() {
 
 void FormulaEditor::flex_screen_DblClick() {
     member("flex_screen_DblClick", [&] {
-        if (toggleFolder(flex_screen))
-            return;
+        toggleFolder(flex_screen);
         txt_formula->setSelColor(Qt::black);
         const int row = flex_screen->Row();
         if (row >= 0 && row < flex_screen->Rows() && flex_screen->TextMatrix(row, 1) == QLatin1String("s"))
@@ -133,8 +131,7 @@ void FormulaEditor::flex_screen_DblClick() {
 
 void FormulaEditor::flex_func_DblClick() {
     member("flex_func_DblClick", [&] {
-        if (toggleFolder(flex_func))
-            return;
+        toggleFolder(flex_func);
         // What the functions tree puts into the statement shows in blue.
         txt_formula->setSelColor(QColor(0, 0, 255));
         const int row = flex_func->Row();
