@@ -1,9 +1,9 @@
 // The open designer as the user sees it, right to left: its picture taken
 // from the screen of the offscreen platform (saved among the build's
-// artefacts) holds the definition grids' row captions and the words of its
-// lists and labels drawn in reading order (and not their mirror, the host's
-// visual order drawn as it stands), with the first tab, the tool bar's
-// first button, the trees and the header's first box at the right.
+// artefacts) holds the tab captions, the definition grids' row captions and
+// the dictionary tree's words drawn in reading order (and not their mirror,
+// the host's visual order drawn as it stands), with the first tab, the tool
+// bar's first button, the trees and the header's first box at the right.
 
 #include "designer_dictionary_fixture.h"
 #include "designer_host_support.h"
@@ -27,7 +27,7 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <limits>
+#include <functional>
 #include <optional>
 
 namespace veltra {
@@ -69,18 +69,8 @@ QImage inkOf(const QImage& picture, const QRect& region) {
     return ink;
 }
 
-// The text drawn black on white in the font, shifted by a part of a pixel,
-// cut to its ink.
-QImage drawnText(const QString& text, const QFont& font, qreal shift) {
-    const QFontMetrics metrics(font);
-    QImage canvas(metrics.horizontalAdvance(text) + 20, metrics.height() + 10, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(10 + shift, 5 + metrics.ascent()), text);
-    }
+// The ink of a canvas of the text drawn black on white.
+QImage inkCut(const QImage& canvas) {
     QRect box;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
@@ -89,12 +79,44 @@ QImage drawnText(const QString& text, const QFont& font, qreal shift) {
     return canvas.copy(box);
 }
 
+// The text drawn black on white in the font as a widget places it: from a
+// point a part of a pixel along, or aligned in a box (a centred text
+// starts where the box's width puts it, so both of its parities are
+// tried); each cut to its ink.
+QList<QImage> drawnText(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text) + 20, height = metrics.height() + 10;
+    QList<QImage> drawn;
+    const auto draw = [&](const QSize& size, const std::function<void(QPainter&)>& how) {
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.setFont(font);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            painter.setPen(Qt::black);
+            how(painter);
+        }
+        drawn << inkCut(canvas);
+    };
+    for (qreal shift : {0.0, 0.25, 0.5, 0.75})
+        draw(QSize(width, height),
+             [&](QPainter& p) { p.drawText(QPointF(10 + shift, 5 + metrics.ascent()), text); });
+    for (int extra : {0, 1})
+        draw(QSize(width + extra, height), [&](QPainter& p) {
+            p.drawText(QRect(0, 0, width + extra, height), Qt::AlignCenter | Qt::TextShowMnemonic, text);
+        });
+    draw(QSize(width, height), [&](QPainter& p) {
+        p.drawText(QRect(0, 0, width - 10, height), Qt::AlignRight | Qt::AlignVCenter, text);
+    });
+    return drawn;
+}
+
 // Where in the region of the picture the text stands as drawn in the font
 // (the window's coordinates of its ink's corner), if it does.
 std::optional<QPoint> findText(const QImage& picture, const QRect& region, const QString& text, const QFont& font) {
     const QImage ink = inkOf(picture, region);
-    for (qreal shift : {0.0, 0.25, 0.5, 0.75}) {
-        const QImage wanted = drawnText(text, font, shift);
+    for (const QImage& wanted : drawnText(text, font)) {
         if (wanted.isNull())
             continue;
         for (int y = 0; y + wanted.height() <= ink.height(); ++y)
@@ -151,22 +173,10 @@ protected:
         return inWindow(grid, QRect(twips::toPixels(r.x()), twips::toPixels(r.y()), twips::toPixels(r.width()),
                                     twips::toPixels(r.height())));
     }
-    // The text stands there in reading order, word by word from the right;
-    // no word stands mirrored. (Words, since a line of several words may
-    // place each at its own part of a pixel.)
+    // The text stands there in reading order; its mirror does not.
     static void expectReadingOrder(const QImage& shot, const QRect& region, const QString& text, const QFont& font) {
-        int previous = std::numeric_limits<int>::max();
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const std::optional<QPoint> found = findText(shot, region, word, font);
-            EXPECT_TRUE(found) << word.toStdString() << " of " << text.toStdString() << " is not drawn";
-            if (!found)
-                continue;
-            EXPECT_LT(found->x(), previous) << word.toStdString() << " is not left of the word before it";
-            previous = found->x();
-            if (reversed(word) != word) {
-                EXPECT_FALSE(findText(shot, region, reversed(word), font)) << word.toStdString() << " is drawn mirrored";
-            }
-        }
+        EXPECT_TRUE(findText(shot, region, text, font)) << text.toStdString() << " is not drawn";
+        EXPECT_FALSE(findText(shot, region, reversed(text), font)) << text.toStdString() << " is drawn mirrored";
     }
 };
 
@@ -175,13 +185,20 @@ TEST_F(DesignerScreenshot, TabsGridsAndListsReadInReadingOrderFromTheRight) {
     window->show();
     const QImage shot = picture(QStringLiteral("designer_rtl"));
 
-    // The tab captions, the first tab at the right.
+    // The tab captions, each in its tab; the first tab's at the right.
     QTabBar* bar = editor->SSTab1->tabBar();
     const QStringList captions = {QStringLiteral("תוצאות השאילתה"), QStringLiteral("חיתוך"), QStringLiteral("מיון")};
-    for (int i = 0; i < captions.size(); ++i)
+    QList<int> at;
+    for (int i = 0; i < captions.size(); ++i) {
+        SCOPED_TRACE(captions[i].toStdString());
         EXPECT_EQ(bar->tabText(i), captions[i]);
-    EXPECT_GT(bar->tabRect(0).left(), bar->tabRect(1).right()) << "the first tab reads first, at the right";
-    EXPECT_GT(bar->tabRect(1).left(), bar->tabRect(2).right());
+        expectReadingOrder(shot, inWindow(bar, bar->tabRect(i)), captions[i], bar->font());
+        const std::optional<QPoint> found = findText(shot, inWindow(bar), captions[i], bar->font());
+        ASSERT_TRUE(found);
+        at << found->x();
+    }
+    EXPECT_GT(at[0], at[1]) << "the first tab reads first, at the right";
+    EXPECT_GT(at[1], at[2]);
 
     // The output grid's row captions, in its caption column at the right.
     grid::FlexGrid* sadot = editor->flex_sadot;
