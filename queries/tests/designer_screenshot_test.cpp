@@ -254,3 +254,25 @@ TEST_F(DesignerScreenshot, TheCriteriaAndSortCaptionsReadInReadingOrder) {
 
 } // namespace
 } // namespace veltra
+
+namespace veltra {
+namespace {
+
+// In the left-to-right interface no rescaling sizes the window: it opens at
+// its design size all the same, its elements where the layout puts them.
+TEST_F(DesignerHostTest, TheDesignerOpensAtItsDesignSizeInTheLeftToRightInterface) {
+    foundationState().sw_rtl = false;
+    foundationState().g_screen_width = 800;
+    foundationState().g_screen_height = 600;
+    main->show();
+    qry::FormulaEditor* editor = openDesignerWindow();
+    frm_formula_editor* window = frm_formula_editor::loaded();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(800, 600));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(window->rect().contains(QRect(editor->SSTab1->mapTo(window, QPoint()), editor->SSTab1->size())))
+        << "the tabs inside the window";
+}
+
+} // namespace
+} // namespace veltra
