@@ -129,8 +129,8 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
                              "record SHEILTA|ACCEPT||EOF\nsend\nack\nrecord CONTINUE\nsend\n");
     // The save under the name "מכירות" and the number 12: the head, the
     // statement line by line (the parameters' names put through the same
-    // reordering as the query's name), two output columns, two criteria columns, the sort
-    // column, the two parameters, the end.
+    // reordering as the query's name), two output columns, two criteria
+    // columns, the sort column, the two parameters, the end.
     const QString head = QStringLiteral("expect SHEILTA|ADD||%1|מכירות||12|%2\n");
     script += head.arg(QStringLiteral("*"), QStringLiteral("BOF"));
     for (const char* line : {"SELECT orders.ord_no , orders.cust_name", "FROM orders",
@@ -186,11 +186,11 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
         clickTab(editor, 1);
         grid::FlexGrid& criteria = *editor->flex_criteria;
         clickCell(criteria, 4, 1);
+        // The first key opens the cell's editor, which takes the rest.
         QTest::keyClick(&criteria, '=');
-        if (criteria.isEditing()) {
-            QTest::keyClicks(criteria.editorWidget(), QStringLiteral(" 'Dana'"));
-            QTest::keyClick(criteria.editorWidget(), Qt::Key_Return);
-        }
+        ASSERT_TRUE(criteria.isEditing());
+        QTest::keyClicks(criteria.editorWidget(), QStringLiteral(" 'Dana'"));
+        QTest::keyClick(criteria.editorWidget(), Qt::Key_Return);
         road.criterion = criteria.TextMatrix(4, 1);
 
         // The date field on the parameters tab: a from/to pair and its
