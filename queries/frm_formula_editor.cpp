@@ -128,6 +128,9 @@ void frm_formula_editor::Form_Load() {
         editor_->refresh_list_sh_according_to_user();
         hide();
 
+        // The window's own size is its design size: the rescaling below
+        // changes it only in the right-to-left interface.
+        resize(kDesignerDesignWidth, kDesignerDesignHeight);
         design_rect window;
         window.Width = twips::fromPixels(kDesignerDesignWidth);
         window.Height = int16_t(twips::fromPixels(kDesignerDesignHeight));

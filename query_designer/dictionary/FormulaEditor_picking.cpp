@@ -21,6 +21,17 @@
 namespace veltra::qry {
 namespace {
 
+// A double-clicked folder of a tree opens, or closes when open: the trees
+// show only their top folders at first. A folder picks nothing, so the pick
+// that follows leaves the definition as it was.
+void toggleFolder(grid::FlexGrid* tree) {
+    const int row = tree->Row();
+    if (row < 0 || row >= tree->Rows() || !tree->IsSubtotal(row))
+        return;
+    tree->setIsCollapsed(row, tree->IsCollapsed(row) == grid::OutlineExpanded ? grid::OutlineCollapsed
+                                                                              : grid::OutlineExpanded);
+}
+
 const QColor kCurrentTree(100, 238, 249);
 const QColor kOtherTree(221, 247, 255);
 
@@ -102,6 +113,7 @@ void FormulaEditor::flex_func_GotFocus() {
 
 void FormulaEditor::flex_db_DblClick() {
     member("flex_db_DblClick", [&] {
+        toggleFolder(flex_db);
         txt_formula->setSelColor(Qt::black);
         dblclick_flex(flex_db, 2);
     });
@@ -109,6 +121,7 @@ void FormulaEditor::flex_db_DblClick() {
 
 void FormulaEditor::flex_screen_DblClick() {
     member("flex_screen_DblClick", [&] {
+        toggleFolder(flex_screen);
         txt_formula->setSelColor(Qt::black);
         const int row = flex_screen->Row();
         if (row >= 0 && row < flex_screen->Rows() && flex_screen->TextMatrix(row, 1) == QLatin1String("s"))
@@ -118,6 +131,7 @@ void FormulaEditor::flex_screen_DblClick() {
 
 void FormulaEditor::flex_func_DblClick() {
     member("flex_func_DblClick", [&] {
+        toggleFolder(flex_func);
         // What the functions tree puts into the statement shows in blue.
         txt_formula->setSelColor(QColor(0, 0, 255));
         const int row = flex_func->Row();

@@ -156,6 +156,18 @@ TEST_F(PickingTest, ADictionaryFieldGoesIntoTheOpenTabsGrid) {
         EXPECT_TRUE(editor->Get_flex_sadot_text(4, 1).trimmed().isEmpty()) << row;
         EXPECT_NE(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("unmarked")) << row;
     }
+    // That double-click opened the table folder; with its group opened too
+    // its rows show, and a second double-click closes it again.
+    ASSERT_TRUE(editor->flex_db->IsSubtotal(1));
+    EXPECT_EQ(editor->flex_db->IsCollapsed(1), grid::OutlineExpanded);
+    pickDictionary(0, 0);
+    EXPECT_EQ(editor->flex_db->IsCollapsed(0), grid::OutlineExpanded);
+    EXPECT_FALSE(editor->flex_db->RowHidden(2));
+    pickDictionary(1, 0);
+    EXPECT_EQ(editor->flex_db->IsCollapsed(1), grid::OutlineCollapsed);
+    EXPECT_TRUE(editor->flex_db->RowHidden(2));
+    EXPECT_TRUE(editor->Get_flex_sadot_text(4, 1).trimmed().isEmpty()) << "a folder picks nothing";
+    pickDictionary(1, 0);
 
     pickDictionary(4, 0);
     EXPECT_EQ(editor->Get_flex_sadot_text(4, 1), QStringLiteral("orders"));
