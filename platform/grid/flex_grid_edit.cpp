@@ -40,7 +40,7 @@ void FlexGrid::placeEditor() {
         return;
     }
     GridPane* pane = panes_->paneOf(r, c);
-    editor_->setGeometry(pane->viewport(), pane->visualRect(model_->index(r, c)));
+    editor_->setGeometry(pane->viewport(), pane->visualRect(model_->index(model_->viewRow(r), c)));
 }
 
 bool FlexGrid::beginEdit(const QString& text, bool typed) {
@@ -90,7 +90,7 @@ bool FlexGrid::beginEdit(const QString& text, bool typed) {
     if (options.button && !cellButtonPicture_.isEmpty())
         options.buttonPicture = pictureFor(cellButtonPicture_);
     GridPane* pane = panes_->paneOf(row_, col_);
-    editor_->open(pane->viewport(), pane->visualRect(model_->index(row_, col_)), row_, col_, options);
+    editor_->open(pane->viewport(), pane->visualRect(model_->index(model_->viewRow(row_), col_)), row_, col_, options);
     if (typed && editor_->text() != TextMatrix(row_, col_))
         emit ChangeEdit();
     return true;

@@ -7,6 +7,10 @@
 // back on repaints everything, and the boxes of the cells would be worked out
 // from the section positions all the same, which every inserted row makes the
 // views count again from the first row.
+//
+// The rows a closed node hides are left out of the views (see GridModel): a
+// tree of thousands of closed rows gives the views only the rows it shows,
+// where hiding each row's section would cost the views a resize of it.
 
 #include "flex_grid.h"
 
@@ -138,7 +142,7 @@ void FlexGrid::refreshOutline() {
     // Nodes below their rows own the rows above them: the walk goes up.
     const bool upwards = subtotalPosition_ == 0;
     const int rows = st.rows();
-    bool changed = false;
+    bool changed = false, quiet = false;
     for (int i = 0; i < rows; ++i) {
         const int r = upwards ? rows - 1 - i : i;
         const bool node = st.isNode(r);
@@ -152,12 +156,16 @@ void FlexGrid::refreshOutline() {
         // Walking up, the fixed rows above the first group belong to no node.
         const bool hidden = !(upwards && r < fixedRows_) && (closed > 0 || (!node && subtotals > 0));
         if (st.outlineHidden(r) != hidden) {
-            st.setOutlineHidden(r, hidden);
-            if (!changed && r < model_->firstBehind()) {
-                changed = true;
-                panes_->beginRowStates();
+            model_->setOutlineHidden(r, hidden);
+            changed = true;
+            // The fixed rows stay in the views, which hide them.
+            if (r < model_->leaveOutFrom() && r < model_->firstBehind()) {
+                if (!quiet) {
+                    quiet = true;
+                    panes_->beginRowStates();
+                }
+                panes_->setRowHidden(r, st.rowHidden(r));
             }
-            panes_->setRowHidden(r, st.rowHidden(r));
         }
         if (node) {
             owners.push_back({st.level(r), st.outlineState(r)});
@@ -165,8 +173,12 @@ void FlexGrid::refreshOutline() {
             subtotals += st.outlineState(r) == OutlineSubtotals;
         }
     }
-    if (changed)
+    if (quiet)
         panes_->endRowStates();
+    // Rows left the views or came back: while drawing, the views learn it
+    // now; else when drawing resumes.
+    if (changed && model_->notifying())
+        panes_->catchUp();
 }
 
 } // namespace veltra::grid

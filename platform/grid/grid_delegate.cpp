@@ -99,7 +99,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     ctx.font = option.font;
     ctx.direction = option.direction;
     ctx.palette = option.palette;
-    paintCell(painter, option.rect, index.row(), index.column(), ctx);
+    if (const int row = model_.storageRow(index.row()); row >= 0)
+        paintCell(painter, option.rect, row, index.column(), ctx);
 }
 
 void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c, const CellPaintContext& ctx) const {
@@ -194,7 +195,8 @@ int GridDelegate::fixedRows() const { return model_.fixedRows(); }
 int GridDelegate::fixedCols() const { return model_.fixedCols(); }
 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const int width = contentWidth(index.row(), index.column(), option.font);
+    const int row = model_.storageRow(index.row());
+    const int width = row >= 0 ? contentWidth(row, index.column(), option.font) : 0;
     return QSize(width, option.fontMetrics.height() + 2 * kPadding);
 }
 

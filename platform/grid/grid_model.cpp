@@ -30,7 +30,7 @@ bool GridModel::keepBehind(int firstChanged) {
     window_.open = false; // nothing is announced until the views catch up
     if (!behind_) {
         behind_ = true;
-        viewRows_ = storage_.rows();
+        viewRows_ = viewRowCount();
         firstBehind_ = firstChanged;
     } else {
         firstBehind_ = std::min(firstBehind_, firstChanged);
@@ -38,10 +38,17 @@ bool GridModel::keepBehind(int firstChanged) {
     return true;
 }
 
+void GridModel::keepViewsBehind(int firstChanged) {
+    const bool was = notifying_;
+    notifying_ = false;
+    keepBehind(firstChanged);
+    notifying_ = was;
+}
+
 int GridModel::catchUp() {
     if (!behind_)
         return -1;
-    const int rows = storage_.rows();
+    const int rows = viewRowCount();
     // rowCount answers the views' count until the change is announced.
     if (rows > viewRows_) {
         beginInsertRows(QModelIndex(), viewRows_, rows - 1);
@@ -53,23 +60,115 @@ int GridModel::catchUp() {
         endRemoveRows();
     }
     behind_ = false;
-    return std::min(firstBehind_, rows);
+    return std::min(firstBehind_, storage_.rows());
+}
+
+void GridModel::setOutlineHidden(int row, bool hidden) {
+    if (storage_.outlineHidden(row) == hidden)
+        return;
+    if (row >= leaveOutFrom_) {
+        keepViewsBehind(row);
+        viewMapDirty_ = true;
+    }
+    outlineHiddenRows_ += hidden ? 1 : -1;
+    storage_.setOutlineHidden(row, hidden);
+}
+
+void GridModel::setLeaveOutFrom(int row) {
+    row = std::max(0, row);
+    if (row == leaveOutFrom_)
+        return;
+    if (outlineHiddenRows_ > 0) {
+        keepViewsBehind(std::min(row, leaveOutFrom_));
+        viewMapDirty_ = true;
+    }
+    leaveOutFrom_ = row;
+}
+
+int GridModel::outlineHiddenAmong(int first, int last) const {
+    int n = 0;
+    for (int r = std::max(0, first); outlineHiddenRows_ > 0 && r < std::min(last, storage_.rows()); ++r)
+        n += storage_.outlineHidden(r);
+    return n;
+}
+
+void GridModel::refreshViewRows() const {
+    if (!viewMapDirty_)
+        return;
+    viewMapDirty_ = false;
+    leftOut_ = 0;
+    toView_.clear();
+    toRow_.clear();
+    if (outlineHiddenRows_ == 0)
+        return;
+    const int rows = storage_.rows();
+    toView_.resize(size_t(rows));
+    toRow_.reserve(size_t(rows));
+    for (int r = 0; r < rows; ++r) {
+        toView_[size_t(r)] = int(toRow_.size());
+        if (r >= leaveOutFrom_ && storage_.outlineHidden(r))
+            ++leftOut_;
+        else
+            toRow_.push_back(r);
+    }
+    if (leftOut_ == 0) {
+        toView_.clear();
+        toRow_.clear();
+    }
+}
+
+int GridModel::viewRowCount() const { return noRowLeftOut() ? storage_.rows() : int(toRow_.size()); }
+
+int GridModel::viewRow(int row) const {
+    if (row < 0 || row >= storage_.rows())
+        return -1;
+    if (noRowLeftOut())
+        return row;
+    const int v = toView_[size_t(row)];
+    return v < int(toRow_.size()) && toRow_[size_t(v)] == row ? v : -1;
+}
+
+int GridModel::viewRowAtOrAfter(int row) const {
+    if (row <= 0)
+        return 0;
+    if (noRowLeftOut())
+        return std::min(row, storage_.rows());
+    return row >= storage_.rows() ? int(toRow_.size()) : toView_[size_t(row)];
+}
+
+int GridModel::storageRow(int viewRow) const {
+    if (viewRow < 0)
+        return -1;
+    if (noRowLeftOut())
+        return viewRow < storage_.rows() ? viewRow : -1;
+    return viewRow < int(toRow_.size()) ? toRow_[size_t(viewRow)] : -1;
 }
 
 void GridModel::setRows(int count) {
     const int old = storage_.rows();
-    if (count != old && keepBehind(std::min(count, old))) {
+    if (count == old)
+        return;
+    const int views = viewRowCount(), kept = viewRowAtOrAfter(count);
+    const int goneHidden = count < old ? outlineHiddenAmong(count, old) : 0;
+    auto change = [&] {
         storage_.setRows(count);
+        outlineHiddenRows_ -= goneHidden;
+        viewMapDirty_ = true;
+    };
+    if (keepBehind(std::min(count, old))) {
+        change();
         return;
     }
     if (count > old) {
-        beginInsertRows(QModelIndex(), old, count - 1);
-        storage_.setRows(count);
+        beginInsertRows(QModelIndex(), views, views + count - old - 1);
+        change();
         endInsertRows();
-    } else if (count < old) {
-        beginRemoveRows(QModelIndex(), count, old - 1);
-        storage_.setRows(count);
+    } else if (kept < views) {
+        beginRemoveRows(QModelIndex(), kept, views - 1);
+        change();
         endRemoveRows();
+    } else {
+        change(); // only rows the views never had
     }
 }
 
@@ -89,10 +188,13 @@ void GridModel::setCols(int count) {
 void GridModel::insertRow(int at) {
     if (keepBehind(at)) {
         storage_.insertRow(at);
+        viewMapDirty_ = true;
         return;
     }
-    beginInsertRows(QModelIndex(), at, at);
+    const int v = viewRowAtOrAfter(at);
+    beginInsertRows(QModelIndex(), v, v);
     storage_.insertRow(at);
+    viewMapDirty_ = true;
     endInsertRows();
 }
 
@@ -106,6 +208,7 @@ void GridModel::insertRows(const std::vector<int>& before) {
     keepBehind(before.front());
     notifying_ = was;
     storage_.insertRows(before);
+    viewMapDirty_ = true;
 }
 
 void GridModel::removeSubtotalRows() {
@@ -119,16 +222,30 @@ void GridModel::removeSubtotalRows() {
     notifying_ = false;
     keepBehind(first);
     notifying_ = was;
+    for (int r = first; outlineHiddenRows_ > 0 && r < storage_.rows(); ++r)
+        outlineHiddenRows_ -= storage_.subtotalGroup(r) != GridStorage::kNoSubtotal && storage_.outlineHidden(r);
     storage_.removeSubtotalRows();
+    viewMapDirty_ = true;
 }
 
 void GridModel::removeRow(int at) {
-    if (keepBehind(at)) {
+    const int v = viewRow(at);
+    const bool hidden = storage_.outlineHidden(at);
+    auto change = [&] {
         storage_.removeRow(at);
+        outlineHiddenRows_ -= hidden;
+        viewMapDirty_ = true;
+    };
+    if (keepBehind(at)) {
+        change();
         return;
     }
-    beginRemoveRows(QModelIndex(), at, at);
-    storage_.removeRow(at);
+    if (v < 0) {
+        change(); // a row the views never had
+        return;
+    }
+    beginRemoveRows(QModelIndex(), v, v);
+    change();
     endRemoveRows();
 }
 
@@ -136,6 +253,7 @@ void GridModel::reorderRows(int first, const std::vector<int>& order) {
     if (order.empty())
         return;
     storage_.reorderRows(first, order);
+    viewMapDirty_ = true;
     cellsChanged(first, 0, first + int(order.size()) - 1, storage_.cols() - 1);
 }
 
@@ -176,15 +294,19 @@ void GridModel::finishText(int row, int col, const QString& text, bool written) 
 
 void GridModel::announceCell(int row, int col) {
     int r1 = row, c1 = col, r2 = row, c2 = col;
-    if (visiblePart(r1, c1, r2, c2)) {
-        const QModelIndex i = index(row, col);
-        emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
-    }
+    if (visiblePart(r1, c1, r2, c2))
+        if (const int v = viewRow(row); v >= 0) {
+            const QModelIndex i = index(v, col);
+            emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        }
 }
 
 void GridModel::cellsChanged(int row1, int col1, int row2, int col2) {
-    if (visiblePart(row1, col1, row2, col2))
-        emit dataChanged(index(row1, col1), index(row2, col2));
+    if (!visiblePart(row1, col1, row2, col2))
+        return;
+    const int v1 = viewRowAtOrAfter(row1), v2 = viewRowAtOrAfter(row2 + 1) - 1;
+    if (v1 <= v2)
+        emit dataChanged(index(v1, col1), index(v2, col2));
 }
 
 void GridModel::setDisplayWords(QHash<QString, QString> words) {
@@ -213,16 +335,17 @@ int GridModel::alignmentCode(int row, int col) const {
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : behind_ ? viewRows_ : storage_.rows();
+    return parent.isValid() ? 0 : behind_ ? viewRows_ : viewRowCount();
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : storage_.cols(); }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     // While behind, the views may ask for a row that went.
-    if (!index.isValid() || index.row() >= storage_.rows())
+    const int r = index.isValid() ? storageRow(index.row()) : -1;
+    if (r < 0)
         return {};
-    const int r = index.row(), c = index.column();
+    const int c = index.column();
     const CellStyle* st = storage_.style(r, c);
     switch (role) {
     case Qt::DisplayRole: return displayText(r, c);

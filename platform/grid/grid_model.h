@@ -11,6 +11,13 @@
 // the rest at once (catchUp), as rows added or removed at the end; whoever
 // catches them up puts the rows' sizes and hidden states right from the
 // first row that changed.
+//
+// Rows of a closed outline node are left out of the views altogether: the
+// views' rows are the grid's rows less those (below the panes' fixed rows),
+// so a tree of many closed rows costs the views only the rows it shows. The
+// members below answer between the grid's rows and the views' ones; a left
+// out row coming back or going is a change the views catch up with, as
+// rows added or removed at the end.
 
 #include "grid_storage.h"
 
@@ -18,6 +25,7 @@
 #include <QHash>
 
 #include <limits>
+#include <vector>
 
 namespace veltra::grid {
 
@@ -62,6 +70,23 @@ public:
     // removed at the end; the first row that changed since they last heard,
     // or -1 when they are up to date.
     int catchUp();
+
+    // An outline's hidden state, set here rather than in the storage: a row
+    // at or below leaveOutFrom() leaves the views or comes back.
+    void setOutlineHidden(int row, bool hidden);
+    // Rows above this one (the panes' fixed rows) stay in the views when
+    // their outline hides them; the views hide them as sections.
+    int leaveOutFrom() const { return leaveOutFrom_; }
+    void setLeaveOutFrom(int row);
+    // The views' rows as they are now (the views may not have heard yet).
+    int viewRowCount() const;
+    // The views' row of a grid row, -1 when it is left out.
+    int viewRow(int row) const;
+    // The views' row of a grid row or, left out, of the next row shown
+    // (the views' row count past the last).
+    int viewRowAtOrAfter(int row) const;
+    // The grid row of a views' row, -1 past them.
+    int storageRow(int viewRow) const;
 
     // Inline up to the announcement: a fill writes every cell through here,
     // mostly while no view could show the change.
@@ -114,6 +139,18 @@ private:
     void announceCell(int row, int col);
     // The part of a range the views show; false when none.
     bool visiblePart(int& row1, int& col1, int& row2, int& col2) const;
+    // Keeps the views from a change of their rows from firstChanged on,
+    // even while changes are announced (a catch-up follows).
+    void keepViewsBehind(int firstChanged);
+    // The rows' map between the grid and the views, made again after a
+    // change; none while no row is left out.
+    void refreshViewRows() const;
+    bool noRowLeftOut() const {
+        refreshViewRows();
+        return leftOut_ == 0;
+    }
+    // The outline-hidden rows among [first, last) of the storage.
+    int outlineHiddenAmong(int first, int last) const;
 
     GridStorage storage_;
     ViewWindow window_;
@@ -121,9 +158,15 @@ private:
     int fixedCols_ = 0;
     bool notifying_ = true;
     bool behind_ = false;
-    int viewRows_ = 0;     // the rows the views know of while behind
+    int viewRows_ = 0;     // the rows the views know of while behind (the views' rows)
     int firstBehind_ = 0;  // the first row changed since
     QHash<QString, QString> displayWords_;
+    int outlineHiddenRows_ = 0; // rows whose outline hides them
+    int leaveOutFrom_ = 0;
+    mutable bool viewMapDirty_ = false;
+    mutable int leftOut_ = 0;
+    mutable std::vector<int> toView_; // per grid row: viewRowAtOrAfter
+    mutable std::vector<int> toRow_;  // per views' row: its grid row
 };
 
 } // namespace veltra::grid

@@ -1,6 +1,7 @@
 #include "grid_pane.h"
 
 #include "grid_delegate.h"
+#include "grid_model.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -123,6 +124,8 @@ void GridPane::paintEvent(QPaintEvent* event) {
     }
     const CellPaintContext ctx = cells_.context(*this);
     const bool merging = cells_.merging();
+    // The views' rows are the grid's rows less those left out.
+    const auto* rows = static_cast<const GridModel*>(model());
     // Merged runs are looked for over the rows in view, so that a cell is
     // drawn at one place whichever part of the view is painted.
     int shownFirst = 0, shownLast = -1;
@@ -130,8 +133,8 @@ void GridPane::paintEvent(QPaintEvent* event) {
         const QRect view = viewport()->rect();
         int v1, v2;
         if (visualRange(vh, view.top(), view.bottom(), v1, v2)) {
-            shownFirst = std::min(vh->logicalIndex(v1), vh->logicalIndex(v2));
-            shownLast = std::max(vh->logicalIndex(v1), vh->logicalIndex(v2));
+            shownFirst = rows->storageRow(std::min(vh->logicalIndex(v1), vh->logicalIndex(v2)));
+            shownLast = rows->storageRow(std::max(vh->logicalIndex(v1), vh->logicalIndex(v2)));
         }
     }
     QStyleOptionViewItem option;
@@ -141,11 +144,12 @@ void GridPane::paintEvent(QPaintEvent* event) {
     std::vector<QLine> lines;
     int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
     for (int vr = r1; vr <= r2; ++vr) {
-        const int row = vh->logicalIndex(vr);
-        if (vh->isSectionHidden(row))
+        const int section = vh->logicalIndex(vr);
+        if (vh->isSectionHidden(section))
             continue;
-        const int y = vh->sectionViewportPosition(row), h = vh->sectionSize(row);
-        if (h <= 0)
+        const int y = vh->sectionViewportPosition(section), h = vh->sectionSize(section);
+        const int row = rows->storageRow(section);
+        if (h <= 0 || row < 0)
             continue;
         top = std::min(top, y);
         bottom = std::max(bottom, y + h - 1);
@@ -189,17 +193,18 @@ void GridPane::paintEvent(QPaintEvent* event) {
             painter.fillRect(QRect(l.x1(), top, 1, bottom - top + 1), gridColor);
     }
     if (merging)
-        paintMergedCells(painter, area, r1, r2, c1, c2, shownFirst, shownLast, ctx);
+        paintMergedCells(painter, area, r1, r2, c1, c2, shownFirst, shownLast, ctx, *rows);
 }
 
 void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2,
-                                int shownFirst, int shownLast, const CellPaintContext& ctx) {
+                                int shownFirst, int shownLast, const CellPaintContext& ctx, const GridModel& rows) {
     const QHeaderView* vh = verticalHeader();
     const QHeaderView* hh = horizontalHeader();
     std::vector<CellRange> drawn;
     for (int vr = r1; vr <= r2; ++vr) {
-        const int row = vh->logicalIndex(vr);
-        if (vh->isSectionHidden(row))
+        const int section = vh->logicalIndex(vr);
+        const int row = rows.storageRow(section);
+        if (vh->isSectionHidden(section) || row < 0)
             continue;
         for (int vc = c1; vc <= c2; ++vc) {
             const int col = hh->logicalIndex(vc);
@@ -212,7 +217,8 @@ void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, in
             // The merged cell's place: from its first shown row and column
             // to its last, less the grid lines at its far edges.
             int top, bottom, left, right;
-            if (!paneShownSpan(vh, range.row1, range.row2, top, bottom) ||
+            if (!paneShownSpan(vh, rows.viewRowAtOrAfter(range.row1), rows.viewRowAtOrAfter(range.row2 + 1) - 1, top,
+                               bottom) ||
                 !paneShownSpan(hh, range.col1, range.col2, left, right))
                 continue;
             const QRect cell = isRightToLeft() ? QRect(QPoint(left + 1, top), QPoint(right, bottom - 1))
@@ -229,8 +235,9 @@ void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, in
 
 void GridPane::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
     QTableView::dataChanged(topLeft, bottomRight, roles);
-    if (cells_.merging() && (topLeft.row() < cells_.fixedRows() || topLeft.column() < cells_.fixedCols() ||
-                             cells_.mayMerge(topLeft.row(), topLeft.column())))
+    const int row = static_cast<const GridModel*>(model())->storageRow(topLeft.row());
+    if (cells_.merging() && (row < cells_.fixedRows() || topLeft.column() < cells_.fixedCols() ||
+                             cells_.mayMerge(row, topLeft.column())))
         viewport()->update();
 }
 

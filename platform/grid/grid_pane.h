@@ -13,6 +13,7 @@ class QPainter;
 namespace veltra::grid {
 
 class GridDelegate;
+class GridModel;
 struct CellPaintContext;
 
 class GridPane : public QTableView {
@@ -45,7 +46,7 @@ private:
     // Draws each merged cell met in the painted rows and columns over its
     // cells, as one cell.
     void paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2, int shownFirst,
-                          int shownLast, const CellPaintContext& ctx);
+                          int shownLast, const CellPaintContext& ctx, const GridModel& rows);
 
     const GridDelegate& cells_;
     int offsetX_ = 0;

@@ -55,19 +55,27 @@ void GridPanes::setFrozenArea(int fixedRows, int leftCols) {
     const int oldRows = fixedRows_, oldCols = leftCols_;
     fixedRows_ = fixedRows;
     leftCols_ = leftCols;
+    // Closed rows that become fixed come back into the views, fixed rows
+    // that become scrollable may leave them.
+    model_->setLeaveOutFrom(fixedRows);
+    catchUp();
     const auto& st = model_->storage();
     for (int r = 0; r < std::min(st.rows(), std::max(oldRows, fixedRows)); ++r) {
+        const int v = model_->viewRow(r);
+        if (v < 0)
+            continue;
         const bool hidden = r < fixedRows || st.rowHidden(r);
         if (keepsRowStates(Left))
-            panes_[Left]->setRowHidden(r, hidden);
-        panes_[Body]->setRowHidden(r, hidden);
+            panes_[Left]->setRowHidden(v, hidden);
+        panes_[Body]->setRowHidden(v, hidden);
     }
     // The left pane starts showing cells: its rows take their states.
     if (oldCols == 0 && leftCols > 0) {
         beginRowStates();
         quietRows(Left);
         for (int r = 0; r < st.rows(); ++r)
-            panes_[Left]->setRowHidden(r, r < fixedRows || st.rowHidden(r));
+            if (const int v = model_->viewRow(r); v >= 0)
+                panes_[Left]->setRowHidden(v, r < fixedRows || st.rowHidden(r));
         endRowStates();
     }
     for (int c = 0; c < std::min(st.cols(), std::max(oldCols, leftCols)); ++c) {
@@ -99,10 +107,11 @@ void GridPanes::setRowHeight(int row, int pixels) {
     // A row the views have not heard of as it is gets its size at the
     // catch-up.
     rowSizesSet_ = true;
-    if (row >= model_->firstBehind())
-        return;
+    const int v = row < model_->firstBehind() ? model_->viewRow(row) : -1;
+    if (v < 0)
+        return; // a row left out of the views gets its size when it comes back
     for (GridPane* p : panes_)
-        p->verticalHeader()->resizeSection(row, pixels);
+        p->verticalHeader()->resizeSection(v, pixels);
     invalidate();
 }
 
@@ -119,12 +128,13 @@ void GridPanes::setColumnHidden(int col, bool hidden) {
 }
 
 void GridPanes::setRowHidden(int row, bool hidden) {
-    if (row >= model_->firstBehind())
-        return;
+    const int v = row < model_->firstBehind() ? model_->viewRow(row) : -1;
+    if (v < 0)
+        return; // left out of the views, it takes its state when it comes back
     for (int k = Corner; k <= Body; ++k)
         if (keepsRowStates(Kind(k))) {
             quietRows(Kind(k));
-            panes_[size_t(k)]->setRowHidden(row, hidden || row < fixedRows_);
+            panes_[size_t(k)]->setRowHidden(v, hidden || row < fixedRows_);
         }
     if (rowStatesDepth_ == 0)
         invalidate();
@@ -142,10 +152,13 @@ void GridPanes::rowsChanged(int first, int count) {
     const auto& st = model_->storage();
     auto fix = [&](int from, int to) {
         for (int r = std::max(0, from); r < std::min(st.rows(), to); ++r) {
+            const int v = model_->viewRow(r);
+            if (v < 0)
+                continue;
             const bool hidden = r < fixedRows_ || st.rowHidden(r);
             if (keepsRowStates(Left))
-                panes_[Left]->setRowHidden(r, hidden);
-            panes_[Body]->setRowHidden(r, hidden);
+                panes_[Left]->setRowHidden(v, hidden);
+            panes_[Body]->setRowHidden(v, hidden);
         }
     };
     fix(0, fixedRows_);
@@ -225,31 +238,40 @@ void GridPanes::endRowStates() {
 }
 
 void GridPanes::applyRowState(int row, bool size) {
+    const int v = model_->viewRow(row);
+    if (v < 0)
+        return;
     const auto& st = model_->storage();
     const int twipsHeight = st.rowHeightTwips(row);
     const bool hidden = row < fixedRows_ || st.rowHidden(row);
     for (int k = Corner; k <= Body; ++k) {
         QHeaderView* header = panes_[size_t(k)]->verticalHeader();
-        const bool hide = keepsRowStates(Kind(k)) && panes_[size_t(k)]->isRowHidden(row) != hidden;
+        const bool hide = keepsRowStates(Kind(k)) && panes_[size_t(k)]->isRowHidden(v) != hidden;
         if (size || hide)
             quietRows(Kind(k));
         if (size)
-            header->resizeSection(row, twipsHeight >= 0 ? twips::toPixels(twipsHeight) : header->defaultSectionSize());
+            header->resizeSection(v, twipsHeight >= 0 ? twips::toPixels(twipsHeight) : header->defaultSectionSize());
         if (hide)
-            panes_[size_t(k)]->setRowHidden(row, hidden);
+            panes_[size_t(k)]->setRowHidden(v, hidden);
     }
 }
 
 void GridPanes::rebuildVisible() {
     const auto& st = model_->storage();
-    std::vector<int> rows, cols;
+    std::vector<int> rows, sections, cols;
+    // Rows left out of the views have no section: the shown rows' sections
+    // are counted apart from their numbers.
+    const bool leftOut = model_->viewRowCount() != st.rows();
     for (int r = fixedRows_; r < st.rows(); ++r)
-        if (!st.rowHidden(r))
+        if (!st.rowHidden(r)) {
             rows.push_back(r);
+            if (leftOut)
+                sections.push_back(model_->viewRow(r));
+        }
     for (int c = leftCols_; c < st.cols(); ++c)
         if (!st.column(c).hidden)
             cols.push_back(c);
-    rows_.reset(std::move(rows), panes_[Body]->verticalHeader(), fixedRows_);
+    rows_.reset(std::move(rows), panes_[Body]->verticalHeader(), fixedRows_, std::move(sections));
     cols_.reset(std::move(cols), panes_[Body]->horizontalHeader(), leftCols_);
 }
 
@@ -260,7 +282,8 @@ void GridPanes::layout() {
     const int w = host_->width(), h = host_->height();
     int topH = 0;
     for (int r = 0; r < std::min(fixedRows_, st.rows()); ++r)
-        topH += panes_[Corner]->verticalHeader()->sectionSize(r);
+        if (const int v = model_->viewRow(r); v >= 0)
+            topH += panes_[Corner]->verticalHeader()->sectionSize(v);
     int leftW = 0;
     for (int c = 0; c < std::min(leftCols_, st.cols()); ++c)
         if (!st.column(c).hidden)
@@ -320,7 +343,8 @@ void GridPanes::applyBars() {
 void GridPanes::applyOffsets() {
     const QHeaderView* vh = panes_[Body]->verticalHeader();
     const QHeaderView* hh = panes_[Body]->horizontalHeader();
-    const int y = rows_.first() < vh->count() ? vh->sectionPosition(rows_.first()) : 0;
+    const int top = model_->viewRowAtOrAfter(rows_.first());
+    const int y = top < vh->count() ? vh->sectionPosition(top) : 0;
     const int x = cols_.first() < hh->count() ? hh->sectionPosition(cols_.first()) : 0;
     panes_[Corner]->setOffsets(0, 0);
     panes_[Top]->setOffsets(x, 0);
@@ -428,10 +452,21 @@ GridPanes::Kind GridPanes::kindOf(int row, int col) const {
     return row < fixedRows_ ? (col < leftCols_ ? Corner : Top) : (col < leftCols_ ? Left : Body);
 }
 
+int GridPanes::rowY(const GridPane* p, int row) const {
+    // A row left out of the views stands where the next shown row does.
+    const int v = model_->viewRowAtOrAfter(row);
+    const QHeaderView* vh = p->verticalHeader();
+    if (v < vh->count())
+        return p->rowViewportPosition(v);
+    if (vh->count() == 0)
+        return -vh->offset();
+    return p->rowViewportPosition(vh->count() - 1) + vh->sectionSize(vh->count() - 1);
+}
+
 int GridPanes::rowPosition(int row) const {
     ensureLayout();
     const Kind kind = kindOf(row, leftCols_);
-    return rects_[kind].y() + panes_[kind]->rowViewportPosition(row);
+    return rects_[kind].y() + rowY(panes_[kind], row);
 }
 
 int GridPanes::colPosition(int col) const {
@@ -450,9 +485,10 @@ QRect GridPanes::cellRect(int row, int col) const {
     const Kind kind = kindOf(row, col);
     GridPane* p = panes_[kind];
     const QRect area = rects_[kind];
-    const int height = st.rowHidden(row) && row >= fixedRows_ ? 0 : p->verticalHeader()->sectionSize(row);
+    const int v = model_->viewRow(row);
+    const int height = v < 0 || (st.rowHidden(row) && row >= fixedRows_) ? 0 : p->verticalHeader()->sectionSize(v);
     const int width = st.column(col).hidden ? 0 : p->horizontalHeader()->sectionSize(col);
-    return QRect(area.x() + p->columnViewportPosition(col), area.y() + p->rowViewportPosition(row), width, height);
+    return QRect(area.x() + p->columnViewportPosition(col), area.y() + rowY(p, row), width, height);
 }
 
 GridPane* GridPanes::paneAt(const QPoint& hostPos) const {
@@ -469,7 +505,7 @@ bool GridPanes::cellAt(const QPoint& hostPos, int& row, int& col) const {
     if (!p)
         return false;
     const QPoint local = hostPos - p->geometry().topLeft();
-    row = p->rowAt(local.y());
+    row = model_->storageRow(p->rowAt(local.y()));
     col = p->columnAt(local.x());
     if (row < 0 || col < 0) {
         row = col = -1;
@@ -500,13 +536,17 @@ void GridPanes::updateCells(int row1, int col1, int row2, int col2) const {
         if (r1 > r2 || c1 > c2)
             continue;
         GridPane* p = panes_[size_t(k)];
+        // The views' rows of the range (none when all of it is left out).
+        const int v1 = model_->viewRowAtOrAfter(r1), v2 = model_->viewRowAtOrAfter(r2 + 1) - 1;
+        if (v1 > v2)
+            continue;
         // Boxes from the section positions, which hidden sections have too.
-        auto box = [p](int r, int c) {
-            return QRect(p->columnViewportPosition(c), p->rowViewportPosition(r),
+        auto box = [p](int v, int c) {
+            return QRect(p->columnViewportPosition(c), p->rowViewportPosition(v),
                          std::max(1, p->horizontalHeader()->sectionSize(c)),
-                         std::max(1, p->verticalHeader()->sectionSize(r)));
+                         std::max(1, p->verticalHeader()->sectionSize(v)));
         };
-        p->viewport()->update(box(r1, c1).united(box(r2, c2)));
+        p->viewport()->update(box(v1, c1).united(box(v2, c2)));
     }
 }
 

@@ -115,6 +115,8 @@ signals:
 
 private:
     Kind kindOf(int row, int col) const;
+    // A row's top in a pane's viewport.
+    int rowY(const GridPane* p, int row) const;
     // Whether a pane keeps the scrollable rows' hidden states: the left pane
     // not while it shows no columns (nothing reads its rows then; a grid
     // without fixed columns would hide every closed row twice). It takes

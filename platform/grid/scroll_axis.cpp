@@ -6,13 +6,16 @@
 
 namespace veltra::grid {
 
-void ScrollAxis::reset(std::vector<int> shown, const QHeaderView* sizes, int fallback) {
+void ScrollAxis::reset(std::vector<int> shown, const QHeaderView* sizes, int fallback, std::vector<int> sections) {
     shown_ = std::move(shown);
+    sections_ = std::move(sections);
     sizes_ = sizes;
     fallback_ = fallback;
 }
 
-int ScrollAxis::size(int ordinal) const { return sizes_->sectionSize(shown_[size_t(ordinal)]); }
+int ScrollAxis::size(int ordinal) const {
+    return sizes_->sectionSize(sections_.empty() ? shown_[size_t(ordinal)] : sections_[size_t(ordinal)]);
+}
 
 int ScrollAxis::ordinalOf(int section) const {
     return int(std::lower_bound(shown_.begin(), shown_.end(), section) - shown_.begin());

@@ -13,8 +13,10 @@ namespace veltra::grid {
 class ScrollAxis {
 public:
     // sizes: the header whose sections give the pixel sizes; fallback: the
-    // section reported while none is shown (the first scrollable one).
-    void reset(std::vector<int> shown, const QHeaderView* sizes, int fallback);
+    // section reported while none is shown (the first scrollable one);
+    // sections: the header's section of each shown one where they differ
+    // (rows a view leaves out), else empty.
+    void reset(std::vector<int> shown, const QHeaderView* sizes, int fallback, std::vector<int> sections = {});
 
     int first() const { return first_; }
     void setFirst(int section) { first_ = section; }
@@ -37,6 +39,7 @@ private:
     int size(int ordinal) const;
 
     std::vector<int> shown_;
+    std::vector<int> sections_;
     const QHeaderView* sizes_ = nullptr;
     int fallback_ = 0;
     int first_ = 0;

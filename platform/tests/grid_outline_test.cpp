@@ -172,3 +172,124 @@ TEST(GridOutline, ColumnsFixedAfterATreeClosedKeepItsClosedRowsOutOfView) {
     EXPECT_EQ(g->CellRect(6, 0).top(), g->CellRect(5, 0).bottom() + 1);
     EXPECT_EQ(g->CellRect(6, 1).top(), g->CellRect(6, 0).top());
 }
+
+namespace {
+
+// 30 nodes of level 0, each over 20 plain rows; node n reads "n<n>", its
+// rows "n<n>.<k>".
+std::unique_ptr<FlexGrid> wideTree(bool drawWhileFilling) {
+    auto g = std::make_unique<FlexGrid>();
+    g->resize(300, 200);
+    g->setCols(2);
+    g->show();
+    QApplication::processEvents();
+    if (!drawWhileFilling)
+        g->setRedraw(grid::RedrawNone);
+    g->setRows(30 * 21);
+    for (int n = 0; n < 30; ++n) {
+        const int row = n * 21;
+        g->setTextMatrix(row, 0, QStringLiteral("n%1").arg(n));
+        g->setIsSubtotal(row, true);
+        g->setRowOutlineLevel(row, 0);
+        for (int k = 1; k <= 20; ++k)
+            g->setTextMatrix(row + k, 0, QStringLiteral("n%1.%2").arg(n).arg(k));
+    }
+    g->Outline(0);
+    g->setRedraw(grid::RedrawBuffered);
+    QApplication::processEvents();
+    return g;
+}
+
+QScrollBar* treeScrollBar(FlexGrid& g) {
+    for (QScrollBar* b : g.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (b->orientation() == Qt::Vertical)
+            return b;
+    return nullptr;
+}
+
+// The drawn texts of column 0 from the top of the grid down.
+QStringList drawnTreeTexts(FlexGrid& g, int rows) {
+    const auto drawn = recordPainting(g);
+    QStringList texts;
+    for (int r = 0; r < rows; ++r)
+        if (g.CellRect(r, 0).height() > 0 && g.CellRect(r, 0).bottom() < g.height() * 15)
+            if (drawn->find(g.TextMatrix(r, 0)))
+                texts << g.TextMatrix(r, 0);
+    return texts;
+}
+
+} // namespace
+
+TEST(GridOutline, ClosedRowsTakeNoPlaceInTheViewsAndComeBackWhenOpened) {
+    for (const bool drawWhileFilling : {false, true}) {
+        SCOPED_TRACE(drawWhileFilling);
+        auto g = wideTree(drawWhileFilling);
+        // A plain grid of the 30 node rows scrolls as far as the closed tree.
+        auto plain = std::make_unique<FlexGrid>();
+        plain->resize(300, 200);
+        plain->setCols(2);
+        plain->setRows(30);
+        plain->show();
+        QApplication::processEvents();
+        ASSERT_GT(treeScrollBar(*plain)->maximum(), 0);
+        EXPECT_EQ(treeScrollBar(*g)->maximum(), treeScrollBar(*plain)->maximum());
+        // Node rows one under another; the closed rows keep their texts and
+        // take changes.
+        EXPECT_EQ(g->CellRect(21, 0).top(), g->CellRect(0, 0).bottom() + 1);
+        EXPECT_EQ(g->CellRect(5, 0).height(), 0);
+        EXPECT_EQ(g->TextMatrix(21 + 7, 0), QStringLiteral("n1.7"));
+        g->setTextMatrix(21 + 3, 0, QStringLiteral("changed while closed"));
+        g->setRowHidden(21 + 2, true);           // hidden by the user as well
+        g->setRowHeight(21 + 4, 3 * g->RowHeight(0)); // a height of its own
+        const QStringList closed = drawnTreeTexts(*g, g->Rows());
+        ASSERT_GE(closed.size(), 3);
+        EXPECT_EQ(closed.mid(0, 3), (QStringList{QStringLiteral("n0"), QStringLiteral("n1"), QStringLiteral("n2")}));
+
+        g->setIsCollapsed(21, grid::OutlineExpanded);
+        EXPECT_FALSE(g->RowHidden(21 + 1));
+        EXPECT_TRUE(g->RowHidden(21 + 2)); // the user's hiding stays
+        EXPECT_EQ(g->CellRect(21 + 1, 0).top(), g->CellRect(21, 0).bottom() + 1);
+        EXPECT_EQ(g->CellRect(21 + 3, 0).top(), g->CellRect(21 + 1, 0).bottom() + 1);
+        EXPECT_EQ(g->CellRect(21 + 4, 0).height(), g->CellRect(21 + 3, 0).height() * 3);
+        EXPECT_EQ(drawnTreeTexts(*g, g->Rows()).mid(0, 5),
+                  (QStringList{QStringLiteral("n0"), QStringLiteral("n1"), QStringLiteral("n1.1"),
+                               QStringLiteral("changed while closed"), QStringLiteral("n1.4")}));
+        // The scroll range takes the 19 rows shown now.
+        EXPECT_EQ(treeScrollBar(*g)->maximum(), treeScrollBar(*plain)->maximum() + 19);
+        // The last node is on the last page; the last row of the tree comes
+        // under it when it opens.
+        g->setTopRow(29 * 21);
+        EXPECT_EQ(treeScrollBar(*g)->value(), treeScrollBar(*g)->maximum());
+        EXPECT_EQ(drawnTreeTexts(*g, g->Rows()).last(), QStringLiteral("n29"));
+        g->setIsCollapsed(29 * 21, grid::OutlineExpanded);
+        g->setTopRow(g->Rows() - 1);
+        EXPECT_EQ(g->CellRect(g->Rows() - 1, 0).top(), g->CellRect(g->Rows() - 2, 0).bottom() + 1);
+        EXPECT_EQ(drawnTreeTexts(*g, g->Rows()).last(), QStringLiteral("n29.20"));
+
+        // Closing again leaves them out once more; rows added and removed
+        // under a closed node keep the others in their places.
+        g->Outline(0);
+        g->RemoveItem(21 + 1);
+        g->AddItem(QStringLiteral("added"), 21 + 5);
+        EXPECT_TRUE(g->RowHidden(21 + 5));
+        EXPECT_EQ(g->TextMatrix(21 + 2, 0), QStringLiteral("changed while closed"));
+        EXPECT_EQ(g->CellRect(42, 0).top(), g->CellRect(21, 0).bottom() + 1);
+        g->setIsCollapsed(21, grid::OutlineExpanded);
+        EXPECT_EQ(g->CellRect(21 + 5, 0).top(), g->CellRect(21 + 4, 0).bottom() + 1);
+        g->setTopRow(21);
+        EXPECT_TRUE(drawnTreeTexts(*g, g->Rows()).contains(QStringLiteral("added")));
+    }
+}
+
+TEST(GridOutline, AClickOnATreeWithClosedRowsGoesToTheRowDrawnThere) {
+    auto g = wideTree(false);
+    // Under the second row drawn is node n1, not a row n0 hides.
+    clickCell(*g, 21, 0);
+    EXPECT_EQ(g->Row(), 21);
+    g->setIsCollapsed(0, grid::OutlineExpanded);
+    clickCell(*g, 3, 0);
+    EXPECT_EQ(g->TextMatrix(g->Row(), 0), QStringLiteral("n0.3"));
+    g->setIsCollapsed(0, grid::OutlineCollapsed);
+    clickCell(*g, 42, 0);
+    EXPECT_EQ(g->TextMatrix(g->Row(), 0), QStringLiteral("n2"));
+}

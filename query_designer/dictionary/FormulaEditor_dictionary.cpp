@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace veltra::qry {
 namespace {
 
@@ -55,11 +57,14 @@ void buildGeneralDictionary(const catalogue_text& read, CatalogueTree& tree, Dic
             typeColumn = c.type_code;
         }
         const QStringView field = catalogueFieldOf(c.field_name);
-        QString key;
-        key.reserve(table.size() + field.size() + 2);
-        key.append(table).append(QLatin1Char('.')).append(field).append(QLatin1Char(','));
-        tree.build(leaf, table, key, vb::StrReverse(catalogueFieldOf(c.field_title)), typeCode);
+        // "table.field," written straight into its one allocation.
+        QString key(table.size() + field.size() + 2, Qt::Uninitialized);
+        QChar* at = std::copy(table.cbegin(), table.cend(), key.data());
+        *at++ = QLatin1Char('.');
+        at = std::copy(field.begin(), field.end(), at);
+        *at = QLatin1Char(',');
         names.add(table, field.toString());
+        tree.build(leaf, table, std::move(key), vb::StrReverse(catalogueFieldOf(c.field_title)), typeCode);
         first = false;
     }
 }

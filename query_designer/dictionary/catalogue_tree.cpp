@@ -56,8 +56,8 @@ void CatalogueTree::init(grid::FlexGrid& grid, bool leftAligned) {
     grid.setRedraw(grid::RedrawDirect);
 }
 
-void CatalogueTree::build(const QString& kind, const QString& parent, const QString& key, const QString& text,
-                          const std::optional<QString>& extra) {
+void CatalogueTree::build(const QString& kind, const QString& parent, QString key, QString text,
+                          std::optional<QString> extra) {
     catalogue_build_state& s = shared_.build_state;
     int row;
     if (parent == QLatin1String("NULL")) {
@@ -78,17 +78,18 @@ void CatalogueTree::build(const QString& kind, const QString& parent, const QStr
         ++s.placed_count;
     }
     deepestLevel_ = std::max(deepestLevel_, s.level);
+    CatalogueNode node{std::move(text), kind, std::move(key), std::move(extra), s.level};
     if (row == int(nodes_.size())) {
         // The records' usual order: the node comes last and no row moves.
-        nodes_.push_back(CatalogueNode{text, kind, key, extra, s.level});
+        nodes_.push_back(std::move(node));
     } else {
-        nodes_.insert(nodes_.begin() + row, CatalogueNode{text, kind, key, extra, s.level});
+        nodes_.insert(nodes_.begin() + row, std::move(node));
         shared_.rows_moved_from(row);
         if (parentRow_ >= row)
             ++parentRow_;
     }
     if (kind.startsWith(QLatin1Char('f')))
-        shared_.add_folder(s.level, key, row);
+        shared_.add_folder(s.level, nodes_[size_t(row)].key, row);
 }
 
 int CatalogueTree::end_build(grid::FlexGrid& grid) {

@@ -72,8 +72,9 @@ public:
     void reserve(size_t nodes) { nodes_.reserve(nodes); }
 
     // Places one node as the records' order gives it (while collecting).
-    void build(const QString& kind, const QString& parent, const QString& key, const QString& text,
-               const std::optional<QString>& extra = std::nullopt);
+    // The node keeps the texts given (a dictionary's texts are moved in).
+    void build(const QString& kind, const QString& parent, QString key, QString text,
+               std::optional<QString> extra = std::nullopt);
 
     // Writes the collected nodes into the grid, closes every folder and
     // makes row 0 current. Returns the grid's row count.
