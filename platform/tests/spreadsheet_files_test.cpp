@@ -2,6 +2,7 @@
 // file written value by value in the Hebrew code page, its values read back
 // as the spreadsheet reads them, and the numbers of a pivot table's cache.
 
+#include "office/comma_separated_rows.h"
 #include "office/comma_separated_writer.h"
 #include "office/pivot_package.h"
 #include "office/spreadsheet_sheet.h"
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,13 @@ QByteArray written(const std::function<void(office::CommaSeparatedWriter&)>& wri
     EXPECT_TRUE(out.finish());
     return buffer.data();
 }
+
+// A device that takes nothing.
+class DeviceThatTakesNothing : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
 
 TEST(SpreadsheetFiles, ValuesAreQuotedAndEncodedInTheHebrewCodePage) {
     const QByteArray bytes = written([](office::CommaSeparatedWriter& out) {
@@ -82,13 +92,252 @@ TEST(SpreadsheetFiles, AFileLargerThanTheWritersBlockComesOutWhole) {
     EXPECT_EQ(bytes, ("\"" + encoded + "\",").repeated(20000) + "\"" + QByteArray(100000, 'x') + "\"");
 }
 
+TEST(SpreadsheetFiles, MixedValuesOfEveryLengthComeOutByteForByte) {
+    // Values up to 40 characters mixing Hebrew letters and points, Latin
+    // letters, digits, commas, quotes, blanks, marks and characters the code
+    // page has no byte for, each written plain and as a formula text, then
+    // numbers at the edges of their digits. The bytes below were written by
+    // the writer as it stood before its inline steps, and must not change.
+    static const char16_t* const values[] = {
+    u"pC\u05de\u05d8\u05d5C\u05db",
+    u"Bf\u05ea\u20aaBv6g5-ls",
+    u"w\u20aa\u05d1\u05d2\u05d7y\u05dc\u05d8",
+    u"/\u05e2h2\u05e6nb\u0022\u05e6\u05d7Z\u05e0h\u05d3\u05df",
+    u"\u05d06\u05d0",
+    u"Bf\u05d4\u05b0Y",
+    u"\u05e8n\u05d1lB\u05e25kcn\u05d3tZ",
+    u"\u05d2Yz\u05dais9z\u05e9v\u05e8xe\u05bc\u05d7cAw\u05e643xY\u05e1",
+    u"\u200fh5k\u05d0z\u05dd",
+    u"g\u05e8y+7a\u05e8Cj\u4e2d",
+    u"\u05dak\u05daB8B\u05e2\u05d1\u05e6",
+    u"\u05d0\u05d20-\u05dd/A\u007f\u05e3Xqp\u05e23",
+    u"60Z\u200fbjq\u05d48\u05c7\u05e1\u05d8\u05bcvw8raav1 \u05bcdCexr6cj0\u05d4\u05d1\u05d6t\u05d1y\u05dc\u05dd",
+    u"Yd\u05dcw\u05e0\u05d8b\u05d0\u05e4c\u05e28",
+    u"\u200fxC\u05d9i\u05e0\u05e4\u05d0lp6\u05d0\u05d7+Y",
+    u"\u200f\u05d009\u007f",
+    u"",
+    u"w2\u200f\u05dd3j7\u05d7\u05dcuyxz\u05e9m\u05ddeew\u05e3C\u05db\u05d3",
+    u"q\u05e3Z\u05e6\u05da \u05e09s",
+    u"Zk\u05d3l\u05d5\u05e5",
+    u"\u05e1kA\u05ea\u05e0r\u05e6B\u05d3\u05d1\u05deY\u05e7h\u05eahv\u05d4\u05d2\u05e5\u05d4d\u05e6\u05e6\u05e5\u05dev\u200f\u05e7\u05e8\u05d7",
+    u"",
+    u"\u05dfi\u200fc\u05e5",
+    u"\u05b0Xr",
+    u"\u05d87qyc/5\u05dfa",
+    u"\u05db\u05d4\u05e7lc",
+    u"\u00d7",
+    u"\u05daY8d\u05e58bk\u05ea2zl\u05db\u05e4\u05dd\u05b0\u05e8",
+    u"",
+    u"v8r\u05e0\u05e2ok0\u05e67X\u05e61p",
+    u"\u05d6\u05e2v",
+    u"\u05e8\u007fc\u05d4d\u05e8,,2f,\u05de\u05df\u05d4\u05e9B\u05df\u05d9i\u05d0\u05d1\u05df\u20ac\u05e7j/\u05e7\u05d0X\u05e7u5+j5\u05ea\u05e9\u05d7\u05e2\u05d2",
+    u"\u05d2",
+    u"\u05e0c\u05eax\u05e83j\u05e3",
+    u"",
+    u"\u05d90\u05da\u20ac\u05e9\u05d9\u05e0zx\u05d5\u4e2d-c\u05d4",
+    u"",
+    u"hB\u05da\u05dc\u05de\u05da\u007f5\u05df\u05e6\u05d2C\u05e5\u05e3\u05e2\u05da\u05f0\u05das\u05f0 u \u05d4eCi\u05e1\u05ea6x\u05d79o\u05d2\u05d2\u05d31\u05e0Y",
+    u".x\u05e8\u20aa",
+    u"\u05da\u05d3\u05e0\u05d02m\u05e7.\u05eak\u05e4d\u4e2d\u05e0",
+    u"\u05d2\u05e3Ac",
+    u"fg\u05d9\u4e2d\u20ac\u05d4n5z",
+    u"0\u05d4\u05d8",
+    u"",
+    u"3c\u05e9",
+    u"y5\u05d4n\u05e2\u05d6uow6",
+    u"4\u05eau",
+    u"Z\u05e3\u05e7s\u05eav\u05d9\u05ea\u05d4a\u05e2\u05dbb\u05dfu",
+    u"\u00df4",
+    u"k0",
+    u"\u05d4xqa\u05deCc\u05d6x\u05e90m\u05e5\u05e7qg\u05e5",
+    u"\u05d5uj\u05d1",
+    u"e\u05de\u05deh6\u05d3et\u05e0\u05d8\u05d4qX\u05d3Yq\u05e6\u05de7C\u05d0\u05d7\u05d4",
+    u"\u05dcjj\u05d6\u05da\u05d6znhd\u4e2d5\u05d6\u05d332\u05e1\u05d21ml2\u05d9",
+    u"w\u007f\u05d6\u05d4Z\u05d1\u05d6mz0Zp",
+    u"9\u05e5\u05e7\u05d3\u0022Y\u05e4",
+    u"\u05d6-\u05d3\u05d4\u05de\u05eaB\u05e5\u05df\u05d4\u05e413\u05d97\u05e3c\u05e0x\u05e1",
+    u"\u05e8t\u007f\u05e1Av\u05de\u05e2k\u05e6k\u05e7\u05ea",
+    u"\u05e3pp313\u05ea\u05d7\u05d2\u05e9\u05dd",
+    u"l\u05df",
+    u"fb\u05ddrt\u05dah \u05d36\u05e9c9\u05e6z",
+    u"\u05d4pn\u05d88\u05d1\u05e56v",
+    u"my",
+    u"\u05d2\u05e9",
+    u"8\u05e8y\u20aa\u05e6\u05e3\u05d1\u00a08\u05e227z\u05d6\u05d50\u05dd\u05dea\u05e0\u0022uo",
+    u"l\u05db",
+    u"\u05e7\u05d4\u05eaZl\u05d6pc\u05d0o9\u05d33\u05df",
+    u"",
+    u"i\u05e2\u00e9\u00d7",
+    u"\u05d8\u05e3\u05e9k\u05db\u05d2\u05db\u05e5Z\u05e1+A",
+    u"\u05e0c\u05d3\u05d2\u05e55A5\u05dfi\u05db\u05e9A\u05e18.Ar\u00d77Aw\u05dd\u05d1X4\u05bcnY\u05ea\u05e8\u05d7o4 7a\u05dd\u05e9o",
+    u"\u05dc\u05d9\u05dd\u05bc\u05e7\u05dax\u05de\u05d3\u05d3",
+    u"\u05ddoYZ\u05e2fA",
+    u"",
+    u"\u05e1",
+    u"\u05d0yXse\u05e0\u05d5x\u05ea X\u05db\u4e2dA\u05d0\u05e2\u05d3",
+    u"\u05db7",
+    u"\u05ddvymY\u00e9i\u05d5",
+    u"A\u05d324Z\u200f\u05e2g\u05ea\u05f0\u05d8xx\u05d0\u05e0odh1\u05de4\u05c7\u05ea\u05ddpz-\u05d6\u05dez\u4e2d\u05e6Xx\u05e80x\u05d6\u0022\u05e0",
+    u"\u05e5\u05da"
+    };
+    static const char expected[] =
+    "\042pC\356\350\345C\353\042,\042=\042\042pC\356\350\345C\353\042\042\042\015\012"
+    "\042Bf\372\244Bv6g5-ls\042,\042=\042\042Bf\372\244Bv6g5-ls\042\042\042\015\012"
+    "\042w\244\341\342\347y\354\350\042,\042=\042\042w\244\341\342\347y\354\350\042\042\042\015\012"
+    "\042/\362h2\366nb\042\042\366\347Z\360h\343\357\042,\042=\042\042/\362h2\366nb\042\042\366\347Z\360h\343\357\042\042\042\015\012"
+    "\042\3406\340\042,\042=\042\042\3406\340\042\042\042\015\012"
+    "\042Bf\344\300Y\042,\042=\042\042Bf\344\300Y\042\042\042\015\012"
+    "\042\370n\341lB\3625kcn\343tZ\042,\042=\042\042\370n\341lB\3625kcn\343tZ\042\042\042\015\012"
+    "\042\342Yz\352is9z\371v\370xe\314\347cAw\36643xY\361\042,\042=\042\042\342Yz\352is9z\371v\370xe\314\347cAw\36643xY\361\042\042\042\015\012"
+    "\042\376h5k\340z\355\042,\042=\042\042\376h5k\340z\355\042\042\042\015\012"
+    "\042g\370y+7a\370Cj\077\042,\042=\042\042g\370y+7a\370Cj\077\042\042\042\015\012"
+    "\042\352k\352B8B\362\341\366\042,\042=\042\042\352k\352B8B\362\341\366\042\042\042\015\012"
+    "\042\340\3420-\355/A\177\363Xqp\3623\042,\042=\042\042\340\3420-\355/A\177\363Xqp\3623\042\042\042\015\012"
+    "\04260Z\376bjq\3448\077\361\350\314vw8raav1 \314dCexr6cj0\344\341\346t\341y\354\355\042,\042=\042\04260Z\376bjq\3448\077\361\350\314vw8raav1 \314dCexr6cj0\344\341\346t\341y\354\355\042\042\042\015\012"
+    "\042Yd\354w\360\350b\340\364c\3628\042,\042=\042\042Yd\354w\360\350b\340\364c\3628\042\042\042\015\012"
+    "\042\376xC\351i\360\364\340lp6\340\347+Y\042,\042=\042\042\376xC\351i\360\364\340lp6\340\347+Y\042\042\042\015\012"
+    "\042\376\34009\177\042,\042=\042\042\376\34009\177\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\042w2\376\3553j7\347\354uyxz\371m\355eew\363C\353\343\042,\042=\042\042w2\376\3553j7\347\354uyxz\371m\355eew\363C\353\343\042\042\042\015\012"
+    "\042q\363Z\366\352 \3609s\042,\042=\042\042q\363Z\366\352 \3609s\042\042\042\015\012"
+    "\042Zk\343l\345\365\042,\042=\042\042Zk\343l\345\365\042\042\042\015\012"
+    "\042\361kA\372\360r\366B\343\341\356Y\367h\372hv\344\342\365\344d\366\366\365\356v\376\367\370\347\042,\042=\042\042\361kA\372\360r\366B\343\341\356Y\367h\372hv\344\342\365\344d\366\366\365\356v\376\367\370\347\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\042\357i\376c\365\042,\042=\042\042\357i\376c\365\042\042\042\015\012"
+    "\042\300Xr\042,\042=\042\042\300Xr\042\042\042\015\012"
+    "\042\3507qyc/5\357a\042,\042=\042\042\3507qyc/5\357a\042\042\042\015\012"
+    "\042\353\344\367lc\042,\042=\042\042\353\344\367lc\042\042\042\015\012"
+    "\042\252\042,\042=\042\042\252\042\042\042\015\012"
+    "\042\352Y8d\3658bk\3722zl\353\364\355\300\370\042,\042=\042\042\352Y8d\3658bk\3722zl\353\364\355\300\370\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\042v8r\360\362ok0\3667X\3661p\042,\042=\042\042v8r\360\362ok0\3667X\3661p\042\042\042\015\012"
+    "\042\346\362v\042,\042=\042\042\346\362v\042\042\042\015\012"
+    "\042\370\177c\344d\370,,2f,\356\357\344\371B\357\351i\340\341\357\200\367j/\367\340X\367u5+j5\372\371\347\362\342\042,\042=\042\042\370\177c\344d\370,,2f,\356\357\344\371B\357\351i\340\341\357\200\367j/\367\340X\367u5+j5\372\371\347\362\342\042\042\042\015\012"
+    "\042\342\042,\042=\042\042\342\042\042\042\015\012"
+    "\042\360c\372x\3703j\363\042,\042=\042\042\360c\372x\3703j\363\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\042\3510\352\200\371\351\360zx\345\077-c\344\042,\042=\042\042\3510\352\200\371\351\360zx\345\077-c\344\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\042hB\352\354\356\352\1775\357\366\342C\365\363\362\352\324\352s\324 u \344eCi\361\3726x\3479o\342\342\3431\360Y\042,\042=\042\042hB\352\354\356\352\1775\357\366\342C\365\363\362\352\324\352s\324 u \344eCi\361\3726x\3479o\342\342\3431\360Y\042\042\042\015\012"
+    "\042.x\370\244\042,\042=\042\042.x\370\244\042\042\042\015\012"
+    "\042\352\343\360\3402m\367.\372k\364d\077\360\042,\042=\042\042\352\343\360\3402m\367.\372k\364d\077\360\042\042\042\015\012"
+    "\042\342\363Ac\042,\042=\042\042\342\363Ac\042\042\042\015\012"
+    "\042fg\351\077\200\344n5z\042,\042=\042\042fg\351\077\200\344n5z\042\042\042\015\012"
+    "\0420\344\350\042,\042=\042\0420\344\350\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\0423c\371\042,\042=\042\0423c\371\042\042\042\015\012"
+    "\042y5\344n\362\346uow6\042,\042=\042\042y5\344n\362\346uow6\042\042\042\015\012"
+    "\0424\372u\042,\042=\042\0424\372u\042\042\042\015\012"
+    "\042Z\363\367s\372v\351\372\344a\362\353b\357u\042,\042=\042\042Z\363\367s\372v\351\372\344a\362\353b\357u\042\042\042\015\012"
+    "\042\0774\042,\042=\042\042\0774\042\042\042\015\012"
+    "\042k0\042,\042=\042\042k0\042\042\042\015\012"
+    "\042\344xqa\356Cc\346x\3710m\365\367qg\365\042,\042=\042\042\344xqa\356Cc\346x\3710m\365\367qg\365\042\042\042\015\012"
+    "\042\345uj\341\042,\042=\042\042\345uj\341\042\042\042\015\012"
+    "\042e\356\356h6\343et\360\350\344qX\343Yq\366\3567C\340\347\344\042,\042=\042\042e\356\356h6\343et\360\350\344qX\343Yq\366\3567C\340\347\344\042\042\042\015\012"
+    "\042\354jj\346\352\346znhd\0775\346\34332\361\3421ml2\351\042,\042=\042\042\354jj\346\352\346znhd\0775\346\34332\361\3421ml2\351\042\042\042\015\012"
+    "\042w\177\346\344Z\341\346mz0Zp\042,\042=\042\042w\177\346\344Z\341\346mz0Zp\042\042\042\015\012"
+    "\0429\365\367\343\042\042Y\364\042,\042=\042\0429\365\367\343\042\042Y\364\042\042\042\015\012"
+    "\042\346-\343\344\356\372B\365\357\344\36413\3517\363c\360x\361\042,\042=\042\042\346-\343\344\356\372B\365\357\344\36413\3517\363c\360x\361\042\042\042\015\012"
+    "\042\370t\177\361Av\356\362k\366k\367\372\042,\042=\042\042\370t\177\361Av\356\362k\366k\367\372\042\042\042\015\012"
+    "\042\363pp313\372\347\342\371\355\042,\042=\042\042\363pp313\372\347\342\371\355\042\042\042\015\012"
+    "\042l\357\042,\042=\042\042l\357\042\042\042\015\012"
+    "\042fb\355rt\352h \3436\371c9\366z\042,\042=\042\042fb\355rt\352h \3436\371c9\366z\042\042\042\015\012"
+    "\042\344pn\3508\341\3656v\042,\042=\042\042\344pn\3508\341\3656v\042\042\042\015\012"
+    "\042my\042,\042=\042\042my\042\042\042\015\012"
+    "\042\342\371\042,\042=\042\042\342\371\042\042\042\015\012"
+    "\0428\370y\244\366\363\341\2408\36227z\346\3450\355\356a\360\042\042uo\042,\042=\042\0428\370y\244\366\363\341\2408\36227z\346\3450\355\356a\360\042\042uo\042\042\042\015\012"
+    "\042l\353\042,\042=\042\042l\353\042\042\042\015\012"
+    "\042\367\344\372Zl\346pc\340o9\3433\357\042,\042=\042\042\367\344\372Zl\346pc\340o9\3433\357\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\042i\362\077\252\042,\042=\042\042i\362\077\252\042\042\042\015\012"
+    "\042\350\363\371k\353\342\353\365Z\361+A\042,\042=\042\042\350\363\371k\353\342\353\365Z\361+A\042\042\042\015\012"
+    "\042\360c\343\342\3655A5\357i\353\371A\3618.Ar\2527Aw\355\341X4\314nY\372\370\347o4 7a\355\371o\042,\042=\042\042\360c\343\342\3655A5\357i\353\371A\3618.Ar\2527Aw\355\341X4\314nY\372\370\347o4 7a\355\371o\042\042\042\015\012"
+    "\042\354\351\355\314\367\352x\356\343\343\042,\042=\042\042\354\351\355\314\367\352x\356\343\343\042\042\042\015\012"
+    "\042\355oYZ\362fA\042,\042=\042\042\355oYZ\362fA\042\042\042\015\012"
+    "\042\042,\042=\042\042\042\042\042\015\012"
+    "\042\361\042,\042=\042\042\361\042\042\042\015\012"
+    "\042\340yXse\360\345x\372 X\353\077A\340\362\343\042,\042=\042\042\340yXse\360\345x\372 X\353\077A\340\362\343\042\042\042\015\012"
+    "\042\3537\042,\042=\042\042\3537\042\042\042\015\012"
+    "\042\355vymY\077i\345\042,\042=\042\042\355vymY\077i\345\042\042\042\015\012"
+    "\042A\34324Z\376\362g\372\324\350xx\340\360odh1\3564\077\372\355pz-\346\356z\077\366Xx\3700x\346\042\042\360\042,\042=\042\042A\34324Z\376\362g\372\324\350xx\340\360odh1\3564\077\372\355pz-\346\356z\077\366Xx\3700x\346\042\042\360\042\042\042\015\012"
+    "\042\365\352\042,\042=\042\042\365\352\042\042\042\015\012"
+    "\0420\042,\0429\042,\04210\042,\04299\042,\042100\042,\04236526\042,\042-5\042,\042-657434\042,\0422958465\042,\0424294967295\042,\0424294967296\042,\0429223372036854775807\042,\042-9223372036854775808\042,";
+    const QByteArray bytes = written([](office::CommaSeparatedWriter& out) {
+        for (const char16_t* v : values) {
+            out.quoted(QStringView(v));
+            out.plain(",");
+            out.quotedFormulaText(QStringView(v));
+            out.plain("\r\n");
+        }
+        for (int64_t n : {int64_t(0), int64_t(9), int64_t(10), int64_t(99), int64_t(100), int64_t(36526), int64_t(-5),
+                          int64_t(-657434), int64_t(2958465), int64_t(4294967295LL), int64_t(4294967296LL),
+                          std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()}) {
+            out.quotedNumber(n);
+            out.plain(",");
+        }
+    });
+    EXPECT_EQ(bytes, QByteArray(expected, sizeof(expected) - 1));
+}
+
+TEST(SpreadsheetFiles, RowsWrittenSideBySideComeOutInTheirOrder) {
+    // Enough rows for many runs, so that several threads write them where
+    // the processor has more than one core; rows of three lengths.
+    constexpr int kRows = 30000;
+    auto writeRows = [](office::CommaSeparatedWriter& out, int first, int end) {
+        for (int r = first; r < end; ++r) {
+            out.quotedNumber(r);
+            out.plain(",");
+            out.quoted(r % 3 == 0 ? QStringView(u"a\"b") : r % 3 == 1 ? QStringView(u"שלום") : QStringView());
+            out.plain("\r\n");
+        }
+    };
+    QByteArray expected;
+    for (int r = 0; r < kRows; ++r)
+        expected += "\"" + QByteArray::number(r) + "\",\"" +
+                    (r % 3 == 0 ? QByteArray("a\"\"b") : r % 3 == 1 ? QByteArray("\xF9\xEC\xE5\xED") : QByteArray()) +
+                    "\"\r\n";
+    for (bool oneThread : {false, true}) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(office::writeCommaSeparatedRows(buffer, kRows, 2, oneThread, writeRows));
+        EXPECT_EQ(buffer.data(), expected) << "one thread: " << oneThread;
+    }
+    // No rows: an empty file.
+    QBuffer none;
+    none.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(office::writeCommaSeparatedRows(none, 0, 2, false, writeRows));
+    EXPECT_TRUE(none.data().isEmpty());
+}
+
+TEST(SpreadsheetFiles, AFaultWhileRowsAreWrittenSideBySideIsThrownAgainAndAFailedWriteTold) {
+    auto failing = [](office::CommaSeparatedWriter& out, int first, int end) {
+        for (int r = first; r < end; ++r) {
+            if (r == 20000)
+                throw std::runtime_error("row 20000");
+            out.quotedNumber(r);
+            out.plain("\r\n");
+        }
+    };
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_THROW(office::writeCommaSeparatedRows(buffer, 30000, 1, false, failing), std::runtime_error);
+    // What was written is whole rows from the first on, none from the
+    // failed run or after it.
+    EXPECT_LT(buffer.data().size(), QByteArray("\"19999\"\r\n").size() * 20000);
+    EXPECT_TRUE(buffer.data().isEmpty() || buffer.data().startsWith("\"0\"\r\n\"1\"\r\n"));
+    EXPECT_TRUE(buffer.data().isEmpty() || buffer.data().endsWith("\"\r\n"));
+
+    DeviceThatTakesNothing full;
+    full.open(QIODevice::WriteOnly);
+    auto plainRows = [](office::CommaSeparatedWriter& out, int first, int end) {
+        for (int r = first; r < end; ++r)
+            out.quotedNumber(r);
+    };
+    EXPECT_FALSE(office::writeCommaSeparatedRows(full, 30000, 1, false, plainRows));
+}
+
 TEST(SpreadsheetFiles, AFailedWriteIsToldAtTheEnd) {
-    // A device that takes nothing.
-    class Full : public QIODevice {
-    protected:
-        qint64 readData(char*, qint64) override { return -1; }
-        qint64 writeData(const char*, qint64) override { return -1; }
-    } full;
+    DeviceThatTakesNothing full;
     full.open(QIODevice::WriteOnly);
     office::CommaSeparatedWriter out(full);
     out.quoted(u"lost");
