@@ -36,7 +36,7 @@ inline bool keptAsFormulaText(QStringView w_value) {
 
 // The same value written to the export file, quoted, without a text made
 // for it. Inline: an export writes every cell of a screen through it.
-inline void write_spreadsheet_value(office::CommaSeparatedWriter& out, QStringView w_value, SpreadsheetValueRule rule) {
+Q_ALWAYS_INLINE void write_spreadsheet_value(office::CommaSeparatedWriter& out, QStringView w_value, SpreadsheetValueRule rule) {
     switch (rule) {
     case SpreadsheetValueRule::ProtectedText:
         if (keptAsFormulaText(w_value)) {

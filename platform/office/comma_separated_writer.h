@@ -29,7 +29,7 @@ namespace csv_detail {
 // The bytes of eight characters at `from` written to `to`; false (nothing
 // written) when one of them is neither ASCII nor a Hebrew letter, or is a
 // quote.
-inline bool plainEight(const char16_t* from, char* to) {
+Q_ALWAYS_INLINE bool plainEight(const char16_t* from, char* to) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     __m128i plain;
     const __m128i bytes = codepage::narrowEight(v, plain);
@@ -45,7 +45,7 @@ inline bool plainEight(const char16_t* from, char* to) {
 // its bytes may have been written). Eight at a time, the last eight
 // overlapping the ones before; four and four (overlapping) below eight; no
 // character is read outside the text.
-inline char* plainBytes(const char16_t* from, qsizetype n, char* to) {
+Q_ALWAYS_INLINE char* plainBytes(const char16_t* from, qsizetype n, char* to) {
 #if defined(__SSE2__)
     if (n >= 8) {
         for (qsizetype i = 0;; i += 8) {
@@ -81,12 +81,13 @@ inline char* plainBytes(const char16_t* from, qsizetype n, char* to) {
 
 // The digits of a number that is not negative, written at `to`: the end of
 // them. Two at a time from a table, in 32 bits where the number fits (a
-// date's day number, a count).
+// date's day number, a count). These steps are forced inline: the compiler
+// would call them, and a call costs about as much as a short value.
 inline constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                       "8081828384858687888990919293949596979899";
 template <class Unsigned>
-inline char* decimalDigitsOf(Unsigned number, char* to) {
+Q_ALWAYS_INLINE char* decimalDigitsOf(Unsigned number, char* to) {
     int count = 1;
     for (Unsigned rest = number; rest >= 10; rest /= 10)
         ++count;
@@ -104,7 +105,7 @@ inline char* decimalDigitsOf(Unsigned number, char* to) {
     }
     return to + count;
 }
-inline char* decimalDigits(uint64_t number, char* to) {
+Q_ALWAYS_INLINE char* decimalDigits(uint64_t number, char* to) {
     return number <= UINT32_MAX ? decimalDigitsOf(uint32_t(number), to) : decimalDigitsOf(number, to);
 }
 
@@ -121,7 +122,7 @@ public:
 
     // The value between double quotes; a character the code page has no
     // byte for is written as '?'.
-    void quoted(QStringView value) {
+    Q_ALWAYS_INLINE void quoted(QStringView value) {
         char* out = room(2 * value.size() + 2);
         *out = '"';
         char* end = csv_detail::plainBytes(value.utf16(), value.size(), out + 1);
@@ -132,7 +133,7 @@ public:
     }
     // The formula text ="value", between double quotes in the same way: the
     // spreadsheet then keeps the value as text.
-    void quotedFormulaText(QStringView value) {
+    Q_ALWAYS_INLINE void quotedFormulaText(QStringView value) {
         char* out = room(2 * value.size() + 8);
         std::memcpy(out, "\"=\"\"", 4);
         char* end = csv_detail::plainBytes(value.utf16(), value.size(), out + 4);
@@ -142,7 +143,7 @@ public:
         used_ = end + 3 - base_;
     }
     // The number's decimal digits between double quotes.
-    void quotedNumber(int64_t number) {
+    Q_ALWAYS_INLINE void quotedNumber(int64_t number) {
         char* out = room(24);
         *out++ = '"';
         if (number < 0)

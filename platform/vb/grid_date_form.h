@@ -19,7 +19,7 @@ namespace veltra::vb {
 // Gregorian calendar, also before 1582); 0 for a text of the form that is
 // no date of the language (years 100 to 9999); -1 for a text of another
 // form.
-inline int64_t julianDayOfGridDate(QStringView text) {
+Q_ALWAYS_INLINE int64_t julianDayOfGridDate(QStringView text) {
     if (text.size() != 10)
         return -1;
     const char16_t* c = text.utf16();
