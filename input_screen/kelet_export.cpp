@@ -16,7 +16,6 @@
 
 #include "folders/folders.h"
 #include "grid/flex_grid.h"
-#include "office/comma_separated_rows.h"
 #include "office/comma_separated_writer.h"
 #include "vb/vb_values.h"
 
@@ -62,40 +61,34 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
         }
         // Each value goes straight from the grid's cell into the file's
         // bytes: no copy of the cell, no text of the value or of the file.
+        office::CommaSeparatedWriter out(file);
+        const QString empty;
         const int rows = std::min(count_records() + 1, flex->Rows());
-        const grid::FlexGrid& grid = *flex;
-        auto writeRows = [&exported, &grid](office::CommaSeparatedWriter& out, int first, int end) {
-            static const QString empty;
-            std::span<const QString> next = first < end ? grid.rowTexts(first) : std::span<const QString>();
-            for (int r = first; r < end; ++r) {
-                const std::span<const QString> texts = next;
-                // The next row's texts are asked of memory while this row
-                // is written: each is a block of its own, and waiting for
-                // them one by one is most of an export's time.
-                if (r + 1 < end) {
-                    next = grid.rowTexts(r + 1);
-                    for (const ExportedField& f : exported)
-                        if (size_t(f.col) < next.size())
-                            __builtin_prefetch(next[size_t(f.col)].constData());
-                }
-                for (const ExportedField& f : exported) {
-                    const QString& cell = size_t(f.col) < texts.size() ? texts[size_t(f.col)] : empty;
-                    if (f.display_order) {
-                        const QString t = FixTeur_kelet(cell, true);
-                        write_spreadsheet_value(out, FixTeur_kelet(t, false), f.rule);
-                    } else {
-                        write_spreadsheet_value(out, cell, f.rule);
-                    }
-                    out.plain(",");
-                }
-                out.plain("\"\"\r\n");
+        std::span<const QString> next = rows > 0 ? flex->rowTexts(0) : std::span<const QString>();
+        for (int r = 0; r < rows; ++r) {
+            const std::span<const QString> texts = next;
+            // The next row's texts are asked of memory while this row is
+            // written: each is a block of its own, and waiting for them one
+            // by one is most of an export's time.
+            if (r + 1 < rows) {
+                next = flex->rowTexts(r + 1);
+                for (const ExportedField& f : exported)
+                    if (size_t(f.col) < next.size())
+                        __builtin_prefetch(next[size_t(f.col)].constData());
             }
-        };
-        // A Hebrew text's display order is made by procedures that report
-        // their faults on the screen: such a file is written on this thread.
-        const bool oneThread =
-            std::any_of(exported.begin(), exported.end(), [](const ExportedField& f) { return f.display_order; });
-        if (!office::writeCommaSeparatedRows(file, rows, int(exported.size()), oneThread, writeRows))
+            for (const ExportedField& f : exported) {
+                const QString& cell = size_t(f.col) < texts.size() ? texts[size_t(f.col)] : empty;
+                if (f.display_order) {
+                    const QString t = FixTeur_kelet(cell, true);
+                    write_spreadsheet_value(out, FixTeur_kelet(t, false), f.rule);
+                } else {
+                    write_spreadsheet_value(out, cell, f.rule);
+                }
+                out.plain(",");
+            }
+            out.plain("\"\"\r\n");
+        }
+        if (!out.finish())
             throw vb::VbError(57, QStringLiteral("Device I/O error"));
         written = true;
     });

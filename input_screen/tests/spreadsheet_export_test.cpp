@@ -187,7 +187,7 @@ TEST_F(ExportedValuesTest, EachValueIsWrittenAsTheSpreadsheetShouldReadIt) {
 }
 
 TEST_F(ExportedValuesTest, AScreenOfManyRowsComesOutRowByRowInItsOrder) {
-    // Enough rows for the file to be written in several runs side by side:
+    // Enough rows for the file to go out in several of the writer's blocks:
     // the five rows above again and again.
     constexpr int kRounds = 600;
     records(5 * kRounds);

@@ -2,7 +2,6 @@
 
 #include "codepage/codepage.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace veltra::office {
@@ -30,21 +29,13 @@ inline char* encodeQuotedChar(char16_t c, char* out) {
 
 } // namespace
 
-CommaSeparatedWriter::CommaSeparatedWriter(QIODevice& file) : CommaSeparatedWriter() { file_ = &file; }
-
-CommaSeparatedWriter::CommaSeparatedWriter() : block_(kBlockBytes, Qt::Uninitialized) {
+CommaSeparatedWriter::CommaSeparatedWriter(QIODevice& file) : file_(file), block_(kBlockBytes, Qt::Uninitialized) {
     base_ = block_.data();
     capacity_ = block_.size();
 }
 
 char* CommaSeparatedWriter::roomAfterWrite(qsizetype size) {
-    if (!file_) {
-        block_.resize(std::max(2 * capacity_, used_ + size));
-        base_ = block_.data();
-        capacity_ = block_.size();
-        return base_ + used_;
-    }
-    if (used_ > 0 && file_->write(base_, used_) != used_)
+    if (used_ > 0 && file_.write(base_, used_) != used_)
         failed_ = true;
     used_ = 0;
     if (size > capacity_) {
@@ -77,8 +68,7 @@ char* CommaSeparatedWriter::encodedQuoted(QStringView value, char* out) {
 }
 
 bool CommaSeparatedWriter::finish() {
-    if (file_)
-        roomAfterWrite(0);
+    roomAfterWrite(0);
     return !failed_;
 }
 

@@ -11,7 +11,6 @@
 #include "codepage/codepage.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QIODevice>
 #include <QStringView>
 #include <cstdint>
@@ -113,10 +112,7 @@ Q_ALWAYS_INLINE char* decimalDigits(uint64_t number, char* to) {
 
 class CommaSeparatedWriter {
 public:
-    // Bytes that go to the file a block at a time.
     explicit CommaSeparatedWriter(QIODevice& file);
-    // Bytes kept in memory (the block grows) until they are taken.
-    CommaSeparatedWriter();
     CommaSeparatedWriter(const CommaSeparatedWriter&) = delete;
     CommaSeparatedWriter& operator=(const CommaSeparatedWriter&) = delete;
 
@@ -165,23 +161,19 @@ public:
     // Writes what is left to the file; false when any write failed.
     bool finish();
 
-    // In memory: the bytes written since the last clear().
-    QByteArrayView bytes() const { return {base_, used_}; }
-    void clear() { used_ = 0; }
-
 private:
     // Room for `size` more bytes at the block's end.
     char* room(qsizetype size) {
         return used_ + size <= capacity_ ? base_ + used_ : roomAfterWrite(size);
     }
     // The block written to the file and emptied (grown when `size` is more
-    // than it holds); in memory, the block grown.
+    // than it holds).
     char* roomAfterWrite(qsizetype size);
     // The value's bytes, quotes doubled and every character through the code
     // page, written at `out` (room for two a character): the end of them.
     static char* encodedQuoted(QStringView value, char* out);
 
-    QIODevice* file_ = nullptr;
+    QIODevice& file_;
     QByteArray block_;
     char* base_ = nullptr;
     qsizetype capacity_ = 0;

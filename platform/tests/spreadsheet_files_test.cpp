@@ -2,7 +2,6 @@
 // file written value by value in the Hebrew code page, its values read back
 // as the spreadsheet reads them, and the numbers of a pivot table's cache.
 
-#include "office/comma_separated_rows.h"
 #include "office/comma_separated_writer.h"
 #include "office/pivot_package.h"
 #include "office/spreadsheet_sheet.h"
@@ -12,7 +11,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +25,6 @@ QByteArray written(const std::function<void(office::CommaSeparatedWriter&)>& wri
     EXPECT_TRUE(out.finish());
     return buffer.data();
 }
-
-// A device that takes nothing.
-class DeviceThatTakesNothing : public QIODevice {
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64) override { return -1; }
-};
 
 TEST(SpreadsheetFiles, ValuesAreQuotedAndEncodedInTheHebrewCodePage) {
     const QByteArray bytes = written([](office::CommaSeparatedWriter& out) {
@@ -279,69 +270,30 @@ TEST(SpreadsheetFiles, MixedValuesOfEveryLengthComeOutByteForByte) {
     EXPECT_EQ(bytes, QByteArray(expected, sizeof(expected) - 1));
 }
 
-TEST(SpreadsheetFiles, RowsWrittenSideBySideComeOutInTheirOrder) {
-    // Enough rows for many runs, so that several threads write them where
-    // the processor has more than one core; rows of three lengths.
-    constexpr int kRows = 30000;
-    auto writeRows = [](office::CommaSeparatedWriter& out, int first, int end) {
-        for (int r = first; r < end; ++r) {
-            out.quotedNumber(r);
-            out.plain(",");
-            out.quoted(r % 3 == 0 ? QStringView(u"a\"b") : r % 3 == 1 ? QStringView(u"שלום") : QStringView());
-            out.plain("\r\n");
-        }
-    };
-    QByteArray expected;
-    for (int r = 0; r < kRows; ++r)
-        expected += "\"" + QByteArray::number(r) + "\",\"" +
-                    (r % 3 == 0 ? QByteArray("a\"\"b") : r % 3 == 1 ? QByteArray("\xF9\xEC\xE5\xED") : QByteArray()) +
-                    "\"\r\n";
-    for (bool oneThread : {false, true}) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(office::writeCommaSeparatedRows(buffer, kRows, 2, oneThread, writeRows));
-        EXPECT_EQ(buffer.data(), expected) << "one thread: " << oneThread;
-    }
-    // No rows: an empty file.
-    QBuffer none;
-    none.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(office::writeCommaSeparatedRows(none, 0, 2, false, writeRows));
-    EXPECT_TRUE(none.data().isEmpty());
-}
-
-TEST(SpreadsheetFiles, AFaultWhileRowsAreWrittenSideBySideIsThrownAgainAndAFailedWriteTold) {
-    auto failing = [](office::CommaSeparatedWriter& out, int first, int end) {
-        for (int r = first; r < end; ++r) {
-            if (r == 20000)
-                throw std::runtime_error("row 20000");
-            out.quotedNumber(r);
-            out.plain("\r\n");
-        }
-    };
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_THROW(office::writeCommaSeparatedRows(buffer, 30000, 1, false, failing), std::runtime_error);
-    // What was written is whole rows from the first on, none from the
-    // failed run or after it.
-    EXPECT_LT(buffer.data().size(), QByteArray("\"19999\"\r\n").size() * 20000);
-    EXPECT_TRUE(buffer.data().isEmpty() || buffer.data().startsWith("\"0\"\r\n\"1\"\r\n"));
-    EXPECT_TRUE(buffer.data().isEmpty() || buffer.data().endsWith("\"\r\n"));
-
-    DeviceThatTakesNothing full;
-    full.open(QIODevice::WriteOnly);
-    auto plainRows = [](office::CommaSeparatedWriter& out, int first, int end) {
-        for (int r = first; r < end; ++r)
-            out.quotedNumber(r);
-    };
-    EXPECT_FALSE(office::writeCommaSeparatedRows(full, 30000, 1, false, plainRows));
-}
-
 TEST(SpreadsheetFiles, AFailedWriteIsToldAtTheEnd) {
-    DeviceThatTakesNothing full;
+    // A device that takes nothing of its first `refused` writes, then all.
+    class Refusing : public QIODevice {
+    public:
+        explicit Refusing(int refused) : refused_(refused) {}
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char*, qint64 size) override { return refused_-- > 0 ? -1 : size; }
+    private:
+        int refused_;
+    };
+    // The only write, at the end.
+    Refusing full(1);
     full.open(QIODevice::WriteOnly);
     office::CommaSeparatedWriter out(full);
     out.quoted(u"lost");
     EXPECT_FALSE(out.finish());
+    // The first of several blocks lost, the later ones taken: still told.
+    Refusing once(1);
+    once.open(QIODevice::WriteOnly);
+    office::CommaSeparatedWriter many(once);
+    for (int i = 0; i < 30000; ++i)
+        many.quotedNumber(i);
+    EXPECT_FALSE(many.finish());
 }
 
 TEST(SpreadsheetFiles, AValueIsReadAsTheSpreadsheetReadsIt) {
