@@ -99,13 +99,38 @@ void BM_CommaSeparatedFile(benchmark::State& state) {
     }
 }
 
-void BM_QFileSameBytes(benchmark::State& state) {
-    ExportScreen& s = exportScreen();
+// The bytes the export writes, read back from its file.
+QByteArray exportedBytes(ExportScreen& s) {
     QFile in(s.csv());
     in.open(QIODevice::ReadOnly);
-    const QByteArray bytes = in.readAll();
+    return in.readAll();
+}
+
+void BM_QFileSameBytes(benchmark::State& state) {
+    ExportScreen& s = exportScreen();
+    const QByteArray bytes = exportedBytes(s);
     const QString name = s.folder + QStringLiteral("same.csv");
     for (auto _ : state) {
+        QFile out(name);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        benchmark::DoNotOptimize(out.write(bytes));
+        out.close();
+    }
+}
+
+// Not a baseline, kept for what it shows of the one above: the same bytes
+// written to a new file, as the export's file is (its old file is removed
+// while the timing is paused). BM_QFileSameBytes writes over its own file
+// of the iteration before, and freeing that file's blocks is about half of
+// its processor time; this is the plain write the export's file costs.
+void BM_QFileSameBytesToANewFile(benchmark::State& state) {
+    ExportScreen& s = exportScreen();
+    const QByteArray bytes = exportedBytes(s);
+    const QString name = s.folder + QStringLiteral("new.csv");
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(name);
+        state.ResumeTiming();
         QFile out(name);
         out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         benchmark::DoNotOptimize(out.write(bytes));
@@ -208,6 +233,7 @@ void BM_PivotWorkbook(benchmark::State& state) {
 
 BENCHMARK(BM_CommaSeparatedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QFileSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QFileSameBytesToANewFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CellsNarrowedOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Workbook)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibxlsxwriterSameCells)->Unit(benchmark::kMillisecond);

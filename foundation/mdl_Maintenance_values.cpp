@@ -2,7 +2,6 @@
 #include "spreadsheet_value_rule.h"
 
 #include "codepage/codepage.h"
-#include "office/comma_separated_writer.h"
 #include "event_guard.h"
 #include "field_types.h"
 #include "foundation_state.h"
@@ -58,10 +57,7 @@ bool spreadsheetNumber(const QVariant& type) {
 }
 
 // The day number the spreadsheet counts dates by.
-int32_t serialDay(const QDate& date) {
-    static const qint64 dayZero = QDate(1899, 12, 30).toJulianDay();
-    return int32_t(date.toJulianDay() - dayZero);
-}
+int32_t serialDay(const QDate& date) { return int32_t(date.toJulianDay() - kSpreadsheetDayZero); }
 
 bool isHebrewLetter(QChar ch) { return z2u::check_heb(codepage::code(ch)); }
 
@@ -83,17 +79,6 @@ SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag)
     return !asNumbers && isFieldType(w_type, {7}) ? SpreadsheetValueRule::SerialDate : SpreadsheetValueRule::AsItIs;
 }
 
-namespace {
-
-// A text whose first character would make the spreadsheet read it as a
-// number (losing a leading zero or sign) unless it is kept as a formula text.
-bool keptAsFormulaText(QStringView w_value) {
-    return !w_value.isEmpty() &&
-           (w_value[0] == QLatin1Char('-') || w_value[0] == QLatin1Char('0') || w_value[0] == QLatin1Char('+'));
-}
-
-} // namespace
-
 QStringView spreadsheet_value(QStringView w_value, SpreadsheetValueRule rule, QString& scratch) {
     switch (rule) {
     case SpreadsheetValueRule::ProtectedText:
@@ -114,26 +99,6 @@ QStringView spreadsheet_value(QStringView w_value, SpreadsheetValueRule rule, QS
         break;
     }
     return w_value;
-}
-
-void write_spreadsheet_value(office::CommaSeparatedWriter& out, QStringView w_value, SpreadsheetValueRule rule) {
-    switch (rule) {
-    case SpreadsheetValueRule::ProtectedText:
-        if (keptAsFormulaText(w_value)) {
-            out.quotedFormulaText(w_value);
-            return;
-        }
-        break;
-    case SpreadsheetValueRule::SerialDate:
-        if (const QDate date = vb::dateFromDayFirst(w_value); date.isValid()) {
-            out.quotedNumber(serialDay(date));
-            return;
-        }
-        break;
-    case SpreadsheetValueRule::AsItIs:
-        break;
-    }
-    out.quoted(w_value);
 }
 
 QVariant tipul_zero_at_first(const QString& w_value, const QVariant& w_type, bool& w_flag) {

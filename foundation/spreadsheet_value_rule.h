@@ -3,14 +3,16 @@
 // decided once for a column by the readers of a whole grid (the same rules
 // tipul_zero_at_first applies to one value).
 
+#include "office/comma_separated_writer.h"
+#include "vb/grid_date_form.h"
+#include "vb/vb_values.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVariant>
+#include <cstdint>
 
 namespace veltra {
-namespace office {
-class CommaSeparatedWriter;
-}
 
 // A text kept as a formula text when it begins with "-", "0" or "+"; a date
 // as its serial day number (when the flag is set or the station's
@@ -20,8 +22,44 @@ SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag)
 // The value under the rule, as text; `scratch` holds it when it is not the
 // value itself.
 QStringView spreadsheet_value(QStringView w_value, SpreadsheetValueRule rule, QString& scratch);
+
+// The Julian day of 30 December 1899, the day the spreadsheet counts dates
+// from.
+constexpr int64_t kSpreadsheetDayZero = 2415019;
+
+// A text whose first character would make the spreadsheet read it as a
+// number (losing a leading zero or sign) unless it is kept as a formula text.
+inline bool keptAsFormulaText(QStringView w_value) {
+    return !w_value.isEmpty() &&
+           (w_value[0] == QLatin1Char('-') || w_value[0] == QLatin1Char('0') || w_value[0] == QLatin1Char('+'));
+}
+
 // The same value written to the export file, quoted, without a text made
-// for it.
-void write_spreadsheet_value(office::CommaSeparatedWriter& out, QStringView w_value, SpreadsheetValueRule rule);
+// for it. Inline: an export writes every cell of a screen through it.
+Q_ALWAYS_INLINE void write_spreadsheet_value(office::CommaSeparatedWriter& out, QStringView w_value, SpreadsheetValueRule rule) {
+    switch (rule) {
+    case SpreadsheetValueRule::ProtectedText:
+        if (keptAsFormulaText(w_value)) {
+            out.quotedFormulaText(w_value);
+            return;
+        }
+        break;
+    case SpreadsheetValueRule::SerialDate: {
+        int64_t day = vb::julianDayOfGridDate(w_value);
+        if (day < 0) {
+            const QDate date = vb::dateFromDayFirst(w_value);
+            day = date.isValid() ? date.toJulianDay() : 0;
+        }
+        if (day > 0) {
+            out.quotedNumber(day - kSpreadsheetDayZero);
+            return;
+        }
+        break;
+    }
+    case SpreadsheetValueRule::AsItIs:
+        break;
+    }
+    out.quoted(w_value);
+}
 
 } // namespace veltra

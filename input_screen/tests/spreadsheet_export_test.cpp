@@ -167,16 +167,39 @@ protected:
     }
 };
 
+// The file's lines for the rows above.
+const char* const kExportedLines[] = {
+    "\"code\",\"date\",\"amount\",\"count\",\"name\",\"\"\r\n",
+    "\"=\"\"-12\"\"\",\"36526\",\"-5\",\"+3\",\"\xF9\xED \"\"\xE0\"\"\",\"\"\r\n",
+    "\"=\"\"+7\"\"\",\"31/02/2000\",\"1e5\",\"0\",\"a?b, and a longer text\",\"\"\r\n",
+    "\"\",\"\",\"\",\"\",\"\",\"\"\r\n",
+    "\"=\"\"0\"\"1\"\"\",\"45351\",\"0.50\",\"12\",\"\"\"\",\"\"\r\n",
+    "\"7\",\"-657434\",\"1\",\"-1\",\"x\",\"\"\r\n",
+};
+
 TEST_F(ExportedValuesTest, EachValueIsWrittenAsTheSpreadsheetShouldReadIt) {
     main->f_excel_Click();
-    EXPECT_EQ(readFileBytes(folder.exports + QStringLiteral("veltra_data.csv")),
-              QByteArray("\"code\",\"date\",\"amount\",\"count\",\"name\",\"\"\r\n"
-                         "\"=\"\"-12\"\"\",\"36526\",\"-5\",\"+3\",\"\xF9\xED \"\"\xE0\"\"\",\"\"\r\n"
-                         "\"=\"\"+7\"\"\",\"31/02/2000\",\"1e5\",\"0\",\"a?b, and a longer text\",\"\"\r\n"
-                         "\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
-                         "\"=\"\"0\"\"1\"\"\",\"45351\",\"0.50\",\"12\",\"\"\"\",\"\"\r\n"
-                         "\"7\",\"-657434\",\"1\",\"-1\",\"x\",\"\"\r\n"));
+    QByteArray expected;
+    for (const char* line : kExportedLines)
+        expected += line;
+    EXPECT_EQ(readFileBytes(folder.exports + QStringLiteral("veltra_data.csv")), expected);
     EXPECT_EQ(screen->workbooks, QStringList{folder.exports + QStringLiteral("veltra_data.csv")});
+}
+
+TEST_F(ExportedValuesTest, AScreenOfManyRowsComesOutRowByRowInItsOrder) {
+    // Enough rows for the file to go out in several of the writer's blocks:
+    // the five rows above again and again.
+    constexpr int kRounds = 600;
+    records(5 * kRounds);
+    for (int r = 6; r <= 5 * kRounds; ++r)
+        for (int f = 1; f <= 5; ++f)
+            flex().setTextMatrix(r, f, flex().TextMatrix(1 + (r - 1) % 5, f));
+    main->f_excel_Click();
+    QByteArray expected = kExportedLines[0];
+    for (int i = 0; i < kRounds; ++i)
+        for (int line = 1; line <= 5; ++line)
+            expected += kExportedLines[line];
+    EXPECT_EQ(readFileBytes(folder.exports + QStringLiteral("veltra_data.csv")), expected);
 }
 
 } // namespace

@@ -60,6 +60,22 @@ inline void widenSixteen(__m128i v, char16_t* out) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(low, top));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(low, top));
 }
+
+// The other way, eight characters at a time: their bytes (in the low eight
+// bytes of the result) where each is ASCII or a letter, and in `plain`, for
+// each character, all ones when it is one of those (zero when its byte must
+// come from the table).
+inline __m128i narrowEight(__m128i v, __m128i& plain) {
+    const __m128i zero = _mm_setzero_si128();
+    // Unsigned comparisons of sixteen-bit lanes: a saturated difference is
+    // zero exactly when the lane is at most the limit.
+    const __m128i ascii = _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x7F)), zero);
+    const __m128i letter = _mm_cmpeq_epi16(
+        _mm_subs_epu16(_mm_sub_epi16(v, _mm_set1_epi16(0x05D0)), _mm_set1_epi16(0x05EA - 0x05D0)), zero);
+    plain = _mm_or_si128(ascii, letter);
+    const __m128i bytes = _mm_sub_epi16(v, _mm_and_si128(letter, _mm_set1_epi16(0x05D0 - 0xE0)));
+    return _mm_packus_epi16(bytes, bytes);
+}
 #endif
 
 // Writes the characters of the sixteen bytes at `in` to `out` and returns

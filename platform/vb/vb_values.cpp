@@ -1,4 +1,5 @@
 #include "vb/vb_values.h"
+#include "vb/grid_date_form.h"
 
 #include <QVarLengthArray>
 
@@ -334,38 +335,11 @@ QDate DateSerial(int year, int month, int day) {
 }
 
 QDate dateFromDayFirst(QStringView text) {
-    // Read in place: exports and sorts ask it of every date cell of a grid.
-    // The grid's own form, two-digit day and month and a four-digit year,
-    // is read digit by digit; every other form is split below (to the same
-    // date for this form).
-    if (text.size() == 10) {
-        const char16_t* c = text.utf16();
-        auto digit = [c](int i) { return unsigned(c[i]) - u'0'; };
-        auto separator = [c](int i) { return c[i] == u'/' || c[i] == u'-' || c[i] == u'.'; };
-        if (separator(2) && separator(5) && digit(0) <= 9 && digit(1) <= 9 && digit(3) <= 9 && digit(4) <= 9 &&
-            digit(6) <= 9 && digit(7) <= 9 && digit(8) <= 9 && digit(9) <= 9) {
-            const int d = int(digit(0) * 10 + digit(1));
-            const int m = int(digit(3) * 10 + digit(4));
-            const int y = int(digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9));
-            if (y < kFirstYear || y > kLastYear || m < 1 || m > 12 || d < 1)
-                return QDate();
-            // Checked and counted here, in the calendar QDate keeps (the
-            // Gregorian one, also before 1582): its general code costs more
-            // than all the rest of a date's export.
-            static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-            const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-            if (d > kMonthDays[m - 1] + (m == 2 && leap ? 1 : 0))
-                return QDate();
-            // The days since 1 March of year 0, counted in whole 400-year eras.
-            const int march_year = y - (m <= 2 ? 1 : 0);
-            const int era = march_year / 400;
-            const int year_of_era = march_year - era * 400;
-            const int day_of_year = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-            const int day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-            // 1 March of year 0 is Julian day 1721120.
-            return QDate::fromJulianDay(qint64(era) * 146097 + day_of_era + 1721120);
-        }
-    }
+    // The grid's own form is read in place (exports and sorts ask it of
+    // every date cell of a grid); every other form is split below (to the
+    // same date for this form).
+    if (const int64_t day = julianDayOfGridDate(text); day >= 0)
+        return day > 0 ? QDate::fromJulianDay(day) : QDate();
     const QStringView t = text.trimmed();
     QStringView parts[3];
     int count = 0;
