@@ -6,6 +6,7 @@
 #include "shell/FormulaEditor_trap.h"
 #include "statement/criterion_value.h"
 
+#include "dictionary/catalogue_tree_folders.h"
 #include "grids/flex_sadot.h"
 #include "shell/designer_element.h"
 
@@ -20,17 +21,6 @@
 
 namespace veltra::qry {
 namespace {
-
-// A double-clicked folder of a tree opens, or closes when open: the trees
-// show only their top folders at first. A folder picks nothing, so the pick
-// that follows leaves the definition as it was.
-void toggleFolder(grid::FlexGrid* tree) {
-    const int row = tree->Row();
-    if (row < 0 || row >= tree->Rows() || !tree->IsSubtotal(row))
-        return;
-    tree->setIsCollapsed(row, tree->IsCollapsed(row) == grid::OutlineExpanded ? grid::OutlineCollapsed
-                                                                              : grid::OutlineExpanded);
-}
 
 const QColor kCurrentTree(100, 238, 249);
 const QColor kOtherTree(221, 247, 255);
@@ -113,7 +103,9 @@ void FormulaEditor::flex_func_GotFocus() {
 
 void FormulaEditor::flex_db_DblClick() {
     member("flex_db_DblClick", [&] {
-        toggleFolder(flex_db);
+        // A double-clicked folder opens or closes; a folder picks nothing,
+        // so the pick that follows leaves the definition as it was.
+        toggle_folder_on_double_click(*flex_db);
         txt_formula->setSelColor(Qt::black);
         dblclick_flex(flex_db, 2);
     });
@@ -121,7 +113,7 @@ void FormulaEditor::flex_db_DblClick() {
 
 void FormulaEditor::flex_screen_DblClick() {
     member("flex_screen_DblClick", [&] {
-        toggleFolder(flex_screen);
+        toggle_folder_on_double_click(*flex_screen);
         txt_formula->setSelColor(Qt::black);
         const int row = flex_screen->Row();
         if (row >= 0 && row < flex_screen->Rows() && flex_screen->TextMatrix(row, 1) == QLatin1String("s"))
@@ -131,7 +123,7 @@ void FormulaEditor::flex_screen_DblClick() {
 
 void FormulaEditor::flex_func_DblClick() {
     member("flex_func_DblClick", [&] {
-        toggleFolder(flex_func);
+        toggle_folder_on_double_click(*flex_func);
         // What the functions tree puts into the statement shows in blue.
         txt_formula->setSelColor(QColor(0, 0, 255));
         const int row = flex_func->Row();

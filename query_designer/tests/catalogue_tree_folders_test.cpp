@@ -29,9 +29,23 @@ protected:
         clickAt(tree, QPoint(x, cell.y() + cell.height() / 2));
     }
     static void clickAt(grid::FlexGrid& tree, const QPoint& at) {
+        lastAt() = at;
         QWidget* target = tree.childAt(at);
         ASSERT_TRUE(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&tree, at));
+    }
+    // A double click as the user gives it on the folder's box: the first
+    // press and release, then the second press that is the double click.
+    static void doubleClickBox(grid::FlexGrid& tree, int row) {
+        pressBox(tree, row);
+        QWidget* target = tree.childAt(lastAt());
+        ASSERT_TRUE(target);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, target->mapFrom(&tree, lastAt()));
+    }
+    // Where the last click was, in the tree.
+    static QPoint& lastAt() {
+        static QPoint at;
+        return at;
     }
 };
 
@@ -56,6 +70,26 @@ TEST_F(CatalogueTreeFoldersTest, APressOnAFoldersBoxOpensItAndASecondClosesIt) {
     clickAt(db, 1, grid::GridDelegate::kPadding + 3 * grid::GridDelegate::kIndent);
     EXPECT_EQ(db.IsCollapsed(1), grid::OutlineExpanded);
     pressBox(db, 1);
+    EXPECT_EQ(db.IsCollapsed(1), grid::OutlineCollapsed);
+    EXPECT_TRUE(db.RowHidden(3));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+// The box's press and the folder's double click are one turn, not two: a
+// double click on the box leaves the folder open, as one on its text does.
+TEST_F(CatalogueTreeFoldersTest, ADoubleClickOnAFoldersBoxTurnsItOverOnce) {
+    start();
+    editor->resize(900, 700);
+    editor->show();
+    grid::FlexGrid& db = *editor->flex_db;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    pressBox(db, 0);
+    ASSERT_EQ(db.IsCollapsed(1), grid::OutlineCollapsed);
+
+    doubleClickBox(db, 1);
+    EXPECT_EQ(db.IsCollapsed(1), grid::OutlineExpanded);
+    EXPECT_FALSE(db.RowHidden(3));
+    doubleClickBox(db, 1);
     EXPECT_EQ(db.IsCollapsed(1), grid::OutlineCollapsed);
     EXPECT_TRUE(db.RowHidden(3));
     EXPECT_TRUE(boxes.isEmpty());
