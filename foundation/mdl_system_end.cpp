@@ -16,7 +16,9 @@
 #include "program_end.h"
 #include "session_state.h"
 #include "vb/vb_values.h"
+#include "window_focus_return.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 namespace veltra {
@@ -29,6 +31,18 @@ QObject* watch() {
     VORIREV* main = VORIREV::loaded();
     return main ? main->findChild<QObject*>(QString::fromLatin1(kWatchName), Qt::FindDirectChildrenOnly) : nullptr;
 }
+
+// When the application last lost the activation while the program was
+// handing the keys back from one of its own windows that went: not valid
+// after any other loss.
+QElapsedTimer& lossWhileKeysReturn() {
+    static QElapsedTimer since;
+    return since;
+}
+
+// How soon after such a loss the activation must come back to be the keys'
+// return rather than the user's: longer away, the user went elsewhere.
+constexpr int kOwnReturnMs = 3000;
 
 } // namespace
 
@@ -73,10 +87,23 @@ bool isHooked() { return watch() != nullptr; }
 
 void WindowProc(Qt::ApplicationState state) {
     try {
+        QElapsedTimer& loss = lossWhileKeysReturn();
         if (state != Qt::ApplicationActive) {
+            if (WindowFocusReturn::keysOnTheirWayBack())
+                loss.start();
+            else
+                loss.invalidate();
             StopRecoredBuffer();
             return;
         }
+        // The program's own window went and the desktop, slow to give the
+        // keys back, counted the application left meanwhile: the user never
+        // left it, so the host hears of no return (and would otherwise get
+        // it in the middle of what the user does next).
+        const bool ownReturn = (loss.isValid() && loss.elapsed() < kOwnReturnMs) || WindowFocusReturn::keysOnTheirWayBack();
+        loss.invalidate();
+        if (ownReturn)
+            return;
         if (sessionState().sw_wait_host == QLatin1String("True") || !IsLoaded(QStringLiteral("kelet")))
             return;
         VORIREV* main = VORIREV::loaded();

@@ -30,11 +30,31 @@ bool takesPart(const QWidget* widget) {
 // activation is still its doing: the desktop takes the keys from a window
 // that goes only once it has gone, a little later.
 constexpr int kHideEchoMs = 1000;
+// How long the keys may take on their way back before the program counts
+// them lost to the desktop (the user went elsewhere meanwhile).
+constexpr int kReturnMs = 3000;
+
+// The watch of the main window that is there; the program has one.
+QPointer<WindowFocusReturn>& current() {
+    static QPointer<WindowFocusReturn> watch;
+    return watch;
+}
 
 } // namespace
 
 WindowFocusReturn::WindowFocusReturn(QWidget* main) : QObject(main), main_(main) {
     qApp->installEventFilter(this);
+    current() = this;
+}
+
+bool WindowFocusReturn::keysOnTheirWayBack() {
+    const WindowFocusReturn* watch = current();
+    if (!watch)
+        return false;
+    // Asked back and not there yet, or a window went so recently that a loss
+    // of every window's activation now is still its doing (see below).
+    return (watch->returnAsked_.isValid() && watch->returnAsked_.elapsed() < kReturnMs) ||
+           (watch->lastHide_.isValid() && watch->lastHide_.elapsed() < kHideEchoMs);
 }
 
 bool WindowFocusReturn::eventFilter(QObject* watched, QEvent* event) {
@@ -49,6 +69,7 @@ bool WindowFocusReturn::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::WindowActivate) {
         activated_.removeAll(widget);
         activated_.append(widget);
+        returnAsked_.invalidate();
         return false;
     }
     if (type == QEvent::WindowDeactivate) {
@@ -56,8 +77,11 @@ bool WindowFocusReturn::eventFilter(QObject* watched, QEvent* event) {
         // keys from the desktop without the program hearing of it; when it
         // went, they went with it, and the window active before loses its
         // activation only now.
-        if (lastHide_.isValid() && lastHide_.elapsed() < kHideEchoMs)
+        if (lastHide_.isValid() && lastHide_.elapsed() < kHideEchoMs) {
+            if (!returnAsked_.isValid())
+                returnAsked_.start();
             QTimer::singleShot(0, this, [this] { giveFocusBack(lastHidden_); });
+        }
         return false;
     }
     // A window the desktop hid (minimised, another workspace) leaves the
@@ -69,6 +93,7 @@ bool WindowFocusReturn::eventFilter(QObject* watched, QEvent* event) {
     const bool wasActive = QApplication::activeWindow() == widget || (!activated_.isEmpty() && activated_.last() == widget);
     activated_.removeAll(widget);
     if (wasActive) {
+        returnAsked_.start();
         // Asked at once, the desktop moves the keys straight from the window
         // that goes to the one that takes them, so the program is never left
         // without an active window: that would read as the user leaving the

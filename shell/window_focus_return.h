@@ -21,6 +21,14 @@ public:
     // keys go back to when no other that shows was active before.
     explicit WindowFocusReturn(QWidget* main);
 
+    // Whether one of the program's own windows went a moment ago and the
+    // keys may still be on their way back to the window the user was in. The
+    // program then counts no window of its own active although the user
+    // never left it (a loaded desktop gives the keys back late), so the
+    // application's loss and return of the activation meanwhile are no
+    // leaving and coming back of the user's.
+    static bool keysOnTheirWayBack();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,6 +41,9 @@ private:
     // The window of the program's that hid last, and when.
     QPointer<QWidget> lastHidden_;
     QElapsedTimer lastHide_;
+    // Since the keys were asked back for the window the user was in; not
+    // valid once one of the program's windows has them again.
+    QElapsedTimer returnAsked_;
 };
 
 } // namespace veltra

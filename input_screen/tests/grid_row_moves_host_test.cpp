@@ -8,45 +8,25 @@
 namespace veltra {
 namespace {
 
-using testing::FieldDef;
+using testing::numberedRowDialogue;
 
 class GridRowMovesHost : public testing::HostScreenTest {
 protected:
     static constexpr int kRecords = 80;
-
-    // The host checks the record the client enters: its key and values.
-    static QString rowDialogue(int record, const QString& field) {
-        return QStringLiteral("expect BEFORE_ROW|%2|%3||W_ROWS|P_ROWS|%1|zar\n"
-                              "expect ACCEPT|fld_1|1|%1|W_ROWS|P_ROWS|%1|zar\n"
-                              "expect ACCEPT|fld_2|2|name %1|W_ROWS|P_ROWS|%1|zar\n"
-                              "expect END_ACCEPT|%2|%3||W_ROWS|P_ROWS|%1|zar\n"
-                              "record CONTINUE\nsend\n")
-            .arg(record)
-            .arg(field, field.right(1));
-    }
 };
 
 TEST_F(GridRowMovesHost, AKeyThatScrollsTheGridOpensTheRecordItReaches) {
-    FieldDef number;
-    number.type = QStringLiteral("5");
-    QList<QStringList> records;
-    for (int r = 1; r <= kRecords; ++r)
-        records.append({QString::number(r), QStringLiteral("name %1").arg(r)});
-    QString shown = testing::hostOpensScreen(QStringLiteral("W_ROWS"), QStringLiteral("P_ROWS"),
-                                             {number, FieldDef{}}, records);
-    // No new records: the last row is the last record.
-    const QString program = QStringLiteral("P_ROWS").leftJustified(20);
-    shown.replace(program + QStringLiteral("כ"), program + QStringLiteral("ל"));
-    ASSERT_TRUE(connect(QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") + shown +
-                        rowDialogue(1, QStringLiteral("fld_1")) +
+    ASSERT_TRUE(connect(QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
+                        testing::hostOpensNumberedRows(kRecords) +
+                        numberedRowDialogue(1, QStringLiteral("fld_1")) +
                         // Ctrl+End: the last record, at the last field.
-                        rowDialogue(kRecords, QStringLiteral("fld_2")) +
+                        numberedRowDialogue(kRecords, QStringLiteral("fld_2")) +
                         // Up: the record above it, in view.
-                        rowDialogue(kRecords - 1, QStringLiteral("fld_2")) +
+                        numberedRowDialogue(kRecords - 1, QStringLiteral("fld_2")) +
                         // Ctrl+Home: the first record again, far above the view.
-                        rowDialogue(1, QStringLiteral("fld_1")) +
+                        numberedRowDialogue(1, QStringLiteral("fld_1")) +
                         // Down: the second.
-                        rowDialogue(2, QStringLiteral("fld_1"))))
+                        numberedRowDialogue(2, QStringLiteral("fld_1"))))
         << sim.report().toStdString();
     kelet* screen = nullptr;
     ASSERT_TRUE(hostDone([&] {

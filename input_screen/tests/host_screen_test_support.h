@@ -142,4 +142,31 @@ inline QString hostOpensScreen(const QString& window, const QString& program, co
     return s;
 }
 
+// A window W_ROWS of program P_ROWS that takes no new records, opened with
+// that many records, each a number (1, 2, ...) and "name N".
+inline QString hostOpensNumberedRows(int records) {
+    FieldDef number;
+    number.type = QStringLiteral("5");
+    QList<QStringList> rows;
+    for (int r = 1; r <= records; ++r)
+        rows.append({QString::number(r), QStringLiteral("name %1").arg(r)});
+    QString shown = hostOpensScreen(QStringLiteral("W_ROWS"), QStringLiteral("P_ROWS"), {number, FieldDef{}}, rows);
+    const QString program = QStringLiteral("P_ROWS").leftJustified(20);
+    shown.replace(program + QStringLiteral("כ"), program + QStringLiteral("ל"));
+    return shown;
+}
+
+// The host's side of the client entering one of those records with the
+// focus on the field (fld_1 or fld_2): it checks the record's key and
+// values, then hands control back.
+inline QString numberedRowDialogue(int record, const QString& field) {
+    return QStringLiteral("expect BEFORE_ROW|%2|%3||W_ROWS|P_ROWS|%1|zar\n"
+                          "expect ACCEPT|fld_1|1|%1|W_ROWS|P_ROWS|%1|zar\n"
+                          "expect ACCEPT|fld_2|2|name %1|W_ROWS|P_ROWS|%1|zar\n"
+                          "expect END_ACCEPT|%2|%3||W_ROWS|P_ROWS|%1|zar\n"
+                          "record CONTINUE\nsend\n")
+        .arg(record)
+        .arg(field, field.right(1));
+}
+
 } // namespace veltra::testing
