@@ -25,14 +25,18 @@ namespace veltra::office {
 namespace csv_detail {
 
 #if defined(__SSE2__)
-// The bytes of eight characters at `from` written to `to`; false (nothing
-// written) when one of them is neither ASCII nor a Hebrew letter, or is a
-// quote.
-Q_ALWAYS_INLINE bool plainEight(const char16_t* from, char* to) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+// Whether all eight characters of `v` are ASCII or Hebrew letters and none
+// is a quote; their bytes (in the low eight bytes) in `bytes`.
+Q_ALWAYS_INLINE bool plainOfEight(__m128i v, __m128i& bytes) {
     __m128i plain;
-    const __m128i bytes = codepage::narrowEight(v, plain);
-    if (_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), plain)) != 0xFFFF)
+    bytes = codepage::narrowEight(v, plain);
+    return _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), plain)) == 0xFFFF;
+}
+// The bytes of eight characters at `from` written to `to`; false (nothing
+// written) when one of them is not plain in that sense.
+Q_ALWAYS_INLINE bool plainEight(const char16_t* from, char* to) {
+    __m128i bytes;
+    if (!plainOfEight(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), bytes))
         return false;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(to), bytes);
     return true;
@@ -59,9 +63,8 @@ Q_ALWAYS_INLINE char* plainBytes(const char16_t* from, qsizetype n, char* to) {
     if (n >= 4) {
         const __m128i v = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from)),
                                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + n - 4)));
-        __m128i plain;
-        const __m128i bytes = codepage::narrowEight(v, plain);
-        if (_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), plain)) != 0xFFFF)
+        __m128i bytes;
+        if (!plainOfEight(v, bytes))
             return nullptr;
         const int first = _mm_cvtsi128_si32(bytes);
         const int last = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 4));
