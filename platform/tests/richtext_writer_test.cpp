@@ -1,6 +1,10 @@
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
+#include "testing/test_support.h"
 
+#include <QFile>
+#include <QImage>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -146,4 +150,97 @@ TEST(RtfWriter, StretchOfADocumentKeepsOnlyTheBreaksItTakes) {
         richtext::insertRtf(cur, QStringView(richtext::writeRtf(doc, k.from, k.to)));
         EXPECT_EQ(target.toPlainText(), QString::fromLatin1(k.inserted)) << k.from << "-" << k.to;
     }
+}
+
+namespace {
+
+// A document with every kind of thing the writer writes: right-to-left and
+// left-to-right paragraphs of each alignment, runs of fonts, sizes, bold,
+// italic, underline, colours and letter spacing, tab stops and a fixed line
+// height, the characters with escapes of their own, Hebrew points, text
+// outside the code page (above and below U+8000), long lines with blanks at
+// the break, an empty paragraph and a picture.
+void buildEveryFeatureDocument(QTextDocument& doc) {
+    doc.setDefaultFont(QFont(QStringLiteral("Arial"), 11));
+    QTextCursor c(&doc);
+    c.setBlockFormat(blockFormat(Qt::AlignRight | Qt::AlignAbsolute, Qt::RightToLeft));
+    c.insertText(QString::fromUtf8("שָׁלוֹם לכם "), charFormat(false));
+    c.insertText(QString::fromUtf8("מודגש"), charFormat(true));
+    QTextCharFormat italic = charFormat(false, QColor(0, 120, 30), 13);
+    italic.setFontItalic(true);
+    italic.setFontUnderline(true);
+    italic.setFontFamilies({QStringLiteral("Miriam Fixed")});
+    c.insertText(QString::fromUtf8(" נטוי וקו "), italic);
+    QTextCharFormat spaced = charFormat(false);
+    spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    spaced.setFontLetterSpacing(2);
+    c.insertText(QStringLiteral("spaced 12345"), spaced);
+    c.insertText(QStringLiteral("\t{x}\\y") + QChar(QChar::LineSeparator) + QChar(0x00A0) + QChar(0x0007) +
+                     QChar(0xFFFC) + QString::fromUtf8("€ア") + QChar(0xFF21),
+                 charFormat(false, QColor(200, 0, 0)));
+    QTextBlockFormat tabs = blockFormat(Qt::AlignHCenter, Qt::RightToLeft);
+    tabs.setTabPositions({QTextOption::Tab(40, QTextOption::LeftTab), QTextOption::Tab(120, QTextOption::RightTab),
+                          QTextOption::Tab(200, QTextOption::CenterTab)});
+    tabs.setLineHeight(20, QTextBlockFormat::FixedHeight);
+    c.insertBlock(tabs);
+    c.insertText(QString::fromUtf8("א\tב\tג"), charFormat(false));
+    c.insertBlock(blockFormat(Qt::AlignJustify, Qt::LeftToRight));
+    QString longLine;
+    for (int i = 0; i < 120; ++i)
+        longLine += QString::fromUtf8(i % 4 ? "word " : "מילה  ");
+    c.insertText(longLine, charFormat(false));
+    c.insertBlock(blockFormat(Qt::AlignLeft, Qt::RightToLeft));
+    c.insertBlock(blockFormat(Qt::AlignRight, Qt::LeftToRight));
+    c.insertText(QStringLiteral("Right in a left-to-right paragraph "), charFormat(true, QColor(0, 0, 200), 8));
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic")), image);
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("pic"));
+    picture.setWidth(12);
+    picture.setHeight(8);
+    c.insertImage(picture);
+    c.insertBlock(blockFormat(Qt::AlignLeft | Qt::AlignAbsolute, Qt::LeftToRight));
+    c.insertText(QString(250, QLatin1Char('x')) + QStringLiteral("  ") + QString(10, QLatin1Char('y')),
+                 charFormat(false));
+}
+
+QString writtenFile(const QString& name) {
+    QFile file(veltra::testing::sourceDir() + QStringLiteral("/platform/tests/data/rtf_writer/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return QString::fromLatin1(file.readAll());
+}
+
+} // namespace
+
+// The writer's exact bytes, kept from a writer known to read back right: the
+// office suite's documents as read and written again, and a document of
+// every feature whole, in stretches and on a page with a floating picture.
+TEST(RtfWriter, WritesTheSameBytesAsTheWriterKnownToReadBackRight) {
+    for (const char* name : {"hebrew-basic", "latin-formatting", "mixed-direction", "table-and-picture"}) {
+        QFile in(veltra::testing::fixturePath(QStringLiteral("rtf/%1.rtf").arg(QLatin1String(name))));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << name;
+        QTextDocument doc;
+        richtext::loadRtf(doc, QByteArrayView(in.readAll()));
+        EXPECT_EQ(richtext::writeRtf(doc), writtenFile(QStringLiteral("%1.rtf").arg(QLatin1String(name)))) << name;
+    }
+    QTextDocument doc;
+    buildEveryFeatureDocument(doc);
+    EXPECT_EQ(richtext::writeRtf(doc), writtenFile(QStringLiteral("every-feature.rtf")));
+    EXPECT_EQ(richtext::writeRtf(doc, 3, 40), writtenFile(QStringLiteral("every-feature-3-40.rtf")));
+    EXPECT_EQ(richtext::writeRtf(doc, 60, 700), writtenFile(QStringLiteral("every-feature-60-700.rtf")));
+    richtext::RtfPage page;
+    page.present = true;
+    page.landscape = true;
+    page.marginLeft = 900;
+    richtext::RtfShape shape;
+    shape.image = QImage(3, 3, QImage::Format_RGB32);
+    shape.image.fill(Qt::red);
+    shape.left = 100;
+    shape.top = 200;
+    shape.width = 300;
+    shape.height = 400;
+    shape.behindText = true;
+    page.shapes.append(shape);
+    EXPECT_EQ(richtext::writeRtf(doc, page), writtenFile(QStringLiteral("every-feature-page.rtf")));
 }
