@@ -1011,7 +1011,7 @@ private:
                      const QString& header);
     // True when DATA fits a record; otherwise the user is told and the error
     // document names the operation.
-    bool data_fits(const QString& op, const QString& obj, const QString& data);
+    bool data_fits(const QString& op, const QString& obj, QStringView data);
     // The header of the action-code window's records: the name of the screen
     // activated last, the rest blank.
     static QString action_window_header();

@@ -97,7 +97,7 @@ QString kelet::keyed_header(const QString& key) { return full_header(key, QStrin
 
 // --- The one way out --------------------------------------------------------------
 
-bool kelet::data_fits(const QString& op, const QString& obj, const QString& data) {
+bool kelet::data_fits(const QString& op, const QString& obj, QStringView data) {
     if (data.size() <= wire::kData.width)
         return true;
     // A cut value would reach the host as if the user had typed it.

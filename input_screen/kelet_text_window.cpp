@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include <vector>
+
 namespace veltra {
 namespace {
 
@@ -105,24 +107,30 @@ void kelet::send_after_txt_sade(const QString& text, const QString& kind) {
 
 void kelet::send_text_run(const QString& text, bool rich, const QString& remembered) {
     reported("send_after_txt_sade", [&] {
-        // The lines end at each CR LF; a CR alone stays in its line.
-        QStringList lines;
+        // The lines end at each CR LF; a CR alone stays in its line. They
+        // are stretches of the text: a record's line is made as it goes, in
+        // memory the one before it had, not a second copy of a long text.
+        std::vector<QStringView> lines;
         qsizetype from = 0;
         for (qsizetype end = text.indexOf(u'\r'); end >= 0; end = text.indexOf(u'\r', end + 1)) {
             if (end + 1 >= text.size() || text[end + 1] != u'\n')
                 continue;
-            lines << text.mid(from, end - from);
+            lines.push_back(QStringView(text).sliced(from, end - from));
             from = end + 2;
             end = from - 1;
         }
         if (from < text.size())
-            lines << text.mid(from);
-        if (!rich && plainBoxAlignedRight(txt_sade_txt_old))
-            for (QString& line : lines)
-                line = FixTeur_kelet(line, false);
+            lines.push_back(QStringView(text).sliced(from));
+        QStringList reordered;
+        if (!rich && plainBoxAlignedRight(txt_sade_txt_old)) {
+            for (QStringView& line : lines) {
+                reordered << FixTeur_kelet(line.toString(), false);
+                line = reordered.constLast();
+            }
+        }
         // The whole text or nothing: a line a record cannot hold is named
         // to the user before "BOF" goes out.
-        for (int n = 0; n < lines.size(); ++n)
+        for (size_t n = 0; n < lines.size(); ++n)
             if (!data_fits(QStringLiteral("AFTER_TXT"), QString::number(n + 1), lines[n]))
                 return;
 
@@ -138,8 +146,8 @@ void kelet::send_text_run(const QString& text, bool rich, const QString& remembe
         frm_tikshoret* session = frm_tikshoret::loaded();
         const HeldFlush held(session ? session->recordWriter() : nullptr);
         send_record(op, QString(), QString(), QStringLiteral("BOF"), header);
-        for (const QString& line : lines)
-            send_record(op, QString(), QString(), line, header);
+        for (const QStringView line : lines)
+            send_record(op, QString(), QString(), line.toString(), header);
         send_record(op, QString(), QString(), QStringLiteral("EOF"), header);
     });
 }
@@ -157,11 +165,7 @@ void kelet::txt_sade_txt_SaveRtf() {
         // The document is taken once: it is both what goes and what the
         // record remembers.
         const QString document = txt_sade_txt->TextRtf();
-        send_text_run(count +
-                          text_window::sentRtfLines(document, wire::kData.width, int(count.size()),
-                                                    int(endMark.size())) +
-                          endMark,
-                      true, document);
+        send_text_run(text_window::sentRtfLines(document, wire::kData.width, count, endMark), true, document);
     });
 }
 

@@ -111,13 +111,17 @@ std::vector<qsizetype> breakPlaces(const char16_t* text, qsizetype n, int width,
 }
 
 // The source with CR LF at the break places, each backslash written as
-// `backslash` says: one pass into a result of exactly its size.
-QString linesOf(const QString& source, const std::vector<qsizetype>& breaks, QStringView backslash) {
+// `backslash` says, between `before` and `after`: one pass into a result of
+// exactly its size.
+QString linesOf(const QString& source, const std::vector<qsizetype>& breaks, QStringView backslash,
+                QStringView before = {}, QStringView after = {}) {
     const char16_t* s = QStringView(source).utf16();
     const qsizetype n = source.size();
     const qsizetype backslashes = backslash.size() == 1 ? 0 : std::count(s, s + n, u'\\');
-    QString out(n + backslashes * (backslash.size() - 1) + qsizetype(breaks.size()) * 2, Qt::Uninitialized);
-    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    QString out(before.size() + n + backslashes * (backslash.size() - 1) + qsizetype(breaks.size()) * 2 +
+                    after.size(),
+                Qt::Uninitialized);
+    char16_t* o = std::copy(before.utf16(), before.utf16() + before.size(), reinterpret_cast<char16_t*>(out.data()));
     auto piece = [&](qsizetype from, qsizetype to) {
         if (backslash.size() == 1) {
             o = std::copy(s + from, s + to, o);
@@ -148,6 +152,7 @@ QString linesOf(const QString& source, const std::vector<qsizetype>& breaks, QSt
         from = at;
     }
     piece(from, n);
+    std::copy(after.utf16(), after.utf16() + after.size(), o);
     return out;
 }
 
@@ -158,27 +163,40 @@ QString breakRtfLines(const QString& rtf, int width, int leading, int trailing) 
     return linesOf(source, breakPlaces(QStringView(source).utf16(), source.size(), width, leading, trailing), u"\\");
 }
 
-QString sentRtfLines(const QString& rtf, int width, int leading, int trailing) {
+QString sentRtfLines(const QString& rtf, int width, QStringView before, QStringView after) {
     const QString source = withoutLineBreaks(rtf);
-    return linesOf(source, breakPlaces(QStringView(source).utf16(), source.size(), width, leading, trailing),
-                   backslashSubstitute());
+    return linesOf(source,
+                   breakPlaces(QStringView(source).utf16(), source.size(), width, int(before.size()), int(after.size())),
+                   backslashSubstitute(), before, after);
 }
 
 void appendArrivedRtfLine(QString& text, QStringView line) {
-    // In one pass, by the substitute's first character: a run of a
-    // megabyte arrives in a thousand lines and more.
+    // One copy into room made at the end of the text, turning each
+    // substitute back on the way: a run of a megabyte arrives in a thousand
+    // lines and more, with a backslash every few characters (every Hebrew
+    // letter is one), too many for an append each. The room grows the way
+    // an append grows a text, so a long run is not copied again each line.
+    const qsizetype had = text.size();
+    if (text.capacity() < had + line.size())
+        text.reserve(std::max(had + line.size(), 2 * text.capacity()));
+    text.resize(had + line.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + had;
+    char16_t* out = begin;
+    const char16_t* s = line.utf16();
+    const qsizetype n = line.size();
     const QString substitute = backslashSubstitute();
-    qsizetype from = 0;
-    for (qsizetype at = line.indexOf(substitute[0]); at >= 0 && at + 1 < line.size();
-         at = line.indexOf(substitute[0], at + 1)) {
-        if (line[at + 1] != substitute[1])
-            continue;
-        text += line.sliced(from, at - from);
-        text += u'\\';
-        from = at + 2;
-        at = from - 1;
+    const char16_t first = substitute[0].unicode();
+    const char16_t second = substitute[1].unicode();
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = s[k];
+        if (c == first && k + 1 < n && s[k + 1] == second) {
+            *out++ = u'\\';
+            ++k;
+        } else {
+            *out++ = c;
+        }
     }
-    text += line.sliced(from);
+    text.truncate(had + (out - begin));
 }
 
 } // namespace veltra::text_window

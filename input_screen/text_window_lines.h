@@ -29,9 +29,11 @@ inline QString rtlDefaultDocument() {
 // fills as few records as it can. A line with no such place within width
 // is left longer.
 QString breakRtfLines(const QString& rtf, int width, int leading, int trailing);
-// The same lines as they are sent: every backslash already written as its
-// substitute.
-QString sentRtfLines(const QString& rtf, int width, int leading, int trailing);
+// The same lines as they are sent, between the text that goes before the
+// first (counted as `leading`) and the one after the last (as `trailing`):
+// every backslash already written as its substitute. The run is made in one
+// piece, the size of what is sent.
+QString sentRtfLines(const QString& rtf, int width, QStringView before, QStringView after);
 // Appends a line of rich text as it arrived, every substitute turned back
 // into its backslash.
 void appendArrivedRtfLine(QString& text, QStringView line);
