@@ -8,11 +8,13 @@
 #include "mdl_main.h"
 #include "program_end.h"
 #include "program_icon.h"
+#include "program_memory.h"
 #include "screen_probe.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    veltra::keep_freed_memory_for_reuse();
     QApplication app(argc, argv);
     // The communication form owns the run; hidden windows do not end it.
     app.setQuitOnLastWindowClosed(false);

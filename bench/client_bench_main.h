@@ -1,10 +1,12 @@
 #pragma once
 // The start of a benchmark program that drives the client's own windows:
-// the offscreen platform unless another is set, the application, and the
-// components the program registers at start-up (the busy window among
-// them), then the benchmarks asked for on the command line.
+// the heap as the program sets it, the offscreen platform unless another
+// is set, the application, and the components the program registers at
+// start-up (the busy window among them), then the benchmarks asked for on
+// the command line.
 
 #include "component_libraries.h"
+#include "program_memory.h"
 
 #include <QApplication>
 
@@ -13,6 +15,7 @@
 namespace veltra::bench {
 
 inline int runClientBenchmarks(int argc, char** argv) {
+    keep_freed_memory_for_reuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
