@@ -139,9 +139,11 @@ void BM_RichTextFromTheHost(benchmark::State& state) {
         screen->Iturit(QStringLiteral("FIND"));
         // The end of the run makes the shown document the remembered one.
         // A script that has failed sends nothing more: no use waiting.
+        // One pass of the events at a time: the clock stops when the run
+        // has ended, not when the field's layout steps after it have.
         while ((screen->rows.arr_last_row.size() < 2 || screen->rows.arr_last_row[1].value.isEmpty()) &&
                !(sim.isFinished() && !sim.passed()) && clock.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         screen->txt_sade_txt->repaint();
         nanoseconds += clock.nsecsElapsed();
         state.PauseTiming();
@@ -204,7 +206,7 @@ void BM_SaveRtfToTheHost(benchmark::State& state) {
                            .trimmed() == "EOF";
         };
         while (!ended() && !sim.isFinished() && clock.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         nanoseconds += clock.nsecsElapsed();
         state.PauseTiming();
         if (!ended())
@@ -231,8 +233,8 @@ void BM_WriteRtfAlone(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LoadRtfAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_RichTextFromTheHost)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RichTextFromTheHost)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WriteRtfAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SaveRtfToTheHost)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveRtfToTheHost)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }
