@@ -5,13 +5,16 @@
 // 800 characters with every backslash as its two-character substitute.
 //
 // BM_RichTextFromTheHost is timed from the client's request to the field
-// showing the document (painted); BM_LoadRtfAlone, its floor, is the RTF
-// layer loading the same document into a document of its own. Its counter
-// ms_caret_in_view, outside the figure, runs on until the field has laid
-// the rest out and the caret after the text is in view.
+// showing the document (painted); its floor, the RTF layer loading the same
+// document into a document of its own, is timed once before each run
+// (ms_load_alone), so that both meet the same moment of a shared machine's
+// load, and on its own as BM_LoadRtfAlone. Its counter ms_caret_in_view,
+// outside the figure, runs on until the field has laid the rest out and
+// the caret after the text is in view.
 // BM_SaveRtfToTheHost is timed from the field's save button to the host
-// holding the run's last AFTER_TXT record; BM_WriteRtfAlone, its floor, is
-// the RTF layer writing the same document.
+// holding the run's last AFTER_TXT record; its floor, the RTF layer writing
+// the same document, is timed before each run (ms_write_alone) and on its
+// own as BM_WriteRtfAlone.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/text_window_bench
 
 #include "fresh_client.h"
@@ -44,6 +47,24 @@ using namespace veltra;
 const QString& document() {
     static const QString rtf = bench::megabyteDocument();
     return rtf;
+}
+
+// The floors, one timed run each: the RTF layer loading the document into
+// a document of its own, and writing a document.
+qint64 loadAloneNanoseconds(const QString& rtf) {
+    QElapsedTimer clock;
+    clock.start();
+    QTextDocument doc;
+    richtext::loadRtf(doc, QStringView(rtf));
+    benchmark::DoNotOptimize(doc.blockCount());
+    return clock.nsecsElapsed();
+}
+
+qint64 writeAloneNanoseconds(const QTextDocument& doc) {
+    QElapsedTimer clock;
+    clock.start();
+    benchmark::DoNotOptimize(richtext::writeRtf(doc));
+    return clock.nsecsElapsed();
 }
 
 QString fixedLine(std::initializer_list<std::pair<int, QString>> columns, int width) {
@@ -126,8 +147,12 @@ void BM_RichTextFromTheHost(benchmark::State& state) {
     const QString text = script(true);
     qint64 nanoseconds = 0;
     qint64 caretNanoseconds = 0;
+    qint64 floorNanoseconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The floor in the same moment of the machine's load as the figure,
+        // with the client of the run before gone.
+        floorNanoseconds += loadAloneNanoseconds(document());
         Client client;
         host_sim::HostSim sim;
         kelet* screen = openTextWindow(state, client, sim, text);
@@ -165,28 +190,31 @@ void BM_RichTextFromTheHost(benchmark::State& state) {
     }
     state.counters["ms"] = double(nanoseconds) / 1e6 / double(state.iterations());
     state.counters["ms_caret_in_view"] = double(caretNanoseconds) / 1e6 / double(state.iterations());
+    state.counters["ms_load_alone"] = double(floorNanoseconds) / 1e6 / double(state.iterations());
 }
 
 void BM_LoadRtfAlone(benchmark::State& state) {
     // The document is made before the clock runs: only its load is timed.
     const QString& rtf = document();
     qint64 nanoseconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        QTextDocument doc;
-        richtext::loadRtf(doc, QStringView(rtf));
-        benchmark::DoNotOptimize(doc.blockCount());
-        nanoseconds += clock.nsecsElapsed();
-    }
+    for (auto _ : state)
+        nanoseconds += loadAloneNanoseconds(rtf);
     state.counters["ms"] = double(nanoseconds) / 1e6 / double(state.iterations());
 }
 
 void BM_SaveRtfToTheHost(benchmark::State& state) {
     const QString text = script(false);
     qint64 nanoseconds = 0;
+    qint64 floorNanoseconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The floor in the same moment of the machine's load as the figure,
+        // with the client of the run before gone.
+        {
+            QTextDocument doc;
+            richtext::loadRtf(doc, QStringView(document()));
+            floorNanoseconds += writeAloneNanoseconds(doc);
+        }
         Client client;
         host_sim::HostSim sim;
         kelet* screen = openTextWindow(state, client, sim, text);
@@ -215,18 +243,15 @@ void BM_SaveRtfToTheHost(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["ms"] = double(nanoseconds) / 1e6 / double(state.iterations());
+    state.counters["ms_write_alone"] = double(floorNanoseconds) / 1e6 / double(state.iterations());
 }
 
 void BM_WriteRtfAlone(benchmark::State& state) {
     QTextDocument doc;
     richtext::loadRtf(doc, QStringView(document()));
     qint64 nanoseconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        benchmark::DoNotOptimize(richtext::writeRtf(doc));
-        nanoseconds += clock.nsecsElapsed();
-    }
+    for (auto _ : state)
+        nanoseconds += writeAloneNanoseconds(doc);
     state.counters["ms"] = double(nanoseconds) / 1e6 / double(state.iterations());
 }
 
