@@ -25,8 +25,7 @@ class DesignerCatalogueHost : public testing::DesignerHostTest {
 protected:
     void SetUp() override {
         DesignerHostTest::SetUp();
-        session->hevra = QStringLiteral("0");
-        session->conc = QStringLiteral("0");
+        queriesOfCompanyZero();
     }
     // The second query menu as the catalogue left it: caption columns 4-9
     // the number, 13-62 the long name; tag columns 1-20 the owner, 21-24

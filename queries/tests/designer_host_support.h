@@ -13,6 +13,7 @@
 
 #include "codepage/codepage.h"
 #include "folders/folders.h"
+#include "input_lock/input_lock.h"
 
 #include <QDir>
 
@@ -78,6 +79,19 @@ protected:
         writeFileBytes(dictionary + QStringLiteral("veltra_dic.rec"), bytes);
         writeFileBytes(dictionary + QStringLiteral("excel_func.z2u"), "SUM=SUM()\r\n");
         sessionState().path_dic_file = dictionary + QStringLiteral("veltra_dic.rec");
+    }
+    // The session's queries are those of company 0, concern 0.
+    void queriesOfCompanyZero() {
+        session->hevra = QStringLiteral("0");
+        session->conc = QStringLiteral("0");
+    }
+    // The designer window once the user can work in it: shown, modal, and
+    // the keyboard let go by the host; nullptr before.
+    static frm_formula_editor* designerOpenToTheUser() {
+        frm_formula_editor* window = frm_formula_editor::loaded();
+        if (!window || !window->isVisible() || !window->isModal() || input_lock::isLocked(input_lock::Kind::Keyboard))
+            return nullptr;
+        return window;
     }
     // The designer window as the client opens it, shown; its control.
     qry::FormulaEditor* openDesignerWindow() {

@@ -25,8 +25,7 @@ protected:
 
     void SetUp() override {
         DesignerHostTest::SetUp();
-        session->hevra = QStringLiteral("0");
-        session->conc = QStringLiteral("0");
+        queriesOfCompanyZero();
         // The general dictionary with a date field; no screen is open, so the
         // client's screen file is empty.
         const auto line = [](const char* field, const char* fieldTitle, const char* type) {

@@ -18,7 +18,6 @@
 
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
-#include "input_lock/input_lock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,8 +154,7 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
     foundationState().sw_rtl = true;
     main->setRightToLeft(true);
     ASSERT_TRUE(connect(script));
-    session->hevra = QStringLiteral("0");
-    session->conc = QStringLiteral("0");
+    queriesOfCompanyZero();
     ASSERT_TRUE(received(3 + 9)) << sim.report().toStdString();
     QAction* wizard = item("f_sheilta_builder");
     ASSERT_TRUE(wizard->isEnabled());
@@ -165,10 +163,9 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        frm_formula_editor* window = frm_formula_editor::loaded();
         // The user starts once the host has let the keyboard go.
-        if (!window || !window->isVisible() || !window->isModal() || road.done ||
-            input_lock::isLocked(input_lock::Kind::Keyboard))
+        frm_formula_editor* window = designerOpenToTheUser();
+        if (!window || road.done)
             return;
         road.done = true;
         qry::FormulaEditor* editor = window->FormulaEditor1();

@@ -11,7 +11,6 @@
 
 #include "host_codec.h"
 #include "grid/flex_grid.h"
-#include "input_lock/input_lock.h"
 #include "vb/vb_values.h"
 
 #include <QAction>
@@ -60,9 +59,7 @@ TEST_F(DesignerHostTest, TheToolBarBuildsSavesAndRunsTheQueryAndLeavesTheDesigne
     script += QStringLiteral("expect SHEILTA|ADD|||%1||12|EOF\n").arg(name);
     script += QStringLiteral("expect SHEILTA|RETRIEVE||*|%1||12|1\nquiet 300\n").arg(name);
     ASSERT_TRUE(connect(script));
-    // Query numbers of company 0, concern 0.
-    session->hevra = QStringLiteral("0");
-    session->conc = QStringLiteral("0");
+    queriesOfCompanyZero();
     ASSERT_TRUE(received(3 + 9)) << sim.report().toStdString();
     QAction* wizard = item("f_sheilta_builder");
     ASSERT_TRUE(wizard->isEnabled());
@@ -71,10 +68,9 @@ TEST_F(DesignerHostTest, TheToolBarBuildsSavesAndRunsTheQueryAndLeavesTheDesigne
     QTimer watch;
     watch.setInterval(20);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        frm_formula_editor* window = frm_formula_editor::loaded();
         // The user types once the host has let the keyboard go.
-        if (!window || !window->isVisible() || !window->isModal() || run.done ||
-            input_lock::isLocked(input_lock::Kind::Keyboard))
+        frm_formula_editor* window = designerOpenToTheUser();
+        if (!window || run.done)
             return;
         run.done = true;
         qry::FormulaEditor* editor = window->FormulaEditor1();

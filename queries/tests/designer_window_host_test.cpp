@@ -39,8 +39,7 @@ protected:
 
     void SetUp() override {
         DesignerHostTest::SetUp();
-        session->hevra = QStringLiteral("0");
-        session->conc = QStringLiteral("0");
+        queriesOfCompanyZero();
     }
     void openDesigner() { editor = openDesignerWindow(); }
     void header(QString number, QString name, QString owner = QStringLiteral("dana")) {

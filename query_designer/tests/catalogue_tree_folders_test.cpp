@@ -47,14 +47,18 @@ protected:
         static QPoint at;
         return at;
     }
+    // The designer started and shown; its dictionary tree.
+    grid::FlexGrid& shownDictionaryTree() {
+        start();
+        editor->resize(900, 700);
+        editor->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+        return *editor->flex_db;
+    }
 };
 
 TEST_F(CatalogueTreeFoldersTest, APressOnAFoldersBoxOpensItAndASecondClosesIt) {
-    start();
-    editor->resize(900, 700);
-    editor->show();
-    grid::FlexGrid& db = *editor->flex_db;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    grid::FlexGrid& db = shownDictionaryTree();
     ASSERT_EQ(db.IsCollapsed(0), grid::OutlineCollapsed);
     ASSERT_TRUE(db.RowHidden(1));
 
@@ -78,11 +82,7 @@ TEST_F(CatalogueTreeFoldersTest, APressOnAFoldersBoxOpensItAndASecondClosesIt) {
 // The box's press and the folder's double click are one turn, not two: a
 // double click on the box leaves the folder open, as one on its text does.
 TEST_F(CatalogueTreeFoldersTest, ADoubleClickOnAFoldersBoxTurnsItOverOnce) {
-    start();
-    editor->resize(900, 700);
-    editor->show();
-    grid::FlexGrid& db = *editor->flex_db;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    grid::FlexGrid& db = shownDictionaryTree();
     pressBox(db, 0);
     ASSERT_EQ(db.IsCollapsed(1), grid::OutlineCollapsed);
 
