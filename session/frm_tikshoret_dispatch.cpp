@@ -249,15 +249,12 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 // The query window goes: the screens and bars the totals
                 // window hid come back, and the totals window goes with it.
                 if (frm_total_sh* totals = frm_total_sh::loaded()) {
-                    sw_open_from_frm_total_sh(QStringLiteral("ל"), int16_t(totals->sw_toolbar_main ? 1 : 0),
-                                              totals->sw_toolbar_win);
+                    totals->restore_screens_and_bars();
                     // It was loaded before the query window: the windows
                     // above it move down a place, or the close below would
                     // look for the query window where it no longer is.
-                    const int place = loadedForms().indexOf(totals);
+                    unload_unregistered_form(totals);
                     unloadForm(totals);
-                    if (place >= 0)
-                        forms_moved_down_above(int16_t(place));
                 }
             }
             tipul_close_window(OBJ);

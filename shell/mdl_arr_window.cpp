@@ -138,6 +138,14 @@ void forms_moved_down_above(int16_t place) {
     }
 }
 
+void unload_unregistered_form(QObject* form) {
+    const int place = loadedForms().indexOf(form);
+    if (place < 0)
+        return;
+    loadedForms().unload(form);
+    forms_moved_down_above(int16_t(place));
+}
+
 void close_window(int16_t sys_num, int16_t num, QString& win_name) {
     Q_UNUSED(win_name);
     if (sys_num < 0) {
