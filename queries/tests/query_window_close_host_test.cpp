@@ -15,6 +15,7 @@
 #include "loaded_forms.h"
 #include "mdl_arr_window.h"
 #include "mdl_sheilta.h"
+#include "main_commands.h"
 
 #include <QPointer>
 #include <QToolBar>
@@ -66,29 +67,49 @@ protected:
         const int16_t sys_num = get_first_sys_idx_win_visible(name, num);
         return sys_num >= 0 && loadedForms().at(sys_num) == screenNamed(name);
     }
-    void expectScreenAndBarsBack() {
+    // With the query window gone, the order screen is the active one again.
+    void expectScreenAndBarsBack(bool queryWindowGone = true) {
         kelet* orders = screenNamed(QStringLiteral("W_ORDERS"));
         ASSERT_NE(orders, nullptr);
         EXPECT_TRUE(orders->isVisible()) << "the order screen is shown again";
         EXPECT_FALSE(main->Toolbar_main->isHidden()) << "the main tool bar is back";
         EXPECT_FALSE(main->Toolbar_win->isHidden()) << "the open-windows bar is back";
         EXPECT_TRUE(systemNumberInStep(QStringLiteral("W_ORDERS")));
+        if (!queryWindowGone)
+            return;
+        EXPECT_EQ(activeChildForm(), orders) << "the screen below is the active one again";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 2000)) << "its title is not grey";
+        EXPECT_EQ(vb::Trim(get_curr_name_arr_window()), QStringLiteral("W_ORDERS"));
     }
 };
 
 TEST_F(QueryWindowClose, TheHostClosingAQueryWindowWithoutTotalsLeavesTheBarsUp) {
     ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
     ASSERT_TRUE(connect(testing::orderScreenScript() + queryRun(QStringLiteral("fld_2")) +
-                        QStringLiteral("quiet 800\nrecord CLOSE_WIN|%1\nsend\nack\nquiet 300\n").arg(kQueryWindow)));
+                        QStringLiteral("quiet 800\nrecord CLOSE_WIN|%1\nsend\nack\n"
+                                       // The designer's first opening asks for
+                                       // the catalogue from the order screen.
+                                       "expect SHEILTA|ACCEPT||1|W_ORDERS|orders|*|ORDERS\n"
+                                       "record CONTINUE\nsend\nquiet 300\n")
+                            .arg(kQueryWindow)));
     runQuery();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(kQueryWindow) != nullptr; }, 10000))
         << sim.report().toStdString();
     EXPECT_TRUE(systemNumberInStep(kQueryWindow));
+    // Another window of the program has the keys when the host's close
+    // comes, and no window manager gives them back.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(kQueryWindow) == nullptr; }, 10000))
         << sim.report().toStdString();
-    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(frm_total_sh::loaded() == nullptr || !frm_total_sh::loaded()->isVisible());
     expectScreenAndBarsBack();
+    ASSERT_TRUE(hostDone());
+    queriesState().g_sheilta_idx_2 = 0;
+    EXPECT_TRUE(get_list_sheiltot_ashaf());
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
 }
 
@@ -115,7 +136,7 @@ TEST_F(QueryWindowClose, TwoClosesOfTheTotalsWindowBeforeTheHostAnswersLeaveTheS
     ASSERT_FALSE(totals.isNull());
     totals->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return totals.isNull(); }, 3000));
-    expectScreenAndBarsBack();
+    expectScreenAndBarsBack(false);
 
     // The host's close then closes the query window, wherever it now is
     // among the loaded forms.
