@@ -52,6 +52,9 @@ QString sheiltaTypeWord(const QString& code) {
         return QStringLiteral("רפסמ");
     if (code == QLatin1String("7"))
         return QStringLiteral("ךיראת");
+    // English Z2U, as the save sends it.
+    if (code == QLatin1String("-1"))
+        return QStringLiteral("Z2U תילגנא");
     return QString();
 }
 

@@ -254,6 +254,10 @@ TEST_F(QueryDefinitionHost, TheFixtureDefinitionLoadedAndSavedUnchangedComesBack
     EXPECT_EQ(editor->Get_flex_sadot_text(1, 1), QStringLiteral("םוכס").leftJustified(50));
     EXPECT_EQ(editor->Get_flex_sadot_col_width(1), 1360);
     EXPECT_EQ(editor->Get_flex_parms_text(1, 1), QStringLiteral("םוכס ןמ"));
+    // A column of each type, its type word as the grid shows it.
+    const char* const words[] = {"רפסמ", "תירבע", "תילגנא", "ךיראת", "Z2U תילגנא"};
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(editor->Get_flex_sadot_text(2, c), QString::fromUtf8(words[c - 1])) << "column " << c;
     QVariant mode;
     emit editor->SaveEditor(mode);
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
