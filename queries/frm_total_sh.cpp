@@ -17,6 +17,9 @@
 #include "print/print_preview.h"
 #include "vb/vb_values.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -130,6 +133,11 @@ void frm_total_sh::frm_total_sh_Initialize(int16_t w) {
             preview_operation_result();
             vs_sh->PrintDoc();
         }
+        // Maximised: the window takes the work area of the main window's
+        // screen itself, as no window manager may be there to do it.
+        QScreen* place = VORIREV::loaded() ? VORIREV::loaded()->screen() : QGuiApplication::primaryScreen();
+        if (place)
+            setGeometry(place->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);
         force_del_hodaa();
         if (VORIREV* main = VORIREV::loaded()) {
