@@ -120,6 +120,9 @@ bool ConvertSavePdfRequests(frm_print& preview) {
     ReportsState& r = reportsState();
     for (int i = 1; i <= r.num_save_pdf && i < r.arr_save_pdf.size(); ++i) {
         pdf_file_rec& entry = r.arr_save_pdf[i];
+        // A name refused when the host gave it.
+        if (entry.file_name.isEmpty())
+            continue;
         ConvertToPdf(*preview.vp, entry.file_name, false, entry.sw_sign, false, entry.from_page, entry.to_page);
     }
     return true;
