@@ -111,8 +111,6 @@ void SqlStatementBuilder::flex_for_sql_add_where(DefinitionGrids& grids, SqlWork
             const QString field = column.field.trimmed();
             if (!table.isEmpty() && !field.isEmpty() && column.type_word.trimmed().isEmpty())
                 column.type_word = get_default_type(grids, c);
-            if (column.lines[0].trimmed().isEmpty())
-                continue;
             QString qualifier = table;
             if (generator()) {
                 const int k = findTable(table, column.alias);
@@ -130,8 +128,8 @@ void SqlStatementBuilder::flex_for_sql_add_where(DefinitionGrids& grids, SqlWork
                     item = QStringLiteral("OR ") + item;
                 if (work.holds(kSqlWhere, item))
                     continue;
-                // The group's first line opens its bracket; a later line
-                // never goes in front of it, so the group stays whole.
+                // The column's first filled line opens its bracket, whichever
+                // row it stands in.
                 work.add(kSqlWhere, opened ? item : QStringLiteral("( ") + item);
                 opened = true;
             }

@@ -3,6 +3,8 @@
 #include "shell/mdl_general.h"
 #include "statement/criterion_line.h"
 
+#include <algorithm>
+
 namespace veltra::qry {
 namespace {
 
@@ -44,7 +46,10 @@ std::optional<StatementFault> check_statement_parts(const DefinitionGrids& grids
     }
     for (size_t i = 0; i < grids.criteria.size(); ++i) {
         const CriteriaColumn& c = grids.criteria[i];
-        const bool withLines = !c.lines[0].trimmed().isEmpty();
+        // A column is checked by every line it holds, also when its first
+        // line is empty: the builder writes them all.
+        const bool withLines = std::any_of(c.lines.begin(), c.lines.end(),
+                                           [](const QString& line) { return !line.trimmed().isEmpty(); });
         if (c.table.trimmed().isEmpty() && !withLines)
             continue;
         if (!qryKnownNames(names, generator, c.table, c.alias, withLines ? &c.field : nullptr))

@@ -121,14 +121,22 @@ TEST_F(StatementBuilderTest, TheBuilderTable) {
              output(3, items, item_no);
          },
          "SELECT items.item_no\r\nFROM orders , items\r\n"},
-        {"lines 1 and 3; a column without line 1 adds nothing",
+        {"lines 1 and 3; a column without line 1 opens its group with its first filled line",
          [&] {
-             output(1, orders, order_no);
+             output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
              criteria(1, orders, cust_name, {QStringLiteral("= 'x'"), QString(), QStringLiteral("= 'z'")});
              criteria(2, orders, order_no, {QString(), QStringLiteral("= 5")});
          },
          "SELECT orders.order_no\r\nFROM orders\r\nWHERE ( orders.cust_name = 'x'\r\n"
-         "      OR  orders.cust_name = 'z' )\r\n"},
+         "      OR  orders.cust_name = 'z' )\r\n      AND ( orders.order_no = 5 )\r\n"},
+        {"lines 2 to 4 after line 1 was cleared make one group",
+         [&] {
+             output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
+             criteria(1, orders, order_no,
+                      {QString(), QStringLiteral("= 2"), QStringLiteral("= 3"), QStringLiteral("= 4")});
+         },
+         "SELECT orders.order_no\r\nFROM orders\r\nWHERE ( orders.order_no = 2\r\n"
+         "      OR  orders.order_no = 3\r\n      OR  orders.order_no = 4 )\r\n"},
         {"four lines, and a second column joined by AND",
          [&] {
              output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
