@@ -126,10 +126,9 @@ void SqlStatementBuilder::flex_for_sql_add_where(DefinitionGrids& grids, SqlWork
                 QString item = qualifier + QLatin1Char('.') + field + QLatin1Char(' ') + text.trimmed();
                 if (opened)
                     item = QStringLiteral("OR ") + item;
-                if (work.holds(kSqlWhere, item))
-                    continue;
                 // The column's first filled line opens its bracket, whichever
-                // row it stands in.
+                // row it stands in. A line equal to one already written stays:
+                // each group needs all its own alternatives.
                 work.add(kSqlWhere, opened ? item : QStringLiteral("( ") + item);
                 opened = true;
             }

@@ -137,6 +137,16 @@ TEST_F(StatementBuilderTest, TheBuilderTable) {
          },
          "SELECT orders.order_no\r\nFROM orders\r\nWHERE ( orders.order_no = 2\r\n"
          "      OR  orders.order_no = 3\r\n      OR  orders.order_no = 4 )\r\n"},
+        {"a line equal to one of an earlier group stays in its own group",
+         [&] {
+             output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
+             criteria(1, orders, order_no, {QStringLiteral("= 1"), QStringLiteral("= 2"), QStringLiteral("= 5")});
+             criteria(2, orders, order_no, {QStringLiteral("= 3"), QStringLiteral("= 2"), QStringLiteral("= 6")});
+         },
+         "SELECT orders.order_no\r\nFROM orders\r\nWHERE ( orders.order_no = 1\r\n"
+         "      OR  orders.order_no = 2\r\n      OR  orders.order_no = 5 )\r\n"
+         "      AND ( orders.order_no = 3\r\n      OR  orders.order_no = 2\r\n"
+         "      OR  orders.order_no = 6 )\r\n"},
         {"four lines, and a second column joined by AND",
          [&] {
              output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
@@ -174,6 +184,27 @@ TEST_F(StatementBuilderTest, TheBuilderTable) {
         EXPECT_TRUE(boxes.isEmpty()) << c.name;
         TearDown();
     }
+}
+
+TEST_F(StatementBuilderTest, ACriterionEqualToAJoinConditionKeepsItsGroup) {
+    // The join condition is written once; the criterion that reads the same
+    // is still its group's first alternative.
+    start();
+    loadGenerator(QStringLiteral("6"),
+                  {duvFileLine("cust", "cust_no", "a", "", "1", "0"), duvFileLine("orders", "kind", "b", "", "2", "1")},
+                  {QStringLiteral("1"), QStringLiteral("2   b.kind = 'A'")});
+    output(1, QStringLiteral("orders"), QStringLiteral("kind"), QStringLiteral("b"));
+    criteria(1, QStringLiteral("orders"), QStringLiteral("kind"), {QStringLiteral("= 'A'"), QStringLiteral("= 'B'")},
+             QStringLiteral("b"));
+    EXPECT_EQ(editor->make_sql(0).toStdString(),
+              std::string("SELECT b.kind\r\n"
+                          "FROM orders b , cust a\r\n"
+                          "WHERE a.conc = '?SP.conc?' \r\n"
+                          "     AND a.hevra = '?SP.hevra?'\r\n"
+                          "      AND b.kind = 'A'\r\n"
+                          "      AND ( b.kind = 'A'\r\n"
+                          "      OR  b.kind = 'B' )\r\n"));
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(StatementBuilderTest, ASortFieldOutsideTheOutputBecomesAHiddenColumnListedFromTheNextBuild) {
