@@ -1,7 +1,8 @@
 // What the designer builds and saves of the grids the user fills, in the
 // designer the client opens over a session with the stand-in host: every
 // criterion line reaches the statement, in the group of its column; every
-// column that holds anything goes to the host, also after an empty one.
+// column that holds anything goes to the host, also after an empty one; and
+// a range on a title with quote marks makes placeholders the host can fill.
 // The records are compared with their layouts field by field, as the host
 // reads them.
 
@@ -197,6 +198,110 @@ TEST_F(DesignerStatementHost, EveryCriterionLineAndEveryFilledColumnReachTheStat
         EXPECT_EQ(got[9 + n].second.toStdString(), carried(expectedSade[n])) << "output column " << n + 1;
     EXPECT_EQ(got[12].second.toStdString(), carried(whereRecord("orders", "ord_no", "5", {"= 1", "= 2", "= 5"})));
     EXPECT_EQ(got[13].second.toStdString(), carried(whereRecord("orders", "ord_no", "5", {"", "= 2", "= 6"})));
+}
+
+// The client's PARM record: description 20, type 5, format 511, length 4,
+// row flag 2, default 50, lookup letter, kind 10, table 20, field 18,
+// condition 100, then the place's column and row, one each.
+QString parmRecord(const QString& visualName, const char* type, const char* format, const char* length,
+                   const char* rowFlag, const char* defaultValue) {
+    return field(visualName, 20) + field(QString::fromLatin1(type), 5) + field(QString::fromLatin1(format), 511) +
+           field(QString::fromLatin1(length), 4) + field(QString::fromLatin1(rowFlag), 2) +
+           field(QString::fromLatin1(defaultValue), 50) + u("ל") + field(QString(), 10) + field(QString(), 20) +
+           field(QString(), 18) + field(QString(), 100) + field(QString(), 1) + field(QString(), 1);
+}
+
+class DesignerQuotedTitlesHost : public DesignerStatementHost {
+protected:
+    void SetUp() override {
+        DesignerStatementHost::SetUp();
+        // Titles with the quote marks of Hebrew abbreviations, in the
+        // file's visual order: "מס' הזמנה" (number), "דו"ח תאריך" (date),
+        // "מס' תשלום" (text); no screen is open.
+        const auto line = [](const char* name, const char* title, const char* type) {
+            return u("תוריכמ").leftJustified(20) + QStringLiteral("orders").leftJustified(20) +
+                   u("תונמזה").leftJustified(20) + QString::fromLatin1(name).leftJustified(20) +
+                   u(title).leftJustified(18) + QString::fromLatin1(type).leftJustified(5);
+        };
+        QByteArray bytes;
+        for (const QString& l : {line("ord_no", "הנמזה 'סמ", "1"), line("ord_date", "ךיראת ח\"וד", "7"),
+                                 line("pay_ref", "םולשת 'סמ", "128")})
+            bytes += codepage::encode(l) + "\r\n";
+        testing::writeFileBytes(sessionState().path_dic_file, bytes);
+        testing::writeFileBytes(general().get_windows_temporary_path(QStringLiteral("screen.z2u")), QByteArray());
+    }
+};
+
+TEST_F(DesignerQuotedTitlesHost, RangesOnTitlesWithQuoteMarksMakePlaceholdersTheHostCanFill) {
+    editor = openDesignerWindow();
+    pick(0, QStringLiteral("orders.ord_no,"));
+    for (const char* key : {"orders.ord_no,", "orders.ord_date,", "orders.pay_ref,"})
+        pick(3, QString::fromLatin1(key));
+    grid::FlexGrid& parms = *editor->flex_parms;
+    const QStringList names = {u("ממס הזמנה"),  u("עד מס הזמנה"),  u("מדוח תאריך"),
+                               u("עד דוח תאריך"), u("ממס תשלום"), u("עד מס תשלום")};
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(parms.TextMatrix(r, 1), names[r - 1]) << "row " << r;
+    // The tree keeps the titles whole.
+    EXPECT_GE(editor->flex_db->FindRow(u("דו\"ח תאריך"), 0, 0, true), 0);
+    // The grid holds the names of a range reversed; a number column's
+    // placeholders are bare, a date's and a text's quoted.
+    grid::FlexGrid& criteria = *editor->flex_criteria;
+    EXPECT_EQ(criteria.TextMatrix(4, 1), u("BETWEEN ?PARM.הנמזה סממ? AND ?PARM.הנמזה סמ דע?"));
+    EXPECT_EQ(criteria.TextMatrix(4, 2), u("BETWEEN '?PARM.ךיראת חודמ?' AND '?PARM.ךיראת חוד דע?'"));
+    EXPECT_EQ(criteria.TextMatrix(4, 3), u("BETWEEN '?PARM.םולשת סממ?' AND '?PARM.םולשת סמ דע?'"));
+
+    editor->toolButton(QStringLiteral("t_make_sql"))->trigger();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(editor->Text().toStdString(),
+              u("SELECT orders.ord_no\r\nFROM orders\r\n"
+                "WHERE ( orders.ord_no BETWEEN ?PARM.ממס הזמנה? AND ?PARM.עד מס הזמנה? )\r\n"
+                "      AND ( orders.ord_date BETWEEN '?PARM.מדוח תאריך?' AND '?PARM.עד דוח תאריך?' )\r\n"
+                "      AND ( orders.pay_ref BETWEEN '?PARM.ממס תשלום?' AND '?PARM.עד מס תשלום?' )\r\n")
+                  .toStdString());
+
+    QStringList roles = {"BOF", "SQL", "SQL", "SQL", "SQL", "SQL", "SADE", "WHERE", "WHERE", "WHERE"};
+    for (int n = 0; n < 6; ++n)
+        roles << QStringLiteral("PARM");
+    roles << QStringLiteral("EOF");
+    ASSERT_TRUE(connect(saveScript("32", roles)));
+    nameTheQuery("32");
+    editor->toolButton(QStringLiteral("t_save"))->trigger();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    const auto got = saved();
+    ASSERT_EQ(got.size(), roles.size());
+    EXPECT_EQ(got[7].second.toStdString(),
+              carried(whereRecord("orders", "ord_no", "5", {u("BETWEEN ?PARM.הנמזה סממ? AND ?PARM.הנמזה סמ דע?")})));
+    EXPECT_EQ(got[8].second.toStdString(),
+              carried(whereRecord("orders", "ord_date", "7",
+                                  {u("BETWEEN '?PARM.ךיראת חודמ?' AND '?PARM.ךיראת חוד דע?'")})));
+    EXPECT_EQ(got[9].second.toStdString(),
+              carried(whereRecord("orders", "pay_ref", "128",
+                                  {u("BETWEEN '?PARM.םולשת סממ?' AND '?PARM.םולשת סמ דע?'")})));
+    // The names as the statement's placeholders carry them to the host; the
+    // upper parameter of a pair copies the lower one's value.
+    const QString expectedParms[] = {
+        parmRecord(u("ממס הזמנה"), "5", "----,--&.&&", "11", "", "0"),
+        parmRecord(u("עד מס הזמנה"), "5", "----,--&.&&", "11", "1", "COPY_LAST"),
+        parmRecord(u("מדוח תאריך"), "7", "DD/MM/YYYY", "10", "", "01/01/2000"),
+        parmRecord(u("עד דוח תאריך"), "7", "DD/MM/YYYY", "10", "1", "COPY_LAST"),
+        parmRecord(u("ממס תשלום"), "128", "", "20", "", ""),
+        parmRecord(u("עד מס תשלום"), "128", "", "20", "1", "COPY_LAST"),
+    };
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(got[10 + n].second.toStdString(), carried(expectedParms[n])) << "parameter " << n + 1;
+
+    // A stored line that leaves a placeholder bare in the date column is
+    // refused, by name, and the statement stays as it was.
+    const QString before = editor->Text();
+    editor->Set_flex_criteria_text(QStringLiteral("= ?PARM.due?"), 5, 2);
+    boxes.clear();
+    editor->toolButton(QStringLiteral("t_make_sql"))->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("?PARM.due? "))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("'?PARM.due?'"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(editor->Text(), before);
 }
 
 } // namespace
