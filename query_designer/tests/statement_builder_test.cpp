@@ -207,6 +207,21 @@ TEST_F(StatementBuilderTest, ACriterionEqualToAJoinConditionKeepsItsGroup) {
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+TEST_F(StatementBuilderTest, ANewQueryDoesNotTakeThePreviousStatementForTheBuildersOwn) {
+    start();
+    output(1, QStringLiteral("orders"), QStringLiteral("order_no"));
+    const QString previous = editor->make_sql(-1);
+    ASSERT_FALSE(previous.isEmpty());
+    editor->new_sheilta();
+    // Over empty grids the after-edit check finds the box in step.
+    editor->sw_match_tabs_and_sql();
+    EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql"));
+    // The previous query's statement typed again is the user's own text.
+    editor->txt_formula->setText(previous);
+    EXPECT_EQ(editor->sw_auto(), u("ל"));
+    EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql_2"));
+}
+
 TEST_F(StatementBuilderTest, ASortFieldOutsideTheOutputBecomesAHiddenColumnListedFromTheNextBuild) {
     start();
     output(1, QStringLiteral("orders"), QStringLiteral("order_no"));
