@@ -440,6 +440,9 @@ public:
     QString get_type(const QString& table, const QString& field);
     // 6 to go on, 7 when the user declined, 0 after a failure.
     int check_exist_type(int col);
+    // Tells the user that a criteria column's type (a code or the cell's
+    // text) is none the editor and the builder know.
+    void unknown_criteria_type(const QString& type);
     void flex_criteria_AfterEdit(int row, int col);
     void flex_criteria_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
     void flex_criteria_ChangeEdit();
