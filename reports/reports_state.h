@@ -109,9 +109,11 @@ struct word_font_state {
 struct ReportsState {
     // The word-processor objects (empty when absent): the application, the
     // document being written and the selection text is typed through.
-    std::unique_ptr<QObject> g_word_app;
-    std::unique_ptr<QObject> g_word_doc;
-    std::unique_ptr<QObject> g_word_sel;
+    // Shared, so that an operation that holds one keeps it while a fault
+    // report inside it releases the report's own references.
+    std::shared_ptr<QObject> g_word_app;
+    std::shared_ptr<QObject> g_word_doc;
+    std::shared_ptr<QObject> g_word_sel;
     // The document's current line (element 0 unused), the tab stop of each
     // field position, the text not typed yet, and the last font written.
     QList<sade_doch> arr_word_line{sade_doch{}};
