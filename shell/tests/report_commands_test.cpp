@@ -69,12 +69,15 @@ TEST_F(ReportCommandTest, ThePrintButtonPrintsWithoutTheDialog) {
     EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_print"));
 }
 
-TEST_F(ReportCommandTest, WithoutAPrinterNothingPrints) {
+TEST_F(ReportCommandTest, WithoutAPrinterTheRunStillAsksForItsReport) {
+    // The run's report goes to the preview, where it can be saved or mailed:
+    // a station without a printer is told nothing and the host is asked.
     printers.emplace(QStringList{});
     openCommandScreen(QStringLiteral("doch100"));
     item("f_bizua")->trigger();
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_EQ(ops(), QStringList{QStringLiteral("RETRIEVE")});
+    EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("bizua"));
 }
 
 TEST_F(ReportCommandTest, RunAsksTheHostsPrintForAWindowWithoutAProgram) {
