@@ -25,6 +25,10 @@ namespace veltra {
 // A fault the client finds by its own rules: the numbered message in a
 // critical box, the error document, the host told; the program then ends.
 void display_takala(const QVariant& code, const QVariant& detail = QVariant());
+// The same fault in its box and the error document where the session and
+// the user's work go on (a fault of the station, not of the program): the
+// host is not told and nothing ends.
+void display_takala_and_go_on(const QVariant& code, const QVariant& detail = QVariant());
 // The one handler of every trapped run-time error of the client.
 void tipul_vb_err(const QVariant& err_number, const QVariant& err_description, const QVariant& proc_text,
                   bool fatal);

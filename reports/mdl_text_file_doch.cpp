@@ -155,11 +155,17 @@ void file_text_print(const QString& path) {
             } else if (station.g_to_file_only == QLatin1String("0")) {
                 if (station.g_printer_name.isEmpty()) {
                     station.g_printer_name = QStringLiteral("stam");
-                    if (!check_exist_printer(station.g_printer_name))
-                        display_takala(QStringLiteral("no_printer"), station.g_printer_name);
-                    else
+                    const bool installed = check_exist_printer(station.g_printer_name);
+                    if (installed)
                         copyToPrinter(copier.get(), path, station.g_printer_name);
                     station.g_printer_name.clear();
+                    // A station without a printer keeps the file, named to
+                    // the user, and the session goes on.
+                    if (!installed) {
+                        display_takala_and_go_on(QStringLiteral("no_printer"),
+                                                 QStringLiteral(": ") + folders::toNativePath(path));
+                        return;
+                    }
                 } else {
                     copyToPrinter(copier.get(), path, station.g_printer_name);
                 }

@@ -112,8 +112,8 @@ void onPreview(const char* handler, const char* member) {
 
 void VORIREV::f_bizua_Click() {
     guarded(QStringLiteral("f_bizua_Click"), [this] {
-        if (!check_print(stationSettings().g_printer_name))
-            return;
+        // The run needs no printer: its report reaches the preview, where it
+        // can still be saved, mailed or faxed.
         kelet* screen = activeScreen();
         if (!screen || screen->unsaved_lefted_row())
             return;

@@ -9,6 +9,7 @@
 
 #include "foundation_state.h"
 #include "mdl_text_file_doch.h"
+#include "program_end.h"
 #include "session_state.h"
 #include "station_settings.h"
 
@@ -229,6 +230,33 @@ TEST_F(ReportTextFile, NoPrinterAtAllIsTheNoPrinterFault) {
     file_text_create_file();
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes.constFirst().text.contains(QStringLiteral("מדפסת לא קיימת"))) << boxes.constFirst().text.toStdString();
+}
+
+TEST_F(ReportTextFile, AStationWithoutAPrinterKeepsTheFileNamesItAndTheSessionGoesOn) {
+    QDir(printers + QStringLiteral("/stam")).removeRecursively();
+    // Two text reports: the session is still there for the second.
+    const auto textReport = [](const char* text) {
+        return QStringLiteral("record LOOP\nrecord ROHAV|80\nprint %1|0|9|1|1\nsend\n").arg(QLatin1String(text)) +
+               loopEnd();
+    };
+    const QString file = exports + QStringLiteral("/kept.txt");
+    QByteArray first;
+    playReports(2, QStringLiteral("direct_text"), textReport("first-one") + nextReport() + textReport("second-one"),
+                [&](int i) {
+                    stationSettings().g_printer_name.clear();
+                    if (i == 1)
+                        first = bytesOf(file);
+                },
+                {"ToFileOnly=0", "txtFileName=kept", "[CollectionPath]", "MyFilesPath=" + exports});
+    EXPECT_TRUE(first.startsWith("first-one")) << first.left(20).toStdString();
+    EXPECT_TRUE(bytesOf(file).startsWith("second-one"));
+    EXPECT_FALSE(programEndRequested());
+    ASSERT_EQ(boxes.size(), 2) << boxTexts().join("; ").toStdString();
+    for (const msgbox::Request& box : boxes) {
+        EXPECT_TRUE(box.text.contains(QStringLiteral("מדפסת לא קיימת"))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(file)) << box.text.toStdString();
+    }
+    EXPECT_NE(foundationState().g_hodaa_text, kPrintedMessage) << "nothing was printed";
 }
 
 TEST_F(ReportTextFile, AFileThatCannotBeCreatedIsNeitherPrintedNorAnnounced) {

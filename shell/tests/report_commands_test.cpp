@@ -69,12 +69,17 @@ TEST_F(ReportCommandTest, ThePrintButtonPrintsWithoutTheDialog) {
     EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("direct_print"));
 }
 
-TEST_F(ReportCommandTest, WithoutAPrinterNothingPrints) {
+TEST_F(ReportCommandTest, WithoutAPrinterNothingPrintsAndTheRunStillAsksForItsReport) {
     printers.emplace(QStringList{});
     openCommandScreen(QStringLiteral("doch100"));
-    item("f_bizua")->trigger();
-    ASSERT_EQ(boxes.size(), 1);
+    item("f_print_doch")->trigger();
+    ASSERT_EQ(boxes.size(), 1) << "printing says there is no printer";
     EXPECT_TRUE(sent.isEmpty());
+    // The run's report goes to the preview, where it is saved or mailed.
+    item("f_bizua")->trigger();
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(ops(), QStringList{QStringLiteral("RETRIEVE")});
+    EXPECT_EQ(reportsState().g_next_doch_output, QStringLiteral("bizua"));
 }
 
 TEST_F(ReportCommandTest, RunAsksTheHostsPrintForAWindowWithoutAProgram) {
