@@ -90,18 +90,25 @@ bool pageHoldsSomething(const print::PageDocument& doc, int number) {
 }
 
 // A report printed out of sight that changes printer: the pages so far go
-// out on the old one, up to the last that holds anything (a page just begun
-// is no blank sheet), and the rest starts as a new document on the new one.
+// out on the old one as one numbered document, up to the last that holds
+// anything (a page just begun is no blank sheet), and the rest starts as a
+// new document on the new one, whose pages are numbered on their own.
 void switchDirectPrinter(print::PrintPreview& vp, const QString& printer) {
     print::PageDocument& doc = vp.doc();
     doc.EndDoc();
     int last = doc.PageCount();
     while (last > 0 && !pageHoldsSomething(doc, last))
         --last;
-    if (last > 0)
+    if (last > 0) {
+        set_page_n_of_m(vp, 300);
         vp.PrintDoc(false, 1, last);
+    }
     vp.setDevice(printer);
     doc.StartDoc();
+    ReportsState& r = reportsState();
+    r.arr_doch_pages = {doch_page{}};
+    r.g_doch_page_idx = 0;
+    Ipus_pages(QString());
 }
 
 void printerCommand(sade_doch& field) {
