@@ -115,12 +115,17 @@ bool frm_print::PrintTheReport(const QString& printer, int copies, int from_page
         line = 1;
         vp->setDevice(printer);
         line = 2;
+        // One job a copy, each of one copy, whatever copies an earlier print
+        // dialog left on the preview: the copies are counted here only.
+        const int kept = vp->Copies;
+        vp->Copies = 1;
         for (int i = 1; i <= copies; ++i) {
             if (from_page != 0 && to_page != 0)
                 vp->PrintDoc(false, from_page, to_page);
             else
                 vp->PrintDoc(false);
         }
+        vp->Copies = kept;
         line = 3;
         StationSettings& station = stationSettings();
         station.g_printer_name = vp->Device();

@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(ReportPrinters, ThePrinterDialogsCopiesAndPagesBecomeOneJobPerCopy) {
+TEST_F(ReportPrinters, ThePrinterDialogsCopiesAndPagesBecomeOneJobPerCopyAndOnlyThose) {
     const struct {
         const char* pages;
         int from, to;
@@ -52,12 +52,15 @@ TEST_F(ReportPrinters, ThePrinterDialogsCopiesAndPagesBecomeOneJobPerCopy) {
     for (const auto& c : cases) {
         usePrinters({QStringLiteral("A"), QStringLiteral("B")});
         frm_print* window = previewOf(6);
+        // As the main window's print dialog leaves it: not counted again.
+        window->vp->Copies = 3;
         answerPrinterDialog(QStringLiteral("2"), QString::fromLatin1(c.pages));
         window->printer_setup();
         EXPECT_EQ(jobPages(QStringLiteral("A")),
                   (QList<QStringList>{pagesFromTo(c.from, c.to), pagesFromTo(c.from, c.to)}))
             << c.pages;
         EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("A"));
+        EXPECT_EQ(window->vp->Copies, 3) << "the preview's own copies stay for its own print";
         delete window;
     }
 }
