@@ -7,6 +7,7 @@
 
 #include "CaptionModule.h"
 #include "mdl_arr_doch.h"
+#include "mdl_system.h"
 #include "program_end.h"
 
 #include "geometry/twips.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QUrl>
 
 using namespace veltra;
@@ -74,6 +76,29 @@ TEST_F(PreviewWindow, WithNoPrinterThePreviewOpensAndItsPrintCommandsSaySoAndPri
     EXPECT_FALSE(sessionState().sw_takala) << "the client goes on";
     EXPECT_EQ(frm_print::loaded(), window);
     EXPECT_TRUE(QDir(printers->folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(PreviewWindow, AWindowUnloadedOutOfSightResetsTheReportAtOnce) {
+    // Shown, and hidden for a report printed out of sight: unloading hides
+    // nothing then, and the next report may arrive before any event.
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        frm_print* window = previewOf(2);
+        if (!shown)
+            window->hide();
+        ReportsState& r = reportsState();
+        r.g_doch_output = QStringLiteral("direct_print");
+        r.g_doch_max_pages = 2;
+        r.sw_doc_started = true;
+        const QPointer<frm_print> guard(window);
+        unloadForm(window);
+        EXPECT_EQ(r.g_doch_max_pages, 0);
+        EXPECT_EQ(r.g_doch_output, QString());
+        EXPECT_FALSE(r.sw_doc_started);
+        EXPECT_EQ(frm_print::loaded(), nullptr);
+        ASSERT_TRUE(guard) << "the window itself goes later";
+        delete window;
+    }
 }
 
 TEST_F(PreviewWindow, TheToolButtonsStandAtTheirPlacesWithTheirWidths) {
