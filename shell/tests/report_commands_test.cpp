@@ -5,8 +5,10 @@
 #include "reports_state.h"
 
 #include "common_dialog/common_dialog.h"
+#include "print/page_document.h"
 
 #include <QMenu>
+#include <QPrinter>
 
 namespace veltra::testing {
 namespace {
@@ -24,9 +26,11 @@ protected:
         CommandTest::TearDown();
     }
     // The printer dialog as the user answers it.
-    void answerPrinter(bool ok, const QString& printer = QString(), int copies = 1) {
-        commondialog::setAnswerer([this, ok, printer, copies](const commondialog::Request& r) {
+    void answerPrinter(bool ok, const QString& printer = QString(), int copies = 1, bool landscape = false) {
+        commondialog::setAnswerer([this, ok, printer, copies, landscape](const commondialog::Request& r) {
             dialogs << r.kind;
+            if (landscape)
+                r.printer->setPageOrientation(QPageLayout::Landscape);
             commondialog::Answer a;
             a.accepted = ok;
             a.printerName = printer;
@@ -51,6 +55,17 @@ TEST_F(ReportCommandTest, PrintFromTheMenuAsksForThePrinterThenRetrieves) {
     EXPECT_EQ(r.arr_doch_printers[0].printer_name, QStringLiteral("Office"));
     EXPECT_EQ(r.g_doch_copies, 3);
     EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("Office"));
+}
+
+TEST_F(ReportCommandTest, ThePaperTurnedInThePrinterDialogIsKeptForTheReport) {
+    openCommandScreen(QStringLiteral("doch100"));
+    for (const bool turned : {true, false}) {
+        SCOPED_TRACE(turned);
+        reportsState().g_dialog_orientation = -1;
+        answerPrinter(true, QStringLiteral("Office"), 1, turned);
+        press(QKeySequence(QStringLiteral("Ctrl+P")));
+        EXPECT_EQ(reportsState().g_dialog_orientation, turned ? print::kLandscape : -1);
+    }
 }
 
 TEST_F(ReportCommandTest, CancellingThePrinterDialogSendsNothing) {
