@@ -150,6 +150,9 @@ void VORIREV::f_print_doch_Click() {
                 station.g_printer_name = vp->Device();
                 r.arr_doch_printers[0].printer_name = vp->Device();
                 r.g_doch_copies = int16_t(vp->Copies);
+                // The report asked for next is laid out on the paper turned
+                // as the user turned it.
+                r.g_dialog_orientation = int16_t(vp->DialogOrientation);
             } else {
                 print = false;
             }

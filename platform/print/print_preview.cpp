@@ -117,6 +117,7 @@ bool PrintPreview::PrintDialog() {
         printer.setPrinterName(current->name);
     printer.setCopyCount(Copies);
     printer.setFromTo(1, std::max(1, PageCount()));
+    const QPageLayout::Orientation offered = printer.pageLayout().orientation();
     commondialog::Request request;
     request.kind = commondialog::Kind::Printer;
     request.printer = &printer;
@@ -125,6 +126,8 @@ bool PrintPreview::PrintDialog() {
         return false;
     setDevice(answer.printerName);
     Copies = std::max(1, answer.copies);
+    const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+    DialogOrientation = chosen == offered ? -1 : chosen == QPageLayout::Landscape ? kLandscape : kPortrait;
     return true;
 }
 

@@ -28,8 +28,11 @@ public:
     QString Device() const;
     void setDevice(const QString& name);
     int Copies = 1;
-    // The print dialog: true when confirmed, Device and Copies then hold the
-    // choice.
+    // The orientation the user turned the paper to in the last print
+    // dialog (kPortrait, kLandscape); -1 when it was left as it was.
+    int DialogOrientation = -1;
+    // The print dialog: true when confirmed, Device, Copies and
+    // DialogOrientation then hold the choice.
     bool PrintDialog();
     // The page-setup dialog: the orientation chosen applies to the pages
     // started from then on.

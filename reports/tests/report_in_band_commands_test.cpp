@@ -403,6 +403,8 @@ TEST_F(ReportPicturesAndSwitches, TheTextSwitchShowsItsWordsInAPreviewAndTurnsAD
 }
 
 TEST_F(ReportPicturesAndSwitches, ADirectPrintReportGoesOnAsTextAfterTheTextSwitchAndTheTextFileIsKeptAsNamed) {
+    // The station's printer, which prints each text file.
+    const veltra::testing::FilePrinters printers{QStringList{QStringLiteral("Office Laser")}};
     QStringList outputs;
     QStringList files;
     auto probe = [&] {

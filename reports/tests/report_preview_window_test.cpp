@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QUrl>
 
@@ -98,6 +99,39 @@ TEST_F(PreviewWindow, AWindowUnloadedOutOfSightResetsTheReportAtOnce) {
         EXPECT_EQ(frm_print::loaded(), nullptr);
         ASSERT_TRUE(guard) << "the window itself goes later";
         delete window;
+    }
+}
+
+TEST_F(PreviewWindow, EveryToolButtonShowsItsOwnPictureAndNoMissingGlyph) {
+    frm_print* window = previewOf(1);
+    const QColor background(0xF0, 0xF0, 0xF0);
+    // Where a picture is drawn on its background, whatever the colour.
+    const auto inked = [&](const QImage& picture) {
+        QList<bool> mask;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                mask << (picture.pixelColor(x, y) != background);
+        return mask;
+    };
+    // What the buttons' font draws for a letter no font of the station has.
+    const auto missingGlyph = [&](QSize size) {
+        QPixmap picture(size);
+        picture.fill(background);
+        QPainter painter(&picture);
+        QFont font = painter.font();
+        font.setPixelSize(size.height() - 2);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString(QChar(0xE000)));
+        painter.end();
+        return inked(picture.toImage());
+    };
+    for (int i = 0; i < frm_print::kButtons; ++i) {
+        const QImage shown = window->picBtn[size_t(i)]->picture().toImage();
+        ASSERT_FALSE(shown.isNull()) << i;
+        const QList<bool> drawn = inked(shown);
+        EXPECT_TRUE(drawn.contains(true)) << "button " << i << " shows nothing";
+        EXPECT_NE(drawn, missingGlyph(shown.size())) << "button " << i << " shows an empty box";
     }
 }
 

@@ -68,6 +68,15 @@ TEST_F(ReportStream, TheWidthChoosesOrientationFontSizeAndLinePitchAndADialogCho
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
 }
 
+TEST_F(ReportStream, ANewReportsDocumentKeepsNothingOfTheRecipientsBefore) {
+    // What a distribution before it left collected for its notice.
+    playReports(1, QStringLiteral("bizua"), widthReport(QStringLiteral("80")), [](int) {
+        reportsState().g_collected_mail_text = QStringLiteral("Sent from knisa-1\r\nSent to old@example.com");
+    });
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_EQ(reportsState().g_collected_mail_text, QString());
+}
+
 TEST_F(ReportStream, OnlyTheReportOperationsAreTheStreams) {
     for (const char* op : {"ADD_IDX", "LOOP", "SHOW", "rohav", ""}) {
         QString OP = QString::fromLatin1(op), OBJ, OBJ_NUM, DATA;
