@@ -186,13 +186,13 @@ TEST_F(DesignerStatementHost, EveryCriterionLineAndEveryFilledColumnReachTheStat
 
     // The width in characters: (1060 - 160) / 100 = 9. Number columns carry
     // code 5 and the number format, the Hebrew column code 128. The caption
-    // is the host's visual order, with the apostrophe of an abbreviation as
-    // the grave accent the reordering writes for it; the first column's was
-    // cleared.
+    // is the tree's title reordered for the host as a parameter's
+    // description is: Hebrew as it reads, the apostrophe of an abbreviation
+    // as the grave accent; the first column's was cleared.
     const QString expectedSade[] = {
         sadeRecord({QString(), "9", "5", "----,--&.&&", "orders", "ord_no", u("כ")}),
-        sadeRecord({u("חוקל םש"), "9", "128", QString(), "orders", "cust_name", u("כ")}),
-        sadeRecord({u("חוקל `סמ"), "9", "5", "----,--&.&&", "customers", "cust_no", u("כ")}),
+        sadeRecord({u("שם לקוח"), "9", "128", QString(), "orders", "cust_name", u("כ")}),
+        sadeRecord({u("מס` לקוח"), "9", "5", "----,--&.&&", "customers", "cust_no", u("כ")}),
     };
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(got[9 + n].second.toStdString(), carried(expectedSade[n])) << "output column " << n + 1;
@@ -266,11 +266,16 @@ TEST_F(DesignerQuotedTitlesHost, RangesOnTitlesWithQuoteMarksMakePlaceholdersThe
     roles << QStringLiteral("EOF");
     ASSERT_TRUE(connect(saveScript("32", roles)));
     nameTheQuery("32");
+    editor->Set_flex_sadot_col_width(1, 1060);
     editor->toolButton(QStringLiteral("t_save"))->trigger();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     const auto got = saved();
     ASSERT_EQ(got.size(), roles.size());
+    // The output column's caption and the parameters' descriptions, taken
+    // from the same title, reach the host in the same order.
+    EXPECT_EQ(got[6].second.toStdString(),
+              carried(sadeRecord({u("מס` הזמנה"), "9", "5", "----,--&.&&", "orders", "ord_no", u("כ")})));
     EXPECT_EQ(got[7].second.toStdString(),
               carried(whereRecord("orders", "ord_no", "5", {u("BETWEEN ?PARM.הנמזה סממ? AND ?PARM.הנמזה סמ דע?")})));
     EXPECT_EQ(got[8].second.toStdString(),

@@ -510,6 +510,11 @@ public:
     QComboBox* combo_user = nullptr;
     QLineEdit* txt_long_NameSheilta = nullptr;
     QComboBox* combo_type_sh = nullptr;
+    // The header boxes' labels, below each box.
+    QLabel* lbl_NoSheilta = nullptr;
+    QLabel* lbl_NameSheilta = nullptr;
+    QLabel* lbl_user = nullptr;
+    QLabel* lbl_long_NameSheilta = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* TxtMenuEnter = nullptr;
     richtext::RichTextBox* txt_formula = nullptr;

@@ -405,7 +405,7 @@ void FormulaEditor::clear_scr_sheilta(int type) {
         minimize_flex(flex_func, tree_func_.deepestLevel());
         set_txt_sql(QString());
         // The statement box back at its own height.
-        if (int(elements_.find(QStringLiteral("txt_formula"))->height) != state_.res_factor_615)
+        if (state_.formula_zoomed)
             txt_formula_zoom();
         txt_back_formula->setPlainText(txt_formula->toPlainText());
         state_.sw_auto = noLetter();

@@ -170,7 +170,7 @@ void SqlStatementBuilder::flex_for_sql_add_order_by(DefinitionGrids& grids, SqlW
             if (exists)
                 continue;
             new_sade_rec added;
-            added.teur = QString::fromUtf8("יולג אל הדש");
+            added.teur = QString::fromUtf8("שדה לא גלוי");
             added.type_code = QStringLiteral("0");
             added.table_name = table;
             added.alias_letter = column.alias.left(1);

@@ -8,7 +8,6 @@
 #include "richtext/rich_text_box.h"
 #include "statement/sql_builder.h"
 
-#include "vb/vb_values.h"
 
 #include <QAction>
 #include <QLabel>
@@ -228,7 +227,7 @@ TEST_F(StatementBuilderTest, ASortFieldOutsideTheOutputBecomesAHiddenColumnListe
     sort(1, QStringLiteral("items"), QStringLiteral("item_no"));
     EXPECT_EQ(editor->make_sql(0),
               QStringLiteral("SELECT orders.order_no\r\nFROM orders , items\r\nORDER BY items.item_no\r\n"));
-    EXPECT_EQ(editor->flex_sadot->TextMatrix(1, 2), vb::StrReverse(u("יולג אל הדש")));
+    EXPECT_EQ(editor->flex_sadot->TextMatrix(1, 2), u("שדה לא גלוי"));
     EXPECT_EQ(editor->Get_flex_sadot_text(4, 2), QStringLiteral("items"));
     EXPECT_EQ(editor->Get_flex_sadot_text(5, 2), QStringLiteral("item_no"));
     EXPECT_EQ(editor->flex_sadot->TextMatrix(7, 2), u("ל"));
