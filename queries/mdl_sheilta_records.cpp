@@ -91,8 +91,7 @@ void sheiltaRead(const QString& data) {
     qry::FormulaEditor* editor = sheiltaDesigner();
     if (!editor)
         return sheiltaNoDesigner(QStringLiteral("READ"));
-    QString text = editor->Text() + FixTeurParm(data) + QStringLiteral("\r\n");
-    editor->setText(text);
+    editor->appendText(FixTeurParm(data) + QStringLiteral("\r\n"));
     editor->update_sw_auto_icon();
 }
 
