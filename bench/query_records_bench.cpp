@@ -10,22 +10,17 @@
 // plain menus, and within 2 times their own time per record at 2,000.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_records_bench
 
+#include "empty_designer.h"
 #include "fresh_client.h"
+#include "no_host.h"
 #include "TovrelWinSockModule.h"
 #include "VORIREV.h"
 #include "queries_state.h"
-#include "record_writer.h"
-
-#include "register_qrycomposer.h"
-#include "shell/FormulaEditor.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -35,16 +30,6 @@
 namespace {
 
 using namespace veltra;
-
-class NoHost : public RecordWriter {
-public:
-    int state() const override { return state_; }
-    void write(const ClientRecord&) override {}
-    void close() override { state_ = kClosed; }
-
-private:
-    int state_ = kConnected;
-};
 
 // A catalogue line: number (1-6), name (7-26), enabled letter (27), owner
 // (28-47), generator (48-51), automatic letter (52), kind (53-72), long
@@ -72,7 +57,7 @@ void BM_CatalogueRecordsThroughTheDispatch(benchmark::State& state) {
         state.PauseTiming();
         // A fresh main window: its menus hold no item of an earlier run.
         auto client = std::make_unique<bench::FreshClient>(1000, 700);
-        client->form().setRecordWriter(std::make_unique<NoHost>());
+        client->form().setRecordWriter(std::make_unique<bench::NoHost>());
         queriesState().reset();
         std::vector<host_record> copy = records;
         state.ResumeTiming();
@@ -114,18 +99,8 @@ void BM_ThreeMenusOfItems(benchmark::State& state) {
 
 void BM_StatementLinesIntoTheDesigner(benchmark::State& state) {
     const int count = int(state.range(0));
-    QTemporaryDir dir;
-    QDir().mkpath(dir.path() + QStringLiteral("/duv_files"));
-    for (const char* name : {"veltra_dic.rec", "excel_func.z2u", "duv_names.rec"}) {
-        QFile file(dir.path() + QStringLiteral("/duv_files/") + QLatin1String(name));
-        file.open(QIODevice::WriteOnly);
-    }
-    msgbox::setAnswerer([](const msgbox::Request&) { return int(msgbox::Ok); });
-    register_QryComposer();
-    auto editor = std::make_unique<qry::FormulaEditor>();
-    QString statement, path = dir.path() + QLatin1Char('/'), entry;
-    editor->Load_Editor(dir.path() + QStringLiteral("/duv_files/veltra_dic.rec"), QString(), QString(), statement, path,
-                        QString(), QString(), QStringLiteral("user_000"), 800, 600, 800, 600, &entry);
+    bench::EmptyDesigner designer;
+    qry::FormulaEditor* editor = &designer.editor();
     const QString line = QStringLiteral("SELECT a.x, b.y FROM orders a, lines b WHERE a.no = b.no AND b.qty > 1").leftJustified(80);
     for (auto _ : state) {
         state.PauseTiming();
@@ -139,7 +114,6 @@ void BM_StatementLinesIntoTheDesigner(benchmark::State& state) {
             state.SkipWithError("the statement is not the lines");
         state.ResumeTiming();
     }
-    msgbox::setAnswerer({});
     state.counters["us_per_line"] = benchmark::Counter(
         double(count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
