@@ -3,6 +3,7 @@
 #include "chart_sheet.h"
 #include "mdl_graph.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
 #include "vb/vb_values.h"
@@ -52,6 +53,18 @@ const ChartKind kChartKinds[frm_graph_easy::kKinds] = {
      "תרשים בועות זהו סוג של תרשים XY (פיזור). גודלו של סמן נתוני הבועה מצביע על ערכו של משתנה שלישי."},
 };
 
+QString caption(const QString& key, const char* defaultText) {
+    return dialog_library::caption(key, QString::fromUtf8(defaultText));
+}
+
+// A kind's name and its help in the interface's language.
+QString kindName(int index) {
+    return caption(QStringLiteral("frmGraphEasyKind%1Caption").arg(index), kChartKinds[index].name);
+}
+QString kindHelp(int index) {
+    return caption(QStringLiteral("frmGraphEasyKind%1Help").arg(index), kChartKinds[index].help);
+}
+
 // The left edge of each kind's picture; the hidden ones share no place.
 constexpr int kKindLeft[frm_graph_easy::kKinds] = {10755, 10755, 9720, 9720, 8640, 8640, 7560};
 
@@ -67,15 +80,15 @@ QComboBox* fieldList(QWidget* parent, const char* name, int left, int top) {
 
 frm_graph_easy::frm_graph_easy() {
     mdl_graph::library().trapped(QStringLiteral("Form_Load----frm_graph_easy --- ChartPane_dll"), [&] {
-        setWindowTitle(QStringLiteral("תרשימים"));
-        setLayoutDirection(Qt::RightToLeft);
+        setWindowTitle(caption(QStringLiteral("frmGraphEasyCaption"), "תרשימים"));
+        setLayoutDirection(dialog_library::interfaceDirection());
         setStyleSheet(QStringLiteral("QDialog { background: white; }"));
         resize(twips::toPixels(QSize(11850, 7800)));
 
         frm_graph_pic = new QFrame(this);
         frm_graph_pic->setGeometry(twips::toPixels(0, 0, 11895, 1215));
         for (int i = 0; i < kKinds; ++i) {
-            auto* pic = new QLabel(QString::fromUtf8(kChartKinds[i].name), frm_graph_pic);
+            auto* pic = new QLabel(kindName(i), frm_graph_pic);
             pic->setObjectName(QStringLiteral("pic_graph_kind_%1").arg(i));
             pic->setAlignment(Qt::AlignCenter);
             pic->setGeometry(twips::toPixels(kKindLeft[i], 120, 840, 885));
@@ -86,11 +99,11 @@ frm_graph_easy::frm_graph_easy() {
         lbl_instruction_3 = new QLabel(frm_graph_pic);
         lbl_instruction_3->setGeometry(twips::toPixels(4080, 240, 3375, 885));
         lbl_instruction_3->setFrameStyle(QFrame::Box | QFrame::Plain);
-        lbl_instruction_3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lbl_instruction_3->setAlignment(Qt::AlignLeading | Qt::AlignTop);
         lbl_instruction_3->setWordWrap(true);
-        cmd_preview = new QPushButton(QStringLiteral("תצוגה מקדימה"), frm_graph_pic);
+        cmd_preview = new QPushButton(caption(QStringLiteral("frmGraphEasyCmdPreviewCaption"), "תצוגה מקדימה"), frm_graph_pic);
         cmd_preview->setGeometry(twips::toPixels(2760, 240, 975, 855));
-        cmd_print = new QPushButton(QStringLiteral("הדפסה"), frm_graph_pic);
+        cmd_print = new QPushButton(caption(QStringLiteral("frmGraphEasyCmdPrintCaption"), "הדפסה"), frm_graph_pic);
         cmd_print->setGeometry(twips::toPixels(1440, 240, 975, 855));
         for (QPushButton* b : {cmd_preview, cmd_print})
             b->setAutoDefault(false);
@@ -145,7 +158,7 @@ void frm_graph_easy::pic_graph_kind_Click(int index) {
         if (kind.code >= 0)
             kind_code = int16_t(kind.code);
         combo_z->setVisible(kind.workColumns == 3);
-        lbl_instruction_3->setText(QString::fromUtf8(kind.help));
+        lbl_instruction_3->setText(kindHelp(index));
         build_graph_easy(kind_code);
     });
 }
