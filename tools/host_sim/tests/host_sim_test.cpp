@@ -378,7 +378,8 @@ TEST(HostSimLenient, TheDemosAnswersRead) {
 // the program orders): a field an answer leaves out matches anything, so a
 // row dialogue gets one CONTINUE after its END_ACCEPT, a field's AFTER and
 // the lookup's FIND one each, the row's UPDATE is accepted and Escape's
-// CLOSE_PROG closes the window, on whatever row and field.
+// CLOSE_PROG closes the window and ends the entry, on whatever row and
+// field.
 TEST(HostSimLenient, TheDemosAnswersTakeTheRecordsTheClientSends) {
     HostSim sim;
     const QString demo = qEnvironmentVariable("VELTRA_SOURCE_DIR") + "/tools/host_sim/demo/";
@@ -401,7 +402,7 @@ TEST(HostSimLenient, TheDemosAnswersTakeTheRecordsTheClientSends) {
         {"the lookup key", "FIND~6~kod_ir~14~3~802" + header, "CONTINUE\xc3"},
         {"the acknowledgement of a host record", "OK\r", ""},
         {"the row's end", "UPDATE~827~W_ORDERS~12~orders~14~2\r", "UPDATE~4~\xeb\xc6" "CONTINUE\xc3"},
-        {"Escape", "CLOSE_PROG~823" + header, "CLOSE_WIN W_ORDERS\xc6" "CONTINUE\xc3"},
+        {"Escape", "CLOSE_PROG~823" + header, "CLOSE_WIN W_ORDERS\xc6" "CONTINUE\xc6" "CLOSE_WIN EOF\xc3"},
     };
     for (const auto& k : cases) {
         c.got.clear();
