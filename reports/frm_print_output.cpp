@@ -121,13 +121,15 @@ bool frm_print::PrintTheReport(const QString& printer, int copies, int from_page
         // dialog left on the preview: the copies are counted here only.
         const int kept = vp->Copies;
         vp->Copies = 1;
+        const bool range = from_page != 0 && to_page != 0;
+        int printed = 0;
         for (int i = 1; i <= copies; ++i) {
-            if (from_page != 0 && to_page != 0)
-                vp->PrintDoc(false, from_page, to_page);
-            else
-                vp->PrintDoc(false);
+            if (range ? vp->PrintDoc(false, from_page, to_page) : vp->PrintDoc(false))
+                printed += range ? to_page - from_page + 1 : vp->PageCount();
         }
         vp->Copies = kept;
+        if (printed > 0)
+            hodaa_print_ended(printed);
         line = 3;
         StationSettings& station = stationSettings();
         station.g_printer_name = vp->Device();
