@@ -88,8 +88,13 @@ void frm_print::printer_setup() {
             return;
         line = 1;
         QObject* dialog = reportsState().g_printer_dialog_obj.get();
-        if (!dialog)
-            throw vb::VbError(vb::ObjectNotSet);
+        if (!dialog) {
+            // A station that does not use the program's printer dialog
+            // chooses in the preview's own.
+            if (vp->PrintDialog())
+                PrintTheReport(vp->Device(), vp->Copies, 0, 0);
+            return;
+        }
         const QString current = vp->Device();
         dialog->setProperty("PrinterName", current.isEmpty() ? stationSettings().g_printer_name : current);
         dialog->setProperty("Max", vp->PageCount());
