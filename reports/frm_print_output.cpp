@@ -88,8 +88,13 @@ void frm_print::printer_setup() {
             return;
         line = 1;
         QObject* dialog = reportsState().g_printer_dialog_obj.get();
-        if (!dialog)
-            throw vb::VbError(vb::ObjectNotSet);
+        if (!dialog) {
+            // A station that does not use the program's printer dialog
+            // chooses in the preview's own.
+            if (vp->PrintDialog())
+                PrintTheReport(vp->Device(), vp->Copies, 0, 0);
+            return;
+        }
         const QString current = vp->Device();
         dialog->setProperty("PrinterName", current.isEmpty() ? stationSettings().g_printer_name : current);
         dialog->setProperty("Max", vp->PageCount());
@@ -121,13 +126,15 @@ bool frm_print::PrintTheReport(const QString& printer, int copies, int from_page
         // dialog left on the preview: the copies are counted here only.
         const int kept = vp->Copies;
         vp->Copies = 1;
+        const bool range = from_page != 0 && to_page != 0;
+        int printed = 0;
         for (int i = 1; i <= copies; ++i) {
-            if (from_page != 0 && to_page != 0)
-                vp->PrintDoc(false, from_page, to_page);
-            else
-                vp->PrintDoc(false);
+            if (range ? vp->PrintDoc(false, from_page, to_page) : vp->PrintDoc(false))
+                printed += range ? to_page - from_page + 1 : vp->PageCount();
         }
         vp->Copies = kept;
+        if (printed > 0)
+            hodaa_print_ended(printed);
         line = 3;
         StationSettings& station = stationSettings();
         station.g_printer_name = vp->Device();

@@ -189,6 +189,9 @@ void frm_print::makePictures() {
 
 void frm_print::placeButtons() {
     const QPoint origin = vp->geometry().topLeft();
+    // The preview's own buttons stand between the exit button and the first
+    // of the others.
+    vp->setNavBarSpan(kButtonWidth + 2, twips::toPixels(twips::fromPixels(180) + kToolButtons[0].offsetTwips));
     for (int i = 0; i < kButtons; ++i) {
         PreviewPictureButton* button = picBtn[size_t(i)];
         if (!button)
@@ -204,6 +207,8 @@ void frm_print::placeButtons() {
         }
         if (button->toolTip().isEmpty())
             button->setToolTip(QString::fromUtf8(spec.tip));
+        // Also while another window of the client is the active one.
+        button->setAttribute(Qt::WA_AlwaysShowToolTips);
         button->raise();
     }
 }

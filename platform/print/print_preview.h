@@ -61,6 +61,9 @@ public:
     enum class NavBar { Hidden, WithPrint, WithoutPrint };
     NavBar navBar() const;
     void setNavBar(NavBar bar);
+    // The bar's buttons stand from left to right between these pixels of
+    // the control's top edge, the rest of it left to the owner's own.
+    void setNavBarSpan(int left, int right);
 
     // The page under a point of the view and the point on it in twips;
     // page 0 outside every page.

@@ -9,13 +9,16 @@
 
 #include "FaxModule.h"
 #include "PdfModule.h"
+#include "VORIREV.h"
 #include "WaitModule.h"
+#include "foundation_state.h"
 #include "report_delivery.h"
 #include "session_state.h"
 #include "station_settings.h"
 
 #include "folders/folders.h"
 #include "message_box/input_box.h"
+#include "office/desktop_opener.h"
 #include "profile/profile_file.h"
 #include "registry/registry_store.h"
 
@@ -58,6 +61,30 @@ TEST_F(PdfOutput, TheFileTakesTheNamesBaseInItsFolderOrTheTemporaryFolderWithThe
     name = QStringLiteral("no-separator.pdf");
     EXPECT_FALSE(ConvertToPdf(*window->vp, name, false, false, false, 0, 0));
     EXPECT_TRUE(errorDocument().contains(QStringLiteral(" at ConvertToPdf function")));
+}
+
+TEST_F(PdfOutput, TheMakingLineNamesTheFileInReadingOrderAndGoesOnceItIsMade) {
+    frm_print* window = previewOfPages(2);
+    VORIREV& main = VORIREV::get();
+    main.show();
+    foundationState().sw_status_bar_visible = true;
+    QDir().mkpath(folders.temp() + QStringLiteral("out"));
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        foundationState().sw_rtl = rtl;
+        // The line as the user reads it while the made file is opened.
+        QString whileMade;
+        desktop::setOpener([&](const QUrl&) {
+            whileMade = main.Status_Msg->isHidden() ? QString() : main.Status_Msg_text->text();
+            return true;
+        });
+        QString name = QStringLiteral("C:\\out\\shown.pdf");
+        ASSERT_TRUE(ConvertToPdf(*window->vp, name, true, false, false, 0, 0));
+        EXPECT_EQ(whileMade, QStringLiteral("אנא המתן מייצר קובץ C:\\out\\shown.pdf"));
+        EXPECT_TRUE(main.Status_Msg->isHidden()) << "the please-wait goes once the file is made";
+    }
+    desktop::setOpener({});
+    foundationState().sw_rtl = false;
 }
 
 TEST_F(PdfOutput, TheVersionNumberComesFromTheRegistryElseTheSettingAndChoosesNothing) {

@@ -13,12 +13,14 @@
 #include "geometry/twips.h"
 #include "print/page_items.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolButton>
 #include <QUrl>
 
 using namespace veltra;
@@ -157,6 +159,36 @@ TEST_F(PreviewWindow, TheToolButtonsStandAtTheirPlacesWithTheirWidths) {
     EXPECT_FALSE(window->picBtn[7]->isVisible()) << "the find button never shows";
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
         EXPECT_TRUE(window->picBtn[size_t(i)]->isVisible()) << i;
+}
+
+TEST_F(PreviewWindow, NoToolButtonLiesOverAnotherOrOverThePreviewsOwnInEitherDirection) {
+    stationSettings().sw_move_doc_to_word = true;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        // As narrow as a window the user made smaller.
+        frm_print* window = previewOf(3, QSize(640, 480));
+        window->vp->setNavBar(print::PrintPreview::NavBar::WithPrint);
+        window->ConfigureButtons();
+        QApplication::processEvents();
+        QList<std::pair<QString, QRect>> shown;
+        for (PreviewPictureButton* button : window->picBtn)
+            if (button->isVisible())
+                shown.append({button->objectName(), button->geometry()});
+        for (QToolButton* button : window->vp->findChildren<QToolButton*>())
+            if (button->isVisible())
+                shown.append({button->objectName(),
+                              QRect(button->mapTo(window, QPoint(0, 0)), button->size())});
+        ASSERT_GT(shown.size(), 12);
+        for (qsizetype a = 0; a < shown.size(); ++a)
+            for (qsizetype b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+                    << shown[a].first.toStdString() << " and " << shown[b].first.toStdString();
+        for (PreviewPictureButton* button : window->picBtn)
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        delete window;
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(PreviewWindow, TheMailButtonIsEnabledOnlyWithAnEmailPdfRecord) {

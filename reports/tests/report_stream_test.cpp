@@ -116,7 +116,8 @@ TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPage
     EXPECT_FALSE(preview()->picBtn5->isEnabled());
     EXPECT_EQ(preview()->vp->navBar(), print::PrintPreview::NavBar::WithoutPrint)
         << "a station without the print dialog prints from the window's own button";
-    EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 3 דפים"));
+    EXPECT_FALSE(VORIREV::get().Status_Msg_text->text().contains(QStringLiteral("הדפס")))
+        << "nothing is printed yet: " << VORIREV::get().Status_Msg_text->text().toStdString();
 
     const QString pdf = previewPdf();
     ASSERT_EQ(pdfPageCount(pdf), 3);
@@ -126,6 +127,12 @@ TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPage
     EXPECT_EQ(pdfWordTexts(pdf, 3), (QStringList{"page-three", "77"}));
     EXPECT_EQ(reportFaults(), QStringList());
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
+
+    // Printed from the preview, two copies: the line says so then.
+    const veltra::testing::FilePrinters printers{QStringList{QStringLiteral("Office Laser")}};
+    ASSERT_TRUE(preview()->PrintTheReport(QStringLiteral("Office Laser"), 2, 0, 0));
+    EXPECT_EQ(printers.jobs(QStringLiteral("Office Laser")).size(), 2);
+    EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 6 דפים"));
 }
 
 TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEveryPage) {
