@@ -585,7 +585,7 @@ public:
     // that row, or -1.
     bool flex_check_duplicate_key(QString& value, int& found_row);
     // The grid row that takes a new record.
-    int16_t find_no_new_line();
+    int32_t find_no_new_line();
     // The host's "back to the empty row" has been done: neither it nor the
     // forced row entry waits any more.
     virtual void ipus_flag_back_to_empty_row();
@@ -619,7 +619,7 @@ public:
     virtual bool before_send_del();
     // Deletes grid row w_natun_idx + w_curr_row; the rows below move up with
     // their texts, display codes and colours.
-    virtual void delete_record(int16_t w_natun_idx, int16_t w_curr_row);
+    virtual void delete_record(int32_t w_natun_idx, int32_t w_curr_row);
     // An empty row at the current record, while the window has room.
     virtual void insert_record();
     // Starts a new record at the grid row find_no_new_line gives.
@@ -634,7 +634,7 @@ public:
     void next_record(int count);
     void prepare_to_first_row();
     // The records in the grid (its rows below the caption row).
-    virtual int16_t count_records();
+    virtual int32_t count_records();
     // The form shows the current record, the focus in the current field.
     void focus_first_last_rec();
     // All five navigation buttons, the main window's new-record command and

@@ -113,6 +113,53 @@ TEST_F(WorkbookExportTest, TheWorkbookReadsAsTheScreenShowsIt) {
     EXPECT_GT(widths.value(QStringLiteral("D")).toDouble(), widths.value(QStringLiteral("A")).toDouble() + 20);
 }
 
+// More rows than a short integer counts: the workbook and the pivot table
+// hold every one of them.
+class ManyRowsExportTest : public WorkbookExportTest {
+protected:
+    static constexpr int kRows = 40000;
+    void SetUp() override {
+        WorkbookExportTest::SetUp();
+        flex().setColHidden(2, false);
+        records(kRows);
+        for (int r = 1; r <= kRows; ++r) {
+            flex().setTextMatrix(r, 1, QStringLiteral("c%1").arg(r));
+            flex().setTextMatrix(r, 3, QString::number(r));
+        }
+    }
+};
+
+TEST_F(ManyRowsExportTest, TheWorkbookHoldsEveryRow) {
+    main->f_excel_Click();
+    const QString path = exports + QStringLiteral("veltra_data.xlsx");
+    ASSERT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QString error;
+    const QJsonObject book = testing::readWorkbookExtent(path, &error);
+    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
+    const QJsonObject sheet = book.value(QStringLiteral("sheets")).toArray().at(0).toObject();
+    EXPECT_EQ(sheet.value(QStringLiteral("lastRow")).toInt(), kRows + 1);
+    const QJsonArray first = sheet.value(QStringLiteral("first")).toArray();
+    const QJsonArray last = sheet.value(QStringLiteral("last")).toArray();
+    EXPECT_EQ(first.at(0).toString(), QStringLiteral("code"));
+    EXPECT_EQ(last.at(0).toString(), QStringLiteral("c40000"));
+    EXPECT_EQ(last.at(2).toDouble(), kRows);
+}
+
+TEST_F(ManyRowsExportTest, ThePivotTableCoversEveryRow) {
+    QString name = exports + QStringLiteral("pivote.csv");
+    screen->tipul_pivote_table(name);
+    QString error;
+    const QJsonObject book = testing::readWorkbookExtent(exports + QStringLiteral("pivote_p.xlsx"), &error);
+    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
+    const QJsonArray sheets = book.value(QStringLiteral("sheets")).toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].toObject().value(QStringLiteral("lastRow")).toInt(), kRows + 1);
+    const QJsonArray pivots = sheets[1].toObject().value(QStringLiteral("pivots")).toArray();
+    ASSERT_EQ(pivots.size(), 1);
+    EXPECT_EQ(pivots[0].toObject().value(QStringLiteral("source")).toString(), QStringLiteral("A1:F40001"));
+    EXPECT_EQ(pivots[0].toObject().value(QStringLiteral("records")).toInt(), kRows);
+}
+
 TEST_F(WorkbookExportTest, ANumberIsAsWideAsTheTextTheSpreadsheetShowsForIt) {
     // Twelve digits show as 1.2345678901e+11, sixteen characters: the price
     // column is as wide as the code column with a code of sixteen letters.
