@@ -160,6 +160,50 @@ TEST_F(ManyRowsExportTest, ThePivotTableCoversEveryRow) {
     EXPECT_EQ(pivots[0].toObject().value(QStringLiteral("records")).toInt(), kRows);
 }
 
+// A password column leaves the screen as the grid shows it: its mask.
+class MaskedColumnExportTest : public testing::KeletTest {
+protected:
+    testing::ExportFolder folder;
+
+    void SetUp() override {
+        testing::KeletTest::SetUp();
+        folder.start(folders.program());
+        FieldDef user, password;
+        password.type = QStringLiteral("503");
+        define({user, password});
+        records(2);
+        const QStringList rows[] = {{QStringLiteral("user"), QStringLiteral("password")},
+                                    {QStringLiteral("dana"), QStringLiteral("s3cret")},
+                                    {QStringLiteral("avi"), QStringLiteral("=1+1")}};
+        for (int r = 0; r < 3; ++r)
+            for (int f = 1; f <= 2; ++f)
+                flex().setTextMatrix(r, f, rows[r][f - 1]);
+    }
+};
+
+TEST_F(MaskedColumnExportTest, TheFileAndTheWorkbookHoldTheMaskOnly) {
+    stationSettings().g_transfer_to_excel = QStringLiteral("1");
+    main->f_excel_Click();
+    EXPECT_EQ(readFileBytes(folder.exports + QStringLiteral("veltra_data.csv")),
+              QByteArray("\"user\",\"password\",\"\"\r\n\"dana\",\"******\",\"\"\r\n\"avi\",\"****\",\"\"\r\n"));
+
+    stationSettings().g_transfer_to_excel = QStringLiteral("0");
+    main->f_excel_Click();
+    QString error;
+    const QJsonObject book = readWorkbook(folder.exports + QStringLiteral("veltra_data_1.xlsx"), &error);
+    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
+    const QJsonObject sheet = sheetOf(book, QStringLiteral("Sheet1"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B1")).value(QStringLiteral("value")).toString(), QStringLiteral("password"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B2")).value(QStringLiteral("value")).toString(), QStringLiteral("******"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("value")).toString(), QStringLiteral("****"));
+
+    // The plainer file as well.
+    QString plain = folder.exports + QStringLiteral("plain.csv");
+    screen->write_csv_file(plain, 3);
+    EXPECT_FALSE(readFileBytes(plain).contains("s3cret")) << readFileBytes(plain).toStdString();
+    EXPECT_TRUE(readFileBytes(plain).contains("\"******\""));
+}
+
 TEST_F(WorkbookExportTest, ANumberIsAsWideAsTheTextTheSpreadsheetShowsForIt) {
     // Twelve digits show as 1.2345678901e+11, sixteen characters: the price
     // column is as wide as the code column with a code of sixteen letters.
