@@ -80,15 +80,18 @@ SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag)
 }
 
 QStringView spreadsheet_value(QStringView w_value, SpreadsheetValueRule rule, QString& scratch) {
-    switch (rule) {
-    case SpreadsheetValueRule::ProtectedText:
-        if (!keptAsFormulaText(w_value))
-            return w_value;
+    const auto formulaText = [&] {
         scratch.resize(0);
         scratch += QLatin1String("=\"");
         scratch += w_value;
         scratch += QLatin1Char('"');
-        return scratch;
+        return QStringView(scratch);
+    };
+    if (readAsFormula(w_value))
+        return formulaText();
+    switch (rule) {
+    case SpreadsheetValueRule::ProtectedText:
+        return keptAsFormulaText(w_value) ? formulaText() : w_value;
     case SpreadsheetValueRule::SerialDate:
         if (const QDate date = vb::dateFromDayFirst(w_value); date.isValid()) {
             scratch.setNum(serialDay(date));
@@ -105,7 +108,7 @@ QVariant tipul_zero_at_first(const QString& w_value, const QVariant& w_type, boo
     QVariant result;
     guarded(QStringLiteral("tipul_zero_at_first--- mdl_Maintenance"), [&] {
         const SpreadsheetValueRule rule = spreadsheet_value_rule(w_type, w_flag);
-        if (rule == SpreadsheetValueRule::SerialDate) {
+        if (rule == SpreadsheetValueRule::SerialDate && !readAsFormula(w_value)) {
             const QDate date = vb::dateFromDayFirst(w_value);
             result = date.isValid() ? QVariant(serialDay(date)) : QVariant(w_value);
             return;

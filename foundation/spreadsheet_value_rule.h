@@ -16,7 +16,8 @@ namespace veltra {
 
 // A text kept as a formula text when it begins with "-", "0" or "+"; a date
 // as its serial day number (when the flag is set or the station's
-// TransferToExcel is not 1); the value as it is.
+// TransferToExcel is not 1); the value as it is. Whatever the rule, a value
+// the spreadsheet would run as a formula is kept as a formula text.
 enum class SpreadsheetValueRule { ProtectedText, SerialDate, AsItIs };
 SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag);
 // The value under the rule, as text; `scratch` holds it when it is not the
@@ -34,9 +35,23 @@ inline bool keptAsFormulaText(QStringView w_value) {
            (w_value[0] == QLatin1Char('-') || w_value[0] == QLatin1Char('0') || w_value[0] == QLatin1Char('+'));
 }
 
+// A value the spreadsheet would take for a formula (or a command) of its
+// own: one that begins with "=" or "@", a tab or a carriage return. A host
+// value never runs in the user's spreadsheet, whatever its field's type.
+inline bool readAsFormula(QStringView w_value) {
+    if (w_value.isEmpty())
+        return false;
+    const char16_t first = w_value[0].unicode();
+    return first == u'=' || first == u'@' || first == u'\t' || first == u'\r';
+}
+
 // The same value written to the export file, quoted, without a text made
 // for it. Inline: an export writes every cell of a screen through it.
 Q_ALWAYS_INLINE void write_spreadsheet_value(office::CommaSeparatedWriter& out, QStringView w_value, SpreadsheetValueRule rule) {
+    if (readAsFormula(w_value)) {
+        out.quotedFormulaText(w_value);
+        return;
+    }
     switch (rule) {
     case SpreadsheetValueRule::ProtectedText:
         if (keptAsFormulaText(w_value)) {

@@ -204,6 +204,26 @@ TEST_F(MaskedColumnExportTest, TheFileAndTheWorkbookHoldTheMaskOnly) {
     EXPECT_TRUE(readFileBytes(plain).contains("\"******\""));
 }
 
+TEST_F(WorkbookExportTest, AFormulaFromTheHostArrivesAsText) {
+    flex().setTextMatrix(1, 1, QStringLiteral("=1+1"));
+    flex().setTextMatrix(1, 3, QStringLiteral("@SUM(A1)"));
+    flex().setTextMatrix(2, 6, QStringLiteral("=HYPERLINK(\"http://x\")"));
+    main->f_excel_Click();
+    QString error;
+    const QJsonObject book = readWorkbook(exports + QStringLiteral("veltra_data.xlsx"), &error);
+    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
+    const QJsonObject sheet = sheetOf(book, QStringLiteral("Sheet1"));
+    const struct {
+        const char* at;
+        const char* text;
+    } cells[] = {{"A2", "=1+1"}, {"B2", "@SUM(A1)"}, {"E3", "=HYPERLINK(\"http://x\")"}};
+    for (const auto& c : cells) {
+        const QJsonObject cell = cellOf(sheet, QString::fromLatin1(c.at));
+        EXPECT_EQ(cell.value(QStringLiteral("type")).toString(), QStringLiteral("s")) << c.at;
+        EXPECT_EQ(cell.value(QStringLiteral("value")).toString(), QString::fromLatin1(c.text)) << c.at;
+    }
+}
+
 TEST_F(WorkbookExportTest, ANumberIsAsWideAsTheTextTheSpreadsheetShowsForIt) {
     // Twelve digits show as 1.2345678901e+11, sixteen characters: the price
     // column is as wide as the code column with a code of sixteen letters.
