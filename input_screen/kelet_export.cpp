@@ -46,8 +46,9 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
             if (flex->ColHidden(c))
                 continue;
             const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
+            const QString format = i - 1 <= arr_sade.upperBound() ? arr_sade[i - 1].format : QString();
             exported.push_back({c, rtl && isHebrewTextFieldType(type), isMaskedFieldType(type) || flex->ColMasked(c),
-                                spreadsheet_value_rule(type, IsPivotTable)});
+                                spreadsheet_value_rule(type, IsPivotTable, format)});
         }
         QFile file(folders::toNativePath(file_name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {

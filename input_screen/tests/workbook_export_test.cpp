@@ -71,8 +71,9 @@ TEST_F(WorkbookExportTest, TheWorkbookReadsAsTheScreenShowsIt) {
     const QJsonObject sheet = sheets[0].toObject();
     EXPECT_TRUE(sheet.value(QStringLiteral("rtl")).toBool());
 
-    // The caption row, over the five visible columns and the one after them.
-    for (const char* at : {"A1", "B1", "E1", "F1"}) {
+    // The caption row, over the five visible columns and no further.
+    EXPECT_TRUE(cellOf(sheet, QStringLiteral("F1")).isEmpty());
+    for (const char* at : {"A1", "B1", "E1"}) {
         const QJsonObject c = cellOf(sheet, QString::fromLatin1(at));
         EXPECT_TRUE(c.value(QStringLiteral("bold")).toBool()) << at;
         EXPECT_EQ(c.value(QStringLiteral("size")).toDouble(), 14) << at;
@@ -158,6 +159,72 @@ TEST_F(ManyRowsExportTest, ThePivotTableCoversEveryRow) {
     ASSERT_EQ(pivots.size(), 1);
     EXPECT_EQ(pivots[0].toObject().value(QStringLiteral("source")).toString(), QStringLiteral("A1:F40001"));
     EXPECT_EQ(pivots[0].toObject().value(QStringLiteral("records")).toInt(), kRows);
+}
+
+// Dates read in their field format's order and shown as dates; the sheet
+// holds the data rows and columns only.
+class DateExportTest : public testing::KeletTest {
+protected:
+    testing::ExportFolder folder;
+
+    void SetUp() override {
+        testing::KeletTest::SetUp();
+        folder.start(folders.program());
+        stationSettings().g_transfer_to_excel = QStringLiteral("0");
+        FieldDef dayFirst, monthFirst, bare;
+        dayFirst.type = monthFirst.type = bare.type = QStringLiteral("7");
+        dayFirst.format = QStringLiteral("dd/mm/yyyy");
+        monthFirst.format = QStringLiteral("MM/DD/YYYY");
+        define({dayFirst, monthFirst, bare});
+        // Two orders and the blank row waiting for a new one.
+        records(3);
+        const QStringList rows[] = {
+            {QStringLiteral("day first"), QStringLiteral("month first"), QStringLiteral("no format")},
+            {QStringLiteral("03/04/2024"), QStringLiteral("03/04/2024"), QStringLiteral("02/02/2026")},
+            {QStringLiteral("31/12/2024"), QStringLiteral("12/31/2024"), QStringLiteral("31/02/2026")},
+        };
+        for (int r = 0; r < 3; ++r)
+            for (int f = 1; f <= 3; ++f)
+                flex().setTextMatrix(r, f, rows[r][f - 1]);
+    }
+};
+
+TEST_F(DateExportTest, EachDateIsReadInItsFieldsOrderAndShownAsADate) {
+    main->f_excel_Click();
+    QString error;
+    const QJsonObject sheet =
+        sheetOf(readWorkbook(folder.exports + QStringLiteral("veltra_data.xlsx"), &error), QStringLiteral("Sheet1"));
+    ASSERT_FALSE(sheet.isEmpty()) << error.toStdString();
+    const struct {
+        const char* at;
+        double day; // the spreadsheet's day number; 0: the text stays
+        const char* format;
+    } cases[] = {
+        {"A2", 45385, "dd/mm/yyyy"}, // 3 April 2024
+        {"B2", 45355, "MM/DD/YYYY"}, // 4 March 2024
+        {"C2", 46055, "dd/mm/yyyy"}, // 2 February 2026, in the grid's own form
+        {"A3", 45657, "dd/mm/yyyy"}, // 31 December 2024, both ways
+        {"B3", 45657, "MM/DD/YYYY"},
+        {"C3", 0, "dd/mm/yyyy"},     // no date: the text
+    };
+    for (const auto& c : cases) {
+        const QJsonObject cell = cellOf(sheet, QString::fromLatin1(c.at));
+        EXPECT_EQ(cell.value(QStringLiteral("format")).toString(), QString::fromLatin1(c.format)) << c.at;
+        if (c.day > 0) {
+            EXPECT_EQ(cell.value(QStringLiteral("type")).toString(), QStringLiteral("d")) << c.at << " is no date";
+            EXPECT_EQ(cell.value(QStringLiteral("value")).toDouble(), c.day) << c.at;
+        } else {
+            EXPECT_EQ(cell.value(QStringLiteral("value")).toString(), QStringLiteral("31/02/2026")) << c.at;
+        }
+    }
+    // The captions and the two orders in three columns: no row for the
+    // blank new one, no column after the fields.
+    const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+    for (const QString& at : cells.keys()) {
+        EXPECT_TRUE(at[0] >= QLatin1Char('A') && at[0] <= QLatin1Char('C')) << at.toStdString();
+        EXPECT_LE(at.mid(1).toInt(), 3) << at.toStdString();
+    }
+    EXPECT_EQ(cells.size(), 9);
 }
 
 // A password column leaves the screen as the grid shows it: its mask.
