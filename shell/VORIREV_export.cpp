@@ -40,7 +40,9 @@ void VORIREV::f_excel_Click() {
         if (auto* screen = qobject_cast<kelet*>(active)) {
             path = exportPath(QStringLiteral("veltra_data") + QStringLiteral(".csv"));
             written = screen->write_excel_file_table_reg(path);
-            if (vb::Val(stationSettings().g_transfer_to_excel) == 0) {
+            // A file that could not be written was told of already: no
+            // workbook is made from it.
+            if (written && vb::Val(stationSettings().g_transfer_to_excel) == 0) {
                 screen->write_excel_file_table_des(path, false);
                 written = false;
             }

@@ -8,6 +8,7 @@
 #include "workbook_reader.h"
 
 #include "foundation_state.h"
+#include "frm_buffer.h"
 #include "station_settings.h"
 
 #include "codepage/codepage.h"
@@ -289,6 +290,16 @@ TEST_F(WorkbookExportTest, AFormulaFromTheHostArrivesAsText) {
         EXPECT_EQ(cell.value(QStringLiteral("type")).toString(), QStringLiteral("s")) << c.at;
         EXPECT_EQ(cell.value(QStringLiteral("value")).toString(), QString::fromLatin1(c.text)) << c.at;
     }
+}
+
+TEST_F(WorkbookExportTest, AFileThatCannotBeWrittenIsToldOnce) {
+    // An export folder that is not there: no file can be made in it.
+    stationSettings().g_my_files_path = exports + QStringLiteral("gone/");
+    main->f_excel_Click();
+    ASSERT_EQ(boxes.size(), 1) << boxes.value(1).text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("פתוח באקסל"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(frm_buffer::loaded(), nullptr) << "no fault window after the message";
+    EXPECT_TRUE(opened.isEmpty());
 }
 
 TEST_F(WorkbookExportTest, ANumberIsAsWideAsTheTextTheSpreadsheetShowsForIt) {
