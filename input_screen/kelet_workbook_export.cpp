@@ -11,6 +11,7 @@
 #include "kelet_fault.h"
 #include "kelet_letters.h"
 #include "mdl_arr_window.h"
+#include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_values.h"
 #include "mdl_system_services.h"
 
@@ -188,7 +189,7 @@ void kelet::write_excel_file_table_des(QString& FileName, bool, bool XlsVisible)
         if (!office::writeWorkbook(workbook, {&sheet}, &error))
             throw vb::VbError(1004, error);
         if (XlsVisible)
-            foundationState().g_general->open_doc(workbook);
+            open_written_file(workbook);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "kelet.h"
 #include "kelet_fault.h"
 #include "main_commands.h"
+#include "mdl_Maintenance_files.h"
 
 #include "folders/folders.h"
 #include "office/pivot_package.h"
@@ -101,7 +102,7 @@ void write_xls_file(const QString& workbook_name, int32_t n, int32_t m) {
             QFile::remove(native);
             throw vb::VbError(1004, error);
         }
-        foundationState().g_general->open_doc(target);
+        open_written_file(target);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "kelet.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
+#include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_session.h"
 #include "mdl_system.h"
 #include "mdl_system_components.h"
@@ -52,7 +53,7 @@ void VORIREV::f_excel_Click() {
                 tree->write_excel_tree_enter(path);
         }
         if (path.endsWith(QLatin1String(".csv")) && written)
-            general().open_doc(path);
+            open_written_file(path);
         force_del_hodaa();
     });
 }

@@ -302,6 +302,38 @@ TEST_F(WorkbookExportTest, AFileThatCannotBeWrittenIsToldOnce) {
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(WorkbookExportTest, WithoutAProgramForTheFileTheUserIsToldWhereItIs) {
+    // The desktop has no program for the file.
+    desktop::setOpener([this](const QUrl& url) {
+        opened << url;
+        return false;
+    });
+    const struct {
+        const char* setting;
+        const char* file;
+    } cases[] = {{"1", "veltra_data.csv"}, {"0", "veltra_data.xlsx"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        stationSettings().g_transfer_to_excel = QString::fromLatin1(c.setting);
+        for (const QString& name : QDir(exports).entryList(QDir::Files))
+            QFile::remove(exports + name);
+        boxes.clear();
+        opened.clear();
+        main->f_excel_Click();
+        const QString path = exports + QString::fromLatin1(c.file);
+        ASSERT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.contains(path)) << boxes[0].text.toStdString();
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    // And the pivot workbook.
+    boxes.clear();
+    QString name = exports + QStringLiteral("pivote.csv");
+    screen->tipul_pivote_table(name);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(exports + QStringLiteral("pivote_p.xlsx"))) << boxes[0].text.toStdString();
+}
+
 TEST_F(WorkbookExportTest, ANumberIsAsWideAsTheTextTheSpreadsheetShowsForIt) {
     // Twelve digits show as 1.2345678901e+11, sixteen characters: the price
     // column is as wide as the code column with a code of sixteen letters.
