@@ -795,8 +795,9 @@ public:
     // focused; none: the user told and the ordinary screen back.
     virtual void idkun_orech();
 
-    // Members of other concerns that criteria entry calls (their least
-    // behaviour in kelet_pending.cpp until they are built).
+    // Members of other concerns that criteria entry calls: the link's
+    // values (kelet_link_panel.cpp) and the captions of the grid view
+    // (kelet_view_switch.cpp).
     // The values a link from another client waits with, into the criteria row.
     virtual void SetFiledDataFromLink();
 
@@ -883,9 +884,10 @@ public:
     void refresh_kot_rahav();
     virtual void refresh_kot_zar();
 
-    // Members of the form layout's neighbours (their own work comes later;
-    // kelet_pending.cpp), but the focus engine's arrival (kelet_focus_engine.cpp)
-    // and the option buttons' places (kelet_grid_events.cpp).
+    // Members of the form layout's neighbours: the form's old record display
+    // (its least behaviour in kelet_pending.cpp), the focus engine's arrival
+    // (kelet_focus_engine.cpp), the option buttons' places
+    // (kelet_grid_events.cpp) and the link panel's place (kelet_link_panel.cpp).
     void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     void opt_sadot_resize();
@@ -1184,7 +1186,8 @@ public:
     void press_grid_key(int16_t key, int16_t shift);
 
     // --- Members of the screen's tools that the grid, the focus engine and the --------
-    // --- form fields call (least behaviour in kelet_pending.cpp) ------------------------
+    // --- form fields call: the keys that pick a window tab (kelet_print_handoffs.cpp), --
+    // --- the lookup's check (kelet_lookup.cpp), the popup menus (kelet_popup_menus.cpp) -
     virtual bool tipul_tabs(int16_t& KeyCode, int16_t& Shift);
     virtual bool has_iturit(bool show_message);
     virtual void tipul_PopupMenu(const QString& text, int button);
