@@ -6,6 +6,7 @@
 #include "frm_formula_editor.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "session_state.h"
 #include "shell/FormulaEditor.h"
 
@@ -50,7 +51,7 @@ void frm_find::Form_Unload() {
         find_box_.clear();
         sessionState().sw_frm_find_loaded = false;
     });
-    loadedForms().unload(this);
+    unload_unregistered_form(this);
 }
 
 void frm_find::Form_Load() {
