@@ -88,9 +88,9 @@ QString hostKlali(const QString& kind, const QString& font, const QString& back,
 }
 
 TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
-    // A description in reading order, its function marker at columns 49-50,
-    // as the host keeps it: in visual order.
-    const QString teur = general().FixTeur(QStringLiteral("סכום כולל").leftJustified(48) + QStringLiteral("»S"));
+    // A description as the host sends it, its function marker at columns
+    // 49-50.
+    const QString teur = QStringLiteral("סכום כולל").leftJustified(48) + QStringLiteral("»S");
     QString script = QStringLiteral("timeout 8000\n"
                                     "expect SHEILTA|ACCEPT||1|||1|ORDERS\n");
     QString packet;
@@ -105,7 +105,7 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     // A complete parameter row: the designer checks the rows once they
     // are pushed.
     packet += hostSends(QStringLiteral("READ_PARM"),
-                        columns(747, {{1, general().FixTeur(QStringLiteral("מתאריך"))}, {21, QStringLiteral("7")},
+                        columns(747, {{1, QStringLiteral("מתאריך")}, {21, QStringLiteral("7")},
                                       {537, QStringLiteral("10")}, {742, QStringLiteral("3")}, {746, QStringLiteral("2")},
                                       {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_WHERE"),
@@ -233,7 +233,7 @@ TEST_F(QueryDefinitionHost, WithTheDesignerClosedColumnsAndParametersGoToTheTota
     packet += hostSends(QStringLiteral("READ_WHERE"), columns(441, {{1, QStringLiteral("orders")}, {438, "1"}}));
     packet += hostSends(QStringLiteral("READ_SADE"), hostSade("1", "12", "5", QString(), QStringLiteral("F1")));
     packet += hostSends(QStringLiteral("READ_PARM"),
-                        columns(747, {{1, general().FixTeur(QStringLiteral("מתאריך"))}, {742, QStringLiteral("1")},
+                        columns(747, {{1, QStringLiteral("מתאריך")}, {742, QStringLiteral("1")},
                                       {746, QStringLiteral("2")}, {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_KLALI"),
                         hostKlali(QStringLiteral("מחולל דוחות"), "Arial", "", QStringLiteral("כ"), ""));

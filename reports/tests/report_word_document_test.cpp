@@ -421,7 +421,7 @@ TEST_F(ReportWordDocument, AnAttachedRtfFilePrintsBetweenTheReportsLines) {
     QString all;
     for (int p = 1; p <= veltra::testing::pdfPageCount(pdf); ++p)
         all += runProgram(QStringLiteral("pdftotext"), {"-f", QString::number(p), "-l", QString::number(p), pdf, "-"});
-    EXPECT_TRUE(all.contains(QStringLiteral("ניתן")) || all.contains(QStringLiteral("ןתינ"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("לא ניתן לצרף קובץ פתוח"))) << all.toStdString();
 }
 
 } // namespace
