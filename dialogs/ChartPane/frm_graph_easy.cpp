@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 
 namespace veltra::chart_pane {
 namespace {
@@ -65,6 +66,33 @@ QString kindHelp(int index) {
     return caption(QStringLiteral("frmGraphEasyKind%1Help").arg(index), kChartKinds[index].help);
 }
 
+// The tall buttons show their caption on as many lines as their width
+// needs, breaking it between words.
+void wrapToWidth(QPushButton& button) {
+    const QFontMetrics metrics = button.fontMetrics();
+    const int room = button.width() - 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    QStringList lines;
+    for (const QString& word : button.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    button.setText(lines.join(QLatin1Char('\n')));
+}
+
+// The kind's help fills its box: the box grows to the frame's bottom for
+// its lines, and where they need more, the help is written smaller.
+void fitHelp(QLabel& help) {
+    const int bottom = help.parentWidget()->height();
+    QFont font = help.font();
+    help.resize(help.width(), bottom - help.y());
+    while (help.heightForWidth(help.width()) > help.height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        help.setFont(font);
+    }
+}
+
 // The left edge of each kind's picture; the hidden ones share no place.
 constexpr int kKindLeft[frm_graph_easy::kKinds] = {10755, 10755, 9720, 9720, 8640, 8640, 7560};
 
@@ -105,8 +133,10 @@ frm_graph_easy::frm_graph_easy() {
         cmd_preview->setGeometry(twips::toPixels(2760, 240, 975, 855));
         cmd_print = new QPushButton(caption(QStringLiteral("frmGraphEasyCmdPrintCaption"), "הדפסה"), frm_graph_pic);
         cmd_print->setGeometry(twips::toPixels(1440, 240, 975, 855));
-        for (QPushButton* b : {cmd_preview, cmd_print})
+        for (QPushButton* b : {cmd_preview, cmd_print}) {
             b->setAutoDefault(false);
+            wrapToWidth(*b);
+        }
 
         combo_y = fieldList(this, "combo_y", 0, 1320);
         combo_z = fieldList(this, "combo_z", 10080, 1320);
@@ -158,7 +188,9 @@ void frm_graph_easy::pic_graph_kind_Click(int index) {
         if (kind.code >= 0)
             kind_code = int16_t(kind.code);
         combo_z->setVisible(kind.workColumns == 3);
+        lbl_instruction_3->setFont(font());
         lbl_instruction_3->setText(kindHelp(index));
+        fitHelp(*lbl_instruction_3);
         build_graph_easy(kind_code);
     });
 }

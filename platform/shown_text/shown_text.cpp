@@ -63,15 +63,19 @@ void addButton(QList<ShownText>& texts, const QAbstractButton& button) {
     if (text.trimmed().isEmpty())
         return;
     const QFontMetrics metrics = button.fontMetrics();
+    const QStringList lines = text.split(QLatin1Char('\n'));
     int needed = button.sizeHint().width();
     if (qobject_cast<const QPushButton*>(&button) && button.icon().isNull()) {
         const QStyle* style = button.style();
-        needed = metrics.horizontalAdvance(text) + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        needed = widest + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
                  2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
     }
     ShownText t{&button, QStringLiteral("button"), onScreen(button, button.rect()), text, needed, button.width()};
-    if (needed <= button.width() && metrics.height() > button.height()) {
-        t.needed = metrics.height();
+    if (needed <= button.width() && metrics.height() * int(lines.size()) > button.height()) {
+        t.needed = metrics.height() * int(lines.size());
         t.room = button.height();
     }
     texts << t;
