@@ -194,15 +194,7 @@ qint64 processWithCommandLine(const QStringList& words) {
         const qint64 pid = it.fileName().toLongLong(&number);
         if (!number)
             continue;
-        QFile cmdline(it.filePath() + QStringLiteral("/cmdline"));
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        QByteArray raw = cmdline.readAll();
-        if (raw.endsWith('\0'))
-            raw.chop(1);
-        QStringList got;
-        for (const QByteArray& part : raw.split('\0'))
-            got.append(QString::fromLocal8Bit(part));
+        const QStringList got = processArguments(pid);
         if (got == words)
             return pid;
     }
