@@ -58,9 +58,9 @@ void kelet::FocusTime_Timer() {
         const int old = paging.currentRow();
         const QString& mode = state.sw_show;
         if (gridMode(mode)) {
-            paging.curr_rec = int16_t(flex->TopRow() - 1);
+            paging.curr_rec = flex->TopRow() - 1;
             if (flex->Row() - paging.curr_rec > 0)
-                paging.first_row = int16_t(flex->Row() - paging.curr_rec);
+                paging.first_row = flex->Row() - paging.curr_rec;
             paging.curr_col_sade = int16_t(flex->Col());
         }
         if (paging.first_row == 0)

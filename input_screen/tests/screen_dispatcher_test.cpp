@@ -312,7 +312,7 @@ TEST_F(ScreenDispatcher, NextRowMovesOnlyWhereTheWindowHasANextRow) {
     clear();
     screen->state.sw_show = QStringLiteral("rahav");
     flex().setRow(1);
-    screen->paging.curr_rec = int16_t(screen->count_records());
+    screen->paging.curr_rec = screen->count_records();
     dispatch(QStringLiteral("NEXT_ROW"));
     EXPECT_TRUE(s.g_continue_op.isEmpty());
     // Below it, the next record and field 1 of the form.
