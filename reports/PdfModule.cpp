@@ -54,8 +54,8 @@ int16_t versionNumber(const QString& text) {
 
 } // namespace
 
-bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool sign, bool batch, int16_t from_page,
-                  int16_t to_page) {
+bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool sign, bool batch, int32_t from_page,
+                  int32_t to_page) {
     try {
         const qsizetype cut = lastSeparator(file_name);
         if (cut < 0)

@@ -125,7 +125,7 @@ void printerCommand(sade_doch& field) {
             switchDirectPrinter(vp, r.g_doch_printer);
     }
     if (r.arr_doch_printers[n].printer_name != r.g_doch_printer) {
-        const int16_t page = int16_t(doch::generatingPage());
+        const int32_t page = doch::generatingPage();
         if (r.arr_doch_printers[n].from_page != page) {
             r.arr_doch_printers.append(doch_printer{});
             ++n;
@@ -143,9 +143,9 @@ Entry& nextPdfEntry(QList<Entry>& list, int16_t& count) {
     count += 1;
     while (list.size() <= count)
         list.append(Entry{});
-    const int16_t page = int16_t(doch::generatingPage());
+    const int32_t page = doch::generatingPage();
     if (count > 1)
-        list[count - 1].to_page = int16_t(page - 1);
+        list[count - 1].to_page = page - 1;
     list[count].from_page = page;
     return list[count];
 }

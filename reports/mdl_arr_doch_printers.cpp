@@ -137,7 +137,7 @@ void print_doch_mult_printers(const QVariant& w_num_page_2_print) {
     }
 }
 
-void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString& status) {
+void printReportMultiPrinters(int32_t from_page, int32_t to_page, const QString& status) {
     int line = 0;
     try {
         frm_print::Preview* vp = pagesToPrint();

@@ -50,7 +50,7 @@ TEST_F(ReportPrinters, ThePrinterDialogsCopiesAndPagesBecomeOneJobPerCopyAndOnly
     const struct {
         const char* pages;
         int from, to;
-    } cases[] = {{"3-5", 3, 5}, {"0", 1, 6}};
+    } cases[] = {{"3-5", 3, 5}, {"9", 1, 6}}; // a page beyond the last: every page
     for (const auto& c : cases) {
         usePrinters({QStringLiteral("A"), QStringLiteral("B")});
         frm_print* window = previewOf(6);
