@@ -75,6 +75,9 @@ public:
     int flex_parms_rows();                                                       // 15
     void setText(QString& text);                                                 // 16
     QString Text();                                                              // 17
+    // A line added at the statement's end, as setText with the statement
+    // and the line would leave it.
+    void appendText(const QString& text);
     bool MenuEnterVisable();                                                     // 18
     void setMenuEnterVisable(bool& visible);                                     // 19
     QString OPE_MenuEnter();                                                     // 20

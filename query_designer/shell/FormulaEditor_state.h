@@ -40,7 +40,7 @@ struct FormulaEditorState {
     // The tables of the loaded generator dictionary (none for the general
     // one), for the statement builder's aliases and joins.
     std::vector<duv_table_rec> arr_duv_tables;
-    int16_t duv_tables_count = 0;
+    int32_t duv_tables_count = 0;
     // The tables, fields and aliases of the loaded dictionary.
     DictionaryNames dictionary_names;
 

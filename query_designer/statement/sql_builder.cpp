@@ -17,8 +17,8 @@ QString descendingOrderWord() { return QString::fromUtf8("דרוי רדס"); }
 QString englishTypeWord() { return QString::fromUtf8("תילגנא"); }
 QString numberTypeWord() { return QString::fromUtf8("רפסמ"); }
 
-SqlStatementBuilder::SqlStatementBuilder(QWidget* owner, const std::vector<duv_table_rec>& tables, int16_t count)
-    : owner_(owner), tables_(tables), count_(std::min<int16_t>(count, int16_t(tables.size()))) {}
+SqlStatementBuilder::SqlStatementBuilder(QWidget* owner, const std::vector<duv_table_rec>& tables, int32_t count)
+    : owner_(owner), tables_(tables), count_(std::min<int32_t>(count, int32_t(tables.size()))) {}
 
 QString SqlStatementBuilder::build(DefinitionGrids& grids, SqlWorkList& work, std::vector<new_sade_rec>& hidden) {
     work.clear();
