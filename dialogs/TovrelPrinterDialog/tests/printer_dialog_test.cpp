@@ -201,7 +201,7 @@ TEST_F(PrinterDialog, ARangeOrCountThatPrintsNothingIsRefusedAndTheWindowStays) 
         boxes << r.text;
         return int(msgbox::Ok);
     });
-    const QString rangeForm = QStringLiteral("Enter either a single page number or a single\r\npage range. For Example, 5-12");
+    const QString rangeForm = QStringLiteral("Enter either a single page number or a single page range. For Example, 5-12");
     const struct {
         const char* pages;  // typed with Pages: chosen; none: All
         const char* copies;
