@@ -8,7 +8,6 @@
 #include "frm_total_sh.h"
 #include "input_screen_state.h"
 #include "kelet.h"
-#include "kelet_test_support.h"
 #include "mdl_sheilta.h"
 #include "queries_state.h"
 #include "sheilta_records.h"
