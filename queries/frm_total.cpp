@@ -1,5 +1,6 @@
 #include "frm_total.h"
 
+#include "CaptionModule.h"
 #include "VORIREV.h"
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -41,14 +42,14 @@ frm_total::frm_total(QWidget* parent)
     setObjectName(QStringLiteral("frm_total"));
     flex_group->setObjectName(QStringLiteral("flex_group"));
     chk_merge->setObjectName(QStringLiteral("chk_merge"));
-    chk_merge->setText(QStringLiteral("מיזוג תאים זהים"));
+    chk_merge->setText(GetCaption(QStringLiteral("frmTotalChkMergeCaption"), QStringLiteral("מיזוג תאים זהים")));
     QFont arial = chk_merge->font();
     arial.setFamily(QStringLiteral("Arial"));
     chk_merge->setFont(arial);
     chk_merge->setGeometry(8, 4, 160, 22);
     img_print->setObjectName(QStringLiteral("img_print"));
-    img_print->setToolTip(QStringLiteral("הדפסה"));
-    img_print->setText(QStringLiteral("הדפסה"));
+    img_print->setToolTip(GetCaption(QStringLiteral("frmTotalImgPrintToolTip"), QStringLiteral("הדפסה")));
+    img_print->setText(GetCaption(QStringLiteral("frmTotalImgPrintCaption"), QStringLiteral("הדפסה")));
     img_print->setGeometry(176, 4, 60, 22);
     img_print->installEventFilter(this);
     print_doc_->hide();

@@ -63,13 +63,18 @@ bool totalsTypeIn(const QString& type, std::initializer_list<const char*> codes)
 
 bool totalsNumberType(const QString& type) { return totalsTypeIn(type, {"1", "5", "261"}); }
 
-// The grid's subtotal function of a total caption (logical order).
+// The grid's subtotal function of a total caption (logical order). The host
+// names the function by its Hebrew word whatever the interface's language,
+// so the word is also taken as the built-in caption it is.
 int totalsSubtotalFunction(const QString& word) {
     const FoundationState& f = foundationState();
     const QString* captions[] = {&f.g_total1_caption, &f.g_total2_caption, &f.g_total3_caption,
                                  &f.g_total4_caption, &f.g_total5_caption, &f.g_total6_caption};
+    static const QString hostWords[] = {QStringLiteral("סיכום"),       QStringLiteral("אחוזים"),
+                                        QStringLiteral("מספר מופעים"), QStringLiteral("ממוצע"),
+                                        QStringLiteral("מקסימום"),     QStringLiteral("מינימום")};
     for (int k = 0; k < 6; ++k)
-        if (!captions[k]->isEmpty() && word == *captions[k])
+        if ((!captions[k]->isEmpty() && word == *captions[k]) || word == hostWords[k])
             return k + 2;
     return 0;
 }

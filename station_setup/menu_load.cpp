@@ -76,13 +76,14 @@ void menu::load_settings_file(const QString& path) {
         return;
     }
     StationValues v;
+    const profile::ProfileSnapshot file(path);
     for (const StationKey& k : station_keys()) {
         QString fallback = k.missing;
         if (k.key == QLatin1String("WsUrl"))
             fallback = default_ws_url(v.value(value_id(QStringLiteral("UserDefine"), QStringLiteral("Host"))));
         else if (k.key == QLatin1String("FindBy"))
             fallback = FastFindBy->itemText(0);
-        v.insert(value_id(k.section, k.key), read_ini(k.section, k.key, fallback, path));
+        v.insert(value_id(k.section, k.key), read_ini(k.section, k.key, fallback, file));
     }
     auto get = [&](const char* section, const char* key) {
         return v.value(value_id(QString::fromLatin1(section), QString::fromLatin1(key)));

@@ -12,6 +12,7 @@
 
 #include "profile/file_lock.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -25,6 +26,23 @@ namespace veltra::profile {
 // is missing.
 QString readString(const QString& section, const QString& key, const QString& defaultValue,
                    const QString& path, int bufferSize = 255);
+
+// A settings file read once for many keys: each answer is readString's for
+// the file as it was read. Sections are found by name without reading the
+// file again or walking it line by line for every key.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const QString& path);
+    QString readString(const QString& section, const QString& key, const QString& defaultValue,
+                       int bufferSize = 255) const;
+
+private:
+    QStringList lines_;
+    // The first line and the end of the first section of each name (in
+    // lower case, trimmed).
+    QHash<QString, std::pair<qsizetype, qsizetype>> sections_;
+    bool loaded_ = false;
+};
 
 // True when the section holds the key (whatever its value).
 bool hasKey(const QString& section, const QString& key, const QString& path);

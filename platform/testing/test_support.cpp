@@ -184,4 +184,19 @@ std::optional<LaunchRecord> waitForLaunchRecord(const QString& recordPath, int t
     return record;
 }
 
+QStringList processArguments(qint64 pid) {
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray raw = cmdline.readAll();
+    if (raw.endsWith('\0'))
+        raw.chop(1);
+    QStringList words;
+    if (raw.isEmpty())
+        return words;
+    for (const QByteArray& word : raw.split('\0'))
+        words.append(QString::fromLocal8Bit(word));
+    return words;
+}
+
 } // namespace veltra::testing

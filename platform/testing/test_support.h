@@ -87,6 +87,10 @@ struct LaunchRecord {
 // when it has not within the time-out.
 std::optional<LaunchRecord> waitForLaunchRecord(const QString& recordPath, int timeoutMs = 5000);
 
+// The argument list a running process was started with (its program
+// first), as /proc has it; empty when there is no such process.
+QStringList processArguments(qint64 pid);
+
 // Runs act on the next modal dialog once it is shown, from inside the
 // dialog's own event loop, so that a test can look at it and close it. act
 // must close the dialog, or the test waits on it.

@@ -49,9 +49,27 @@ TEST_F(ProfileFile, ReadsValuesAsTheWindowsReaderDoes) {
         {"General", "missing", "dflt"},
         {"Nowhere", "Language", "dflt"},
     };
-    for (const auto& c : cases)
+    // A file read once for many keys answers the same.
+    const profile::ProfileSnapshot snapshot(path);
+    for (const auto& c : cases) {
         EXPECT_EQ(profile::readString(c.section, c.key, "dflt", path), c.expected)
             << c.section << "/" << c.key;
+        EXPECT_EQ(snapshot.readString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
+    }
+}
+
+TEST_F(ProfileFile, AFileReadOnceAnswersForTheFileAsItWasRead) {
+    const profile::ProfileSnapshot snapshot(path);
+    ASSERT_TRUE(profile::writeString("General", "Language", "english", path));
+    EXPECT_EQ(snapshot.readString("General", "Language", ""), "hebrew");
+    EXPECT_EQ(profile::ProfileSnapshot(path).readString("General", "Language", ""), "english");
+    const profile::ProfileSnapshot missing(folders.path("none.ini"));
+    EXPECT_EQ(missing.readString("General", "Language", "x  "), "x");
+    ASSERT_TRUE(profile::writeString("General", "Long", QString(400, QLatin1Char('v')), path));
+    const profile::ProfileSnapshot again(path);
+    EXPECT_EQ(again.readString("General", "Long", "").size(), 254);
+    EXPECT_EQ(again.readString("General", "Long", "", 10), QString(9, QLatin1Char('v')));
+    EXPECT_EQ(again.readString("Nowhere", "x", QString(300, QLatin1Char('d'))).size(), 254);
 }
 
 TEST_F(ProfileFile, DefaultIsUsedForMissingFileAndLosesTrailingBlanks) {

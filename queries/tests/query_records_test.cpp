@@ -3,6 +3,7 @@
 
 #include "kelet_test_support.h"
 #include "shell_test_support.h"
+#include "kelet_test_support.h"
 
 #include "frm_formula_editor.h"
 #include "frm_total_sh.h"

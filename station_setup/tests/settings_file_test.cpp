@@ -240,27 +240,19 @@ TEST_F(SettingsFileTest, ACharacterTheFileCannotHoldStopsTheSave) {
     EXPECT_TRUE(readFileBytes(settingsFile("U6")).contains("Subject=\xF0\xE5\xF9\xE0 \x80" "5\r\n"));
 }
 
-TEST_F(SettingsFileTest, DeleteAllTriesEachFileOnceAndNamesTheOnesLeft) {
+TEST_F(SettingsFileTest, DeleteAllDeletesEveryUsersSettingsAndKeepsTheKey) {
     for (const char* name : {"a1", "b2", "c3"})
         writeSettings(QString::fromLatin1(name), {"[UserDefine]", "Host=h", "Port=1"});
     // The key of the installation's passwords is no user's settings.
     ASSERT_TRUE(security::encrypt(QStringLiteral("x"), settingsFolder()));
     menu* w = start({QStringLiteral("a1")});
     answers = {msgbox::Ok};
-    {
-        // b2 cannot be deleted.
-        const Unchangeable kept(settingsFile("b2"));
-        if (!kept.held() || ::geteuid() != 0)
-            GTEST_SKIP() << "one file of a folder cannot be kept from deleting here";
-        w->f_del_details->trigger();
-    }
-    ASSERT_EQ(boxes.size(), 2);
+    w->f_del_details->trigger();
+    ASSERT_EQ(boxes.size(), 1) << "the question, and nothing left to name";
     EXPECT_EQ(boxes[0].title, QStringLiteral("אזהרה"));
     EXPECT_EQ(boxes[0].style & 0xFF, msgbox::OkCancel | msgbox::Question);
-    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("b2_details.ini")));
-    EXPECT_FALSE(boxes[1].text.contains(QStringLiteral("a1_details.ini")));
-    EXPECT_FALSE(QFile::exists(settingsFile("a1")));
-    EXPECT_FALSE(QFile::exists(settingsFile("c3")));
+    for (const char* name : {"a1", "b2", "c3"})
+        EXPECT_FALSE(QFile::exists(settingsFile(name))) << name;
     EXPECT_TRUE(QFile::exists(security::keyFilePath(settingsFolder())));
     // The window still shows the last file, and Save writes it again.
     EXPECT_EQ(w->txt_host->text(), QStringLiteral("h"));
@@ -272,6 +264,27 @@ TEST_F(SettingsFileTest, DeleteAllTriesEachFileOnceAndNamesTheOnesLeft) {
     answers = {msgbox::Cancel};
     w->f_del_details->trigger();
     EXPECT_TRUE(QFile::exists(settingsFile("a1")));
+}
+
+TEST_F(SettingsFileTest, DeleteAllTriesEachFileOnceAndNamesTheOnesLeft) {
+    for (const char* name : {"a1", "b2", "c3"})
+        writeSettings(QString::fromLatin1(name), {"[UserDefine]", "Host=h", "Port=1"});
+    menu* w = start({QStringLiteral("a1")});
+    answers = {msgbox::Ok};
+    {
+        // b2 cannot be deleted: only the system's administrator can keep
+        // one file of a folder from it.
+        const Unchangeable kept(settingsFile("b2"));
+        if (!kept.held() || ::geteuid() != 0)
+            GTEST_SKIP() << "one file of a folder cannot be kept from deleting here";
+        w->f_del_details->trigger();
+    }
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("b2_details.ini")));
+    EXPECT_FALSE(boxes[1].text.contains(QStringLiteral("a1_details.ini")));
+    EXPECT_FALSE(QFile::exists(settingsFile("a1")));
+    EXPECT_FALSE(QFile::exists(settingsFile("c3")));
+    EXPECT_TRUE(QFile::exists(settingsFile("b2")));
 }
 
 TEST_F(SettingsFileTest, ClearingTheEntriesRecordDeletesOnlyThatFile) {
