@@ -18,6 +18,9 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QScatterSeries>
@@ -197,6 +200,7 @@ void ChartSheet::DrawChart(int, int, int kind, bool, const QString& title, const
         else
             yAxis->setRange(bottom < 0 ? bottom - margin : 0, top > 0 ? top + margin : 0);
     }
+    showWholeLegend(chart);
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
@@ -250,6 +254,22 @@ void ChartSheet::Print(bool ask) {
     drawChartPage(view_, doc);
     if (!print::printPages(doc, printer, 1, 1))
         throw vb::VbError(482, QStringLiteral("Printer error"));
+}
+
+void ChartSheet::showWholeLegend(QChart* chart) const {
+    // The legend stands beside the chart, a name to a line, so that each
+    // name has the room it needs; when there are more names than lines fit
+    // the chart's height, it is left out rather than shown as marks
+    // without their names.
+    QLegend* legend = chart->legend();
+    legend->setAlignment(Qt::AlignRight);
+    legend->setShowToolTips(true);
+    int names = 0;
+    for (QAbstractSeries* s : chart->series())
+        names += int(legend->markers(s).size());
+    const int line = QFontMetrics(legend->font()).height() + 4;
+    const int room = std::max(1, view_->height() - 80) / line;
+    legend->setVisible(names > 0 && names <= room);
 }
 
 QStringList ChartSheet::barRectangles() const {

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE QStringList barRectangles() const;
 
 private:
+    void showWholeLegend(QChart* chart) const;
+
     std::map<std::pair<int, int>, QVariant> cells_;
     int cols_ = 0, rows_ = 0;
     bool options_[4] = {true, true, true, true};

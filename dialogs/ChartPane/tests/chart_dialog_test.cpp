@@ -23,7 +23,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QLegend>
 #include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
@@ -289,6 +291,50 @@ TEST_F(ChartDialogTest, ManySeriesStandInOneColumnPerCategoryWhereTheChartSaysTh
             const QPoint centre = frm.mapFromGlobal(r.center());
             EXPECT_EQ(shown.pixelColor(centre * shown.devicePixelRatio()).name(), p[4]) << part.toStdString();
         }
+    });
+}
+
+// The texts the legend draws (its markers' labels as the scene holds them).
+QStringList legendTexts(QChart* chart) {
+    QStringList out;
+    if (!chart->legend()->isVisible())
+        return out;
+    for (QGraphicsItem* item : chart->legend()->childItems())
+        for (QGraphicsItem* inner : item->childItems())
+            for (QGraphicsItem* text : inner->childItems())
+                if (auto* t = dynamic_cast<QGraphicsTextItem*>(text))
+                    out << t->toPlainText();
+    return out;
+}
+
+TEST_F(ChartDialogTest, TheLegendShowsEveryNameWholeOrNotAtAll) {
+    // Names longer than a legend row under the chart leaves them.
+    QList<QStringList> rows;
+    const QStringList names{"רות אברהמי-גולדשטיין", "דוד אלמוג-רוזנבלום", "נועה ברקוביץ-שמעוני",
+                            "יוסי מזרחי-בן שושן", "מיכל קורנפלד-אדלר", "משה פרידמן-לוינסון"};
+    for (int i = 0; i < names.size(); ++i)
+        rows << QStringList{names[i], QString::number(i), QString::number(10 + i)};
+    caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"amount", "5", "###0.00"}}, rows);
+    shown([&](frm_graph_easy& frm) {
+        frm.resize(640, 480);
+        frm.combo_y->setCurrentIndex(1);
+        clickKind(frm, 0);
+        QTest::qWait(50);
+        QStringList drawn = legendTexts(chart());
+        drawn.sort();
+        QStringList whole = names;
+        whole.sort();
+        EXPECT_EQ(drawn, whole);
+    });
+    // Two hundred names: no legend of marks without them.
+    rows.clear();
+    for (int i = 0; i < 200; ++i)
+        rows << QStringList{QStringLiteral("customer %1").arg(i), QString::number(i), QString::number(10 + i)};
+    caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"amount", "5", "###0.00"}}, rows);
+    shown([&](frm_graph_easy& frm) {
+        clickKind(frm, 0);
+        QTest::qWait(50);
+        EXPECT_FALSE(chart()->legend()->isVisible());
     });
 }
 
