@@ -749,6 +749,7 @@ private:
     // The run of send_after_txt_sade, the record's remembered value given.
     void send_text_run(const QString& text, bool rich, const QString& remembered);
     void watch_text_window_focus();
+    QObject* text_window_watch_ = nullptr;
     bool note_filling_ = false;
 
 public:

@@ -339,7 +339,9 @@ void kelet::flex_force_before_row(int w_row) {
         state.sw_deferred_focus = false;
         state.sw_flex_busy = true;
         clear_curr_cell_border();
-        flex->Select(w_row, kelet_grid::kMarkerColumn);
+        // A grid without that row (no record yet) has no row to hold.
+        if (w_row >= 0 && w_row < flex->Rows())
+            flex->Select(w_row, kelet_grid::kMarkerColumn);
         state.sw_flex_busy = false;
     });
 }

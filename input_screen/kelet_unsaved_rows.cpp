@@ -102,6 +102,10 @@ void kelet::back_to_last_row() {
                 state.sw_flex_busy = true;
                 flex->Select(r, flex->Col());
                 state.sw_flex_busy = false;
+                // The quiet move enters no cell: the text the cell left next
+                // is put back to must be this row's, not that of the row
+                // the user was refused (it would overwrite this one).
+                rows.cell_text_at_entry = flex->TextMatrix(r, flex->Col());
             }
         } else if (mode == QLatin1String("rahav")) {
             paging.curr_rec = rows.last_row_curr_rec;

@@ -7,6 +7,7 @@
 #include "kelet.h"
 #include "kelet_letters.h"
 #include "mdl_Maintenance.h"
+#include "mdl_arr_window.h"
 #include "mdl_nihul_windows.h"
 #include "kelet_fault.h"
 #include "loaded_forms.h"
@@ -40,7 +41,7 @@ frm_total_sh::frm_total_sh(QWidget* parent)
     Form_Load();
 }
 
-frm_total_sh::~frm_total_sh() { loadedForms().unload(this); }
+frm_total_sh::~frm_total_sh() { unload_unregistered_form(this); }
 
 frm_total_sh* frm_total_sh::loaded() {
     return qobject_cast<frm_total_sh*>(loadedForms().byName(QStringLiteral("frm_total_sh")));
@@ -132,11 +133,23 @@ void frm_total_sh::frm_total_sh_Initialize(int16_t w) {
         setWindowState(windowState() | Qt::WindowMaximized);
         force_del_hodaa();
         if (VORIREV* main = VORIREV::loaded()) {
-            sw_toolbar_main = !main->Toolbar_main->isHidden();
-            sw_toolbar_win = !main->Toolbar_win->isHidden();
+            // A second build over a window already built keeps the bars
+            // the first one found.
+            if (!sw_bars_saved) {
+                sw_toolbar_main = !main->Toolbar_main->isHidden();
+                sw_toolbar_win = !main->Toolbar_win->isHidden();
+            }
+            sw_bars_saved = true;
         }
         sw_open_from_frm_total_sh(kelet_letters::kYes, 0, false);
     });
+}
+
+void frm_total_sh::restore_screens_and_bars() {
+    if (!sw_bars_saved)
+        return;
+    sw_bars_saved = false;
+    sw_open_from_frm_total_sh(kelet_letters::kNo, int16_t(sw_toolbar_main ? 1 : 0), sw_toolbar_win);
 }
 
 } // namespace veltra

@@ -79,7 +79,10 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
         const QString data = column(window_name, 20) + column(field, 20) + column(owner, 20) + openScreens();
         inputScreenState().g_sheilta_key = number;
         update_last_run_sh(list_flag, number, name, owner, 1);
-        frm_total_sh::instance().redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
+        // A totals window of an earlier run starts its parameters again; none
+        // is made for it (a new one starts empty).
+        if (frm_total_sh* totals = frm_total_sh::loaded())
+            totals->redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
         const QString header = column(name, 20) + column(QString(), 20) + column(number, 8) + column(list_flag, 10);
         session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("RETRIEVE"), QString(), data, header, false);
     }, false);

@@ -18,9 +18,12 @@
 #include "sheilta_records.h"
 #include "shell_state.h"
 
+#include "grid/flex_grid.h"
 #include "shell/FormulaEditor.h"
 #include "vb/vb_values.h"
 #include "z2u_func/c_general.h"
+
+#include <cstdint>
 
 namespace veltra {
 
@@ -62,6 +65,22 @@ qry::FormulaEditor* sheiltaDesigner() {
 
 kelet* sheiltaActiveScreen() { return qobject_cast<kelet*>(activeChildForm()); }
 
+// The column (or row) of the designer's grid a record fills: one the grid
+// does not hold refuses the whole record, before any of its cells.
+int sheiltaGridIndex(int index, int count) {
+    if (index < 1 || index >= count)
+        throw vb::VbError(vb::SubscriptOutOfRange);
+    return index;
+}
+
+// A field's number while the designer is closed: the input screen counts
+// its fields in 16 bits.
+int16_t sheiltaFieldNumber(int number) {
+    if (number < 1 || number > INT16_MAX)
+        throw vb::VbError(vb::SubscriptOutOfRange);
+    return int16_t(number);
+}
+
 // A record of the designer's own kind while the designer is closed has no
 // target: no hidden designer is loaded for it.
 void sheiltaNoDesigner(const QString& obj) {
@@ -72,8 +91,7 @@ void sheiltaRead(const QString& data) {
     qry::FormulaEditor* editor = sheiltaDesigner();
     if (!editor)
         return sheiltaNoDesigner(QStringLiteral("READ"));
-    QString text = editor->Text() + FixTeurParm(data) + QStringLiteral("\r\n");
-    editor->setText(text);
+    editor->appendText(FixTeurParm(data) + QStringLiteral("\r\n"));
     editor->update_sw_auto_icon();
 }
 
@@ -147,7 +165,7 @@ void sh_add_fields_sadot(const QString& data) {
         qry::FormulaEditor* editor = sheiltaDesigner();
         if (!editor) {
             if (kelet* screen = sheiltaActiveScreen())
-                screen->update_func_sade(int16_t(n), func);
+                screen->update_func_sade(sheiltaFieldNumber(n), func);
             else
                 write_to_err_doc(QVariant(0), QStringLiteral("sh_add_fields_sadot: no input screen for the function field"));
             frm_total_sh::instance().add_element_arr_sade_operation(
@@ -156,6 +174,7 @@ void sh_add_fields_sadot(const QString& data) {
                 vb::Trim(rec.calc_type), vb::Trim(rec.space_lines), vb::Trim(rec.show_zero), vb::Trim(rec.formula));
             return;
         }
+        sheiltaGridIndex(n, editor->flex_sadot->Cols());
         QString marker;
         const QString teur = get_clean_teur_sade(general().FixTeur(rec.teur), func, true, marker);
         const struct {
@@ -200,7 +219,7 @@ void sh_add_criteria_sadot(const QString& data) {
         if (!editor)
             return sheiltaNoDesigner(QStringLiteral("READ_WHERE"));
         const sheilta_where_rec rec = sheilta_where_rec::fromHost(data);
-        const int n = sheiltaWholeNumber(rec.col_num);
+        const int n = sheiltaGridIndex(sheiltaWholeNumber(rec.col_num), editor->flex_criteria->Cols());
         const struct {
             int row;
             const QString& value;
@@ -217,7 +236,7 @@ void sh_add_sort_sadot(const QString& data) {
         if (!editor)
             return sheiltaNoDesigner(QStringLiteral("READ_MIYUN"));
         const sheilta_miyun_rec rec = sheilta_miyun_rec::fromHost(data);
-        const int n = sheiltaWholeNumber(rec.col_num);
+        const int n = sheiltaGridIndex(sheiltaWholeNumber(rec.col_num), editor->flex_sort->Cols());
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.table), 1, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.field), 2, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.order), 3, n);
@@ -244,6 +263,7 @@ void sh_add_parms_sadot(const QString& data) {
                 frm_total_sh::instance().redim_arr_parm_sh_operation(QString(), description, rowPlace, colPlace);
             return;
         }
+        sheiltaGridIndex(row, editor->flex_parms->Rows());
         const QString cells[] = {vb::Trim(description), vb::Trim(rec.type),          vb::Trim(rec.format),
                                  vb::Trim(rec.length),  vb::Trim(rec.row_flag),      vb::Trim(rec.default_value),
                                  lookup,                vb::Trim(rec.lookup_kind),   vb::Trim(rec.lookup_table),

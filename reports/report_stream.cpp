@@ -187,6 +187,7 @@ void start_doc(const QString& width) {
             r.arr_save_pdf = {pdf_file_rec{}};
             r.g_num_email_pdf = 0;
             r.arr_email_pdf = {email_pdf_rec{}};
+            r.g_collected_mail_text.clear();
             r.arr_doch_cell_types.reset();
             r.sw_doc_started = true;
         } else {

@@ -9,6 +9,9 @@
 #include "frm_find.h"
 #include "station_settings.h"
 
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -166,6 +169,31 @@ TEST_F(GridSearchTest, TheFindWindowSearchesTheActiveScreensGrid) {
     find->Find_String1_CancelFind();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frm_find::loaded(), nullptr);
+}
+
+TEST_F(GridSearchTest, TheFindWindowClosesFromItsOwnButtons) {
+    register_component_libraries();
+    build();
+    placeOn(1, 1);
+    // Finding from the box's button, then closing from its cancel button:
+    // the box that raised the event goes with the window.
+    auto* find = new frm_find;
+    find->show();
+    QWidget* box = find->Find_String1();
+    ASSERT_NE(box, nullptr);
+    box->setProperty("Text", QStringLiteral("ABC"));
+    const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    screen->state.sw_flex_busy = true;
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    screen->state.sw_flex_busy = false;
+    EXPECT_EQ(QStringLiteral("%1,%2").arg(flex().Row()).arg(flex().Col()), "2,2");
+    const QPointer<QWidget> boxAlive(box);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(frm_find::loaded(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxAlive.isNull());
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 } // namespace

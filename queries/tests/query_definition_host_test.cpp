@@ -88,9 +88,9 @@ QString hostKlali(const QString& kind, const QString& font, const QString& back,
 }
 
 TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
-    // A description in reading order, its function marker at columns 49-50,
-    // as the host keeps it: in visual order.
-    const QString teur = general().FixTeur(QStringLiteral("סכום כולל").leftJustified(48) + QStringLiteral("»S"));
+    // A description as the host sends it, its function marker at columns
+    // 49-50.
+    const QString teur = QStringLiteral("סכום כולל").leftJustified(48) + QStringLiteral("»S");
     QString script = QStringLiteral("timeout 8000\n"
                                     "expect SHEILTA|ACCEPT||1|||1|ORDERS\n");
     QString packet;
@@ -105,7 +105,7 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     // A complete parameter row: the designer checks the rows once they
     // are pushed.
     packet += hostSends(QStringLiteral("READ_PARM"),
-                        columns(747, {{1, general().FixTeur(QStringLiteral("מתאריך"))}, {21, QStringLiteral("7")},
+                        columns(747, {{1, QStringLiteral("מתאריך")}, {21, QStringLiteral("7")},
                                       {537, QStringLiteral("10")}, {742, QStringLiteral("3")}, {746, QStringLiteral("2")},
                                       {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_WHERE"),
@@ -194,6 +194,38 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
+TEST_F(QueryDefinitionHost, ARecordForACellNoGridHoldsIsRefusedOnceWithOneBox) {
+    QString script = QStringLiteral("timeout 8000\n"
+                                    "expect SHEILTA|ACCEPT||1|||1|ORDERS\n");
+    QString packet;
+    packet += hostSends(QStringLiteral("READ_SADE"), hostSade("9999", "8", "5"));
+    packet += hostSends(QStringLiteral("READ_WHERE"), columns(441, {{1, QStringLiteral("orders")}, {438, "9999"}}));
+    packet += hostSends(QStringLiteral("READ_MIYUN"), columns(46, {{1, QStringLiteral("orders")}, {43, "0"}}));
+    packet += hostSends(QStringLiteral("READ_PARM"),
+                        columns(747, {{1, QStringLiteral("x")}, {742, QStringLiteral("9999")}}));
+    // The record after them is applied.
+    packet += hostSends(QStringLiteral("READ_MIYUN"),
+                        columns(46, {{1, QStringLiteral("orders")}, {11, QStringLiteral("ord_no")}, {43, "2"}}));
+    script += sendAcknowledged(packet);
+    ASSERT_TRUE(connect(script));
+    qry::FormulaEditor* editor = openDesigner();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->Get_flex_sort_text(2, 2) == QLatin1String("ord_no"); }, 8000))
+        << sim.report().toStdString();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    const char* refused[] = {"sh_add_fields_sadot", "sh_add_criteria_sadot", "sh_add_sort_sadot", "sh_add_parms_sadot"};
+    QStringList shown;
+    for (const msgbox::Request& box : boxes)
+        shown << box.text;
+    ASSERT_EQ(size_t(boxes.size()), std::size(refused)) << shown.join("\n---\n").toStdString();
+    const QStringList log = errorRecords();
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        SCOPED_TRACE(refused[i]);
+        EXPECT_TRUE(boxes[qsizetype(i)].text.contains(QLatin1String(refused[i]))) << boxes[qsizetype(i)].text.toStdString();
+        EXPECT_EQ(log.filter(QLatin1String(refused[i])).size(), 1) << log.join('\n').toStdString();
+    }
+    EXPECT_EQ(editor->Get_flex_sort_text(1, 1), QString()) << "nothing of a refused record";
+}
+
 TEST_F(QueryDefinitionHost, WithTheDesignerClosedColumnsAndParametersGoToTheTotalsWindow) {
     QString script = QStringLiteral("timeout 8000\n") + cue();
     QString packet;
@@ -201,7 +233,7 @@ TEST_F(QueryDefinitionHost, WithTheDesignerClosedColumnsAndParametersGoToTheTota
     packet += hostSends(QStringLiteral("READ_WHERE"), columns(441, {{1, QStringLiteral("orders")}, {438, "1"}}));
     packet += hostSends(QStringLiteral("READ_SADE"), hostSade("1", "12", "5", QString(), QStringLiteral("F1")));
     packet += hostSends(QStringLiteral("READ_PARM"),
-                        columns(747, {{1, general().FixTeur(QStringLiteral("מתאריך"))}, {742, QStringLiteral("1")},
+                        columns(747, {{1, QStringLiteral("מתאריך")}, {742, QStringLiteral("1")},
                                       {746, QStringLiteral("2")}, {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_KLALI"),
                         hostKlali(QStringLiteral("מחולל דוחות"), "Arial", "", QStringLiteral("כ"), ""));

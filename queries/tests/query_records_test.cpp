@@ -2,6 +2,7 @@
 // number ranges and the RETRIEVE request's screen groups.
 
 #include "shell_test_support.h"
+#include "kelet_test_support.h"
 
 #include "frm_formula_editor.h"
 #include "frm_total_sh.h"

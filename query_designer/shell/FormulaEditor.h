@@ -75,6 +75,9 @@ public:
     int flex_parms_rows();                                                       // 15
     void setText(QString& text);                                                 // 16
     QString Text();                                                              // 17
+    // A line added at the statement's end, as setText with the statement
+    // and the line would leave it.
+    void appendText(const QString& text);
     bool MenuEnterVisable();                                                     // 18
     void setMenuEnterVisable(bool& visible);                                     // 19
     QString OPE_MenuEnter();                                                     // 20
@@ -440,6 +443,9 @@ public:
     QString get_type(const QString& table, const QString& field);
     // 6 to go on, 7 when the user declined, 0 after a failure.
     int check_exist_type(int col);
+    // Tells the user that a criteria column's type (a code or the cell's
+    // text) is none the editor and the builder know.
+    void unknown_criteria_type(const QString& type);
     void flex_criteria_AfterEdit(int row, int col);
     void flex_criteria_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
     void flex_criteria_ChangeEdit();
@@ -507,6 +513,11 @@ public:
     QComboBox* combo_user = nullptr;
     QLineEdit* txt_long_NameSheilta = nullptr;
     QComboBox* combo_type_sh = nullptr;
+    // The header boxes' labels, below each box.
+    QLabel* lbl_NoSheilta = nullptr;
+    QLabel* lbl_NameSheilta = nullptr;
+    QLabel* lbl_user = nullptr;
+    QLabel* lbl_long_NameSheilta = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* TxtMenuEnter = nullptr;
     richtext::RichTextBox* txt_formula = nullptr;

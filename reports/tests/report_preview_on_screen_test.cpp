@@ -47,6 +47,12 @@ int darkPixelsIn(const QImage& picture) {
     return dark;
 }
 
+// The X server shows what the widget draws, within a bound.
+bool waitUntilShownAsDrawn(QWidget* widget) {
+    return QTest::qWaitFor(
+        [&] { return screen_check::comparePictures(shownOnScreen(widget), widget->grab().toImage()).matches(); }, 5000);
+}
+
 void expectShownAsDrawn(QWidget* widget, const char* what) {
     const screen_check::PictureMatch match = screen_check::comparePictures(shownOnScreen(widget), widget->grab().toImage());
     EXPECT_TRUE(match.matches()) << what << ": " << match.differing;
@@ -57,8 +63,8 @@ void checkPreviewOnTheScreen(PreviewWindowTest& test, frm_print* window) {
     window->ConfigureButtons();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->vp->setZoom(50);
-    QTest::qWait(400);
     QWidget* view = window->vp->viewport();
+    EXPECT_TRUE(waitUntilShownAsDrawn(view)) << "the page at 50% reaches the screen";
     const QImage before = shownOnScreen(view);
     expectShownAsDrawn(view, "the page at 50%");
     expectShownAsDrawn(window->picBtn[9], "the print button");
@@ -69,8 +75,8 @@ void checkPreviewOnTheScreen(PreviewWindowTest& test, frm_print* window) {
 
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(window->picBtn[0], Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(400);
     EXPECT_EQ(window->vp->Zoom(), 75);
+    EXPECT_TRUE(waitUntilShownAsDrawn(view)) << "the page at 75% reaches the screen";
     const QImage after = shownOnScreen(view);
     expectShownAsDrawn(view, "the page at 75%");
     EXPECT_GT(whiteRunAcross(after), narrow * 5 / 4) << "the page is drawn larger on the screen";

@@ -13,6 +13,7 @@
 #include "message_box/message_box.h"
 #include "object_factory/object_factory.h"
 #include "print/print_preview.h"
+#include "testing/interface_language.h"
 #include "print/printer_registry.h"
 #include "testing/test_support.h"
 
@@ -201,6 +202,26 @@ TEST_F(ChartDialogTest, KindsListsAndTitles) {
         clickKind(frm, 2);
         EXPECT_EQ(chart(), last);
         EXPECT_EQ(frm.cellgrf->drawings(), drawings + 1);
+    });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+}
+
+// In the English interface the window's title, the kinds' names, their
+// helps and the buttons are English, laid out left to right.
+TEST_F(ChartDialogTest, TheEnglishInterface) {
+    const veltra::testing::InterfaceLanguage english(QStringLiteral("english"));
+    orders();
+    shown([&](frm_graph_easy& frm) {
+        EXPECT_EQ(frm.layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(frm.windowTitle(), QStringLiteral("Charts"));
+        EXPECT_TRUE(frm.lbl_instruction_3->text().startsWith(QStringLiteral("A pie chart"))) << frm.lbl_instruction_3->text().toStdString();
+        for (int kind = 0; kind < frm_graph_easy::kKinds; ++kind) {
+            clickKind(frm, kind);
+            EXPECT_EQ(veltra::testing::hebrewCaptions(frm), QStringList()) << kind;
+        }
+        EXPECT_EQ((QStringList{frm.pic_graph_kind[0]->text(), frm.pic_graph_kind[2]->text(), frm.cmd_preview->text(),
+                               frm.cmd_print->text()}),
+                  (QStringList{"Pie", "Columns", "Preview", "Print"}));
     });
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
 }

@@ -9,6 +9,7 @@
 
 #include "object_factory/object_factory.h"
 #include "print/printer_registry.h"
+#include "testing/interface_language.h"
 #include "message_box/message_box.h"
 #include "testing/test_support.h"
 
@@ -128,13 +129,42 @@ TEST_F(PrinterDialog, TheWindowsTexts) {
         EXPECT_EQ(window->FrmPrinters->title(), QStringLiteral("Select Printer"));
         EXPECT_EQ(window->frPageRange->title(), QStringLiteral("Page Range"));
         EXPECT_EQ(window->lblPageRangeText->text(),
-                  QStringLiteral("Enter either a single page number or a single\r\npage range. For Example, 5-12"));
+                  QStringLiteral("Enter either a single page number or a single page range. For Example, 5-12"));
+        EXPECT_TRUE(window->lblPageRangeText->wordWrap());
         EXPECT_EQ(window->lblNumCopies->text(), QStringLiteral("Number Of copies:"));
         EXPECT_EQ(window->txtNumCopies->text(), QStringLiteral("1"));
         EXPECT_EQ(window->OKButton->text(), QStringLiteral("Print"));
         EXPECT_EQ(window->CancelButton->text(), QStringLiteral("Cancel"));
         window->close();
     });
+}
+
+// In the Hebrew interface every label and button comes from the catalogue
+// in Hebrew; in the English one they are the catalogue's English.
+TEST_F(PrinterDialog, TheTextsInTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        QStringList texts;
+    } cases[] = {
+        {"hebrew", {"הדפסה", "בחירת מדפסת", "טווח דפים", "הכל", "דפים:", "מספר עותקים:", "הדפסה", "ביטול"}},
+        {"english", {"Print", "Select Printer", "Page Range", "All", "Pages:", "Number of copies:", "Print", "Cancel"}},
+    };
+    for (const auto& c : cases) {
+        const veltra::testing::InterfaceLanguage language(QString::fromLatin1(c.language));
+        const std::unique_ptr<QObject> dialog = made();
+        show(dialog.get(), [&](frmPrintDialog* window) {
+            EXPECT_EQ((QStringList{window->windowTitle(), window->FrmPrinters->title(), window->frPageRange->title(),
+                                   window->lblAll->text(), window->lblPages->text(), window->lblNumCopies->text(),
+                                   window->OKButton->text(), window->CancelButton->text()}),
+                      c.texts)
+                << c.language;
+            const QStringList wrong = QLatin1String(c.language) == QLatin1String("hebrew")
+                                          ? veltra::testing::latinCaptions(*window)
+                                          : veltra::testing::hebrewCaptions(*window);
+            EXPECT_EQ(wrong, QStringList()) << c.language;
+            window->close();
+        });
+    }
 }
 
 TEST_F(PrinterDialog, TheTypedRangeIsReadIntoPagesAfterPrintAndAfterCancel) {
@@ -171,7 +201,7 @@ TEST_F(PrinterDialog, ARangeOrCountThatPrintsNothingIsRefusedAndTheWindowStays) 
         boxes << r.text;
         return int(msgbox::Ok);
     });
-    const QString rangeForm = QStringLiteral("Enter either a single page number or a single\r\npage range. For Example, 5-12");
+    const QString rangeForm = QStringLiteral("Enter either a single page number or a single page range. For Example, 5-12");
     const struct {
         const char* pages;  // typed with Pages: chosen; none: All
         const char* copies;
