@@ -83,6 +83,8 @@ kelet::~kelet() {
     popup_watch_ = nullptr;
     delete text_window_watch_;
     text_window_watch_ = nullptr;
+    delete note_box_watch_;
+    note_box_watch_ = nullptr;
     loadedForms().unload(this);
 }
 

@@ -750,6 +750,7 @@ private:
     void send_text_run(const QString& text, bool rich, const QString& remembered);
     void watch_text_window_focus();
     QObject* text_window_watch_ = nullptr;
+    QObject* note_box_watch_ = nullptr;
     bool note_filling_ = false;
 
 public:

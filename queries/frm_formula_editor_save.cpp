@@ -128,7 +128,7 @@ void frm_formula_editor::FormulaEditor_UppAdd(const QString& mode) {
         send_sort_sadot(mode, name, number);
         send_parms_sadot(mode, name, number);
         sendSaveRecord(mode, name, number, QStringLiteral("EOF"), QString());
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_sql_sentence(const QString& text, const QString& mode, const QString& name,
@@ -151,7 +151,7 @@ void frm_formula_editor::send_sql_sentence(const QString& text, const QString& m
                 i += piece.size();
             }
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_fields_sadot(const QString& mode, const QString& name, const QString& number) {
@@ -188,7 +188,7 @@ void frm_formula_editor::send_fields_sadot(const QString& mode, const QString& n
             rec.formula = cell(17);
             sendSaveRecord(mode, name, number, QStringLiteral("SADE"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_criteria_sadot(const QString& mode, const QString& name, const QString& number) {
@@ -205,7 +205,7 @@ void frm_formula_editor::send_criteria_sadot(const QString& mode, const QString&
                 *fields[row - 1] = e.Get_flex_criteria_text(row, n);
             sendSaveRecord(mode, name, number, QStringLiteral("WHERE"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_sort_sadot(const QString& mode, const QString& name, const QString& number) {
@@ -222,7 +222,7 @@ void frm_formula_editor::send_sort_sadot(const QString& mode, const QString& nam
             rec.alias = e.Get_flex_sort_text(4, n);
             sendSaveRecord(mode, name, number, QStringLiteral("MIYUN"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_parms_sadot(const QString& mode, const QString& name, const QString& number) {
@@ -249,7 +249,7 @@ void frm_formula_editor::send_parms_sadot(const QString& mode, const QString& na
             rec.row_place = cell(12);
             sendSaveRecord(mode, name, number, QStringLiteral("PARM"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 } // namespace veltra

@@ -46,6 +46,7 @@ frm_calc_column::frm_calc_column() {
         b->setObjectName(name);
         b->setFont(exprFieldFont(QStringLiteral("Arial"), 12, true));
         b->setGeometry(twips::toPixels(left, 1410, 1095, 375));
+        dialog_library::widenToCaption(*b);
         b->setAutoDefault(false);
         return b;
     };

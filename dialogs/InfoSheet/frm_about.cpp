@@ -16,7 +16,6 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -54,14 +53,8 @@ QPushButton* buttonAt(QWidget* form, const QString& caption, const QRect& twipsR
     font.setPointSizeF(8.25);
     font.setBold(true);
     button->setFont(font);
-    QRect place = at(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
-    const QStyle* style = button->style();
-    const int needed = button->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) +
-                       style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                       2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 4;
-    if (needed > place.width())
-        place.setLeft(place.right() + 1 - needed);
-    button->setGeometry(place);
+    button->setGeometry(at(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    dialog_library::widenToCaption(*button);
     button->setStyleSheet(QStringLiteral("background-color: %1;").arg(vb::colorFromNumber(0x00E3B48C).name()));
     return button;
 }

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QPushButton;
+
 namespace veltra::dialog_library {
 
 // key and built-in text in, the caption to show out.
@@ -25,6 +27,11 @@ void setCaptionSource(CaptionSource source);
 QString caption(const QString& key, const QString& defaultText);
 // The same for a key and a built-in text written in the source (UTF-8).
 QString caption(const char* key, const char* defaultText);
+
+// A push button at its design place grows towards its left, keeping its
+// right edge, where its caption in its font needs more room than the
+// design gave it (a translated caption is often longer).
+void widenToCaption(QPushButton& button);
 
 void setInterfaceDirection(Qt::LayoutDirection direction);
 Qt::LayoutDirection interfaceDirection();

@@ -1,6 +1,7 @@
 // The query records' widths and columns, the query helpers, the designer's
 // number ranges and the RETRIEVE request's screen groups.
 
+#include "kelet_test_support.h"
 #include "shell_test_support.h"
 #include "kelet_test_support.h"
 

@@ -276,6 +276,9 @@ public:
     // and the about frame.
     // A tool-bar button's click, by its key.
     void Toolbar1_ButtonClick(const QString& key);
+    // The tool bar across the whole designer, as a bar aligned to its top,
+    // its buttons small enough that all of them fit it.
+    void fit_toolbar();
     // The tool bar's help drop-down, by the item's key.
     void Toolbar1_ButtonMenuClick(const QString& key);
     void refresh_alignment();

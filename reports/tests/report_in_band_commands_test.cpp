@@ -320,7 +320,8 @@ TEST_F(ReportPicturesAndSwitches, PicturesStandAtTheirPlacesAndAMissingOneLeaves
     ASSERT_NE(preview(), nullptr);
     const std::vector<print::PictureItem> first = pagePictures(1);
     ASSERT_EQ(first.size(), 2u);
-    const print::TextRun* ref = run(pageTexts(1), QStringLiteral("ref"));
+    const auto firstTexts = pageTexts(1);
+    const print::TextRun* ref = run(firstTexts, QStringLiteral("ref"));
     ASSERT_NE(ref, nullptr);
     EXPECT_DOUBLE_EQ(first[0].rect.left(), ref->origin.x()) << "at the argument's column";
     EXPECT_DOUBLE_EQ(first[0].rect.top(), 358) << "on the line's top";

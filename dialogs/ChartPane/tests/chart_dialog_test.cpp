@@ -88,7 +88,7 @@ protected:
             auto* frm = qobject_cast<frm_graph_easy*>(dialog);
             ASSERT_NE(frm, nullptr);
             seen = true;
-            QTest::qWait(50);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(frm));
             act(*frm);
             frm->reject();
         });
@@ -234,9 +234,10 @@ TEST_F(ChartDialogTest, EveryActivationDrawsThePieAgain) {
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow() && !frm.isActiveWindow(); }, 2000));
         QApplication::setActiveWindow(&frm);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frm.isActiveWindow(); }, 2000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(frm.kind_code, 3);
         EXPECT_TRUE(frm.combo_z->isHidden());
         EXPECT_NE(qobject_cast<QPieSeries*>(chart()->series().value(0)), nullptr);

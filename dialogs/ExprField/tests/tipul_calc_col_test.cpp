@@ -12,6 +12,7 @@
 #include "object_factory/object_factory.h"
 #include "testing/interface_language.h"
 #include "testing/test_support.h"
+#include "testing/text_room.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -229,6 +230,7 @@ TEST_F(CalcColumnTest, TheEnglishInterface) {
     EXPECT_EQ(window().lbl_1->text(), QStringLiteral("Percent  Amount, up to row no.: 3"));
     EXPECT_EQ(window().layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(veltra::testing::hebrewCaptions(window()), QStringList());
+    EXPECT_EQ(veltra::testing::textsWiderThanTheirRoom(window()), QStringList());
     EXPECT_EQ((QStringList{window().windowTitle(), window().cmd_calc->text(), window().cmd_clear->text(),
                            window().cmd_exit->text()}),
               (QStringList{"Column calculation", "Calculate", "Clear", "Exit"}));
