@@ -290,4 +290,21 @@ void tipul_add_delete_sheilta(const QString& obj, const QString& data, int16_t o
     });
 }
 
+void add_catalogue_line_to_designer(qry::FormulaEditor& designer, const QString& data, bool toCopy) {
+    guarded(QStringLiteral("add_catalogue_line_to_designer"), [&] {
+        const CatalogueLine line = readLine(data);
+        QVariant num = line.number, name = line.visualName;
+        bool status = line.enabled;
+        QString owner = vb::Trim(line.owner), automatic = line.automatic, longName = vb::Trim(line.longName);
+        int kind = line.kind;
+        if (toCopy) {
+            int generator = vb::CInt(vb::Val(line.generator));
+            designer.add_num_sheilta_to_copy(num, name, status, owner, generator, automatic, kind, longName);
+        } else {
+            QString generator = vb::Trim(line.generator);
+            designer.add_num_sheilta(num, name, status, owner, generator, automatic, kind, longName);
+        }
+    });
+}
+
 } // namespace veltra

@@ -55,6 +55,9 @@ QString sheiltaTypeWord(const QString& code) {
         return QStringLiteral("רפסמ");
     if (code == QLatin1String("7"))
         return QStringLiteral("ךיראת");
+    // English Z2U, as the save sends it.
+    if (code == QLatin1String("-1"))
+        return QStringLiteral("Z2U תילגנא");
     return QString();
 }
 
@@ -146,7 +149,7 @@ void sh_add_operation_details(const QString& data) {
         totals.sw_show_grid_lines = rec.grid_lines;
         totals.w_font_name = rec.font_name;
         totals.w_font_size = rec.font_size;
-    }, false);
+    });
 }
 
 void sh_add_fields_sadot(const QString& data) {
@@ -210,7 +213,7 @@ void sh_add_fields_sadot(const QString& data) {
         if (!vb::IsNumeric(width))
             throw vb::VbError(vb::TypeMismatch);
         editor->Set_flex_sadot_col_width(n, int(vb::Val(width)) * 100 + 160);
-    }, false);
+    });
 }
 
 void sh_add_criteria_sadot(const QString& data) {
@@ -227,7 +230,7 @@ void sh_add_criteria_sadot(const QString& data) {
                     {4, rec.line1}, {5, rec.line2}, {6, rec.line3}, {7, rec.line4}};
         for (const auto& r : rows)
             editor->Set_flex_criteria_text(sheiltaRightTrimmed(r.value), r.row, n);
-    }, false);
+    });
 }
 
 void sh_add_sort_sadot(const QString& data) {
@@ -241,7 +244,7 @@ void sh_add_sort_sadot(const QString& data) {
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.field), 2, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.order), 3, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.alias), 4, n);
-    }, false);
+    });
 }
 
 void sh_add_parms_sadot(const QString& data) {
@@ -272,7 +275,7 @@ void sh_add_parms_sadot(const QString& data) {
         for (int c = 0; c < 13; ++c)
             editor->Set_flex_parms_text(cells[c], row, c + 1);
         editor->refresh_parms();
-    }, false);
+    });
 }
 
 } // namespace
@@ -293,7 +296,7 @@ void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num) {
             sh_add_parms_sadot(data);
         else if (obj == QLatin1String("ACCEPT") || obj == QLatin1String("DELETE"))
             tipul_add_delete_sheilta(obj, data, obj_num);
-    }, false);
+    });
 }
 
 } // namespace veltra

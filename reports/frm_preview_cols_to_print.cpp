@@ -62,7 +62,7 @@ frm_preview_cols_to_print::frm_preview_cols_to_print(QWidget* parent)
     setObjectName(QStringLiteral("frm_preview_cols_to_print"));
     vp_cols_to_print->setObjectName(QStringLiteral("vp_cols_to_print"));
     picBtn->setObjectName(QStringLiteral("picBtn"));
-    picBtn->setToolTip(QStringLiteral("שלח למדפסת"));
+    picBtn->setToolTip(GetCaption(QStringLiteral("frmPreviewColsToPrintPicBtnToolTip"), QStringLiteral("שלח למדפסת")));
     picBtn->setAutoRaise(true);
     picBtn->hide();
     img->setObjectName(QStringLiteral("img"));

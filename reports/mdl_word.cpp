@@ -6,6 +6,7 @@
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_values.h"
 #include "mdl_system.h"
+#include "report_output_paths.h"
 #include "reports_state.h"
 #include "station_settings.h"
 
@@ -128,6 +129,8 @@ QString word_get_file_name(const QString& name) {
             display_hodaa(QStringLiteral("bad_file_name"), path);
             return;
         }
+        if (doch_output_path_refused(vb::Trim(name), path, QStringLiteral("word_get_file_name")))
+            return;
         result = path;
     });
     return result;

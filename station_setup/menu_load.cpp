@@ -6,6 +6,7 @@
 #include "option_group.h"
 
 #include "message_box/message_box.h"
+#include "profile/profile_file.h"
 #include "vb/vb_values.h"
 
 #include <QCheckBox>
@@ -66,6 +67,14 @@ QString menu::load_picture(QLabel* preview, const QString& path) {
 void menu::load_settings_file(const QString& path) {
     if (!accept_name(name_of_settings_file(path)))
         return;
+    // A file that is there but cannot be read would show as defaults: the
+    // window keeps what it shows, and the user learns which file and why.
+    const QString fault = profile::readFault(path);
+    if (!fault.isEmpty()) {
+        say(QString::fromUtf8("לא ניתן לקרוא את הקובץ %1 (%2). ההגדרות שבו לא נטענו.").arg(path, fault),
+            msgbox::Critical);
+        return;
+    }
     StationValues v;
     const profile::ProfileSnapshot file(path);
     for (const StationKey& k : station_keys()) {

@@ -17,11 +17,22 @@ struct Lines {
     bool finalEol = true;
 };
 
-bool load(const QString& path, Lines* out) {
+// False when the file is missing or cannot be read; *fault then says why,
+// empty for a file that is not there.
+bool load(const QString& path, Lines* out, QString* fault = nullptr) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fault && f.exists())
+            *fault = f.errorString().isEmpty() ? QStringLiteral("cannot be read") : f.errorString();
         return false;
-    const QString text = codepage::decode(f.readAll());
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (fault)
+            *fault = f.errorString();
+        return false;
+    }
+    const QString text = codepage::decode(bytes);
     if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
         out->eol = QStringLiteral("\n");
     QString body = text;
@@ -224,10 +235,19 @@ WriteOutcome writeStrings(const std::vector<Entry>& entries, const QString& path
     if (!lock.locked())
         return lock.busy() ? WriteOutcome::Locked : WriteOutcome::Failed;
     Lines l;
-    load(path, &l);
+    QString fault;
+    if (!load(path, &l, &fault) && !fault.isEmpty())
+        return WriteOutcome::Unreadable;
     for (const Entry& e : entries)
         putEntry(l, e.section, e.key, e.value);
     return save(path, l) ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+QString readFault(const QString& path) {
+    Lines l;
+    QString fault;
+    load(path, &l, &fault);
+    return fault;
 }
 
 bool deleteKey(const QString& section, const QString& key, const QString& path) {
@@ -237,8 +257,9 @@ bool deleteKey(const QString& section, const QString& key, const QString& path) 
     if (!lock.locked())
         return false;
     Lines l;
-    if (!load(path, &l))
-        return true;
+    QString fault;
+    if (!load(path, &l, &fault))
+        return fault.isEmpty();
     const auto range = findSection(l, section);
     if (range.first < 0)
         return true;
@@ -256,8 +277,9 @@ bool deleteSection(const QString& section, const QString& path) {
     if (!lock.locked())
         return false;
     Lines l;
-    if (!load(path, &l))
-        return true;
+    QString fault;
+    if (!load(path, &l, &fault))
+        return fault.isEmpty();
     const auto range = findSection(l, section);
     if (range.first < 0)
         return true;

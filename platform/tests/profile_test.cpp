@@ -172,3 +172,25 @@ TEST_F(ProfileFile, WritersWaitForTheFilesLockAndAManyKeyWriteIsOnePass) {
 }
 
 } // namespace
+
+namespace {
+
+// Writing keeps every other line of the file, so a file whose lines cannot be
+// read is left as it is by every writer, and the reason is there to tell.
+TEST_F(ProfileFile, AFileThatCannotBeReadIsNeverWritten) {
+    const QByteArray before = readFileBytes(path);
+    {
+        const veltra::testing::Unreadable guard(path);
+        ASSERT_TRUE(guard.held());
+        EXPECT_FALSE(profile::readFault(path).isEmpty());
+        EXPECT_EQ(profile::writeStrings({{"General", "Language", "english"}}, path), profile::WriteOutcome::Unreadable);
+        EXPECT_FALSE(profile::writeString("Printers", "doch2", "x", path));
+        EXPECT_FALSE(profile::deleteKey("General", "Language", path));
+        EXPECT_FALSE(profile::deleteSection("Printers", path));
+    }
+    EXPECT_EQ(readFileBytes(path), before);
+    EXPECT_TRUE(profile::readFault(path).isEmpty());
+    EXPECT_TRUE(profile::readFault(folders.path("missing.ini")).isEmpty());
+}
+
+} // namespace

@@ -10,8 +10,10 @@
 #include "foundation_state.h"
 #include "mdl_word.h"
 #include "station_settings.h"
+#include "word_processor_routes.h"
 
 #include "codepage/codepage.h"
+#include "message_box/input_box.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/word_processor.h"
 
@@ -192,6 +194,46 @@ TEST_F(ReportWordDocument, AFaultWhileALineIsWrittenReleasesTheDocumentAndTheLin
     EXPECT_FALSE(reportsState().g_word_sel);
     EXPECT_FALSE(reportsState().g_word_doc);
     EXPECT_FALSE(reportsState().g_word_app);
+}
+
+TEST_F(ReportWordDocument, TheWordButtonsDocumentGoesToTheMailClientAndTheFaxSpoolWithItsLastLine) {
+    install_word_processor_routes();
+    playReport(QStringLiteral("bizua"),
+               report80(QStringLiteral("print #KOV_SAVE_WORD:|0|15|1|1\nprint kept.doc|0|8|1|20\n"
+                                       "print first-line|0|10|2|5\nprint last-line|0|9|3|5\n")),
+               {"[CollectionPath]", "BelongingPath=" + station});
+    ASSERT_NE(preview(), nullptr);
+    ASSERT_TRUE(reportsState().g_word_doc);
+    // The mail client, as the desktop's composer on the path, and the fax
+    // spool, as a program: each records the file it was handed.
+    const QString bin = folders.path(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    ASSERT_TRUE(QFile::link(veltra::testing::launchRecorderProgram(), bin + QStringLiteral("/xdg-email")));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + path);
+    stationSettings().g_fax_file_path = veltra::testing::launchRecorderProgram();
+    msgbox::setInputAnswerer([](const msgbox::InputRequest&) -> std::optional<QString> {
+        return QStringLiteral("03-7654321");
+    });
+    const auto handed = [&](const QString& mode, int fileArgument) {
+        const QString record = folders.path(mode);
+        qputenv("VELTRA_LAUNCH_RECORD", record.toUtf8());
+        preview()->doch_to_word_and(mode);
+        const auto launch = veltra::testing::waitForLaunchRecord(record);
+        return launch ? launch->arguments.value(fileArgument) : QString();
+    };
+    const QString mailed = handed(QStringLiteral("MAIL"), 1);
+    const QString faxed = handed(QStringLiteral("FAX"), 4);
+    qputenv("PATH", path);
+    qunsetenv("VELTRA_LAUNCH_RECORD");
+    msgbox::setInputAnswerer({});
+    for (const QString& file : {mailed, faxed}) {
+        ASSERT_FALSE(file.isEmpty());
+        const QString text = runProgram(QStringLiteral("unrtf"), {QStringLiteral("--text"), file});
+        EXPECT_TRUE(text.contains(QLatin1String("first-line"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("last-line"))) << "the last line is in: " << text.toStdString();
+    }
+    EXPECT_EQ(boxTexts(), QStringList());
 }
 
 TEST_F(ReportWordDocument, FieldsStandAtTabStopsCountedFromTheRightEdge) {

@@ -120,6 +120,34 @@ TEST_F(SettingsFileTest, ASaveThatCannotWriteWritesNothingAndSaysWhy) {
     EXPECT_EQ(readFileBytes(settingsFile("U4")), before);
 }
 
+// A file that is there but cannot be read is neither shown as defaults nor
+// written over with this program's keys alone (the sections it does not
+// know would go): both say which file and why.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNamedAndNeverWritten) {
+    writeSettings("U6", fullFile(QString()));
+    const QByteArray before = readFileBytes(settingsFile("U6"));
+    {
+        const Unreadable guard(settingsFile("U6"));
+        ASSERT_TRUE(guard.held());
+        menu* w = start({QStringLiteral("U6")});
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.contains(settingsFile("U6"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("לא ניתן לקרוא"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(w->txt_host->text().isEmpty()) << "nothing was loaded";
+
+        boxes.clear();
+        type(w->txt_host, QStringLiteral("hostD"));
+        type(w->txt_port, QStringLiteral("7002"));
+        input_answers.push_back(QStringLiteral("U6"));
+        w->f_save_as->trigger();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.contains(settingsFile("U6"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("לא נשמר"))) << boxes[0].text.toStdString();
+        EXPECT_EQ(w->windowTitle(), station::title_prefix());
+    }
+    EXPECT_EQ(readFileBytes(settingsFile("U6")), before);
+}
+
 TEST_F(SettingsFileTest, NamesThatCannotNameAFileAreRefusedTouchingNoFile) {
     for (const char* name : {"../x", "a/b", "u]1"}) {
         SCOPED_TRACE(name);
