@@ -1,6 +1,7 @@
 #include "screen_probe.h"
 
 #include "grid/flex_grid.h"
+#include "grid/grid_delegate.h"
 #include "VORIREV.h"
 #include "frm_preview_cols_to_print.h"
 #include "frm_formula_editor.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -240,6 +242,20 @@ void writeDesigner(QTextStream& out) {
                 << ' ' << int(tree->IsSubtotal(r) && tree->IsCollapsed(r) == grid::OutlineExpanded) << ' '
                 << origin.x() + box.x() << ' ' << origin.y() + box.y() << ' '
                 << rectText(cell.translated(origin)) << ' ' << tree->TextMatrix(r, 0).trimmed() << '\n';
+            // Where the row's name is drawn (the cell after its indent and
+            // its folder's box, on the reading side) and how wide the whole
+            // name is in its font: a check finds the name's ink there on
+            // the X server's pixels and tells a cut or shortened one.
+            // Only rows wholly in the tree's view; what the pane cuts off at
+            // its side stays cut in the rectangle.
+            const int leading = grid::GridDelegate::kPadding + (tree->RowOutlineLevel(r) + 1) * grid::GridDelegate::kIndent;
+            const QRect name = cell.adjusted(tree->RightToLeft() ? 0 : leading, 0, tree->RightToLeft() ? -leading : 0, 0);
+            const QRect pane = tree->rect();
+            if (r < tree->TopRow() || r > tree->BottomRow() || name.top() < pane.top() || name.bottom() > pane.bottom())
+                continue;
+            const QString text = tree->TextMatrix(r, 0).trimmed();
+            out << "tree_name " << tree->objectName() << ' ' << r << ' ' << rectText((name & pane).translated(origin))
+                << ' ' << QFontMetrics(tree->CellFont(r, 0)).horizontalAdvance(text) << '\n';
         }
     }
     if (editor.txt_formula)

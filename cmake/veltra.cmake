@@ -9,6 +9,15 @@ if(VELTRA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# VELTRA_FUZZ=ON (clang only; tools/fuzz, in a build folder of its own)
+# builds every library for libFuzzer's coverage, with the same sanitizers,
+# and adds the fuzz harnesses of fuzz/.
+option(VELTRA_FUZZ "Build the fuzz harnesses (clang)" OFF)
+if(VELTRA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/linker.cmake)
 
 function(veltra_warnings target)
@@ -32,14 +41,17 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/unity_build.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/automoc_where_needed.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/precompiled_headers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/install.cmake)
 
 # veltra_library(<name> [SHARED|STATIC] SOURCES <files...> LIBS <targets...>)
-# A library of the project; its folder is its public include root.
+# A library of the project; its folder is its public include root. A shared
+# one is a component of the installed program.
 function(veltra_library name)
   cmake_parse_arguments(ARG "SHARED;STATIC" "" "SOURCES;LIBS;INCLUDES" ${ARGN})
   if(ARG_SHARED)
     add_library(${name} SHARED ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default)
+    veltra_install_component(${name})
   else()
     add_library(${name} STATIC ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -6,6 +6,7 @@
 #include "frm_formula_editor.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "session_state.h"
 #include "shell/FormulaEditor.h"
 
@@ -41,10 +42,16 @@ void frm_find::Form_Unload() {
         return;
     unloaded_ = true;
     guarded(QStringLiteral("Form_UnLoad---frm_find"), [this] {
-        delete find_box_.data();
+        // The window closes from the box's own buttons: the box goes once
+        // their click is over.
+        if (QWidget* box = find_box_.data()) {
+            box->hide();
+            box->deleteLater();
+        }
+        find_box_.clear();
         sessionState().sw_frm_find_loaded = false;
     });
-    loadedForms().unload(this);
+    unload_unregistered_form(this);
 }
 
 void frm_find::Form_Load() {

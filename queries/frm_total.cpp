@@ -8,6 +8,7 @@
 #include "grid_table_print.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "mdl_Maintenance_text_order.h"
 
 #include "geometry/twips.h"
@@ -65,7 +66,7 @@ frm_total::frm_total(QWidget* parent)
 frm_total::~frm_total() {
     if (analysisInstance == this)
         analysisInstance = nullptr;
-    loadedForms().unload(this);
+    unload_unregistered_form(this);
 }
 
 frm_total* frm_total::loaded() {

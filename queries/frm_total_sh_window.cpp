@@ -207,6 +207,9 @@ void frm_total_sh::Form_Unload() {
         vs_sh->hide();
         redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
         sw_close_sent = false;
+        // However the window goes, the screens and bars it hid come back:
+        // the host's close may find it gone already.
+        restore_screens_and_bars();
     });
 }
 

@@ -163,7 +163,7 @@ void VORIREV::f_no_write_file_Click() {
 
 void VORIREV::f_work_station_Click() {
     guarded(QStringLiteral("f_work_station_Click"), [this] {
-        const QString program = folders::programFolder() + QStringLiteral("veltra_WS.exe");
+        const QString program = folders::programFolder() + QStringLiteral("veltra_WS");
         if (!QFileInfo(program).isFile())
             return;
         hide();

@@ -4,6 +4,7 @@
 
 #include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
+#include "message_box/message_box.h"
 #include "print/printer_registry.h"
 #include "vb/vb_values.h"
 
@@ -127,6 +128,8 @@ frmPrintDialog::frmPrintDialog() {
     for (int index = 0; index < 2; ++index)
         connect(optPageRanges[index], &QRadioButton::clicked, this, [this, index] { optPageRanges_Click(index); });
     connect(OKButton, &QPushButton::clicked, this, [this] {
+        if (!choiceIsPrintable())
+            return;
         PrinterModule::choice().printFlag = true;
         accept();
     });
@@ -247,6 +250,25 @@ void frmPrintDialog::txtNumCopies_Change() {
         PrinterModule::choice().copies = kMostCopies;
         txtNumCopies->setText(QString::number(kMostCopies));
     }
+}
+
+// A range or a number of copies that would print nothing is refused with
+// the form the box takes, and the box gets the focus again.
+bool frmPrintDialog::choiceIsPrintable() {
+    if (optPageRanges[1]->isChecked() && !PrinterModule::pageRangeAccepted(txtPages->text())) {
+        msgbox::show(this, lblPageRangeText->text(), msgbox::Exclamation, windowTitle());
+        txtPages->setFocus();
+        txtPages->selectAll();
+        return false;
+    }
+    if (PrinterModule::choice().copies < 1) {
+        msgbox::show(this, QStringLiteral("Enter a number of copies from 1 to %1.").arg(kMostCopies),
+                     msgbox::Exclamation, windowTitle());
+        txtNumCopies->setFocus();
+        txtNumCopies->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void frmPrintDialog::stepCopies(int step) {

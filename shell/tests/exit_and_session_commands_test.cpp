@@ -169,7 +169,7 @@ TEST_F(SessionCommandTest, ClearingTheMessageLogAndTheRecentEntriesRemovesTheirF
 // A settings program for the test: it leaves the user it was started for
 // beside itself and writes that user's station file in English.
 QString writeSettingsProgram(const QString& programFolder) {
-    const QString path = programFolder + QStringLiteral("veltra_WS.exe");
+    const QString path = programFolder + QStringLiteral("veltra_WS");
     QFile script(path);
     script.open(QIODevice::WriteOnly);
     script.write("#!/bin/sh\n"

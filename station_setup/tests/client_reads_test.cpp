@@ -194,15 +194,7 @@ qint64 processWithCommandLine(const QStringList& words) {
         const qint64 pid = it.fileName().toLongLong(&number);
         if (!number)
             continue;
-        QFile cmdline(it.filePath() + QStringLiteral("/cmdline"));
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        QByteArray raw = cmdline.readAll();
-        if (raw.endsWith('\0'))
-            raw.chop(1);
-        QStringList got;
-        for (const QByteArray& part : raw.split('\0'))
-            got.append(QString::fromLocal8Bit(part));
+        const QStringList got = processArguments(pid);
         if (got == words)
             return pid;
     }
@@ -210,9 +202,9 @@ qint64 processWithCommandLine(const QStringList& words) {
 }
 
 TEST_F(ClientReadsTest, TheWorkstationCommandRunsTheBuiltProgramForItsUser) {
-    const QString built = QString::fromLocal8Bit(qgetenv("VELTRA_BUILD_DIR")) + QStringLiteral("/bin/veltra_WS.exe");
+    const QString built = QString::fromLocal8Bit(qgetenv("VELTRA_BUILD_DIR")) + QStringLiteral("/bin/veltra_WS");
     ASSERT_TRUE(QFile::exists(built)) << built.toStdString();
-    const QString program = folders.program() + QStringLiteral("veltra_WS.exe");
+    const QString program = folders.program() + QStringLiteral("veltra_WS");
     ASSERT_TRUE(QFile::link(built, program));
     // The started program finds its settings in the same program folder.
     qputenv("VELTRA_PROGRAM_DIR", QFile::encodeName(folders.program()));
@@ -235,7 +227,8 @@ TEST_F(ClientReadsTest, TheWorkstationCommandRunsTheBuiltProgramForItsUser) {
     });
     poll.start(50);
     QTimer::singleShot(20000, &poll, [&] { poll.stop(); });
-    main->f_work_station_Click();
+    // Tools › "הגדרת תחנת עבודה".
+    item("f_work_station")->trigger();
     qunsetenv("VELTRA_PROGRAM_DIR");
     ASSERT_NE(child, 0) << "the program was not seen running";
     EXPECT_TRUE(hidden);

@@ -10,6 +10,12 @@
 //       inside the work area and the X server shows it as it draws itself
 //       (NAME-frame-screen.png, NAME-frame.png), and no busy window is mapped; with --current-row
 //       the grid's current row is in its view. Exit 0 when all hold, 1 (each fault on stderr) otherwise.
+//   screen_check names PROBE_FOLDER OUT_FOLDER NAME
+//       every name of the designer's catalogue trees in view (the probe's
+//       tree_name lines: where the name is drawn and its width in its font)
+//       shows whole on the X server's pixels: its ink spans its width inside
+//       its cell, neither cut by the cell's edge nor shortened; a name that
+//       does not is saved as OUT_FOLDER/NAME-GRID-ROW.png and told on stderr
 //   screen_check look PROBE_FOLDER OUT_FOLDER NAME [--english HOST_WORDS]
 //       the X server's picture of the active window matches the window's
 //       own (NAME-window-screen.png, NAME-window.png), no text the client
@@ -26,6 +32,7 @@
 // The pixels come from the root window through the X server (xcb), never
 // from a widget's own rendering; it needs no window manager.
 
+#include "name_ink.h"
 #include "picture_match.h"
 #include "screen_probe_file.h"
 #include "window_looks.h"
@@ -205,6 +212,50 @@ int verify(const QString& probeFolder, const QString& outFolder, const QString& 
     return faults == 0 ? 0 : 1;
 }
 
+int names(const QString& probeFolder, const QString& outFolder, const QString& name) {
+    QFile file(probeFolder + QStringLiteral("/probe.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "screen_check: the client wrote no probe in " << probeFolder << '\n';
+        return 1;
+    }
+    QDir().mkpath(outFolder);
+    const QImage screen = captured(QRect()).toImage();
+    int checked = 0, faults = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) != QLatin1String("tree_name"))
+            continue;
+        // tree_name GRID ROW X Y WIDTH HEIGHT NAME_WIDTH
+        int n[5] = {};
+        bool readable = words.size() == 8;
+        for (int i = 0; readable && i < 5; ++i)
+            n[i] = words[3 + i].toInt(&readable);
+        if (!readable) {
+            err() << "screen_check: unreadable probe line: " << line << '\n';
+            return 1;
+        }
+        const QRect where(n[0], n[1], n[2], n[3]);
+        const int width = n[4];
+        ++checked;
+        const QImage shown = screen.copy(where);
+        if (showsWhole(shown, width))
+            continue;
+        ++faults;
+        const QString path = outFolder + QLatin1Char('/') + name + QLatin1Char('-') + words[1] + QLatin1Char('-') +
+                             words[2] + QStringLiteral(".png");
+        shown.save(path);
+        err() << "screen_check: " << name << ": row " << words[2] << " of " << words[1] << " shows "
+              << inkWidth(shown) << " of its name's " << width << " pixels at " << rectText(where) << "; see " << path
+              << '\n';
+    }
+    if (checked == 0) {
+        err() << "screen_check: " << name << ": the client shows no name of a designer's tree\n";
+        ++faults;
+    }
+    err().flush();
+    return faults == 0 ? 0 : 1;
+}
+
 // The windows the client shows, as the X server shows them and as the
 // client meant them to be read.
 int look(const QString& probeFolder, const QString& outFolder, const QString& name, const QString& hostWordsFile) {
@@ -272,11 +323,14 @@ int main(int argc, char** argv) {
     if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("--current-row"))) &&
         args[1] == QLatin1String("verify"))
         return verify(args[2], args[3], args[4], args.size() == 6);
+    if (args.size() == 5 && args[1] == QLatin1String("names"))
+        return names(args[2], args[3], args[4]);
     if ((args.size() == 5 || (args.size() == 7 && args[5] == QLatin1String("--english"))) &&
         args[1] == QLatin1String("look"))
         return look(args[2], args[3], args[4], args.size() == 7 ? args[6] : QString());
     err() << "usage: screen_check capture OUT.png\n"
              "       screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]\n"
+             "       screen_check names PROBE_FOLDER OUT_FOLDER NAME\n"
              "       screen_check look PROBE_FOLDER OUT_FOLDER NAME [--english HOST_WORDS]\n"
              "       screen_check close WINDOW\n";
     return 2;

@@ -181,7 +181,8 @@ TEST(OrderPicker, OneRunOfSortCommands) {
         EXPECT_EQ(levelOf(picker.get(), 2), Level(-1, 4, true));
     }
 
-    // The close box changes nothing, not even the OK flag.
+    // The close box after an earlier OK: this showing has no OK, and the
+    // choices stay those of the earlier one.
     {
         const std::unique_ptr<QObject> picker = made();
         addFields(picker.get());
@@ -190,7 +191,7 @@ TEST(OrderPicker, OneRunOfSortCommands) {
             click(window->op_desc[0]);
             window->close();
         });
-        EXPECT_TRUE(okOf(picker.get()));
+        EXPECT_FALSE(okOf(picker.get()));
         EXPECT_EQ(levelOf(picker.get(), 0), Level(-1, 9, true));
         EXPECT_EQ(levelOf(picker.get(), 1), Level(1, 7, false));
         EXPECT_EQ(levelOf(picker.get(), 2), Level(-1, 4, true));

@@ -1,3 +1,4 @@
+#include "name_ink.h"
 #include "picture_match.h"
 #include "screen_probe_file.h"
 #include "window_looks.h"
@@ -73,6 +74,34 @@ TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
         EXPECT_FALSE(readProbe(QString::fromLatin1(bad), probe, error)) << bad;
         EXPECT_TRUE(error.startsWith(QStringLiteral("unreadable probe line: "))) << error.toStdString();
     }
+}
+
+TEST(NameInk, ANameShowsWholeWhenItsInkSpansItsWidth) {
+    // A tree cell of the tree's colour with a "name" of seven letters, each
+    // a bar with a gap after it, drawn from the reading side (the right):
+    // as long as it is, shortened to two letters and an ellipsis's dots, or
+    // cut by the cell's edge.
+    const int name = 7 * 9;
+    const auto cell = [](int width, int letters, bool dots) {
+        QImage image(width, 18, QImage::Format_RGB32);
+        image.fill(qRgb(100, 238, 249));
+        QPainter p(&image);
+        int x = width - 3;
+        for (int i = 0; i < letters; ++i, x -= 9)
+            p.fillRect(x - 6, 4, 6, 10, Qt::black);
+        for (int i = 0; dots && i < 3; ++i, x -= 3)
+            p.fillRect(x - 1, 12, 1, 2, Qt::black);
+        return image;
+    };
+    EXPECT_EQ(inkWidth(cell(name + 20, 7, false)), name - 3);
+    EXPECT_TRUE(showsWhole(cell(name + 20, 7, false), name));
+    EXPECT_FALSE(showsWhole(cell(30, 2, true), name)) << "elided to a letter or two";
+    EXPECT_FALSE(showsWhole(cell(name + 20, 7, false).copy(name / 2, 0, name / 2 + 20, 18), name))
+        << "cut at the cell's edge";
+    QImage empty(40, 18, QImage::Format_RGB32);
+    empty.fill(Qt::white);
+    EXPECT_EQ(inkWidth(empty), 0);
+    EXPECT_FALSE(showsWhole(empty, name));
 }
 
 // The windows' texts as the probe writes them: a text wider than its room
