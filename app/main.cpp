@@ -10,6 +10,7 @@
 #include "program_icon.h"
 #include "program_memory.h"
 #include "screen_probe.h"
+#include "word_processor_routes.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     app.setWindowIcon(veltra::programIcon());
 
     veltra::register_component_libraries();
+    veltra::install_word_processor_routes();
     veltra::installScreenProbe();
 
     const QString command_line = veltra::command_line_of(app.arguments());

@@ -1,6 +1,7 @@
 #include "screen_probe.h"
 
 #include "grid/flex_grid.h"
+#include "grid/grid_delegate.h"
 #include "VORIREV.h"
 #include "frm_preview_cols_to_print.h"
 #include "frm_formula_editor.h"
@@ -17,6 +18,7 @@
 #include "richtext/rich_text_box.h"
 #include "dictionary/catalogue_tree_folders.h"
 #include "shell/FormulaEditor.h"
+#include "shown_text/shown_text.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -239,12 +242,68 @@ void writeDesigner(QTextStream& out) {
                 << ' ' << int(tree->IsSubtotal(r) && tree->IsCollapsed(r) == grid::OutlineExpanded) << ' '
                 << origin.x() + box.x() << ' ' << origin.y() + box.y() << ' '
                 << rectText(cell.translated(origin)) << ' ' << tree->TextMatrix(r, 0).trimmed() << '\n';
+            // Where the row's name is drawn (the cell after its indent and
+            // its folder's box, on the reading side) and how wide the whole
+            // name is in its font: a check finds the name's ink there on
+            // the X server's pixels and tells a cut or shortened one.
+            // Only rows wholly in the tree's view; what the pane cuts off at
+            // its side stays cut in the rectangle.
+            const int leading = grid::GridDelegate::kPadding + (tree->RowOutlineLevel(r) + 1) * grid::GridDelegate::kIndent;
+            const QRect name = cell.adjusted(tree->RightToLeft() ? 0 : leading, 0, tree->RightToLeft() ? -leading : 0, 0);
+            const QRect pane = tree->rect();
+            if (r < tree->TopRow() || r > tree->BottomRow() || name.top() < pane.top() || name.bottom() > pane.bottom())
+                continue;
+            const QString text = tree->TextMatrix(r, 0).trimmed();
+            out << "tree_name " << tree->objectName() << ' ' << r << ' ' << rectText((name & pane).translated(origin))
+                << ' ' << QFontMetrics(tree->CellFont(r, 0)).horizontalAdvance(text) << '\n';
         }
     }
     if (editor.txt_formula)
         out << "designer_statement " << editor.txt_formula->text().replace(QLatin1Char('\r'), QString())
                                             .replace(QLatin1Char('\n'), QStringLiteral(" | ")) << '\n';
 }
+
+// --- Every window as it draws itself, and the texts it shows ------------
+// For each top-level window that shows: where it is, whether it is the
+// active one, its picture as it draws itself (look-N.png), its title, and
+// each text shown in it (labels, buttons, frames, tabs, list items) with
+// the pixels the text needs in its font and the room its control gives
+// it, and the tool tips of its controls, for a check to hold the X
+// server's picture against the window's own and to find a text cut at its
+// control's edge or in the wrong language.
+//   look_window N CLASS NAME X Y W H ACTIVE XWINDOW
+//   look_text N KIND NEEDED ROOM X Y W H TEXT
+QString oneLine(QString text) {
+    return text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+void writeLooks(QTextStream& out, const QString& folder) {
+    int n = 0;
+    const QWidget* active = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || qobject_cast<QMenu*>(w) || w->inherits("QTipLabel") || w->width() <= 0)
+            continue;
+        ++n;
+        const QString name = w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName();
+        out << "look_window " << n << ' ' << w->metaObject()->className() << ' ' << name << ' '
+            << rectText(w->rect().translated(w->mapToGlobal(QPoint(0, 0)))) << ' ' << int(w == active) << ' '
+            << (w->windowHandle() ? w->windowHandle()->winId() : 0) << '\n';
+        w->grab().save(folder + QStringLiteral("/look-%1.png").arg(n));
+        if (!w->windowTitle().trimmed().isEmpty())
+            out << "look_text " << n << " title 0 0 " << rectText(QRect()) << ' ' << oneLine(w->windowTitle()) << '\n';
+        for (const shown_text::ShownText& t : shown_text::shownTexts(*w))
+            out << "look_text " << n << ' ' << t.kind << ' ' << t.needed << ' ' << t.room << ' ' << rectText(t.place)
+                << ' ' << oneLine(t.text) << '\n';
+        QList<QWidget*> parts = w->findChildren<QWidget*>();
+        parts.prepend(w);
+        for (const QWidget* part : parts)
+            if (part->isVisible() && part->window() == w && !part->toolTip().trimmed().isEmpty())
+                out << "look_text " << n << " tooltip 0 0 "
+                    << rectText(part->rect().translated(part->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << oneLine(part->toolTip()) << '\n';
+    }
+}
+// ---------------------------------------------------------------------------
 
 void writeProbe(const QString& folder) {
     QString text;
@@ -377,6 +436,7 @@ void writeProbe(const QString& folder) {
     writeAnalysis(out, folder);
     writeTotals(out, folder);
     writeDesigner(out);
+    writeLooks(out, folder);
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (const QWindow* window = w->windowHandle())
             out << "window " << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName()) << ' '

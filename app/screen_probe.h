@@ -12,7 +12,9 @@
 // row's cells are, the X window of every top-level window, the focus, the
 // items of the menus that show (by command name, where they are), and the
 // report preview's pages' texts and tool buttons when it shows. The grid's
-// texts go to grid.tsv, and a query's totals window's to totals.tsv.
+// texts go to grid.tsv, and a query's totals window's to totals.tsv. Every
+// top-level window that shows is drawn into look-N.png, with where it is
+// and each text it shows, the room that text has and the room it needs.
 // probe.txt is written last, in one rename, so a reader that sees it sees
 // both.
 

@@ -19,7 +19,7 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
-#include "record_writer.h"
+#include "no_host.h"
 #include "session_state.h"
 #include "z2u_func/c_general.h"
 
@@ -39,17 +39,6 @@
 namespace {
 
 using namespace veltra;
-
-// The host link: records go nowhere.
-class NoHost : public RecordWriter {
-public:
-    int state() const override { return state_; }
-    void write(const ClientRecord&) override {}
-    void close() override { state_ = kClosed; }
-
-private:
-    int state_ = kConnected;
-};
 
 QString key(int n) { return QString::number(n).rightJustified(5, u'0'); }
 
@@ -97,7 +86,7 @@ public:
 
     // The menu loop through the dispatch; the tree painted at its end.
     void play(std::vector<host_record> records) {
-        form().setRecordWriter(std::make_unique<NoHost>());
+        form().setRecordWriter(std::make_unique<bench::NoHost>());
         host_record loop{QStringLiteral("LOOP"), {}, {}, {}};
         DataTreatement(5, loop);
         for (host_record& r : records)

@@ -8,8 +8,7 @@
 // 100,000 within 1.3 times that at 10,000).
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_catalogue_bench
 
-#include "register_qrycomposer.h"
-#include "shell/FormulaEditor.h"
+#include "empty_designer.h"
 
 #include "flex_grid.h"
 #include "message_box/message_box.h"
@@ -60,18 +59,8 @@ std::vector<StoredQuery> storedQueries(int count) {
 
 void BM_CatalogueFill(benchmark::State& state) {
     const int count = int(state.range(0));
-    QTemporaryDir dir;
-    QDir().mkpath(dir.path() + QStringLiteral("/duv_files"));
-    for (const char* name : {"veltra_dic.rec", "excel_func.z2u", "duv_names.rec"}) {
-        QFile file(dir.path() + QStringLiteral("/duv_files/") + QLatin1String(name));
-        file.open(QIODevice::WriteOnly);
-    }
-    msgbox::setAnswerer([](const msgbox::Request&) { return int(msgbox::Ok); });
-    register_QryComposer();
-    auto editor = std::make_unique<qry::FormulaEditor>();
-    QString statement, path = dir.path() + QLatin1Char('/'), entry;
-    editor->Load_Editor(dir.path() + QStringLiteral("/duv_files/veltra_dic.rec"), QString(), QString(), statement, path,
-                        QString(), QString(), QStringLiteral("user_000"), 800, 600, 800, 600, &entry);
+    bench::EmptyDesigner designer;
+    qry::FormulaEditor* editor = &designer.editor();
     std::vector<StoredQuery> queries = storedQueries(count);
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,7 +78,6 @@ void BM_CatalogueFill(benchmark::State& state) {
             state.SkipWithError("the lists are not the catalogue's");
         state.ResumeTiming();
     }
-    msgbox::setAnswerer({});
     state.counters["us_per_query"] = benchmark::Counter(
         double(count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

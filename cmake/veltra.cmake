@@ -9,6 +9,15 @@ if(VELTRA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# VELTRA_FUZZ=ON (clang only; tools/fuzz, in a build folder of its own)
+# builds every library for libFuzzer's coverage, with the same sanitizers,
+# and adds the fuzz harnesses of fuzz/.
+option(VELTRA_FUZZ "Build the fuzz harnesses (clang)" OFF)
+if(VELTRA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/linker.cmake)
 
 function(veltra_warnings target)

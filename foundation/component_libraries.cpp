@@ -6,6 +6,8 @@
 #include "sort.h"
 #include "VeltraButton.h"
 #include "VlpTextBox.h"
+#include "CaptionModule.h"
+#include "dialog_library/dialog_captions.h"
 #include "error_document/error_document.h"
 #include "keyboard/input_language_helper.h"
 #include "math_parser/math_parser.h"
@@ -64,6 +66,9 @@ void register_component_libraries() {
     office::register_MailDispatchCom();
     // The controls' own fault records go into the client's error document.
     error_document::setWriter([](int number, const QString& text) { write_err_doc_line(number, text); });
+    // The dialogs' captions come from the program's caption catalogue.
+    dialog_library::setCaptionSource(
+        [](const QString& key, const QString& defaultText) { return GetCaption(key, defaultText); });
 }
 
 } // namespace veltra

@@ -19,5 +19,7 @@ inline bool isNumericFieldType(const QVariant& type) { return isFieldType(type, 
 inline bool isDateFieldType(const QVariant& type) { return isFieldType(type, {7, 263}); }
 // Hebrew texts, whose order differs between the grid and reading.
 inline bool isHebrewTextFieldType(const QVariant& type) { return isFieldType(type, {141, 384, 128, 14, 999}); }
+// Passwords: the grid masks them, and their values go nowhere else.
+inline bool isMaskedFieldType(const QVariant& type) { return isFieldType(type, {503}); }
 
 } // namespace veltra

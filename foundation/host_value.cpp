@@ -74,6 +74,11 @@ int16_t fieldNumber(const QString& text, int fields) {
     return int16_t(wholeNumber(text, 1, fields, "field number"));
 }
 
+bool fieldOutsideTable(const QString& text, int fields) {
+    int n = 0;
+    return readWhole(text, n) && (n < 1 || n > fields);
+}
+
 void checkDisplayColours(QStringView prefix) {
     // Most prefixes are blank: one comparison for them.
     static constexpr char16_t kBlanks[] = u"                  ";

@@ -33,6 +33,11 @@ int wholeNumber(const QString& text, int low, int high, const char* what);
 // The number of one of the screen's fields, 1 to fields.
 int16_t fieldNumber(const QString& text, int fields);
 
+// True when the text is a whole number, but no number of a field from 1 to
+// fields: a display command for a field the screen does not have, which
+// does nothing (a text that is no number at all is refused as above).
+bool fieldOutsideTable(const QString& text, int fields);
+
 // The two colours of a display prefix (the background in columns 1-9, the
 // text in 10-18) checked as the screen later reads them: each blank for
 // none, or three parts of three columns (red, green, blue) that are whole

@@ -4,6 +4,7 @@
 #include "VORIREV.h"
 #include "foundation_state.h"
 #include "mdl_Maintenance.h"
+#include "window_update/window_update.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -34,6 +35,10 @@ void show() {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         s.cursor = true;
     }
+    // The drawing held for a quick dialogue (from BEFORE_ROW to CONTINUE)
+    // would keep the sign, and the rest of the window, off the screen for
+    // as long as the host takes: a wait that lasts shows the window as it is.
+    window_update::unlock();
     // The line is the user's view of the wait: a message already on it (the
     // host's, a notice of the client's) is left there.
     VORIREV* main = VORIREV::loaded();

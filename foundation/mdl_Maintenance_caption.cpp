@@ -93,20 +93,38 @@ void set_entry_caption(const QString& w_code, const QString& description) {
     });
 }
 
+namespace {
+
+// The title without the codes an earlier call appended to it: the session's
+// start appends them before the host has named them, and its INIT again
+// once it has; the title shows them once, as they stand now.
+QString titleWithoutCodes(QString title, const QString& codesTemplate) {
+    QString pattern = QRegularExpression::escape(QLatin1Char(' ') + codesTemplate);
+    for (int placeholder = 1; placeholder <= 3; ++placeholder)
+        pattern.replace(QRegularExpression::escape(QStringLiteral("$%1").arg(placeholder)), QStringLiteral("\\S*"));
+    const QRegularExpression appended(QStringLiteral("(?:") + pattern + QStringLiteral(")+$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    return title.remove(appended);
+}
+
+} // namespace
+
 void add_caption_conc_hevra() {
     guarded(QStringLiteral("add_caption_conc_hevra--- mdl_Maintenance"), [] {
         const SessionCodes codes = sessionCodes();
         const QString c = vb::Trim(codes.conc);
         const QString h = vb::Trim(codes.hevra);
         const QString y = vb::Trim(codes.shana);
-        QString added = GetCaption(QStringLiteral("mdi_caption_conc_hevra"),
-                                   QStringLiteral(" קונצרן: ") + QStringLiteral("$1") + QStringLiteral("  חברה: ") +
-                                       QStringLiteral("$2") + QStringLiteral("  שנה: ") + QStringLiteral("$3"));
+        const QString codesTemplate =
+            GetCaption(QStringLiteral("mdi_caption_conc_hevra"),
+                       QStringLiteral(" קונצרן: ") + QStringLiteral("$1") + QStringLiteral("  חברה: ") +
+                           QStringLiteral("$2") + QStringLiteral("  שנה: ") + QStringLiteral("$3"));
+        QString added = codesTemplate;
         fill(added, 1, c);
         fill(added, 2, h);
         fill(added, 3, y);
         VORIREV& main = VORIREV::get();
-        main.setWindowTitle(main.windowTitle() + QLatin1Char(' ') + added);
+        main.setWindowTitle(titleWithoutCodes(main.windowTitle(), codesTemplate) + QLatin1Char(' ') + added);
         UpdateStatusBar(c, h, y, codes.title);
     });
 }

@@ -1,6 +1,10 @@
 #include "mdl_Maintenance_files.h"
 
+#include "CaptionModule.h"
+#include "MsgBoxModule.h"
 #include "foundation_state.h"
+#include "office/desktop_opener.h"
+#include "z2u_func/c_general.h"
 #include "folders/folders.h"
 #include "mdl_system.h"
 #include "reports_state.h"
@@ -84,6 +88,16 @@ void del_files() {
     deleteWorkFile(folders::toNativePath(QStringLiteral("c:\\Veltra_Z2U.RTF")), proc);
     for (const QString& f : matchingFiles(folders::toNativePath(QStringLiteral("c:\\veltra_data*"))))
         deleteWorkFile(f, proc);
+}
+
+void open_written_file(const QString& path) {
+    FoundationState& f = foundationState();
+    if (f.g_general && f.g_general->open_doc(path) == desktop::kOpened)
+        return;
+    f.g_hodaa_text = GetMessage(QStringLiteral("file_written_not_opened"),
+                                QStringLiteral("הקובץ נכתב: $1 $2 אין בתחנה תוכנה שפותחת אותו."), path,
+                                QStringLiteral("\n"));
+    MsgBox(f.g_hodaa_text, f.sw_rtl ? 1572864 + 64 : 64);
 }
 
 } // namespace veltra

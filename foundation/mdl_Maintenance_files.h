@@ -2,7 +2,7 @@
 // Folder paths and work files of the maintenance module: the program's
 // folder and its sub-folders, a trailing separator, the stop on a missing
 // file the client needs, and the deletion of the report part files and of
-// the client's fixed work files.
+// the client's fixed work files; an export's file opened for the user.
 
 #include <QString>
 #include <QVariant>
@@ -27,5 +27,9 @@ void report_kill_doc();
 
 // Deletes the fixed work files "c:\Veltra_Z2U.RTF" and "c:\veltra_data*".
 void del_files();
+
+// A file an export wrote, handed to the desktop's program for it. When the
+// desktop opens none, the user is told that the file was written and where.
+void open_written_file(const QString& path);
 
 } // namespace veltra

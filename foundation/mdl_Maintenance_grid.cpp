@@ -9,7 +9,7 @@
 
 namespace veltra {
 
-void before_sort(QString& w_sw_new_rec, int16_t& w_count, int16_t w_win) {
+void before_sort(QString& w_sw_new_rec, int32_t& w_count, int16_t w_win) {
     guarded(QStringLiteral("before_sort--- mdl_Maintenance"), [&] {
         w_sw_new_rec = get_sw_new_rec(w_win);
         w_count = kelet::active().count_records();

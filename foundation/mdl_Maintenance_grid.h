@@ -11,7 +11,7 @@ namespace veltra {
 
 // The new-record switch of window w_win and the active screen's records;
 // the empty new-record row ("כ") does not count.
-void before_sort(QString& w_sw_new_rec, int16_t& w_count, int16_t w_win);
+void before_sort(QString& w_sw_new_rec, int32_t& w_count, int16_t w_win);
 // The width in twips of a form-view label for that many characters: 100 a
 // character (and 200 more when wide) right to left, always 2000 left to
 // right.

@@ -69,32 +69,64 @@ QString convert_to_vb_format(const QString& w_format) {
     return result;
 }
 
-SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag) {
+QString dayFirstOrder(QStringView w_value) {
+    qsizetype first = -1, second = -1;
+    for (qsizetype i = 0; i < w_value.size() && second < 0; ++i) {
+        const QChar c = w_value[i];
+        if (c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.'))
+            (first < 0 ? first : second) = i;
+    }
+    if (second < 0)
+        return w_value.toString();
+    // Blanks before the first part stay before it.
+    qsizetype start = 0;
+    while (start < first && w_value[start].isSpace())
+        ++start;
+    QString dayFirst;
+    dayFirst.reserve(w_value.size());
+    dayFirst += w_value.left(start);
+    dayFirst += w_value.mid(first + 1, second - first - 1);
+    dayFirst += w_value[first];
+    dayFirst += w_value.mid(start, first - start);
+    dayFirst += w_value.mid(second);
+    return dayFirst;
+}
+
+SpreadsheetValueRule spreadsheet_value_rule(const QVariant& w_type, bool w_flag, QStringView w_format) {
     if (!spreadsheetNumber(w_type))
         return SpreadsheetValueRule::ProtectedText;
     // A setting that is not a number (an empty one among them) counts as 0,
     // as the export reads it.
     const QString setting = stationSettings().g_transfer_to_excel;
     const bool asNumbers = !w_flag && vb::IsNumeric(setting) && vb::Val(setting) == 1;
-    return !asNumbers && isFieldType(w_type, {7}) ? SpreadsheetValueRule::SerialDate : SpreadsheetValueRule::AsItIs;
+    if (asNumbers || !isFieldType(w_type, {7}))
+        return SpreadsheetValueRule::AsItIs;
+    return monthFirstDateFormat(w_format) ? SpreadsheetValueRule::SerialDateMonthFirst : SpreadsheetValueRule::SerialDate;
 }
 
 QStringView spreadsheet_value(QStringView w_value, SpreadsheetValueRule rule, QString& scratch) {
-    switch (rule) {
-    case SpreadsheetValueRule::ProtectedText:
-        if (!keptAsFormulaText(w_value))
-            return w_value;
+    const auto formulaText = [&] {
         scratch.resize(0);
         scratch += QLatin1String("=\"");
         scratch += w_value;
         scratch += QLatin1Char('"');
-        return scratch;
+        return QStringView(scratch);
+    };
+    if (readAsFormula(w_value))
+        return formulaText();
+    switch (rule) {
+    case SpreadsheetValueRule::ProtectedText:
+        return keptAsFormulaText(w_value) ? formulaText() : w_value;
     case SpreadsheetValueRule::SerialDate:
-        if (const QDate date = vb::dateFromDayFirst(w_value); date.isValid()) {
+    case SpreadsheetValueRule::SerialDateMonthFirst: {
+        const QString dayFirst =
+            rule == SpreadsheetValueRule::SerialDateMonthFirst ? dayFirstOrder(w_value) : w_value.toString();
+        if (const QDate date = vb::dateFromDayFirst(dayFirst); date.isValid()) {
             scratch.setNum(serialDay(date));
             return scratch;
         }
         return w_value;
+    }
     case SpreadsheetValueRule::AsItIs:
         break;
     }
@@ -105,7 +137,7 @@ QVariant tipul_zero_at_first(const QString& w_value, const QVariant& w_type, boo
     QVariant result;
     guarded(QStringLiteral("tipul_zero_at_first--- mdl_Maintenance"), [&] {
         const SpreadsheetValueRule rule = spreadsheet_value_rule(w_type, w_flag);
-        if (rule == SpreadsheetValueRule::SerialDate) {
+        if (rule == SpreadsheetValueRule::SerialDate && !readAsFormula(w_value)) {
             const QDate date = vb::dateFromDayFirst(w_value);
             result = date.isValid() ? QVariant(serialDay(date)) : QVariant(w_value);
             return;

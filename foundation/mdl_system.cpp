@@ -172,44 +172,61 @@ void write_to_msg_log(const QString& text, bool end_record) {
 
 // --- Fault reporters -----------------------------------------------------------
 
+namespace {
+
+// The fault's numbered message in its critical box and in the error
+// document, and the host told of it when the fault says so and it may be.
+void showTakala(const QVariant& code, const QVariant& detail, bool mayTellHost) {
+    QString title = GetCaption(QStringLiteral("msg_to_programer"), QStringLiteral("הודעה למתכנת !!"));
+    bool report = true;
+    QString text;
+    const QString trimmed = vb::Trim(code.toString());
+    for (const ClientFault& fault : kClientFaults) {
+        if (trimmed != QLatin1String(fault.code))
+            continue;
+        title = titleCaption(fault.titleKey);
+        text = GetMessage(QString::fromLatin1(fault.key), QString::fromUtf8(fault.text));
+        report = fault.reportToHost;
+        // The callers pass what the message is about (the missing file,
+        // the user, the window): it stands after the text.
+        const QString about = vb::Trim(detail.toString());
+        if (!about.isEmpty())
+            text += about;
+        break;
+    }
+
+    if (!text.isEmpty()) {
+        MsgBox(text, msgbox::Critical | rightToLeftStyle(), title);
+        write_to_err_doc(QStringLiteral("0"), text);
+    }
+    if (report && mayTellHost) {
+        if (frm_tikshoret* session = frm_tikshoret::loaded())
+            session->send_data(QStringLiteral("TAKALA"), QStringLiteral("VB"), QString(), text, QString(), false);
+    }
+}
+
+} // namespace
+
 void display_takala(const QVariant& code, const QVariant& detail) {
     guarded(QStringLiteral("display_takala--- mdl_system"), [&] {
         StopRecoredBuffer();
         unlocked_mouse_and_key_board();
         resetScreenPointer();
         closeFrmStopProccess();
-
-        QString title = GetCaption(QStringLiteral("msg_to_programer"), QStringLiteral("הודעה למתכנת !!"));
-        bool report = true;
-        QString text;
-        const QString trimmed = vb::Trim(code.toString());
-        for (const ClientFault& fault : kClientFaults) {
-            if (trimmed != QLatin1String(fault.code))
-                continue;
-            title = titleCaption(fault.titleKey);
-            text = GetMessage(QString::fromLatin1(fault.key), QString::fromUtf8(fault.text));
-            report = fault.reportToHost;
-            // The callers pass what the message is about (the missing file,
-            // the user, the window): it stands after the text.
-            const QString about = vb::Trim(detail.toString());
-            if (!about.isEmpty())
-                text += about;
-            break;
-        }
-
-        if (!text.isEmpty()) {
-            MsgBox(text, msgbox::Critical | rightToLeftStyle(), title);
-            write_to_err_doc(QStringLiteral("0"), text);
-        }
         sessionState().sw_takala = true;
-        if (report) {
-            if (frm_tikshoret* session = frm_tikshoret::loaded())
-                session->send_data(QStringLiteral("TAKALA"), QStringLiteral("VB"), QString(), text, QString(), false);
-        }
+        showTakala(code, detail, true);
         // Let the record leave, and host records already queued be handled.
         for (int i = 0; i < 1000; ++i)
             QCoreApplication::processEvents();
         end_project();
+    });
+}
+
+void display_takala_and_go_on(const QVariant& code, const QVariant& detail) {
+    guarded(QStringLiteral("display_takala_and_go_on--- mdl_system"), [&] {
+        unlocked_mouse_and_key_board();
+        resetScreenPointer();
+        showTakala(code, detail, false);
     });
 }
 

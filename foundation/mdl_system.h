@@ -25,6 +25,10 @@ namespace veltra {
 // A fault the client finds by its own rules: the numbered message in a
 // critical box, the error document, the host told; the program then ends.
 void display_takala(const QVariant& code, const QVariant& detail = QVariant());
+// The same fault in its box and the error document where the session and
+// the user's work go on (a fault of the station, not of the program): the
+// host is not told and nothing ends.
+void display_takala_and_go_on(const QVariant& code, const QVariant& detail = QVariant());
 // The one handler of every trapped run-time error of the client.
 void tipul_vb_err(const QVariant& err_number, const QVariant& err_description, const QVariant& proc_text,
                   bool fatal);
@@ -56,8 +60,11 @@ void send_msg_answer(int16_t answer, const QString& from, const QVariant& extra)
 // The host message window goes when the host's next record arrives; the
 // keys typed meanwhile go where the user was.
 void frm_msg_unload();
-// The end-of-printing notice of a report shown in the preview.
+// The end of a report shown in the preview: the text the host asked for,
+// else a cleared line (nothing is printed yet).
 void hodaa_sof_bizua();
+// The end-of-printing notice, once pages of the preview's report are printed.
+void hodaa_print_ended(int pages);
 // Opens a document or address with its program; false when there is none
 // to open or it is not found.
 bool open_doc_file(const QString& path, const QString& kind);

@@ -238,22 +238,24 @@ void hodaa_sof_bizua() {
         const ReportsState& reports = reportsState();
         if (reports.g_doch_output != QLatin1String("bizua"))
             return;
-        QString text;
+        // The report is shown, not printed: the line says nothing of a print
+        // (hodaa_print_ended does, once one is done).
         if (reports.g_doch_max_pages != 0) {
-            auto* preview = qobject_cast<frm_print*>(loadedForm(QStringLiteral("frm_print")));
-            QString pages = QString::number(preview ? preview->vp->PageCount() : 0);
-            if (foundationState().sw_rtl)
-                pages = vb::StrReverse(pages);
-            text = GetMessage(QStringLiteral("64"), QStringLiteral("ההדפסה הסתיימה הודפסו $1 דפים"), pages);
             closeFrmStopProccess();
-            if (preview)
+            if (auto* preview = qobject_cast<frm_print*>(loadedForm(QStringLiteral("frm_print"))))
                 preview->vp->setFocus();
         }
         const QString& asked = sessionState().g_hodaa_sof_bizua;
-        if (!vb::Trim(asked).isEmpty())
-            tipul_hodaa(no(), vb::StrReverse(asked), no());
-        else
-            tipul_hodaa(no(), text, no());
+        tipul_hodaa(no(), vb::Trim(asked).isEmpty() ? QString() : vb::StrReverse(asked), no());
+    });
+}
+
+void hodaa_print_ended(int pages) {
+    guarded(proc("hodaa_print_ended"), [pages] {
+        QString count = QString::number(pages);
+        if (foundationState().sw_rtl)
+            count = vb::StrReverse(count);
+        tipul_hodaa(no(), GetMessage(QStringLiteral("64"), QStringLiteral("ההדפסה הסתיימה הודפסו $1 דפים"), count), no());
     });
 }
 

@@ -81,6 +81,10 @@ kelet::~kelet() {
     field_watch_ = nullptr;
     delete popup_watch_;
     popup_watch_ = nullptr;
+    delete text_window_watch_;
+    text_window_watch_ = nullptr;
+    delete note_box_watch_;
+    note_box_watch_ = nullptr;
     loadedForms().unload(this);
 }
 

@@ -585,7 +585,7 @@ public:
     // that row, or -1.
     bool flex_check_duplicate_key(QString& value, int& found_row);
     // The grid row that takes a new record.
-    int16_t find_no_new_line();
+    int32_t find_no_new_line();
     // The host's "back to the empty row" has been done: neither it nor the
     // forced row entry waits any more.
     virtual void ipus_flag_back_to_empty_row();
@@ -619,7 +619,7 @@ public:
     virtual bool before_send_del();
     // Deletes grid row w_natun_idx + w_curr_row; the rows below move up with
     // their texts, display codes and colours.
-    virtual void delete_record(int16_t w_natun_idx, int16_t w_curr_row);
+    virtual void delete_record(int32_t w_natun_idx, int32_t w_curr_row);
     // An empty row at the current record, while the window has room.
     virtual void insert_record();
     // Starts a new record at the grid row find_no_new_line gives.
@@ -634,7 +634,7 @@ public:
     void next_record(int count);
     void prepare_to_first_row();
     // The records in the grid (its rows below the caption row).
-    virtual int16_t count_records();
+    virtual int32_t count_records();
     // The form shows the current record, the focus in the current field.
     void focus_first_last_rec();
     // All five navigation buttons, the main window's new-record command and
@@ -749,6 +749,8 @@ private:
     // The run of send_after_txt_sade, the record's remembered value given.
     void send_text_run(const QString& text, bool rich, const QString& remembered);
     void watch_text_window_focus();
+    QObject* text_window_watch_ = nullptr;
+    QObject* note_box_watch_ = nullptr;
     bool note_filling_ = false;
 
 public:
@@ -795,8 +797,9 @@ public:
     // focused; none: the user told and the ordinary screen back.
     virtual void idkun_orech();
 
-    // Members of other concerns that criteria entry calls (their least
-    // behaviour in kelet_pending.cpp until they are built).
+    // Members of other concerns that criteria entry calls: the link's
+    // values (kelet_link_panel.cpp) and the captions of the grid view
+    // (kelet_view_switch.cpp).
     // The values a link from another client waits with, into the criteria row.
     virtual void SetFiledDataFromLink();
 
@@ -883,9 +886,10 @@ public:
     void refresh_kot_rahav();
     virtual void refresh_kot_zar();
 
-    // Members of the form layout's neighbours (their own work comes later;
-    // kelet_pending.cpp), but the focus engine's arrival (kelet_focus_engine.cpp)
-    // and the option buttons' places (kelet_grid_events.cpp).
+    // Members of the form layout's neighbours: the form's old record display
+    // (its least behaviour in kelet_pending.cpp), the focus engine's arrival
+    // (kelet_focus_engine.cpp), the option buttons' places
+    // (kelet_grid_events.cpp) and the link panel's place (kelet_link_panel.cpp).
     void show_records(const QString& mode, const QString& first, const QString& a, const QString& b);
     virtual void tipul_setfocus(int16_t field, int old_row, int new_row, int16_t col, const QString& came_from);
     void opt_sadot_resize();
@@ -1184,7 +1188,8 @@ public:
     void press_grid_key(int16_t key, int16_t shift);
 
     // --- Members of the screen's tools that the grid, the focus engine and the --------
-    // --- form fields call (least behaviour in kelet_pending.cpp) ------------------------
+    // --- form fields call: the keys that pick a window tab (kelet_print_handoffs.cpp), --
+    // --- the lookup's check (kelet_lookup.cpp), the popup menus (kelet_popup_menus.cpp) -
     virtual bool tipul_tabs(int16_t& KeyCode, int16_t& Shift);
     virtual bool has_iturit(bool show_message);
     virtual void tipul_PopupMenu(const QString& text, int button);

@@ -7,6 +7,7 @@
 #include "CaptionModule.h"
 #include "MsgBoxModule.h"
 #include "foundation_state.h"
+#include "field_types.h"
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"
 #include "kelet_letters.h"
@@ -57,7 +58,8 @@ void kelet::set_frm_graph_combo_values(QObject* graph) {
         QMetaObject::invokeMethod(graph, "Clear_combo_y");
         for (int i = 0; i < state.num_sadot; ++i) {
             const sade_details& field = arr_sade[i];
-            if (field.sw_hidden != kelet_letters::kNo)
+            // A password is charted on no axis: its values stay in the grid.
+            if (field.sw_hidden != kelet_letters::kNo || isMaskedFieldType(field.type))
                 continue;
             const QString caption = vb::StrReverse(field.teur);
             const int number = i + 1;

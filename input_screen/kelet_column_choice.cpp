@@ -5,6 +5,7 @@
 #include "kelet.h"
 
 #include "foundation_state.h"
+#include "field_types.h"
 #include "frm_cols_to_select.h"
 #include "grid/flex_grid.h"
 #include "kelet_fault.h"
@@ -46,7 +47,10 @@ void kelet::fill_frm_cols_to_select() {
         for (int16_t field = 1; field <= state.num_sadot; ++field) {
             int16_t i = field;
             const int col = calc_col(i);
-            if (col >= flex->Cols() || flex->ColHidden(col))
+            // A password column is offered to no analysis or print: its
+            // values stay in the grid.
+            if (col >= flex->Cols() || flex->ColHidden(col) || flex->ColMasked(col) ||
+                isMaskedFieldType(arr_sade[field - 1].type))
                 continue;
             const QString heading = flex->Rows() > 0 ? flex->TextMatrix(0, col) : QString();
             if (!remembered)

@@ -80,7 +80,10 @@ void kelet::bizua_delays_actions(const QString& kind) {
                                   kind == QLatin1String("TAB");
         if (!toFirstField)
             target = int16_t(get_idx_arr_sade().toInt());
-        if (flex->Row() == 0)
+        // On the header row, or on no row at all (a form view's grid, which
+        // the user never moved, has no current cell yet), the focus starts
+        // at the first record.
+        if (flex->Row() < 1)
             focuse_fictive(1, target);
         flex_force_before_row(flex->Row());
         // The next row entry opens the row dialogue even on the same row.

@@ -179,7 +179,7 @@ void kelet::copy_line(const QString& kind, int target, int third) {
             int16_t field = paging.curr_col_sade;
             if (kind != QLatin1String("PREV")) {
                 field = 1;
-                paging.first_row = int16_t(target - 1);
+                paging.first_row = target - 1;
                 paging.curr_rec = 1;
             }
             disp_tochen_line_rahav();

@@ -30,6 +30,7 @@ void kelet::write_csv_file(QString& w_file_name, int16_t n_record) {
             bool hidden;
             bool hebrew_text; // turned into display order
             bool date;        // written day/month/year
+            bool masked;      // a password: its mask, as the grid shows it
         };
         const int fields = flex->Cols() - 2;
         std::vector<CsvField> csv_fields;
@@ -38,7 +39,8 @@ void kelet::write_csv_file(QString& w_file_name, int16_t n_record) {
             const int c = calc_col(field);
             const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
             csv_fields.push_back({c, flex->ColHidden(c), isHebrewTextFieldType(type),
-                                  type == QLatin1String("7") || type == QLatin1String("263")});
+                                  type == QLatin1String("7") || type == QLatin1String("263"),
+                                  isMaskedFieldType(type) || flex->ColMasked(c)});
         }
         QString text;
         for (int r = 0; r < n_record && r < flex->Rows(); ++r) {
@@ -55,6 +57,8 @@ void kelet::write_csv_file(QString& w_file_name, int16_t n_record) {
                     QString t = cell;
                     std::reverse(t.begin(), t.end());
                     office::appendQuotedCommaValue(text, t);
+                } else if (f.masked) {
+                    office::appendQuotedCommaValue(text, QString(cell.size(), QLatin1Char('*')));
                 } else if (f.hebrew_text || f.date) {
                     QString t = cell;
                     if (f.hebrew_text)

@@ -114,6 +114,13 @@ bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& D
             tipul_sade(OP, OBJ, DATA);
         } else if (OP == QLatin1String("IDKUN_FLD")) {
             tipul_idkun_fld(OBJ, OBJ_NUM, DATA);
+        } else if ((OP == QLatin1String("DISP_FLD") || OP == QLatin1String("DISP_LOOP") ||
+                    OP == QLatin1String("DISP_COLOR")) &&
+                   !endOfDisplay(OBJ) && host_value::fieldOutsideTable(OBJ_NUM, int(arr_sade.count()))) {
+            // A field the screen does not have: the record does nothing and
+            // is no fault (its acknowledgement went out on arrival).
+            if (OP != QLatin1String("DISP_LOOP"))
+                reply = ok;
         } else if (OP == QLatin1String("DISP_FLD")) {
             // The whole data: a single field's value carries no prefix.
             if (!endOfDisplay(OBJ))

@@ -36,6 +36,7 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
         struct ExportedField {
             int col;
             bool display_order; // a Hebrew text, turned into display order
+            bool masked;        // a password: its mask, as the grid shows it
             SpreadsheetValueRule rule;
         };
         std::vector<ExportedField> exported;
@@ -45,7 +46,9 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
             if (flex->ColHidden(c))
                 continue;
             const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
-            exported.push_back({c, rtl && isHebrewTextFieldType(type), spreadsheet_value_rule(type, IsPivotTable)});
+            const QString format = i - 1 <= arr_sade.upperBound() ? arr_sade[i - 1].format : QString();
+            exported.push_back({c, rtl && isHebrewTextFieldType(type), isMaskedFieldType(type) || flex->ColMasked(c),
+                                spreadsheet_value_rule(type, IsPivotTable, format)});
         }
         QFile file(folders::toNativePath(file_name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
@@ -78,7 +81,9 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
             }
             for (const ExportedField& f : exported) {
                 const QString& cell = size_t(f.col) < texts.size() ? texts[size_t(f.col)] : empty;
-                if (f.display_order) {
+                if (f.masked && r > 0) {
+                    out.quoted(QString(cell.size(), QLatin1Char('*')));
+                } else if (f.display_order) {
                     const QString t = FixTeur_kelet(cell, true);
                     write_spreadsheet_value(out, FixTeur_kelet(t, false), f.rule);
                 } else {

@@ -10,14 +10,20 @@
 namespace veltra {
 
 // The procedure's name is made into a text only when a fault is reported:
-// the grid's cells pass through several procedures each.
-template <class Handler>
-void reported(const char* procedure, Handler&& handler) {
+// the grid's cells pass through several procedures each. Fatal: the fault
+// window shows the fault, else the plain notice.
+template <bool Fatal, class Handler>
+void reported_with(const char* procedure, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        guarded(QString::fromLatin1(procedure), [] { throw; }, false);
+        guarded(QString::fromLatin1(procedure), [] { throw; }, Fatal);
     }
+}
+
+template <class Handler>
+void reported(const char* procedure, Handler&& handler) {
+    reported_with<false>(procedure, std::forward<Handler>(handler));
 }
 
 // The same, with the procedure's entry and exit in the call-trace log.

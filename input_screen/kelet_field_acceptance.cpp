@@ -113,7 +113,7 @@ void kelet::accept_field(int16_t Index) {
                 // The key is another record's: the one being typed goes and
                 // the existing record is shown.
                 delete_record(paging.curr_rec, paging.first_row);
-                paging.curr_rec = int16_t(found - 1);
+                paging.curr_rec = found - 1;
                 paging.first_row = 1;
                 disp_tochen_line_rahav();
                 int16_t first = 1;

@@ -58,9 +58,9 @@ void kelet::FocusTime_Timer() {
         const int old = paging.currentRow();
         const QString& mode = state.sw_show;
         if (gridMode(mode)) {
-            paging.curr_rec = int16_t(flex->TopRow() - 1);
+            paging.curr_rec = flex->TopRow() - 1;
             if (flex->Row() - paging.curr_rec > 0)
-                paging.first_row = int16_t(flex->Row() - paging.curr_rec);
+                paging.first_row = flex->Row() - paging.curr_rec;
             paging.curr_col_sade = int16_t(flex->Col());
         }
         if (paging.first_row == 0)
@@ -339,7 +339,9 @@ void kelet::flex_force_before_row(int w_row) {
         state.sw_deferred_focus = false;
         state.sw_flex_busy = true;
         clear_curr_cell_border();
-        flex->Select(w_row, kelet_grid::kMarkerColumn);
+        // A grid without that row (no record yet) has no row to hold.
+        if (w_row >= 0 && w_row < flex->Rows())
+            flex->Select(w_row, kelet_grid::kMarkerColumn);
         state.sw_flex_busy = false;
     });
 }

@@ -162,6 +162,9 @@ void kelet::flex_key_down_or_edit(const QString& kind, int16_t& KeyCode, int16_t
             int found = -1;
             QString converted;
             if (!flex_check_duplicate_key(value, found)) {
+                // What the cell goes back to when it is left without Enter
+                // (after F8, say) is from now the value it reports.
+                rows.cell_text_at_entry = flex->TextMatrix(r, c);
                 converted = value;
                 convert_to_4gl_data(converted, field);
                 send_after_field(int16_t(c), converted);

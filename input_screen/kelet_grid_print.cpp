@@ -46,7 +46,8 @@ constexpr int kPrintedColumnExtra = 155;
 
 QString dateLine(bool rtl) {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
+    // The day's name in the interface's language.
+    const QLocale locale = rtl ? QLocale(QLocale::Hebrew, QLocale::Israel) : QLocale();
     return locale.toString(now.date(), rtl ? QStringLiteral("dd/MM/yyyy, dddd") : QStringLiteral("dd/MM/yyyy")) +
            QStringLiteral("  ") + locale.toString(now.time(), QLocale::ShortFormat);
 }
@@ -113,8 +114,10 @@ void kelet::final_print_flex() {
             doc.TextBox(text, left, top, width, 0, false, false, false);
         };
         if (rtl) {
-            box(conc + QStringLiteral("  קונצרן"), anchor, 700, 4000);
-            box(hevra + QStringLiteral("  חברה"), anchor - 2000, 700, 4000);
+            // Each label before its value as the line reads, from the right
+            // (the texts are in reading order).
+            box(QStringLiteral("קונצרן  ") + conc, anchor, 700, 4000);
+            box(QStringLiteral("חברה  ") + hevra, anchor - 2000, 700, 4000);
             box(initTitle, anchor - 4000, 700, 4000);
             box(vb::Trim(mainCaption), anchor - 2000, 1100, 6000);
             box(QStringLiteral(" חלון:   ") + WindowCaptionFrom4gl, anchor, 1500, 4000);

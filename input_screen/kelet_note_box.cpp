@@ -83,7 +83,9 @@ void kelet::make_text_boxes() {
         cursor.removeSelectedText();
         note_filling_ = false;
     });
-    txtNote->installEventFilter(new NoteBoxWatch(this));
+    // The screen's destructor deletes the watch before the box goes.
+    note_box_watch_ = new NoteBoxWatch(this);
+    txtNote->installEventFilter(note_box_watch_);
 
     txt_curr_text->setStyleSheet(QStringLiteral("QLineEdit { background-color: #E0E0E0; }"));
     txt_curr_text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -16,8 +16,8 @@ struct KeletPaging {
     int16_t num_rows_in_screen = 0;
     // The grid row of the page's first record; the current record is grid
     // row first_row + curr_rec.
-    int16_t first_row = 1;
-    int16_t curr_rec = 0;
+    int32_t first_row = 1;
+    int32_t curr_rec = 0;
     // The current field's number; 1 when a row is entered.
     int16_t curr_col_sade = 1;
     // The last number given as a row key.
@@ -34,8 +34,8 @@ struct KeletPaging {
     int pageOffset() const { return first_row - 1; }
     int positionInPage() const { return curr_rec + 1; }
     void setPage(int offset, int position) {
-        first_row = int16_t(offset + 1);
-        curr_rec = int16_t(position - 1);
+        first_row = offset + 1;
+        curr_rec = position - 1;
     }
 
     // The current record's grid row.

@@ -100,14 +100,14 @@ void kelet::send_details_2_pivote_table() {
 void kelet::tipul_pivote_table(QString& file_name) {
     reported("tipul_pivote_table", [&] {
         display_hodaa(QStringLiteral("pleas_wait"), QStringLiteral("טבלת ציר"));
-        const int16_t n = int16_t(count_records() + 1);
+        const int32_t n = count_records() + 1;
         // A file another program holds is told by the export, which then
         // writes nothing.
         if (write_excel_file_table_reg(file_name, true)) {
             write_excel_file_table_des(file_name, true, false);
             // The table covers the exported fields only: hidden fields are
             // not in the file, and its last, empty column is no field.
-            int16_t visible = 0;
+            int32_t visible = 0;
             for (int16_t i = 1; i <= flex->Cols() - 2; ++i) {
                 int16_t field = i;
                 if (!flex->ColHidden(calc_col(field)))

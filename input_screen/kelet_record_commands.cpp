@@ -53,7 +53,7 @@ bool kelet::before_send_del() {
     return ask;
 }
 
-void kelet::delete_record(int16_t w_natun_idx, int16_t w_curr_row) {
+void kelet::delete_record(int32_t w_natun_idx, int32_t w_curr_row) {
     traced("delete_record", [&] {
         const int d = w_natun_idx + w_curr_row;
         if (d < kelet_grid::kFirstRecordRow || d >= flex->Rows())
@@ -79,7 +79,7 @@ void kelet::delete_record(int16_t w_natun_idx, int16_t w_curr_row) {
             check_blank_line(flex->Rows() - 2, QString())) {
             // Two blank rows at the end: one is enough.
             if (paging.currentRow() > d) {
-                paging.first_row = int16_t(paging.first_row - 1);
+                --paging.first_row;
                 focuse_fictive(flex->Row() - 1, flex->Col());
             }
             flex->setRows(flex->Rows() - 1);
@@ -95,7 +95,7 @@ void kelet::delete_record(int16_t w_natun_idx, int16_t w_curr_row) {
             state.sw_clearing_last_row = false;
         } else {
             if (paging.currentRow() == flex->Rows() - 1 && flex->Rows() - 1 > 1)
-                paging.first_row = int16_t(paging.first_row - 1);
+                --paging.first_row;
             flex->setRows(flex->Rows() - 1);
         }
         flex->setEditText(QString());
@@ -115,9 +115,9 @@ void kelet::delete_record(int16_t w_natun_idx, int16_t w_curr_row) {
                 paging.first_row = w_curr_row;
                 paging.curr_rec = w_natun_idx;
                 if (w_curr_row > 1)
-                    paging.first_row = int16_t(w_curr_row - 1);
+                    paging.first_row = w_curr_row - 1;
                 else if (w_natun_idx > 0)
-                    paging.curr_rec = int16_t(w_natun_idx - 1);
+                    paging.curr_rec = w_natun_idx - 1;
             }
             disp_tochen_line_rahav();
         }
@@ -177,7 +177,7 @@ void kelet::new_record() {
         if (mode == QLatin1String("rahav")) {
             state.sw_new_rec_first_fld = true;
             paging.curr_col_sade = 1;
-            paging.curr_rec = int16_t(n - 1);
+            paging.curr_rec = n - 1;
             paging.first_row = 1;
             if (flex->Row() != paging.currentRow()) {
                 // The grid's row change takes the focus to the new row.

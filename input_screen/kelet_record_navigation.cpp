@@ -59,7 +59,7 @@ void kelet::connect_record_navigation() {
 
 // --- The records -------------------------------------------------------------------------
 
-int16_t kelet::count_records() { return int16_t(flex->Rows() - 1); }
+int32_t kelet::count_records() { return flex->Rows() - 1; }
 
 void kelet::prepare_to_first_row() { paging.prepare_to_first_row(); }
 
@@ -89,7 +89,7 @@ void kelet::last_record() {
             const int rec = lastIsRecord ? n - 1 : n - 2;
             if (rec < 0)
                 return;
-            paging.curr_rec = int16_t(rec);
+            paging.curr_rec = rec;
             paging.first_row = 1;
             focus_first_last_rec();
         } else if (state.sw_show == QLatin1String("zar")) {
@@ -113,7 +113,7 @@ void kelet::next_record(int count) {
             // The record after the current one must be a row of the grid.
             if (paging.curr_rec < count && paging.curr_rec + 1 < paging.max_rows &&
                 paging.currentRow() + 1 <= flex->Rows() - 1) {
-                paging.curr_rec = int16_t(paging.curr_rec + 1);
+                ++paging.curr_rec;
                 paging.first_row = 1;
                 disp_tochen_line_rahav();
                 if (paging.curr_col_sade >= 1)
@@ -131,7 +131,7 @@ void kelet::prev_record() {
                 flex->setRow(flex->Row() - 1);
         } else if (state.sw_show == QLatin1String("rahav")) {
             if (paging.curr_rec >= 1) {
-                paging.curr_rec = int16_t(paging.curr_rec - 1);
+                --paging.curr_rec;
                 paging.first_row = 1;
                 disp_tochen_line_rahav();
                 curr_screen_event(QStringLiteral("set_focus"), sadot.value(paging.curr_col_sade),

@@ -310,15 +310,15 @@ bool kelet::flex_check_duplicate_key(QString& value, int& found_row) {
     return duplicate;
 }
 
-int16_t kelet::find_no_new_line() {
-    int16_t row = 0;
+int32_t kelet::find_no_new_line() {
+    int32_t row = 0;
     traced("find_no_new_line", [&] {
         if (t_num_frez_cols >= 1) {
-            row = int16_t(find_no_new_line_by_key(flex).toInt());
+            row = find_no_new_line_by_key(flex).toInt();
             return;
         }
         const bool lastBlank = check_blank_line(flex->Rows() - 1, QString());
-        row = int16_t(lastBlank ? count_records() : count_records() + 1);
+        row = lastBlank ? count_records() : count_records() + 1;
     });
     return row;
 }

@@ -8,11 +8,13 @@
 #include "MsgBoxModule.h"
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
+#include "field_types.h"
 #include "kelet_fault.h"
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_system.h"
 #include "vb/vb_values.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace veltra {
@@ -44,6 +46,12 @@ void kelet::flex_search_str(const QVariant& w_direct, const QVariant& target_nam
         const int r = flex->Row();
         const int c0 = flex->Col();
 
+        // A password column is searched in no direction: a match would tell
+        // what its mask hides.
+        std::vector<char> masked(size_t(std::max(fields, 0)) + 1, 0);
+        for (int j = 1; j <= fields; ++j)
+            masked[size_t(j)] = flex->ColMasked(j) || (arr_sade.contains(j - 1) && isMaskedFieldType(arr_sade[j - 1].type));
+
         int hitRow = -1, hitCol = -1;
         if (direction == QLatin1String("DOWN")) {
             int row = r, col = c0 + 1;
@@ -55,7 +63,7 @@ void kelet::flex_search_str(const QVariant& w_direct, const QVariant& target_nam
             // (the row's own number in column 0 would match).
             for (int i = row; i <= lastRow && hitRow < 0; ++i)
                 for (int j = i == row ? col : 1; j <= fields; ++j)
-                    if (flex->cellText(i, j).contains(target, cs)) {
+                    if (!masked[size_t(j)] && flex->cellText(i, j).contains(target, cs)) {
                         hitRow = i;
                         hitCol = j;
                         break;
@@ -75,6 +83,8 @@ void kelet::flex_search_str(const QVariant& w_direct, const QVariant& target_nam
                 reversed[size_t(j)] = arr_sade.contains(j - 1) && searchedReversed(vb::Trim(arr_sade[j - 1].type));
             for (int i = row; i >= 1 && hitRow < 0; --i) {
                 for (int j = i == row ? col : fields; j >= 1; --j) {
+                    if (masked[size_t(j)])
+                        continue;
                     const QString& cell = flex->cellText(i, j);
                     if (reversed[size_t(j)] ? vb::StrReverse(FixTeur_kelet(cell, true)).contains(target, cs)
                                             : cell.contains(target, cs)) {

@@ -33,13 +33,9 @@ bool sortsAsText(const QString& type) {
 } // namespace
 
 int kelet::rows_to_sort(QString& new_rec) {
-    int16_t count = 0;
+    int32_t count = 0;
     before_sort(new_rec, count, win_num);
-    // The records are counted here too: the count before_sort gives is a
-    // short integer, which wraps past 32,767 rows (a grid may hold more) and
-    // would sort nothing.
-    const int n = flex->Rows() - 1;
-    return new_rec == kelet_letters::kYes ? n - 1 : n;
+    return count;
 }
 
 void kelet::clear_curr_rec_mark() {
@@ -75,7 +71,7 @@ void kelet::sort_asc_desc(const QString& kind_sort) {
         DoCellBorder(0, 0, 0, 0, 0, 0, 0);
         clear_curr_rec_mark();
         state.sw_flex_busy = true;
-        const int16_t first_row = paging.first_row, curr_rec = paging.curr_rec;
+        const int32_t first_row = paging.first_row, curr_rec = paging.curr_rec;
         const int c = flex->Col();
         if (n >= 1)
             flex->Select(1, c, n, c);

@@ -87,12 +87,12 @@ private:
 } // namespace
 
 void kelet::watch_text_window_focus() {
-    auto* watch = findChild<TextWindowWatch*>(QStringLiteral("text_window_watch"), Qt::FindDirectChildrenOnly);
-    if (!watch)
-        watch = new TextWindowWatch(this);
-    txt_sade_txt_old->installEventFilter(watch);
+    // The screen's destructor deletes the watch before the boxes go.
+    if (!text_window_watch_)
+        text_window_watch_ = new TextWindowWatch(this);
+    txt_sade_txt_old->installEventFilter(text_window_watch_);
     if (txt_sade_txt)
-        txt_sade_txt->rtfText()->installEventFilter(watch);
+        txt_sade_txt->rtfText()->installEventFilter(text_window_watch_);
 }
 
 // --- Sending --------------------------------------------------------------------------

@@ -61,6 +61,9 @@ void kelet::open_data_operation(const QString& obj) {
         totals.caller_win_name = w;
         totals.frm_total_sh_Initialize(get_index_arr_window(w));
         show_frm_keep_stop_process(&totals, true, true, nullptr, false, true);
+        // In front of the screens it hid, with the keys.
+        totals.raise();
+        totals.activateWindow();
     });
 }
 

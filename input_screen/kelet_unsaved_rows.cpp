@@ -95,16 +95,20 @@ void kelet::back_to_last_row() {
     traced("back_to_last_row", [&] {
         const QString& mode = state.sw_show;
         if (mode == QLatin1String("zar")) {
-            paging.first_row = int16_t(rows.last_row_first_row);
-            paging.curr_rec = int16_t(rows.last_row_curr_rec);
+            paging.first_row = rows.last_row_first_row;
+            paging.curr_rec = rows.last_row_curr_rec;
             const int r = paging.currentRow();
             if (r < flex->Rows()) {
                 state.sw_flex_busy = true;
                 flex->Select(r, flex->Col());
                 state.sw_flex_busy = false;
+                // The quiet move enters no cell: the text the cell left next
+                // is put back to must be this row's, not that of the row
+                // the user was refused (it would overwrite this one).
+                rows.cell_text_at_entry = flex->TextMatrix(r, flex->Col());
             }
         } else if (mode == QLatin1String("rahav")) {
-            paging.curr_rec = int16_t(rows.last_row_curr_rec);
+            paging.curr_rec = rows.last_row_curr_rec;
             paging.first_row = 1;
             if (!textDocument(state.sw_constr))
                 disp_tochen_line_rahav();
@@ -175,7 +179,7 @@ bool kelet::check_unsaved_lefted_row(bool sw_just_return_val) {
                                  vb::Trim(get_del_rec(win_num)) == kYes;
         if (!keepsNewRow(sessionState().g_curr_menu_cmd) && state.sw_new_row && !changed && allSwitches) {
             rows.arr_last_row_ipus();
-            delete_record(int16_t(rows.last_row_curr_rec), int16_t(rows.last_row_first_row));
+            delete_record(rows.last_row_curr_rec, rows.last_row_first_row);
             if (mode == QLatin1String("rahav"))
                 disp_tochen_line_rahav();
         }

@@ -44,7 +44,7 @@ void kelet::zar_to_rahav() {
     const StackScope trace(QStringLiteral("zar_to_rahav"));
     guarded(QStringLiteral("zar_to_rahav"), [&] {
         state.sw_show = QStringLiteral("rahav");
-        paging.curr_rec = int16_t(paging.first_row + paging.curr_rec - 1);
+        paging.curr_rec = paging.first_row + paging.curr_rec - 1;
         paging.first_row = 1;
         rows.last_row_curr_rec = paging.curr_rec;
         rows.last_row_first_row = 1;

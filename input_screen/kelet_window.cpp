@@ -17,6 +17,7 @@
 #include "control_place.h"
 #include "event_guard.h"
 #include "foundation_state.h"
+#include "frm_print_menu.h"
 #include "frm_tikshoret.h"
 #include "grid/flex_grid.h"
 #include "input_screen_state.h"
@@ -217,6 +218,10 @@ void kelet::Form_Load() {
         setPalette(back);
         setAutoFillBackground(true);
         lbl_more_rows->setFrameShape(QFrame::NoFrame);
+        // The report windows' tab strip shows its background again behind
+        // the new window.
+        if (frm_print_menu* printMenu = frm_print_menu::loaded(); printMenu && printMenu->PrntWinBkrnd->isHidden())
+            printMenu->PrntWinBkrnd->show();
 
         if (station.sw_find_with_ws)
             connect_web_service();

@@ -9,6 +9,9 @@
 
 #include "foundation_state.h"
 #include "kelet_fault.h"
+#include "kelet_letters.h"
+#include "mdl_arr_window.h"
+#include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_values.h"
 #include "mdl_system_services.h"
 
@@ -122,20 +125,32 @@ void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet&
             s.align = office::CellStyle::Align::Left;
         else if (align == QLatin1String("RIGHT_ALIGN"))
             s.align = office::CellStyle::Align::Right;
-        if (type == QLatin1String("7"))
-            s.number_format = vb::Trim(arr_sade[i - 1].format);
-        else if (type == QLatin1String("5"))
+        if (type == QLatin1String("7")) {
+            // A field without a format shows its dates as the grid does.
+            const QString format = vb::Trim(arr_sade[i - 1].format);
+            s.number_format = format.isEmpty() ? QStringLiteral("dd/mm/yyyy") : format;
+        } else if (type == QLatin1String("5"))
             s.number_format = QStringLiteral("0.00");
         column_style.push_back(sheet.style(s));
     }
     const int visible = int(column_style.size());
 
-    sheet.rows.resize(std::max<size_t>(lines, size_t(std::max(R, 1))));
-    // The caption row's look reaches over the field columns and the one
-    // after them; the data look covers the grid's rows.
-    for (int c = 0; c < C - 1; ++c)
+    // Only the data go into the sheet: the empty value that ends each line
+    // of the file is no column, and the blank row waiting for a new record
+    // is no row.
+    for (auto& row : sheet.rows)
+        if (row.size() > size_t(visible))
+            row.resize(size_t(visible));
+    size_t kept = std::clamp<size_t>(lines, 1, size_t(std::max(R, 1)));
+    if (kept > 1 && kept == size_t(R) && vb::Trim(get_sw_new_rec(win_num)) == kelet_letters::kYes &&
+        check_blank_line(R - 1, QString()))
+        --kept;
+    sheet.rows.resize(kept);
+    // The caption row's look reaches over the field columns; the data look
+    // covers the data rows.
+    for (int c = 0; c < visible; ++c)
         sheet.at(0, c).style = caption;
-    for (int r = 1; r < R; ++r)
+    for (int r = 1; r < int(kept); ++r)
         for (int k = 0; k < visible; ++k)
             sheet.at(r, k).style = column_style[size_t(k)];
 
@@ -174,7 +189,7 @@ void kelet::write_excel_file_table_des(QString& FileName, bool, bool XlsVisible)
         if (!office::writeWorkbook(workbook, {&sheet}, &error))
             throw vb::VbError(1004, error);
         if (XlsVisible)
-            foundationState().g_general->open_doc(workbook);
+            open_written_file(workbook);
     });
 }
 

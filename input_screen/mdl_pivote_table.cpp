@@ -4,6 +4,7 @@
 #include "kelet.h"
 #include "kelet_fault.h"
 #include "main_commands.h"
+#include "mdl_Maintenance_files.h"
 
 #include "folders/folders.h"
 #include "office/pivot_package.h"
@@ -55,7 +56,7 @@ void fitPivotColumns(const office::PivotTableDefinition& table, const office::Sp
 } // namespace
 
 void create_pivote_table(office::PivotTableDefinition& table, office::SpreadsheetSheet& data,
-                         office::SpreadsheetSheet& pivot_sheet, int16_t n, int16_t m) {
+                         office::SpreadsheetSheet& pivot_sheet, int32_t n, int32_t m) {
     reported("create_pivote_table --- mdl_pivote_table", [&] {
         data.name = QStringLiteral("DATA");
         table.name = QStringLiteral("PivotTable_1");
@@ -65,7 +66,7 @@ void create_pivote_table(office::PivotTableDefinition& table, office::Spreadshee
         table.table_sheet = 2;
         table.first_row = 3;
         table.first_col = 1;
-        table.fields.assign(size_t(std::max<int16_t>(m, 0)), office::PivotTableField{});
+        table.fields.assign(size_t(std::max<int32_t>(m, 0)), office::PivotTableField{});
         auto* screen = qobject_cast<kelet*>(activeChildForm());
         if (!screen)
             throw vb::VbError(vb::ObjectNotSet);
@@ -78,7 +79,7 @@ void create_pivote_table(office::PivotTableDefinition& table, office::Spreadshee
     });
 }
 
-void write_xls_file(const QString& workbook_name, int16_t n, int16_t m) {
+void write_xls_file(const QString& workbook_name, int32_t n, int32_t m) {
     reported("write_xls_file --- mdl_pivote_table", [&] {
         auto* screen = qobject_cast<kelet*>(activeChildForm());
         if (!screen)
@@ -101,7 +102,7 @@ void write_xls_file(const QString& workbook_name, int16_t n, int16_t m) {
             QFile::remove(native);
             throw vb::VbError(1004, error);
         }
-        foundationState().g_general->open_doc(target);
+        open_written_file(target);
     });
 }
 

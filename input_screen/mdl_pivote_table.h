@@ -15,12 +15,12 @@ struct SpreadsheetSheet;
 // The pivot workbook of the data workbook of that name, n rows (captions
 // included) by m columns: written beside it with "_p" before ".xlsx" (an
 // earlier one replaced) and opened for the user.
-void write_xls_file(const QString& workbook_name, int16_t n, int16_t m);
+void write_xls_file(const QString& workbook_name, int32_t n, int32_t m);
 
 // Names the data sheet "DATA", sets the table over its n by m cells at A3
 // of the pivot sheet and has the active screen place the fields; the pivot
 // sheet gets its frozen panes and column widths.
 void create_pivote_table(office::PivotTableDefinition& table, office::SpreadsheetSheet& data,
-                         office::SpreadsheetSheet& pivot_sheet, int16_t n, int16_t m);
+                         office::SpreadsheetSheet& pivot_sheet, int32_t n, int32_t m);
 
 } // namespace veltra

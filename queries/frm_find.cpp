@@ -1,9 +1,12 @@
 #include "frm_find.h"
 
+#include "CaptionModule.h"
 #include "event_guard.h"
+#include "foundation_state.h"
 #include "frm_formula_editor.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "session_state.h"
 #include "shell/FormulaEditor.h"
 
@@ -25,8 +28,8 @@ QString boxText(const QWidget* box, const char* property) { return box->property
 
 frm_find::frm_find(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_find"));
-    setWindowTitle(QStringLiteral("חיפוש"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(GetCaption(QStringLiteral("frmFindCaption"), QStringLiteral("חיפוש")));
+    setLayoutDirection(foundationState().sw_rtl ? Qt::RightToLeft : Qt::LeftToRight);
     setFixedSize(twips::toPixels(QSize(kFindWidth, kFindHeight)));
     loadedForms().load(this);
     Form_Load();
@@ -39,10 +42,16 @@ void frm_find::Form_Unload() {
         return;
     unloaded_ = true;
     guarded(QStringLiteral("Form_UnLoad---frm_find"), [this] {
-        delete find_box_.data();
+        // The window closes from the box's own buttons: the box goes once
+        // their click is over.
+        if (QWidget* box = find_box_.data()) {
+            box->hide();
+            box->deleteLater();
+        }
+        find_box_.clear();
         sessionState().sw_frm_find_loaded = false;
     });
-    loadedForms().unload(this);
+    unload_unregistered_form(this);
 }
 
 void frm_find::Form_Load() {
@@ -52,7 +61,11 @@ void frm_find::Form_Load() {
                                [this](const QString& name, QVariantList& params) {
                                    Find_String1_ObjectEvent(name, params);
                                });
-        find_box_->setGeometry(twips::toPixels(0, 0, kFindBoxWidth, kFindBoxHeight));
+        // The window holds the whole box: its texts in the interface's font
+        // may need more room than the design gave them.
+        const QSize whole = twips::toPixels(QSize(kFindBoxWidth, kFindBoxHeight)).expandedTo(find_box_->sizeHint());
+        find_box_->setGeometry(QRect(QPoint(0, 0), whole));
+        setFixedSize(size().expandedTo(whole));
         find_box_->setVisible(true);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->geometry();

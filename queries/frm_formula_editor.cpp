@@ -13,6 +13,7 @@
 #include "frm_tikshoret.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "mdl_Maintenance.h"
 #include "mdl_Maintenance_files.h"
 #include "CaptionModule.h"
@@ -57,7 +58,7 @@ frm_formula_editor::frm_formula_editor(QWidget* parent) : QDialog(parent) {
 }
 
 frm_formula_editor::~frm_formula_editor() {
-    loadedForms().unload(this);
+    unload_unregistered_form(this);
     if (frm_tikshoret* session = frm_tikshoret::loaded())
         session->enable_arr_timer(true);
 }

@@ -54,6 +54,21 @@ QString saveFontLetter(const QString& cell) {
                                                                                                    : kelet_letters::kNo;
 }
 
+// A column (or parameter row) that holds nothing is no part of the
+// definition: the save passes over it, so that the host receives the filled
+// ones one after the other, also those after an empty one.
+template <class Cell>
+bool holdsAnything(int last, Cell cell) {
+    for (int i = 1; i <= last; ++i)
+        if (!vb::Trim(cell(i)).isEmpty())
+            return true;
+    return false;
+}
+
+constexpr int kWhereRows = 8;
+constexpr int kMiyunRows = 4;
+constexpr int kParmCols = 13;
+
 } // namespace
 
 void frm_formula_editor::sendSaveRecord(const QString& mode, const QString& name, const QString& number,
@@ -113,7 +128,7 @@ void frm_formula_editor::FormulaEditor_UppAdd(const QString& mode) {
         send_sort_sadot(mode, name, number);
         send_parms_sadot(mode, name, number);
         sendSaveRecord(mode, name, number, QStringLiteral("EOF"), QString());
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_sql_sentence(const QString& text, const QString& mode, const QString& name,
@@ -136,15 +151,18 @@ void frm_formula_editor::send_sql_sentence(const QString& text, const QString& m
                 i += piece.size();
             }
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_fields_sadot(const QString& mode, const QString& name, const QString& number) {
     guarded(QStringLiteral("send_fields_sadot"), [&] {
         qry::FormulaEditor& e = *editor_;
         const int cols = e.flex_sadot_cols();
+        const int rows = e.flex_sadot_rows() - 1;
         for (int n = 1; n <= cols; ++n) {
             const auto cell = [&](int row) { return e.Get_flex_sadot_text(row, n); };
+            if (!holdsAnything(rows, cell))
+                continue;
             sheilta_sade_rec rec;
             rec.teur = general().FixTeur(cell(1));
             // Twips back to characters, halves to the even number.
@@ -170,7 +188,7 @@ void frm_formula_editor::send_fields_sadot(const QString& mode, const QString& n
             rec.formula = cell(17);
             sendSaveRecord(mode, name, number, QStringLiteral("SADE"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_criteria_sadot(const QString& mode, const QString& name, const QString& number) {
@@ -178,14 +196,16 @@ void frm_formula_editor::send_criteria_sadot(const QString& mode, const QString&
         qry::FormulaEditor& e = *editor_;
         const int cols = e.flex_criteria_cols();
         for (int n = 1; n <= cols; ++n) {
+            if (!holdsAnything(kWhereRows, [&](int row) { return e.Get_flex_criteria_text(row, n); }))
+                continue;
             sheilta_where_rec rec;
             QString* fields[] = {&rec.table, &rec.field, &rec.type, &rec.line1,
                                  &rec.line2, &rec.line3, &rec.line4, &rec.alias};
-            for (int row = 1; row <= 8; ++row)
+            for (int row = 1; row <= kWhereRows; ++row)
                 *fields[row - 1] = e.Get_flex_criteria_text(row, n);
             sendSaveRecord(mode, name, number, QStringLiteral("WHERE"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_sort_sadot(const QString& mode, const QString& name, const QString& number) {
@@ -193,6 +213,8 @@ void frm_formula_editor::send_sort_sadot(const QString& mode, const QString& nam
         qry::FormulaEditor& e = *editor_;
         const int cols = e.flex_sort_cols();
         for (int n = 1; n <= cols; ++n) {
+            if (!holdsAnything(kMiyunRows, [&](int row) { return e.Get_flex_sort_text(row, n); }))
+                continue;
             sheilta_miyun_rec rec;
             rec.table = e.Get_flex_sort_text(1, n);
             rec.field = e.Get_flex_sort_text(2, n);
@@ -200,7 +222,7 @@ void frm_formula_editor::send_sort_sadot(const QString& mode, const QString& nam
             rec.alias = e.Get_flex_sort_text(4, n);
             sendSaveRecord(mode, name, number, QStringLiteral("MIYUN"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 void frm_formula_editor::send_parms_sadot(const QString& mode, const QString& name, const QString& number) {
@@ -209,6 +231,8 @@ void frm_formula_editor::send_parms_sadot(const QString& mode, const QString& na
         const int rows = e.flex_parms_rows();
         for (int r = 1; r <= rows; ++r) {
             const auto cell = [&](int col) { return e.Get_flex_parms_text(r, col); };
+            if (!holdsAnything(kParmCols, cell))
+                continue;
             sheilta_parm_rec rec;
             rec.teur = general().FixTeur(cell(1));
             rec.type = cell(2);
@@ -225,7 +249,7 @@ void frm_formula_editor::send_parms_sadot(const QString& mode, const QString& na
             rec.row_place = cell(12);
             sendSaveRecord(mode, name, number, QStringLiteral("PARM"), rec.toClient());
         }
-    }, false);
+    });
 }
 
 } // namespace veltra

@@ -4,6 +4,7 @@
 #include "event_guard.h"
 #include "frm_total_sh.h"
 #include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "mdl_Maintenance_values.h"
 #include "mdl_resulation.h"
 #include "station_settings.h"
@@ -213,7 +214,7 @@ void frm_pre_operation_sh::Form_Unload() {
     unloaded_ = true;
     guarded(QStringLiteral(" Form_Unload - frm_pre_operation"),
             [this] { setWindowFlag(Qt::WindowStaysOnTopHint, false); });
-    loadedForms().unload(this);
+    unload_unregistered_form(this);
 }
 
 void frm_pre_operation_sh::tipul_default_operation_details() {

@@ -1,5 +1,6 @@
 #include "frm_total.h"
 
+#include "CaptionModule.h"
 #include "VORIREV.h"
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -7,6 +8,7 @@
 #include "grid_table_print.h"
 #include "kelet.h"
 #include "loaded_forms.h"
+#include "mdl_arr_window.h"
 #include "mdl_Maintenance_text_order.h"
 
 #include "geometry/twips.h"
@@ -39,14 +41,14 @@ frm_total::frm_total(QWidget* parent)
     setObjectName(QStringLiteral("frm_total"));
     flex_group->setObjectName(QStringLiteral("flex_group"));
     chk_merge->setObjectName(QStringLiteral("chk_merge"));
-    chk_merge->setText(QStringLiteral("מיזוג תאים זהים"));
+    chk_merge->setText(GetCaption(QStringLiteral("frmTotalChkMergeCaption"), QStringLiteral("מיזוג תאים זהים")));
     QFont arial = chk_merge->font();
     arial.setFamily(QStringLiteral("Arial"));
     chk_merge->setFont(arial);
     chk_merge->setGeometry(8, 4, 160, 22);
     img_print->setObjectName(QStringLiteral("img_print"));
-    img_print->setToolTip(QStringLiteral("הדפסה"));
-    img_print->setText(QStringLiteral("הדפסה"));
+    img_print->setToolTip(GetCaption(QStringLiteral("frmTotalImgPrintToolTip"), QStringLiteral("הדפסה")));
+    img_print->setText(GetCaption(QStringLiteral("frmTotalImgPrintCaption"), QStringLiteral("הדפסה")));
     img_print->setGeometry(176, 4, 60, 22);
     img_print->installEventFilter(this);
     print_doc_->hide();
@@ -64,7 +66,7 @@ frm_total::frm_total(QWidget* parent)
 frm_total::~frm_total() {
     if (analysisInstance == this)
         analysisInstance = nullptr;
-    loadedForms().unload(this);
+    unload_unregistered_form(this);
 }
 
 frm_total* frm_total::loaded() {

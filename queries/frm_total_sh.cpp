@@ -7,14 +7,18 @@
 #include "kelet.h"
 #include "kelet_letters.h"
 #include "mdl_Maintenance.h"
+#include "mdl_arr_window.h"
 #include "mdl_nihul_windows.h"
-#include "kelet_fault.h"
+#include "totals_fault.h"
 #include "loaded_forms.h"
 #include "queries_state.h"
 
 #include "grid/flex_grid.h"
 #include "print/print_preview.h"
 #include "vb/vb_values.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +44,7 @@ frm_total_sh::frm_total_sh(QWidget* parent)
     Form_Load();
 }
 
-frm_total_sh::~frm_total_sh() { loadedForms().unload(this); }
+frm_total_sh::~frm_total_sh() { unload_unregistered_form(this); }
 
 frm_total_sh* frm_total_sh::loaded() {
     return qobject_cast<frm_total_sh*>(loadedForms().byName(QStringLiteral("frm_total_sh")));
@@ -56,7 +60,7 @@ frm_total_sh& frm_total_sh::instance() {
 
 void frm_total_sh::redim_arr_parm_sh_operation(const QString& mode, const QString& name, int16_t row,
                                                int16_t col) {
-    reported("redim_arr_parm_sh_operation --- frm_total_sh", [&] {
+    totals_reported("redim_arr_parm_sh_operation --- frm_total_sh", [&] {
         const int16_t index = mode == QLatin1String("0") ? 0 : int16_t(num_parm_sh_operation + 1);
         num_parm_sh_operation = index;
         arr_parm_sh_operation.resize(size_t(index) + 1);
@@ -68,7 +72,7 @@ void frm_total_sh::redim_arr_parm_sh_operation(const QString& mode, const QStrin
 }
 
 void frm_total_sh::set_arr_parm_sh_operation_value(int16_t i, const QString& value) {
-    reported("set_arr_parm_sh_operation_value --- frm_total_sh", [&] {
+    totals_reported("set_arr_parm_sh_operation_value --- frm_total_sh", [&] {
         if (i < 0 || size_t(i) >= arr_parm_sh_operation.size())
             throw vb::VbError(vb::SubscriptOutOfRange);
         arr_parm_sh_operation[size_t(i)].value = totalsDisplayText(value);
@@ -80,7 +84,7 @@ void frm_total_sh::add_element_arr_sade_operation(
     const QString& middle_sum, const QString& grouping, const QString& font_color, const QString& cell_color,
     const QString& bold, const QString& underline, const QString& italic, const QString& calc_type,
     const QString& space_lines, const QString& show_zero, const QString& formula) {
-    reported("add_element_arr_sade_operation", [&] {
+    totals_reported("add_element_arr_sade_operation", [&] {
         const int n = vb::CInt(vb::Val(column));
         if (n < 1)
             throw vb::VbError(vb::SubscriptOutOfRange);
@@ -93,7 +97,7 @@ void frm_total_sh::add_element_arr_sade_operation(
 
 QString frm_total_sh::get_middle_sum(int16_t i) {
     QString mark;
-    reported("get_middle_sum", [&] {
+    totals_reported("get_middle_sum", [&] {
         if (i >= 0 && size_t(i) < arr_sade_operation.size())
             mark = arr_sade_operation[size_t(i)].middle_sum;
     });
@@ -103,7 +107,7 @@ QString frm_total_sh::get_middle_sum(int16_t i) {
 kelet* frm_total_sh::screen() const { return qobject_cast<kelet*>(loadedForms().at(screen_forms_index)); }
 
 void frm_total_sh::frm_total_sh_Initialize(int16_t w) {
-    reported("frm_total_sh_Initialize", [&] {
+    totals_reported("frm_total_sh_Initialize", [&] {
         screen_forms_index = w;
         tipul_hodaa(kelet_letters::kNo, GetMessage(QStringLiteral("72"), QStringLiteral("אנא המתן...")),
                     kelet_letters::kNo);
@@ -129,14 +133,31 @@ void frm_total_sh::frm_total_sh_Initialize(int16_t w) {
             preview_operation_result();
             vs_sh->PrintDoc();
         }
+        // Maximised: the window takes the work area of the main window's
+        // screen itself, as no window manager may be there to do it.
+        QScreen* place = VORIREV::loaded() ? VORIREV::loaded()->screen() : QGuiApplication::primaryScreen();
+        if (place)
+            setGeometry(place->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);
         force_del_hodaa();
         if (VORIREV* main = VORIREV::loaded()) {
-            sw_toolbar_main = !main->Toolbar_main->isHidden();
-            sw_toolbar_win = !main->Toolbar_win->isHidden();
+            // A second build over a window already built keeps the bars
+            // the first one found.
+            if (!sw_bars_saved) {
+                sw_toolbar_main = !main->Toolbar_main->isHidden();
+                sw_toolbar_win = !main->Toolbar_win->isHidden();
+            }
+            sw_bars_saved = true;
         }
         sw_open_from_frm_total_sh(kelet_letters::kYes, 0, false);
     });
+}
+
+void frm_total_sh::restore_screens_and_bars() {
+    if (!sw_bars_saved)
+        return;
+    sw_bars_saved = false;
+    sw_open_from_frm_total_sh(kelet_letters::kNo, int16_t(sw_toolbar_main ? 1 : 0), sw_toolbar_win);
 }
 
 } // namespace veltra

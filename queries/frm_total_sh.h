@@ -89,6 +89,12 @@ public:
     // Whether the main window's two bars were up when the window was built.
     bool sw_toolbar_main = false;
     bool sw_toolbar_win = false;
+    // A build hid the input screens and the bars, and they are not back yet.
+    bool sw_bars_saved = false;
+    // Shows the input screens and the bars a build hid, as they were; once,
+    // and nothing when no build hid them (the window was only loaded for the
+    // query's records).
+    void restore_screens_and_bars();
 
     grid::FlexGrid* flex_group_sh = nullptr;
     // The print preview that takes the grid's place while it shows.

@@ -9,7 +9,7 @@
 #include "CaptionModule.h"
 #include "foundation_state.h"
 #include "kelet.h"
-#include "kelet_fault.h"
+#include "totals_fault.h"
 #include "kelet_letters.h"
 #include "mdl_Maintenance.h"
 #include "mdl_Maintenance_values.h"
@@ -22,9 +22,26 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace veltra {
 
 namespace {
+
+// The picture of a total column that has none of the host's: as many places
+// after the point as its values show, so that a total of amounts shown as
+// 100.00 reads 1220.00 beside them; none when they show none.
+QString pictureShownByColumn(const grid::FlexGrid& g, int col) {
+    qsizetype places = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const QString text = vb::Trim(g.TextMatrix(r, col));
+        const qsizetype point = text.lastIndexOf(QLatin1Char('.'));
+        if (point < 0 || !vb::IsNumeric(text))
+            continue;
+        places = std::max(places, text.size() - point - 1);
+    }
+    return places > 0 ? QStringLiteral("0.") + QString(places, QLatin1Char('0')) : QString();
+}
 
 const QString& calculatedWord() {
     static const QString word = vb::StrReverse(QStringLiteral("מחושב"));
@@ -46,13 +63,18 @@ bool totalsTypeIn(const QString& type, std::initializer_list<const char*> codes)
 
 bool totalsNumberType(const QString& type) { return totalsTypeIn(type, {"1", "5", "261"}); }
 
-// The grid's subtotal function of a total caption (logical order).
+// The grid's subtotal function of a total caption (logical order). The host
+// names the function by its Hebrew word whatever the interface's language,
+// so the word is also taken as the built-in caption it is.
 int totalsSubtotalFunction(const QString& word) {
     const FoundationState& f = foundationState();
     const QString* captions[] = {&f.g_total1_caption, &f.g_total2_caption, &f.g_total3_caption,
                                  &f.g_total4_caption, &f.g_total5_caption, &f.g_total6_caption};
+    static const QString hostWords[] = {QStringLiteral("סיכום"),       QStringLiteral("אחוזים"),
+                                        QStringLiteral("מספר מופעים"), QStringLiteral("ממוצע"),
+                                        QStringLiteral("מקסימום"),     QStringLiteral("מינימום")};
     for (int k = 0; k < 6; ++k)
-        if (!captions[k]->isEmpty() && word == *captions[k])
+        if ((!captions[k]->isEmpty() && word == *captions[k]) || word == hostWords[k])
             return k + 2;
     return 0;
 }
@@ -67,7 +89,7 @@ QColor totalsColor(const QString& number) {
 } // namespace
 
 void frm_total_sh::flex_analyze_sh() {
-    reported("flex_analyze_sh", [&] {
+    totals_reported("flex_analyze_sh", [&] {
         set_flex_group_sh_default();
         set_flex_group_properties();
         kelet* query = screen();
@@ -82,7 +104,7 @@ void frm_total_sh::flex_analyze_sh() {
 }
 
 void frm_total_sh::set_flex_group_sh_default() {
-    reported("set_flex_group_sh_default", [&] {
+    totals_reported("set_flex_group_sh_default", [&] {
         grid::FlexGrid& g = *flex_group_sh;
         const QString name = stationSettings().g_gtw420_klt_2;
         if (!name.isEmpty()) {
@@ -116,7 +138,7 @@ void frm_total_sh::set_flex_group_sh_default() {
 }
 
 void frm_total_sh::analyze_calc_cols_sh(const QVariant&, const QString& total_letter) {
-    reported("analyze_calc_cols_sh", [&] {
+    totals_reported("analyze_calc_cols_sh", [&] {
         tipul_hodaa(kelet_letters::kNo,
                     GetMessage(QStringLiteral("78"), QStringLiteral("מתבצע ארגון הנתונים וחישוב שדות מחושבים")),
                     kelet_letters::kNo);
@@ -198,7 +220,7 @@ void frm_total_sh::analyze_calc_cols_sh(const QVariant&, const QString& total_le
 }
 
 void frm_total_sh::make_reverse_for_sort(int16_t col) {
-    reported("make_reverse_for_sort", [&] {
+    totals_reported("make_reverse_for_sort", [&] {
         grid::FlexGrid& g = *flex_group_sh;
         for (int r = 1; r < g.Rows(); ++r)
             g.setTextMatrix(r, col, vb::StrReverse(g.TextMatrix(r, col)));
@@ -206,7 +228,7 @@ void frm_total_sh::make_reverse_for_sort(int16_t col) {
 }
 
 void frm_total_sh::sort_col_frm_total_sh(int16_t col, bool sort_now) {
-    reported("sort_col_frm_total_sh", [&] {
+    totals_reported("sort_col_frm_total_sh", [&] {
         grid::FlexGrid& g = *flex_group_sh;
         const QString type = arr_sade_operation.at(size_t(col - 1)).type_code;
         if (totalsTypeIn(type, {"5", "1", "261"})) {
@@ -227,9 +249,11 @@ void frm_total_sh::sort_col_frm_total_sh(int16_t col, bool sort_now) {
 
 void frm_total_sh::tipul_leading_field(int16_t j, int16_t i, const QString& format, const QString& word,
                                        int64_t back_color, int64_t fore_color, const QString& total_letter) {
-    reported("tipul_leading_field", [&] {
+    totals_reported("tipul_leading_field", [&] {
         const int function = totalsSubtotalFunction(word);
-        const QString picture = convert_to_vb_format(format);
+        QString picture = convert_to_vb_format(format);
+        if (vb::Trim(picture).isEmpty())
+            picture = pictureShownByColumn(*flex_group_sh, i + 1);
         if (vb::Trim(total_letter) == kelet_letters::kYes)
             flex_group_sh->Subtotal(function, -1, i + 1, picture, totalsColor(w_total_sum_back_color),
                                     totalsColor(w_total_sum_fore_color), true);

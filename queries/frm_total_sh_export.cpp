@@ -11,6 +11,7 @@
 #include "kelet.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
+#include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_Maintenance_values.h"
 #include "mdl_system.h"
@@ -126,7 +127,7 @@ void frm_total_sh::export_to_excel() {
             break;
         }
         if (written && path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-            foundationState().g_general->open_doc(path);
+            open_written_file(path);
         force_del_hodaa();
     });
 }
@@ -215,7 +216,7 @@ void frm_total_sh::write_excel_file_table_des(QString& file_name, bool&) {
         if (!office::writeWorkbook(file_name, {&sheet}, &error))
             throw vb::VbError(1004, error);
         line = 90;
-        foundationState().g_general->open_doc(file_name);
+        open_written_file(file_name);
     } catch (...) {
         guarded(QStringLiteral("frm_total_sh.write_excel_file_table_des at line-> ") + QString::number(line),
                 [] { throw; }, false);

@@ -6,7 +6,7 @@
 
 #include "field_types.h"
 #include "kelet.h"
-#include "kelet_fault.h"
+#include "totals_fault.h"
 #include "mdl_operation_data.h"
 
 #include "grid/flex_grid.h"
@@ -37,7 +37,7 @@ QString totalsResultText(const QVariant& result, const QString& type) {
 } // namespace
 
 void frm_total_sh::tipul_calc_sade(const QString& formula, int16_t col, const QString& word, int16_t mode) {
-    reported("tipul_calc_sade", [&] {
+    totals_reported("tipul_calc_sade", [&] {
         const QString f = vb::Trim(formula);
         if (f.size() < 2 || f.at(0) != QLatin1Char('='))
             return;
@@ -47,7 +47,7 @@ void frm_total_sh::tipul_calc_sade(const QString& formula, int16_t col, const QS
 
 void frm_total_sh::translate_formula(const QString& expression, int16_t h, int16_t col, const QString& word,
                                      int16_t mode) {
-    reported("translate_formula", [&] {
+    totals_reported("translate_formula", [&] {
         grid::FlexGrid& g = *flex_group_sh;
         QString compact = expression;
         compact.remove(QLatin1Char(' '));

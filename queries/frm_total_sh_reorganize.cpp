@@ -8,7 +8,7 @@
 
 #include "CaptionModule.h"
 #include "foundation_state.h"
-#include "kelet_fault.h"
+#include "totals_fault.h"
 #include "kelet_letters.h"
 #include "mdl_Maintenance.h"
 #include "mdl_Maintenance_values.h"
@@ -53,7 +53,7 @@ TotalsFonts totalsFonts() {
 } // namespace
 
 void frm_total_sh::reorganize_sh() {
-    reported("reorganize_sh --- frm_total_sh", [&] {
+    totals_reported("reorganize_sh --- frm_total_sh", [&] {
         tipul_hodaa(kelet_letters::kNo,
                     GetMessage(QStringLiteral("77"),
                                QStringLiteral("מתבצע קיבוץ הנתונים לפי שדות מובילים וחישוב שורות סיכום")),
@@ -166,7 +166,7 @@ void frm_total_sh::reorganize_sh() {
 }
 
 void frm_total_sh::DoGroup(int row, int level) {
-    reported("DoGroup --- frm_total_sh", [&] {
+    totals_reported("DoGroup --- frm_total_sh", [&] {
         grid::FlexGrid& g = *flex_group_sh;
         g.setIsSubtotal(row, true);
         g.setRowOutlineLevel(row, level);
@@ -189,7 +189,7 @@ void frm_total_sh::DoGroup(int row, int level) {
 }
 
 void frm_total_sh::DoSeperateGroup(int16_t, int16_t count, int row) {
-    reported("DoSeperateGroup --- frm_total_sh", [&] {
+    totals_reported("DoSeperateGroup --- frm_total_sh", [&] {
         // Rows numbered as the scan found them: the scan of this column goes
         // on over the rows as they were, the next column's over the grown
         // grid.

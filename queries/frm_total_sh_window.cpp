@@ -5,6 +5,7 @@
 
 #include "frm_total_sh.h"
 
+#include "CaptionModule.h"
 #include "command_toolbar.h"
 #include "event_guard.h"
 #include "foundation_state.h"
@@ -62,6 +63,16 @@ void frm_total_sh::buildControls() {
     vs_sh->doc().onNewPage = [this] { vs_sh_NewPage(); };
 }
 
+namespace {
+
+// The window's menus and tool bar in the interface's language, by the
+// control's name.
+QString totalsCaption(const char* name, const char* defaultText) {
+    return GetCaption(QStringLiteral("frmTotalSh_") + QString::fromLatin1(name), QString::fromUtf8(defaultText));
+}
+
+} // namespace
+
 void frm_total_sh::buildMenus() {
     menu_bar = new QMenuBar(this);
     menu_bar->setObjectName(QStringLiteral("menu_bar"));
@@ -76,44 +87,50 @@ void frm_total_sh::buildMenus() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    f_file = menu("f_file", QStringLiteral("קובץ"));
-    f_exit = item(f_file, "f_exit", QStringLiteral("סגירה"), [this] { close(); });
-    f_data = menu("f_data", QStringLiteral("נתונים"));
-    f_export_2_excel = item(f_data, "f_export_2_excel", QStringLiteral("העברה לאקסל"), [this] { export_to_excel(); });
-    f_edit = menu("f_edit", QStringLiteral("תצוגה"));
-    f_autosize = item(f_edit, "f_autosize", QStringLiteral("עימוד אוטומטי"), [this] { sh_autosize(); });
+    f_file = menu("f_file", totalsCaption("f_file", "קובץ"));
+    f_exit = item(f_file, "f_exit", totalsCaption("f_exit", "סגירה"), [this] { close(); });
+    f_data = menu("f_data", totalsCaption("f_data", "נתונים"));
+    f_export_2_excel = item(f_data, "f_export_2_excel", totalsCaption("f_export_2_excel", "העברה לאקסל"),
+                [this] { export_to_excel(); });
+    f_edit = menu("f_edit", totalsCaption("f_edit", "תצוגה"));
+    f_autosize = item(f_edit, "f_autosize", totalsCaption("f_autosize", "עימוד אוטומטי"),
+                [this] { sh_autosize(); });
     f_edit->addSeparator();
-    f_expand = item(f_edit, "f_expand", QStringLiteral("הרחבה"), [this] { sh_expand(next_expand_mode); });
+    f_expand = item(f_edit, "f_expand", totalsCaption("f_expand", "הרחבה"),
+                [this] { sh_expand(next_expand_mode); });
     f_edit->addSeparator();
-    f_lines = item(f_edit, "f_lines", QStringLiteral("קווי רשת"), [this] { cmd_no_lines_Click(next_lines_mode); });
+    f_lines = item(f_edit, "f_lines", totalsCaption("f_lines", "קווי רשת"),
+                [this] { cmd_no_lines_Click(next_lines_mode); });
     f_edit->addSeparator();
-    f_merge = item(f_edit, "f_merge", QStringLiteral("מיזוג תאים"), [this] { sh_merge_cols(); });
-    f_print = menu("f_print", QStringLiteral("הדפסה"));
-    f_print_preview = item(f_print, "f_print_preview", QStringLiteral("הצג לפני הדפסה"), [this] { sh_preview(); });
-    f_print_printer = item(f_print, "f_print_printer", QStringLiteral("מדפסת"), [this] { sh_print(); });
+    f_merge = item(f_edit, "f_merge", totalsCaption("f_merge", "מיזוג תאים"), [this] { sh_merge_cols(); });
+    f_print = menu("f_print", totalsCaption("f_print", "הדפסה"));
+    f_print_preview = item(f_print, "f_print_preview", totalsCaption("f_print_preview", "הצג לפני הדפסה"),
+                [this] { sh_preview(); });
+    f_print_printer = item(f_print, "f_print_printer", totalsCaption("f_print_printer", "מדפסת"),
+                [this] { sh_print(); });
 }
 
 void frm_total_sh::buildToolbar() {
     tlb_total_sh = new CommandToolbar(QStringLiteral("tlb_total_sh"), this);
     tlb_total_sh->setObjectName(QStringLiteral("tlb_total_sh"));
     const std::pair<const char*, QString> buttons[] = {
-        {"t_close", QStringLiteral("סגירה")},
-        {"t_lines", QStringLiteral("קווי רשת")},
-        {"t_expand", QStringLiteral("הרחבה")},
-        {"t_autosize", QStringLiteral("התאם רוחב עמודות")},
-        {"t_preview", QStringLiteral("הצג לפני הדפסה")},
-        {"t_print", QStringLiteral("הדפס")},
+        {"t_close", totalsCaption("t_close", "סגירה")},
+        {"t_lines", totalsCaption("t_lines", "קווי רשת")},
+        {"t_expand", totalsCaption("t_expand", "הרחבה")},
+        {"t_autosize", totalsCaption("t_autosize", "התאם רוחב עמודות")},
+        {"t_preview", totalsCaption("t_preview", "הצג לפני הדפסה")},
+        {"t_print", totalsCaption("t_print", "הדפס")},
         {"t_merge", QString()},
-        {"t_export_2_excel", QStringLiteral("העברה לאקסל")},
+        {"t_export_2_excel", totalsCaption("t_export_2_excel", "העברה לאקסל")},
     };
     for (const auto& [key, tip] : buttons) {
         ToolbarButton* b = tlb_total_sh->addButton(QString::fromLatin1(key), ToolbarButton::tbrDefault, tip);
         // No pictures: the button shows its tool tip as its text.
-        b->widget()->setText(tip.isEmpty() ? QStringLiteral("מיזוג תאים") : tip);
+        b->widget()->setText(tip.isEmpty() ? totalsCaption("f_merge", "מיזוג תאים") : tip);
     }
     ToolbarButton* excel = tlb_total_sh->Buttons(QStringLiteral("t_export_2_excel"));
-    excel->addButtonMenu(QStringLiteral("t_excel_d"), QStringLiteral("מעוצב"), QStringLiteral("0"));
-    excel->addButtonMenu(QStringLiteral("t_excel_r"), QStringLiteral("רגיל"), QStringLiteral("1"));
+    excel->addButtonMenu(QStringLiteral("t_excel_d"), totalsCaption("t_excel_d", "מעוצב"), QStringLiteral("0"));
+    excel->addButtonMenu(QStringLiteral("t_excel_r"), totalsCaption("t_excel_r", "רגיל"), QStringLiteral("1"));
     excel->setStyle(ToolbarButton::tbrDropdown);
     for (const char* key : {"t_lines", "t_expand", "t_preview", "t_merge"})
         tlb_total_sh->Buttons(QString::fromLatin1(key))->widget()->setCheckable(true);
@@ -190,6 +207,9 @@ void frm_total_sh::Form_Unload() {
         vs_sh->hide();
         redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
         sw_close_sent = false;
+        // However the window goes, the screens and bars it hid come back:
+        // the host's close may find it gone already.
+        restore_screens_and_bars();
     });
 }
 

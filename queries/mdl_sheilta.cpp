@@ -79,10 +79,13 @@ void sheilta_retrieve(const QString& window_name, const QString& number, const Q
         const QString data = column(window_name, 20) + column(field, 20) + column(owner, 20) + openScreens();
         inputScreenState().g_sheilta_key = number;
         update_last_run_sh(list_flag, number, name, owner, 1);
-        frm_total_sh::instance().redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
+        // A totals window of an earlier run starts its parameters again; none
+        // is made for it (a new one starts empty).
+        if (frm_total_sh* totals = frm_total_sh::loaded())
+            totals->redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
         const QString header = column(name, 20) + column(QString(), 20) + column(number, 8) + column(list_flag, 10);
         session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("RETRIEVE"), QString(), data, header, false);
-    }, false);
+    });
 }
 
 void FormulaEditor_Read_OR_COPY_Sql(const QString& request, const QString& number, const QString& name,
@@ -93,7 +96,7 @@ void FormulaEditor_Read_OR_COPY_Sql(const QString& request, const QString& numbe
             throw vb::VbError(vb::ObjectNotSet);
         const QString header = column(name, 20) + column(QString(), 20) + column(number, 8) + column(entry, 10);
         session->send_data(QStringLiteral("SHEILTA"), request, QString(), owner, header, false);
-    }, false);
+    });
 }
 
 void send_accept_sheilta(const QString& entry_code, const QString& list_flag) {
@@ -112,7 +115,7 @@ void send_accept_sheilta(const QString& entry_code, const QString& list_flag) {
         }
         const QString header = column(win_name, 20) + column(prog_name, 20) + column(key, 8) + column(entry_code, 10);
         session->send_data(QStringLiteral("SHEILTA"), QStringLiteral("ACCEPT"), QString(), list_flag, header, false);
-    }, false);
+    });
 }
 
 bool get_list_sheiltot_ashaf() {
@@ -153,7 +156,7 @@ bool is_parm_sheilta_win(const QString& win_name) {
     bool answer = false;
     guarded(QStringLiteral("is_parm_sheilta_win  --- mdl_sheilta"), [&] {
         answer = vb::Trim(column(win_name, 20)) == kParmSheiltaWin;
-    }, false);
+    });
     return answer;
 }
 
@@ -162,21 +165,21 @@ bool is_sheilta(const QString& win_name) {
     guarded(QStringLiteral("is_sheilta  --- mdl_sheilta"), [&] {
         const QString name = column(win_name, 20);
         answer = name.startsWith(QLatin1String("SH")) && vb::Trim(name) != kParmSheiltaWin;
-    }, false);
+    });
     return answer;
 }
 
 bool is_pivote_tbl_menu(const QString& name) {
     bool answer = false;
     guarded(QStringLiteral("is_pivote_tbl_menu  --- mdl_sheilta"),
-            [&] { answer = column(name, 20).at(19) == kPivotMarker; }, false);
+            [&] { answer = column(name, 20).at(19) == kPivotMarker; });
     return answer;
 }
 
 bool is_operation_menu(const QString& name) {
     bool answer = false;
     guarded(QStringLiteral("is_operation_menu  --- mdl_sheilta"),
-            [&] { answer = column(name, 20).at(19) == kGeneratorMarker; }, false);
+            [&] { answer = column(name, 20).at(19) == kGeneratorMarker; });
     return answer;
 }
 
@@ -203,7 +206,7 @@ QString get_clean_teur_sade(const QString& teur, const QString& function_word, b
             }
             return;
         }
-    }, false);
+    });
     return caption;
 }
 
@@ -220,7 +223,7 @@ void refresh_font_details(int16_t& col) {
         editor->setOPE_w_font_name(other);
         editor->setOPE_w_font_name(font);
         editor->refresh_cell_font_details(col);
-    }, false);
+    });
 }
 
 void hide_frm_formula_editor() {
@@ -230,7 +233,7 @@ void hide_frm_formula_editor() {
             return;
         queriesState().sw_focus_sheilta_win = true;
         window->hide();
-    }, false);
+    });
 }
 
 QString FixTeurParm(const QString& line) {
@@ -251,7 +254,7 @@ QString FixTeurParm(const QString& line) {
                 out += general().FixTeur(piece.left(close), false) + piece.mid(close);
         }
         result = out;
-    }, false);
+    });
     return result;
 }
 

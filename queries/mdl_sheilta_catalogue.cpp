@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QIcon>
 
+#include <algorithm>
+
 namespace veltra {
 namespace {
 
@@ -115,10 +117,36 @@ void storeSharedCount(int list_flag, int16_t count) {
 
 // Item c of the array: the one already loaded there, or a new one.
 QAction* itemToFill(CommandRegistry& commands, const QString& array, int16_t c) {
-    const QList<QAction*> items = commands.elements(array);
-    if (c < items.size())
-        return items.at(c);
+    {
+        const QList<QAction*> items = commands.elements(array);
+        if (c < items.size())
+            return items.at(c);
+    }
+    // No copy of the list is held while it grows.
     return commands.loadElement(array);
+}
+
+// The key of a catalogue line among a menu's items: the trimmed number, and
+// for the second menu the owner its caption carries.
+QString menuItemKey(int list_flag, const QString& number, const QString& owner) {
+    return list_flag == 0 ? number : number + QChar(0x1F) + owner;
+}
+
+// The item of the menu, 1 to count, that shows the line: found by its key,
+// the index rebuilt from the items when a list lost one.
+QAction* findMenuItem(CommandRegistry& commands, const QString& array, int list_flag, int count,
+                      const QString& number, const QString& owner) {
+    QHash<QString, QHash<QString, int>>& all = queriesState().sheilta_menu_items;
+    const QList<QAction*> items = commands.elements(array);
+    auto index = all.find(array);
+    if (index == all.end()) {
+        index = all.insert(array, {});
+        // The first of equal lines is the one found: rebuilt last to first.
+        for (int i = std::min<int>(count, int(items.size()) - 1); i >= 1; --i)
+            index->insert(menuItemKey(list_flag, captionNumber(items.at(i)), vb::Mid(items.at(i)->text(), 70, 20)), i);
+    }
+    const int i = index->value(menuItemKey(list_flag, number, owner), 0);
+    return i >= 1 && i <= count && i < items.size() ? items.at(i) : nullptr;
 }
 
 } // namespace
@@ -142,16 +170,15 @@ int16_t sh_add_sheilta(int list_flag, int16_t& count, const QString& data, const
         CommandRegistry& commands = catalogueMenus();
         const CatalogueLine line = readLine(data);
         const QString number = vb::Trim(line.number);
-        const QList<QAction*> items = commands.elements(array);
-        QAction* item = nullptr;
-        for (int i = 1; i <= c && i < items.size() && !item; ++i)
-            if (captionNumber(items.at(i)) == number &&
-                (list_flag == 0 || vb::Mid(items.at(i)->text(), 70, 20) == line.owner))
-                item = items.at(i);
+        if (c == 0)
+            queriesState().sheilta_menu_items.remove(array);
+        const QString owner = list_flag == 0 ? QString() : line.owner;
+        QAction* item = findMenuItem(commands, array, list_flag, c, number, owner);
         qry::FormulaEditor* designer = list_flag == 1 ? openDesigner() : nullptr;
         if (!item) {
             item = itemToFill(commands, array, int16_t(c + 1));
             ++c;
+            queriesState().sheilta_menu_items[array].insert(menuItemKey(list_flag, number, owner), c);
             storeSharedCount(list_flag, c);
             item->setVisible(true);
             if (designer) {
@@ -214,6 +241,7 @@ int16_t sh_del_sheilta(int list_flag, int16_t count, const QString& data, const 
         if (list_flag == 0)
             arrays << kTwinMenu;
         for (const QString& name : arrays) {
+            queriesState().sheilta_menu_items.remove(name);
             const QList<QAction*> list = commands.elements(name);
             for (int j = matched; j + 1 < list.size() && j < c; ++j) {
                 list.at(j)->setEnabled(list.at(j + 1)->isEnabled());
@@ -258,6 +286,23 @@ void tipul_add_delete_sheilta(const QString& obj, const QString& data, int16_t o
                 counts[0] = sh_del_sheilta(0, counts[0], data, kFirstMenu);
             if (second)
                 counts[1] = sh_del_sheilta(1, counts[1], data, kSecondMenu);
+        }
+    });
+}
+
+void add_catalogue_line_to_designer(qry::FormulaEditor& designer, const QString& data, bool toCopy) {
+    guarded(QStringLiteral("add_catalogue_line_to_designer"), [&] {
+        const CatalogueLine line = readLine(data);
+        QVariant num = line.number, name = line.visualName;
+        bool status = line.enabled;
+        QString owner = vb::Trim(line.owner), automatic = line.automatic, longName = vb::Trim(line.longName);
+        int kind = line.kind;
+        if (toCopy) {
+            int generator = vb::CInt(vb::Val(line.generator));
+            designer.add_num_sheilta_to_copy(num, name, status, owner, generator, automatic, kind, longName);
+        } else {
+            QString generator = vb::Trim(line.generator);
+            designer.add_num_sheilta(num, name, status, owner, generator, automatic, kind, longName);
         }
     });
 }

@@ -23,6 +23,15 @@ int16_t sh_add_sheilta(int list_flag, int16_t& count, const QString& data, const
 // from one menu and returns the new count.
 int16_t sh_del_sheilta(int list_flag, int16_t count, const QString& data, const QString& array);
 
+namespace qry {
+class FormulaEditor;
+}
+
+// Puts one catalogue record's query into the open designer's catalogue, or
+// into its copy window's list of source queries when toCopy (the menus are
+// not touched: the designer asked for these lines itself).
+void add_catalogue_line_to_designer(qry::FormulaEditor& designer, const QString& data, bool toCopy);
+
 // A query name as 20 columns, its kind marker kept.
 QString get_teur_sh(const QString& name);
 

@@ -18,9 +18,12 @@
 #include "sheilta_records.h"
 #include "shell_state.h"
 
+#include "grid/flex_grid.h"
 #include "shell/FormulaEditor.h"
 #include "vb/vb_values.h"
 #include "z2u_func/c_general.h"
+
+#include <cstdint>
 
 namespace veltra {
 
@@ -52,6 +55,9 @@ QString sheiltaTypeWord(const QString& code) {
         return QStringLiteral("רפסמ");
     if (code == QLatin1String("7"))
         return QStringLiteral("ךיראת");
+    // English Z2U, as the save sends it.
+    if (code == QLatin1String("-1"))
+        return QStringLiteral("Z2U תילגנא");
     return QString();
 }
 
@@ -61,6 +67,22 @@ qry::FormulaEditor* sheiltaDesigner() {
 }
 
 kelet* sheiltaActiveScreen() { return qobject_cast<kelet*>(activeChildForm()); }
+
+// The column (or row) of the designer's grid a record fills: one the grid
+// does not hold refuses the whole record, before any of its cells.
+int sheiltaGridIndex(int index, int count) {
+    if (index < 1 || index >= count)
+        throw vb::VbError(vb::SubscriptOutOfRange);
+    return index;
+}
+
+// A field's number while the designer is closed: the input screen counts
+// its fields in 16 bits.
+int16_t sheiltaFieldNumber(int number) {
+    if (number < 1 || number > INT16_MAX)
+        throw vb::VbError(vb::SubscriptOutOfRange);
+    return int16_t(number);
+}
 
 // A record of the designer's own kind while the designer is closed has no
 // target: no hidden designer is loaded for it.
@@ -72,8 +94,7 @@ void sheiltaRead(const QString& data) {
     qry::FormulaEditor* editor = sheiltaDesigner();
     if (!editor)
         return sheiltaNoDesigner(QStringLiteral("READ"));
-    QString text = editor->Text() + FixTeurParm(data) + QStringLiteral("\r\n");
-    editor->setText(text);
+    editor->appendText(FixTeurParm(data) + QStringLiteral("\r\n"));
     editor->update_sw_auto_icon();
 }
 
@@ -128,7 +149,7 @@ void sh_add_operation_details(const QString& data) {
         totals.sw_show_grid_lines = rec.grid_lines;
         totals.w_font_name = rec.font_name;
         totals.w_font_size = rec.font_size;
-    }, false);
+    });
 }
 
 void sh_add_fields_sadot(const QString& data) {
@@ -147,7 +168,7 @@ void sh_add_fields_sadot(const QString& data) {
         qry::FormulaEditor* editor = sheiltaDesigner();
         if (!editor) {
             if (kelet* screen = sheiltaActiveScreen())
-                screen->update_func_sade(int16_t(n), func);
+                screen->update_func_sade(sheiltaFieldNumber(n), func);
             else
                 write_to_err_doc(QVariant(0), QStringLiteral("sh_add_fields_sadot: no input screen for the function field"));
             frm_total_sh::instance().add_element_arr_sade_operation(
@@ -156,6 +177,7 @@ void sh_add_fields_sadot(const QString& data) {
                 vb::Trim(rec.calc_type), vb::Trim(rec.space_lines), vb::Trim(rec.show_zero), vb::Trim(rec.formula));
             return;
         }
+        sheiltaGridIndex(n, editor->flex_sadot->Cols());
         QString marker;
         const QString teur = get_clean_teur_sade(general().FixTeur(rec.teur), func, true, marker);
         const struct {
@@ -191,7 +213,7 @@ void sh_add_fields_sadot(const QString& data) {
         if (!vb::IsNumeric(width))
             throw vb::VbError(vb::TypeMismatch);
         editor->Set_flex_sadot_col_width(n, int(vb::Val(width)) * 100 + 160);
-    }, false);
+    });
 }
 
 void sh_add_criteria_sadot(const QString& data) {
@@ -200,7 +222,7 @@ void sh_add_criteria_sadot(const QString& data) {
         if (!editor)
             return sheiltaNoDesigner(QStringLiteral("READ_WHERE"));
         const sheilta_where_rec rec = sheilta_where_rec::fromHost(data);
-        const int n = sheiltaWholeNumber(rec.col_num);
+        const int n = sheiltaGridIndex(sheiltaWholeNumber(rec.col_num), editor->flex_criteria->Cols());
         const struct {
             int row;
             const QString& value;
@@ -208,7 +230,7 @@ void sh_add_criteria_sadot(const QString& data) {
                     {4, rec.line1}, {5, rec.line2}, {6, rec.line3}, {7, rec.line4}};
         for (const auto& r : rows)
             editor->Set_flex_criteria_text(sheiltaRightTrimmed(r.value), r.row, n);
-    }, false);
+    });
 }
 
 void sh_add_sort_sadot(const QString& data) {
@@ -217,12 +239,12 @@ void sh_add_sort_sadot(const QString& data) {
         if (!editor)
             return sheiltaNoDesigner(QStringLiteral("READ_MIYUN"));
         const sheilta_miyun_rec rec = sheilta_miyun_rec::fromHost(data);
-        const int n = sheiltaWholeNumber(rec.col_num);
+        const int n = sheiltaGridIndex(sheiltaWholeNumber(rec.col_num), editor->flex_sort->Cols());
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.table), 1, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.field), 2, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.order), 3, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.alias), 4, n);
-    }, false);
+    });
 }
 
 void sh_add_parms_sadot(const QString& data) {
@@ -244,6 +266,7 @@ void sh_add_parms_sadot(const QString& data) {
                 frm_total_sh::instance().redim_arr_parm_sh_operation(QString(), description, rowPlace, colPlace);
             return;
         }
+        sheiltaGridIndex(row, editor->flex_parms->Rows());
         const QString cells[] = {vb::Trim(description), vb::Trim(rec.type),          vb::Trim(rec.format),
                                  vb::Trim(rec.length),  vb::Trim(rec.row_flag),      vb::Trim(rec.default_value),
                                  lookup,                vb::Trim(rec.lookup_kind),   vb::Trim(rec.lookup_table),
@@ -252,7 +275,7 @@ void sh_add_parms_sadot(const QString& data) {
         for (int c = 0; c < 13; ++c)
             editor->Set_flex_parms_text(cells[c], row, c + 1);
         editor->refresh_parms();
-    }, false);
+    });
 }
 
 } // namespace
@@ -273,7 +296,7 @@ void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num) {
             sh_add_parms_sadot(data);
         else if (obj == QLatin1String("ACCEPT") || obj == QLatin1String("DELETE"))
             tipul_add_delete_sheilta(obj, data, obj_num);
-    }, false);
+    });
 }
 
 } // namespace veltra

@@ -1,6 +1,7 @@
 #pragma once
 // The queries subsystem's shared values.
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <cstdint>
@@ -29,6 +30,10 @@ struct QueriesState {
     int16_t arr_sh_menu_count[2] = {0, 0};
     // Items of the last-run block in use (0 to 3).
     int16_t g_num_sheilta_list_last_3 = 0;
+    // Each query menu's items 1 to its count by the catalogue line they
+    // show (the number, and for the second menu the owner): the first item
+    // of each line. Dropped when a list starts again or loses an item.
+    QHash<QString, QHash<QString, int>> sheilta_menu_items;
 
     // The function fields of the last query definition that arrived while
     // the designer was closed: one text per output column (element n - 1

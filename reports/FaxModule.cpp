@@ -74,7 +74,9 @@ void submitToSpool(const QString& file, const QString& number, const QString& se
         QFile source(pdf);
         if (!source.open(QIODevice::ReadOnly))
             throw vb::VbError(vb::FileNotFound);
-        writeWhole(base + QStringLiteral(".pdf"), source.readAll());
+        // The file keeps its kind: a report's PDF, a document's RTF.
+        const QString suffix = QFileInfo(pdf).suffix();
+        writeWhole(base + QLatin1Char('.') + (suffix.isEmpty() ? QStringLiteral("pdf") : suffix), source.readAll());
         const QString job = number + QStringLiteral("\r\n") + server + QStringLiteral("\r\n") + document +
                             QStringLiteral("\r\n") + kFaxSubject + QStringLiteral("\r\n");
         writeWhole(base + QStringLiteral(".job"), codepage::encode(job));
@@ -99,13 +101,16 @@ void SendReportPdfByFax(print::PrintPreview& vp) {
         faxBox("40", QStringLiteral("נכשלה פעולת יצירת קובץ PDF !!!"));
         return;
     }
-    if (is_window_title_exist(QStringLiteral("Controller"))) {
-        WinFaxSendFile(file);
-        return;
-    }
-    QString server;
-    if (!SendMsFax(file, QString(), server))
+    // WinFax shows its own screens; the spool is asked for the number.
+    if (!SendFileByFax(file) && !is_window_title_exist(QStringLiteral("Controller")))
         faxBox("39", QStringLiteral("יש לפתוח את תוכנת הפקס"));
+}
+
+bool SendFileByFax(const QString& file) {
+    if (is_window_title_exist(QStringLiteral("Controller")))
+        return WinFaxSendFile(file);
+    QString server;
+    return SendMsFax(file, QString(), server);
 }
 
 bool WinFaxSendFile(const QString& file) {

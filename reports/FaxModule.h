@@ -15,6 +15,9 @@ class PrintPreview;
 
 // The fax button: the whole report as a PDF to WinFax or to the spool.
 void SendReportPdfByFax(print::PrintPreview& vp);
+// A file faxed by the station's fax route: WinFax when its controller runs,
+// else the fax spool, which asks for the number; false when neither took it.
+bool SendFileByFax(const QString& file);
 bool WinFaxSendFile(const QString& file);
 // One file to one number (asked for when empty); the server used (the
 // argument, else the station's, else this computer's name) is written back.

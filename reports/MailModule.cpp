@@ -268,12 +268,10 @@ QString GetDefaultMailClient() {
 bool SendMailByDefaultClient(QString& file) {
     const QString client = GetDefaultMailClient().trimmed().toLower();
     if (client == QLatin1String("microsoft outlook"))
-        SendMailMo(file);
-    else if (client == QLatin1String("lotus notes"))
-        SendMailLotusNotes(file);
-    else
-        SendMailWithMapiApi(file);
-    return true;
+        return SendMailMo(file);
+    if (client == QLatin1String("lotus notes"))
+        return SendMailLotusNotes(file);
+    return SendMailWithMapiApi(file);
 }
 
 bool GetOutlookApplication() {

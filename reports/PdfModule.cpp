@@ -54,8 +54,8 @@ int16_t versionNumber(const QString& text) {
 
 } // namespace
 
-bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool sign, bool batch, int16_t from_page,
-                  int16_t to_page) {
+bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool sign, bool batch, int32_t from_page,
+                  int32_t to_page) {
     try {
         const qsizetype cut = lastSeparator(file_name);
         if (cut < 0)
@@ -77,7 +77,10 @@ bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool s
             separator = QLatin1Char('/');
         }
         file_name = folder + separator + base + QStringLiteral(".pdf");
-        delivery_line(GetMessage(QStringLiteral("CreatePdfFile"), QStringLiteral("אנא המתן מייצר קובץ $1"), file_name));
+        // The line of a right-to-left interface is written in visual order:
+        // the file's path, reversed here, reads in its own order there.
+        delivery_line(GetMessage(QStringLiteral("CreatePdfFile"), QStringLiteral("אנא המתן מייצר קובץ $1"),
+                                 foundationState().sw_rtl ? vb::StrReverse(file_name) : file_name));
 
         const QString workFolder = folders::privateTempFolder() + QStringLiteral("Veltra");
         QDir().mkpath(workFolder);
@@ -107,11 +110,14 @@ bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool s
             } else if (show) {
                 desktop::openDocument(file_name);
             }
-            del_hodaa();
+            // Made: the please-wait goes before anything else is said.
+            delivery_line(QString());
         }
         return true;
     } catch (const vb::VbError& e) {
         write_err_doc_line(e.number(), e.description() + QStringLiteral(" at ConvertToPdf function"));
+        if (!batch)
+            delivery_line(QString());
         return false;
     }
 }
@@ -120,6 +126,9 @@ bool ConvertSavePdfRequests(frm_print& preview) {
     ReportsState& r = reportsState();
     for (int i = 1; i <= r.num_save_pdf && i < r.arr_save_pdf.size(); ++i) {
         pdf_file_rec& entry = r.arr_save_pdf[i];
+        // A name refused when the host gave it.
+        if (entry.file_name.isEmpty())
+            continue;
         ConvertToPdf(*preview.vp, entry.file_name, false, entry.sw_sign, false, entry.from_page, entry.to_page);
     }
     return true;

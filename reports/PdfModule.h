@@ -19,12 +19,12 @@ class PrintPreview;
 // preview into the file named, its extension replaced by ".pdf"; a folder
 // that does not exist gives the temporary folder instead. The caller's name
 // becomes the file written. Signs the file when asked (and not batch).
-bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool sign, bool batch, int16_t from_page,
-                  int16_t to_page);
+bool ConvertToPdf(print::PrintPreview& vp, QString& file_name, bool show, bool sign, bool batch, int32_t from_page,
+                  int32_t to_page);
 bool ConvertSavePdfRequests(frm_print& preview);
 bool SendPdfEmails(frm_print& preview);
-void send_pdf_email_or_fax(uint8_t send_kind, const QString& address, const QString& file_name, int16_t from_page,
-                           int16_t to_page, bool batch, bool sign);
+void send_pdf_email_or_fax(uint8_t send_kind, const QString& address, const QString& file_name, int32_t from_page,
+                           int32_t to_page, bool batch, bool sign);
 
 // Deletes the temporary PDF files left by earlier mailings
 // ("Veltra_email_*.pdf" in the station folder, else the temporary folder);

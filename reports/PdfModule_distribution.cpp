@@ -28,7 +28,7 @@ bool mailSettingsMissing() {
     return vb::Trim(s.g_gateway).isEmpty() || vb::Trim(s.g_my_mail).isEmpty();
 }
 
-void mailRecipient(QString address, const QString& file_name, int16_t from_page, int16_t to_page, bool batch,
+void mailRecipient(QString address, const QString& file_name, int32_t from_page, int32_t to_page, bool batch,
                    bool sign) {
     const StationSettings& s = stationSettings();
     if (vb::Trim(address).isEmpty()) {
@@ -69,8 +69,8 @@ void mailRecipient(QString address, const QString& file_name, int16_t from_page,
 
 } // namespace
 
-void send_pdf_email_or_fax(uint8_t send_kind, const QString& address, const QString& file_name, int16_t from_page,
-                           int16_t to_page, bool batch, bool sign) {
+void send_pdf_email_or_fax(uint8_t send_kind, const QString& address, const QString& file_name, int32_t from_page,
+                           int32_t to_page, bool batch, bool sign) {
     try {
         closeFrmStopProccess();
         switch (send_kind) {

@@ -1,5 +1,6 @@
 #include "frmServiceRequests.h"
 
+#include "CaptionModule.h"
 #include "GetGlobalsModule.h"
 #include "LanguageModule.h"
 #include "MsgBoxModule.h"
@@ -36,52 +37,60 @@ QLineEdit* requestBox(QWidget* parent, const char* name) {
     return box;
 }
 
-QLabel* requestLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+// The window's texts in the interface's language.
+QString requestCaption(const char* key, const char* defaultText) {
+    return GetCaption(QString::fromLatin1(key), QString::fromUtf8(defaultText));
+}
+
+// A label named name, captioned from the catalogue's frmServiceRequests
+// section of that name.
+QLabel* requestLabel(QWidget* parent, const char* name, const char* defaultText) {
+    auto* label = new QLabel(requestCaption((QByteArray("frmServiceRequests") + name).constData(), defaultText), parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
+
+QString requestTitle() { return requestCaption("frmServiceRequestsCaption", "פתיחת קריאת שרות"); }
 
 } // namespace
 
 frmServiceRequests::frmServiceRequests(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmServiceRequests"));
-    setWindowTitle(QStringLiteral("פתיחת קריאת שרות"));
-    const QString quote = QStringLiteral("\"");
-    lblUserName = requestLabel(this, "lblUserName", QStringLiteral("שם הפונה:"));
+    setWindowTitle(requestTitle());
+    lblUserName = requestLabel(this, "lblUserName", "שם הפונה:");
     txtUserName = requestBox(this, "txtUserName");
-    lblPhone = requestLabel(this, "lblPhone", QStringLiteral("טלפון לחזרה:"));
+    lblPhone = requestLabel(this, "lblPhone", "טלפון לחזרה:");
     txtPhone = requestBox(this, "txtPhone");
-    lblEmail = requestLabel(this, "lblEmail", QStringLiteral("כתובת דוא") + quote + QStringLiteral("ל לחזרה:"));
+    lblEmail = requestLabel(this, "lblEmail", "כתובת דוא\"ל לחזרה:");
     txtEmail = requestBox(this, "txtEmail");
-    lblSug = requestLabel(this, "lblSug", QStringLiteral("בעיה:"));
+    lblSug = requestLabel(this, "lblSug", "בעיה:");
     cmbSug = new QComboBox(this);
     cmbSug->setObjectName(QStringLiteral("cmbSug"));
-    cmbSug->addItem(QStringLiteral("כללית"), 0);
-    cmbSug->addItem(QStringLiteral("בדוח"), 1);
-    cmbSug->addItem(QStringLiteral("בקלט"), 2);
+    cmbSug->addItem(requestCaption("frmServiceRequestsSug0", "כללית"), 0);
+    cmbSug->addItem(requestCaption("frmServiceRequestsSug1", "בדוח"), 1);
+    cmbSug->addItem(requestCaption("frmServiceRequestsSug2", "בקלט"), 2);
     cmbSug->setCurrentIndex(0);
-    lblKnisa = requestLabel(this, "lblKnisa", QStringLiteral("כניסה בתפריט:"));
+    lblKnisa = requestLabel(this, "lblKnisa", "כניסה בתפריט:");
     txtKnisa = requestBox(this, "txtKnisa");
-    lblNumSet = requestLabel(this, "lblNumSet", QStringLiteral("סט דוח המדגים הבעיה:"));
+    lblNumSet = requestLabel(this, "lblNumSet", "סט דוח המדגים הבעיה:");
     txtNumSet = requestBox(this, "txtNumSet");
-    lblTofes = requestLabel(this, "lblTofes", QStringLiteral("טופס:"));
+    lblTofes = requestLabel(this, "lblTofes", "טופס:");
     txtTofes = requestBox(this, "txtTofes");
-    lblMoked = requestLabel(this, "lblMoked", QStringLiteral("מוקד:"));
+    lblMoked = requestLabel(this, "lblMoked", "מוקד:");
     txtMoked = requestBox(this, "txtMoked");
-    lblTeuda = requestLabel(this, "lblTeuda", QStringLiteral("תעודה:"));
+    lblTeuda = requestLabel(this, "lblTeuda", "תעודה:");
     txtTeuda = requestBox(this, "txtTeuda");
-    lblEntity = requestLabel(this, "lblEntity", QStringLiteral("היישות (חשבון/פריט וכו'):"));
+    lblEntity = requestLabel(this, "lblEntity", "היישות (חשבון/פריט וכו'):");
     txtSugEntity = requestBox(this, "txtSugEntity");
     txtEntity = requestBox(this, "txtEntity");
-    lblDetails = requestLabel(this, "lblDetails", QString());
+    lblDetails = requestLabel(this, "lblDetails", "");
     lblDetails->setWordWrap(true);
     txtDetails = new QPlainTextEdit(this);
     txtDetails->setObjectName(QStringLiteral("txtDetails"));
     txtDetails->setTabChangesFocus(true);
-    cmdOpenServiceRequest = new QPushButton(QStringLiteral("פתיחת קריאת שרות"), this);
+    cmdOpenServiceRequest = new QPushButton(requestCaption("frmServiceRequestsCmdOpenServiceRequest", "פתיחת קריאת שרות"), this);
     cmdOpenServiceRequest->setObjectName(QStringLiteral("cmdOpenServiceRequest"));
-    cmdCancel = new QPushButton(QStringLiteral("ביטול / יציאה"), this);
+    cmdCancel = new QPushButton(requestCaption("frmServiceRequestsCmdCancel", "ביטול / יציאה"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOpenServiceRequest->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
@@ -146,13 +155,14 @@ void frmServiceRequests::Form_Load() {
         box->clear();
     txtDetails->clear();
     details_ini_path = station_settings_path(vb::Trim(sessionState().login_user));
-    const QString quote = QStringLiteral("\"");
-    lblDetails->setText(QStringLiteral("ע") + quote +
-                        QStringLiteral("מ לעזור לנו לטפל בבעיה בזמן קצר ביותר, מומלץ להוסיף כמה שיותר פרטים,") +
-                        QStringLiteral("\r\n") + QStringLiteral("נא הוספ/י מידע רלוונטי לבעיה:"));
-    txtNumSet->setToolTip(QStringLiteral("ע") + quote +
-                          QStringLiteral("מ לשפר את יעילות הטיפול בבעיה, יש לבנות סט אשר הפעלתו מציגה את הבעיה "
-                                         "ולרשום את הסט בשדה זה."));
+    // Two lines, each its own paragraph that the label wraps to its width.
+    lblDetails->setText(
+        requestCaption("frmServiceRequestsLblDetails1",
+                       "ע\"מ לעזור לנו לטפל בבעיה בזמן קצר ביותר, מומלץ להוסיף כמה שיותר פרטים,") +
+        QLatin1Char('\n') + requestCaption("frmServiceRequestsLblDetails2", "נא הוספ/י מידע רלוונטי לבעיה:"));
+    txtNumSet->setToolTip(requestCaption(
+        "frmServiceRequestsTxtNumSetToolTip",
+        "ע\"מ לשפר את יעילות הטיפול בבעיה, יש לבנות סט אשר הפעלתו מציגה את הבעיה ולרשום את הסט בשדה זה."));
     ShowRequestTypeFields(QStringLiteral("0"));
     LoadServiceRequestDetails();
 }
@@ -209,35 +219,37 @@ void frmServiceRequests::SaveServiceRequestDetails() {
 }
 
 void frmServiceRequests::ShowServiceRequestMessage(const QString& text) {
-    MsgBox(text, msgbox::Information | msgbox::RightToLeft, QStringLiteral("פתיחת קריאת שרות"));
+    MsgBox(text, msgbox::Information | msgbox::RightToLeft, requestTitle());
 }
 
 void frmServiceRequests::cmdOpenServiceRequest_Click() {
     const struct {
         QLineEdit* box;
+        const char* key;
         const char* message;
     } required[] = {
-        {txtUserName, "חובה להקיש שם פונה"},
-        {txtPhone, "חובה להקיש טלפון לחזרה"},
-        {txtEmail, "חובה להקיש כתובת דואר לחזרה"},
+        {txtUserName, "frmServiceRequestsNoUserName", "חובה להקיש שם פונה"},
+        {txtPhone, "frmServiceRequestsNoPhone", "חובה להקיש טלפון לחזרה"},
+        {txtEmail, "frmServiceRequestsNoEmail", "חובה להקיש כתובת דואר לחזרה"},
     };
     for (const auto& r : required)
         if (vb::Trim(r.box->text()).isEmpty()) {
-            ShowServiceRequestMessage(QString::fromUtf8(r.message));
+            ShowServiceRequestMessage(requestCaption(r.key, r.message));
             r.box->setFocus();
             return;
         }
     SaveServiceRequestDetails();
     if (kindNumber() == 1 && vb::Trim(txtNumSet->text()).isEmpty()) {
-        ShowServiceRequestMessage(QStringLiteral("חובה להקיש מספר סט"));
+        ShowServiceRequestMessage(requestCaption("frmServiceRequestsNoNumSet", "חובה להקיש מספר סט"));
         txtNumSet->setFocus();
         return;
     }
     if (!SendServiceRequest()) {
-        ShowServiceRequestMessage(QStringLiteral("קריאת השירות לא נשלחה ,נא לפנות טלפונית לטוברל"));
+        ShowServiceRequestMessage(
+            requestCaption("frmServiceRequestsNotSent", "קריאת השירות לא נשלחה ,נא לפנות טלפונית לטוברל"));
         return;
     }
-    ShowServiceRequestMessage(QStringLiteral("קריאת השירות נשלחה לטוברל"));
+    ShowServiceRequestMessage(requestCaption("frmServiceRequestsSent", "קריאת השירות נשלחה לטוברל"));
     cmdCancel_Click();
 }
 

@@ -62,7 +62,7 @@ frm_preview_cols_to_print::frm_preview_cols_to_print(QWidget* parent)
     setObjectName(QStringLiteral("frm_preview_cols_to_print"));
     vp_cols_to_print->setObjectName(QStringLiteral("vp_cols_to_print"));
     picBtn->setObjectName(QStringLiteral("picBtn"));
-    picBtn->setToolTip(QStringLiteral("שלח למדפסת"));
+    picBtn->setToolTip(GetCaption(QStringLiteral("frmPreviewColsToPrintPicBtnToolTip"), QStringLiteral("שלח למדפסת")));
     picBtn->setAutoRaise(true);
     picBtn->hide();
     img->setObjectName(QStringLiteral("img"));
@@ -148,12 +148,12 @@ void frm_preview_cols_to_print::showTovrelPrinterDialogAndPrint() {
             return;
         line = 40;
         PrintMyReport(dialog->property("PrinterName").toString(), int16_t(dialog->property("Copies").toInt()),
-                      int16_t(dialog->property("FromPage").toInt()), int16_t(dialog->property("ToPage").toInt()));
+                      dialog->property("FromPage").toInt(), dialog->property("ToPage").toInt());
     });
 }
 
-bool frm_preview_cols_to_print::PrintMyReport(const QString& printer_name, int16_t copies, int16_t from_page,
-                                              int16_t to_page) {
+bool frm_preview_cols_to_print::PrintMyReport(const QString& printer_name, int16_t copies, int32_t from_page,
+                                              int32_t to_page) {
     printingGuard("PrintMyReport At Line: ", [&](int& line) {
         line = 10;
         if (!check_exist_printer(printer_name))

@@ -33,7 +33,7 @@ public:
     // Prints the document: every copy is a job of its own, of the pages
     // from..to (the whole document when either is 0). A printer that is not
     // installed prints nothing. Always true.
-    bool PrintMyReport(const QString& printer_name, int16_t copies, int16_t from_page, int16_t to_page);
+    bool PrintMyReport(const QString& printer_name, int16_t copies, int32_t from_page, int32_t to_page);
     // The printer dialog, then the printing it asks for.
     void showTovrelPrinterDialogAndPrint();
 

@@ -97,6 +97,12 @@ frm_print::frm_print(QWidget* parent)
             [this](int button, int, double x, double y) { vp_MouseDown(button, x, y); });
     connect(vp, &print::PrintPreview::MouseMove, this, [this](int, int, double x, double y) { vp_MouseMove(x, y); });
     connect(vp, &print::PrintPreview::MouseUp, this, [this](int, int, double, double) { vp_MouseUp(); });
+    // Unloading takes the window's name: the report state is reset then, in
+    // order, also for a window out of sight, which no hiding tells.
+    connect(this, &QObject::objectNameChanged, this, [this] {
+        if (loadedForms().indexOf(this) < 0)
+            Form_Unload();
+    });
     Form_Load();
 }
 
@@ -207,7 +213,8 @@ bool frm_print::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         Form_Activate();
     // An unloaded window resets the report state at once, not when it is
-    // destroyed later: the next report may already be arriving.
+    // destroyed later: the next report may already be arriving (a window
+    // taken out of the loaded forms and then hidden).
     if (e->type() == QEvent::Hide && loadedForms().indexOf(this) < 0)
         Form_Unload();
     return handled;

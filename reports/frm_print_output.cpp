@@ -25,10 +25,12 @@
 #include "message_box/message_box.h"
 #include "office/spreadsheet_sheet.h"
 #include "print/print_preview.h"
+#include "richtext/word_processor.h"
 #include "vb/vb_values.h"
 
 #include <QDate>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -86,8 +88,13 @@ void frm_print::printer_setup() {
             return;
         line = 1;
         QObject* dialog = reportsState().g_printer_dialog_obj.get();
-        if (!dialog)
-            throw vb::VbError(vb::ObjectNotSet);
+        if (!dialog) {
+            // A station that does not use the program's printer dialog
+            // chooses in the preview's own.
+            if (vp->PrintDialog())
+                PrintTheReport(vp->Device(), vp->Copies, 0, 0);
+            return;
+        }
         const QString current = vp->Device();
         dialog->setProperty("PrinterName", current.isEmpty() ? stationSettings().g_printer_name : current);
         dialog->setProperty("Max", vp->PageCount());
@@ -115,12 +122,19 @@ bool frm_print::PrintTheReport(const QString& printer, int copies, int from_page
         line = 1;
         vp->setDevice(printer);
         line = 2;
+        // One job a copy, each of one copy, whatever copies an earlier print
+        // dialog left on the preview: the copies are counted here only.
+        const int kept = vp->Copies;
+        vp->Copies = 1;
+        const bool range = from_page != 0 && to_page != 0;
+        int printed = 0;
         for (int i = 1; i <= copies; ++i) {
-            if (from_page != 0 && to_page != 0)
-                vp->PrintDoc(false, from_page, to_page);
-            else
-                vp->PrintDoc(false);
+            if (range ? vp->PrintDoc(false, from_page, to_page) : vp->PrintDoc(false))
+                printed += range ? to_page - from_page + 1 : vp->PageCount();
         }
+        vp->Copies = kept;
+        if (printed > 0)
+            hodaa_print_ended(printed);
         line = 3;
         StationSettings& station = stationSettings();
         station.g_printer_name = vp->Device();
@@ -213,14 +227,19 @@ void frm_print::doch_to_word_and(const QString& mode) {
     guarded(QStringLiteral("doch_to_word_and"), [&] {
         ReportsState& r = reportsState();
         set_word_pic(false);
-        if (!r.g_word_doc) {
+        // The buttons come back also when the hand-off fails.
+        const auto restore = qScopeGuard([this] { set_word_pic(true); });
+        auto* app = qobject_cast<word::Application*>(r.g_word_app.get());
+        auto* doc = qobject_cast<word::Document*>(r.g_word_doc.get());
+        if (!doc) {
             tipul_hodaa(QStringLiteral("ל"), GetMessage(QStringLiteral("72"), QStringLiteral("אנא המתן ....")),
                         QStringLiteral("ל"));
             bool available = true;
-            if (!r.g_word_app)
+            if (!app)
                 available = sw_create_object(QStringLiteral("WORD"));
             else
-                r.g_word_app->setProperty("Visible", false);
+                app->Visible = false;
+            app = qobject_cast<word::Application*>(r.g_word_app.get());
             if (available) {
                 const auto flash = [](const char* key, const QString& text) {
                     tipul_hodaa(QStringLiteral("ל"), GetMessage(QString::fromLatin1(key), text), QStringLiteral("ל"));
@@ -230,23 +249,31 @@ void frm_print::doch_to_word_and(const QString& mode) {
                     flash("73", QStringLiteral("אנא המתן, מתבצעת יצירת מסמך מצורף לדואר אלקטרוני...."));
                 } else if (mode == QLatin1String("SHOW")) {
                     flash("74", QStringLiteral("אנא המתן, מתבצעת העברת הדוח ל Word ...."));
-                    if (r.g_word_app) {
-                        r.g_word_app->setProperty("Visible", true);
+                    if (app) {
+                        app->Visible = true;
                         r.sw_frm_print_loaded = false;
                     }
                 } else if (mode == QLatin1String("FAX")) {
                     flash("75", QStringLiteral("אנא המתן, מתבצעת יצירת מסמך מצורף לפקס...."));
                 }
             }
-        } else if (mode == QLatin1String("MAIL") || mode == QLatin1String("FAX")) {
-            QMetaObject::invokeMethod(r.g_word_doc.get(), mode == QLatin1String("MAIL") ? "SendMail" : "SendFax");
-        } else if (mode == QLatin1String("SHOW")) {
-            QMetaObject::invokeMethod(r.g_word_doc.get(), "Activate");
-            if (r.g_word_app)
-                QMetaObject::invokeMethod(r.g_word_app.get(), "Activate");
-            r.sw_frm_print_loaded = false;
+        } else if (mode == QLatin1String("MAIL") || mode == QLatin1String("FAX") || mode == QLatin1String("SHOW")) {
+            // What is shown, mailed or faxed ends with the report's last line.
+            word_complete_doc();
+            if (mode == QLatin1String("SHOW")) {
+                doc->Activate();
+                if (app)
+                    app->Activate();
+                r.sw_frm_print_loaded = false;
+            } else {
+                if (app)
+                    app->SendMailAttach = true;
+                if (mode == QLatin1String("MAIL"))
+                    doc->SendMail();
+                else if (app)
+                    app->SendFax();
+            }
         }
-        set_word_pic(true);
     }, false);
 }
 

@@ -54,7 +54,7 @@ const ToolButtonSpec kToolButtons[frm_print::kButtons] = {
     {"מעבר לאקסל", 500, 1, "X", 0x217346},
     {"מעבר לאקסל", 500, 1, "?", 0x404040},
     {" EMAIL/FAX שלח דו\"ח אוטומטית ל ", 500, 1, "✉", 0x8A5A00},
-    {"שלח למדפסת", 500, 1.75, "⎙", 0x202020},
+    {"שלח למדפסת", 500, 1.75, nullptr, 0x202020}, // drawn: no font of the station's has a printer
     {"צרף לדואר אלקטרוני", 700, 1.15, "@", 0x0B5CAD},
     {"צרף לפקס", 750, 1, "℻", 0x5A3E8A},
     {"PDF מעבר ל", 800, 1, "P", 0xC00000},
@@ -77,6 +77,22 @@ QPixmap glyphPicture(const QString& glyph, const QColor& colour, int width, int 
         painter.setPen(QPen(QColor(0xC0, 0, 0), 2));
         painter.drawLine(2, 2, width - 3, height - 3);
     }
+    return picture;
+}
+
+// A printer: the sheet going in, the body and the sheet coming out.
+QPixmap printerPicture(const QColor& colour, int width, int height) {
+    QPixmap picture(width, height);
+    picture.fill(QColor(0xF0, 0xF0, 0xF0));
+    QPainter painter(&picture);
+    const int left = width / 2 - 8;
+    painter.setPen(colour);
+    painter.setBrush(Qt::white);
+    painter.drawRect(left + 4, 1, 8, 4);
+    painter.setBrush(colour);
+    painter.drawRect(left, 5, 16, 5);
+    painter.setBrush(Qt::white);
+    painter.drawRect(left + 3, 9, 10, 4);
     return picture;
 }
 
@@ -155,7 +171,9 @@ void frm_print::makePictures() {
     for (int i = 0; i < kButtons; ++i) {
         const ToolButtonSpec& spec = kToolButtons[i];
         const int width = int(kButtonWidth * spec.widthFactor);
-        img[size_t(i)] = glyphPicture(QString::fromUtf8(spec.glyph), QColor(QRgb(spec.colour)), width, kButtonHeight);
+        img[size_t(i)] = spec.glyph ? glyphPicture(QString::fromUtf8(spec.glyph), QColor(QRgb(spec.colour)), width,
+                                                   kButtonHeight)
+                                    : printerPicture(QColor(QRgb(spec.colour)), width, kButtonHeight);
     }
     img_play = img[5];
     img_play_dis = glyphPicture(QStringLiteral("▶"), QColor(0xA0, 0xA0, 0xA0), kButtonWidth, kButtonHeight);
@@ -171,6 +189,9 @@ void frm_print::makePictures() {
 
 void frm_print::placeButtons() {
     const QPoint origin = vp->geometry().topLeft();
+    // The preview's own buttons stand between the exit button and the first
+    // of the others.
+    vp->setNavBarSpan(kButtonWidth + 2, twips::toPixels(twips::fromPixels(180) + kToolButtons[0].offsetTwips));
     for (int i = 0; i < kButtons; ++i) {
         PreviewPictureButton* button = picBtn[size_t(i)];
         if (!button)
@@ -186,6 +207,8 @@ void frm_print::placeButtons() {
         }
         if (button->toolTip().isEmpty())
             button->setToolTip(QString::fromUtf8(spec.tip));
+        // Also while another window of the client is the active one.
+        button->setAttribute(Qt::WA_AlwaysShowToolTips);
         button->raise();
     }
 }

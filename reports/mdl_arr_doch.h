@@ -73,10 +73,10 @@ void print_doch_mult_printers(const QVariant& w_num_page_2_print);
 // A range whose delivery failed ("pdfErr", "emailErr", "faxErr"), on the
 // printer of the range holding its first page; a PDF or e-mail range of the
 // PDF printer is not printed.
-void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString& status);
+void printReportMultiPrinters(int32_t from_page, int32_t to_page, const QString& status);
 
 // Prints the pages of a recipient whose delivery failed ("pdfErr",
 // "emailErr", "faxErr") on the preview's printer.
-void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString& status);
+void printReportMultiPrinters(int32_t from_page, int32_t to_page, const QString& status);
 
 } // namespace veltra

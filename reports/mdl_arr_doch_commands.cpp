@@ -15,6 +15,7 @@
 #include "mdl_system.h"
 #include "mdl_word.h"
 #include "report_delivery.h"
+#include "report_output_paths.h"
 #include "reports_state.h"
 #include "station_settings.h"
 
@@ -89,18 +90,25 @@ bool pageHoldsSomething(const print::PageDocument& doc, int number) {
 }
 
 // A report printed out of sight that changes printer: the pages so far go
-// out on the old one, up to the last that holds anything (a page just begun
-// is no blank sheet), and the rest starts as a new document on the new one.
+// out on the old one as one numbered document, up to the last that holds
+// anything (a page just begun is no blank sheet), and the rest starts as a
+// new document on the new one, whose pages are numbered on their own.
 void switchDirectPrinter(print::PrintPreview& vp, const QString& printer) {
     print::PageDocument& doc = vp.doc();
     doc.EndDoc();
     int last = doc.PageCount();
     while (last > 0 && !pageHoldsSomething(doc, last))
         --last;
-    if (last > 0)
+    if (last > 0) {
+        set_page_n_of_m(vp, 300);
         vp.PrintDoc(false, 1, last);
+    }
     vp.setDevice(printer);
     doc.StartDoc();
+    ReportsState& r = reportsState();
+    r.arr_doch_pages = {doch_page{}};
+    r.g_doch_page_idx = 0;
+    Ipus_pages(QString());
 }
 
 void printerCommand(sade_doch& field) {
@@ -117,7 +125,7 @@ void printerCommand(sade_doch& field) {
             switchDirectPrinter(vp, r.g_doch_printer);
     }
     if (r.arr_doch_printers[n].printer_name != r.g_doch_printer) {
-        const int16_t page = int16_t(doch::generatingPage());
+        const int32_t page = doch::generatingPage();
         if (r.arr_doch_printers[n].from_page != page) {
             r.arr_doch_printers.append(doch_printer{});
             ++n;
@@ -135,9 +143,9 @@ Entry& nextPdfEntry(QList<Entry>& list, int16_t& count) {
     count += 1;
     while (list.size() <= count)
         list.append(Entry{});
-    const int16_t page = int16_t(doch::generatingPage());
+    const int32_t page = doch::generatingPage();
     if (count > 1)
-        list[count - 1].to_page = int16_t(page - 1);
+        list[count - 1].to_page = page - 1;
     list[count].from_page = page;
     return list[count];
 }
@@ -146,7 +154,10 @@ void savePdfCommand(sade_doch& field) {
     ReportsState& r = reportsState();
     pdf_file_rec& entry = nextPdfEntry(r.arr_save_pdf, r.num_save_pdf);
     const QString name = vb::Trim(field.text);
-    entry.file_name = GetFullPathAndCreateNotExists(doch_path_is_absolute(name) ? name : word_get_file_name(name));
+    const QString path = doch_output_file_name(name, kSavePdf);
+    // A refused name keeps its entry, so that the pages it covers go to no
+    // other file, but nothing is written for it.
+    entry.file_name = path.isEmpty() ? QString() : GetFullPathAndCreateNotExists(path);
     entry.sw_sign = r.sw_sign_this_pdf;
     field.text.clear();
 }
@@ -208,12 +219,13 @@ void saveTextCommand(sade_doch& field) {
         write_err_doc_line(QStringLiteral("0"), QStringLiteral("Missing File name after ") + kSaveText);
         return;
     }
-    if (doch_path_is_absolute(name))
-        r.g_doch_text_file = name;
-    else if (vb::Trim(stationSettings().g_belonging_path).isEmpty())
-        r.g_doch_text_file = general().get_windows_temporary_path(name);
-    else
-        r.g_doch_text_file = stationSettings().g_belonging_path + name;
+    // A refused name leaves the report on the preview.
+    const QString path = doch_output_file_name(name, kSaveText);
+    if (path.isEmpty()) {
+        field.text.clear();
+        return;
+    }
+    r.g_doch_text_file = path;
     file_text_clear_variable();
     r.g_doch_output = kDirectText;
     field.text.clear();

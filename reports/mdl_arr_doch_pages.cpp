@@ -36,7 +36,7 @@ int upperBound() { return int(reportsState().arr_doch_pages.size()) - 1; }
 
 int currentPreviewPage() { return doch::generatingPage(); }
 
-int16_t sectionPage() { return int16_t(currentPreviewPage() - reportsState().g_doch_start_page + 1); }
+int32_t sectionPage() { return currentPreviewPage() - reportsState().g_doch_start_page + 1; }
 
 // The input screen a report printed or mailed out of sight belongs to: the
 // active one of the window table, else the first loaded form.
@@ -140,7 +140,7 @@ void tipul_page(sade_doch& field, int32_t y) {
         field.text = QString::number(record.num_page);
         record.page_sade = field;
         record.w_value = y;
-        record.vp_pages = int16_t(currentPreviewPage());
+        record.vp_pages = currentPreviewPage();
     });
 }
 
@@ -151,7 +151,7 @@ void tipul_pages(const sade_doch& field) {
             pageRecord(n).sw_pages = 1;
         } else if (pageRecord(n).pages_sade.col != 0) {
             reportsState().arr_doch_pages.append(doch_page{});
-            pageRecord(n + 1).num_page = int16_t(pageRecord(n).num_page + 1);
+            pageRecord(n + 1).num_page = pageRecord(n).num_page + 1;
             ++n;
         }
         pageRecord(n).pages_sade = field;
@@ -162,19 +162,19 @@ void idkun_from_pages(int last, const QString& flag) {
     doch::trapped(QStringLiteral("idkun_from_pages"), [&] {
         ReportsState& r = reportsState();
         if (r.g_doch_page_idx < 1) {
-            r.g_doch_page_idx = int16_t(last);
+            r.g_doch_page_idx = last;
             return;
         }
         // With a new section just appended at `last` (still empty), the
         // count is the number of the section's last page, the record
         // before it.
         const int count = flag == kSectionStart ? pageRecord(last - 1).num_page : pageRecord(last).num_page;
-        const int16_t page = sectionPage();
+        const int32_t page = sectionPage();
         for (int i = r.g_doch_page_idx; i <= last; ++i) {
             pageRecord(i).pages_sade.text = QString::number(count);
             pageRecord(i).sw_pages = page;
         }
-        r.g_doch_page_idx = int16_t(last);
+        r.g_doch_page_idx = last;
     });
 }
 
@@ -220,7 +220,7 @@ void update_max_pages() {
     doch::trapped(QStringLiteral("update_max_pages"), [] {
         ReportsState& r = reportsState();
         frm_print& window = doch::preview();
-        r.g_doch_max_pages = int16_t(window.vp->PageCount());
+        r.g_doch_max_pages = window.vp->PageCount();
         if (r.g_doch_output == QLatin1String("direct_print") || r.g_doch_output == QLatin1String("direct_email"))
             showScreenPageCount(r.g_doch_max_pages);
         window.lbl_num_pages->setText(QString::number(r.g_doch_max_pages));

@@ -19,6 +19,10 @@
 
 #include "MsgBoxModule.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
+
 namespace veltra {
 namespace {
 
@@ -62,10 +66,22 @@ bool several_doch_printers() {
 void print_doch_mult_printers(const QVariant& w_num_page_2_print) {
     int line = 0;
     QString printer;
+    // The pages that went out, told once the print is over.
+    int printed = 0;
+    const auto told = qScopeGuard([&] {
+        if (printed > 0)
+            hodaa_print_ended(printed);
+    });
     try {
         frm_print::Preview* vp = pagesToPrint();
         if (!vp)
             return;
+        const auto print = [&](int from, int to) {
+            const int first = from > 0 ? from : 1;
+            const int last = to > 0 ? to : vp->PageCount();
+            if (vp->PrintDoc(false, from, to))
+                printed += (last - first + 1) * std::max(1, vp->Copies);
+        };
         const ReportsState& r = reportsState();
         const QList<doch_printer> printers = r.arr_doch_printers;
         const QString station = stationSettings().g_printer_name;
@@ -78,7 +94,7 @@ void print_doch_mult_printers(const QVariant& w_num_page_2_print) {
                     vp->setDevice(printer);
                     line = 11;
                     const int to = i + 1 < printers.size() ? printers[i + 1].from_page - 1 : vp->PageCount();
-                    vp->PrintDoc(false, printers[i].from_page, to);
+                    print(printers[i].from_page, to);
                 }
                 line = 12;
                 printer = station;
@@ -88,10 +104,10 @@ void print_doch_mult_printers(const QVariant& w_num_page_2_print) {
             line = 20;
             if (foundationState().sw_locked) {
                 unlocked_mouse_and_key_board();
-                vp->PrintDoc();
+                print(0, 0);
                 locked_mouse_and_key_board(false);
             } else {
-                vp->PrintDoc();
+                print(0, 0);
             }
             return;
         }
@@ -101,14 +117,14 @@ void print_doch_mult_printers(const QVariant& w_num_page_2_print) {
             printer = range >= 0 ? printers[range].printer_name : QString();
             vp->setDevice(printer);
             line = 31;
-            vp->PrintDoc(false, page, page);
+            print(page, page);
             line = 32;
             printer = station;
             vp->setDevice(station);
             return;
         }
         line = 40;
-        vp->PrintDoc(false, page, page);
+        print(page, page);
     } catch (const vb::VbError& e) {
         if (e.number() == 380) {
             deviceNotFound(e, printer, line);
@@ -121,7 +137,7 @@ void print_doch_mult_printers(const QVariant& w_num_page_2_print) {
     }
 }
 
-void printReportMultiPrinters(int16_t from_page, int16_t to_page, const QString& status) {
+void printReportMultiPrinters(int32_t from_page, int32_t to_page, const QString& status) {
     int line = 0;
     try {
         frm_print::Preview* vp = pagesToPrint();

@@ -1,6 +1,7 @@
 #include "mdl_text_file_doch.h"
 
 #include "CaptionModule.h"
+#include "MsgBoxModule.h"
 #include "foundation_state.h"
 #include "frm_tikshoret.h"
 #include "mdl_Maintenance.h"
@@ -14,6 +15,7 @@
 #include "z2u_func/c_general.h"
 
 #include "codepage/codepage.h"
+#include "message_box/message_box.h"
 #include "folders/folders.h"
 #include "object_factory/object_factory.h"
 #include "print/spool_copier.h"
@@ -64,9 +66,22 @@ QString filledFileName(QString name) {
     return name;
 }
 
-void copyToPrinter(QObject* copier, const QString& path, const QString& printer) {
-    if (auto* spool = qobject_cast<print::tipul_copy*>(copier))
-        spool->Copy(path, printer);
+// The file's copy on the printer. A copy that fails is told with its cause
+// and the file it leaves where it is, and gives false.
+bool copyToPrinter(QObject* copier, const QString& path, const QString& printer) {
+    auto* spool = qobject_cast<print::tipul_copy*>(copier);
+    if (!spool)
+        return false;
+    if (spool->Copy(path, printer))
+        return true;
+    const QString cause =
+        check_exist_printer(printer)
+            ? spool->LastError()
+            : GetMessage(QStringLiteral("37"), QStringLiteral("התהליך בוטל, לא מוגדרת מדפסת בשם: $1"), printer);
+    const QString text = cause + QLatin1Char('\n') + folders::toNativePath(path);
+    write_err_doc_line(QStringLiteral("0"), text + QStringLiteral(" at file_text_print"));
+    MsgBox(text, msgbox::Critical | (foundationState().sw_rtl ? msgbox::RightToLeft : 0));
+    return false;
 }
 
 } // namespace
@@ -151,17 +166,23 @@ void file_text_print(const QString& path) {
             StationSettings& station = stationSettings();
             const QString& reportPrinter = reportsState().g_doch_printer;
             if (!reportPrinter.isEmpty()) {
-                copyToPrinter(copier.get(), path, reportPrinter);
+                if (!copyToPrinter(copier.get(), path, reportPrinter))
+                    return;
             } else if (station.g_to_file_only == QLatin1String("0")) {
                 if (station.g_printer_name.isEmpty()) {
                     station.g_printer_name = QStringLiteral("stam");
-                    if (!check_exist_printer(station.g_printer_name))
-                        display_takala(QStringLiteral("no_printer"), station.g_printer_name);
-                    else
-                        copyToPrinter(copier.get(), path, station.g_printer_name);
+                    const bool installed = check_exist_printer(station.g_printer_name);
+                    const bool copied = installed && copyToPrinter(copier.get(), path, station.g_printer_name);
                     station.g_printer_name.clear();
-                } else {
-                    copyToPrinter(copier.get(), path, station.g_printer_name);
+                    // A station without a printer keeps the file, named to
+                    // the user, and the session goes on.
+                    if (!installed)
+                        display_takala_and_go_on(QStringLiteral("no_printer"),
+                                                 QStringLiteral(": ") + folders::toNativePath(path));
+                    if (!copied)
+                        return;
+                } else if (!copyToPrinter(copier.get(), path, station.g_printer_name)) {
+                    return;
                 }
             }
         }

@@ -6,6 +6,7 @@
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_values.h"
 #include "mdl_system.h"
+#include "report_output_paths.h"
 #include "reports_state.h"
 #include "station_settings.h"
 
@@ -46,9 +47,17 @@ void wordTrapped(const QString& procedure, Body&& body) {
     }
 }
 
-word::Application* wordApp() { return qobject_cast<word::Application*>(reportsState().g_word_app.get()); }
-word::Document* wordDoc() { return qobject_cast<word::Document*>(reportsState().g_word_doc.get()); }
-word::Selection* wordSel() { return qobject_cast<word::Selection*>(reportsState().g_word_sel.get()); }
+// The word-processor objects, held by the operation that asks for them: a
+// fault reported inside it releases the report's references, not the
+// operation's, so what it holds stays valid until it ends.
+template <class T>
+std::shared_ptr<T> heldWordObject(const std::shared_ptr<QObject>& object) {
+    T* typed = qobject_cast<T*>(object.get());
+    return typed ? std::shared_ptr<T>(object, typed) : nullptr;
+}
+std::shared_ptr<word::Application> wordApp() { return heldWordObject<word::Application>(reportsState().g_word_app); }
+std::shared_ptr<word::Document> wordDoc() { return heldWordObject<word::Document>(reportsState().g_word_doc); }
+std::shared_ptr<word::Selection> wordSel() { return heldWordObject<word::Selection>(reportsState().g_word_sel); }
 
 // Types whose tab stands at the field's far end, and whose Hebrew text is
 // put into reading order.
@@ -120,6 +129,8 @@ QString word_get_file_name(const QString& name) {
             display_hodaa(QStringLiteral("bad_file_name"), path);
             return;
         }
+        if (doch_output_path_refused(vb::Trim(name), path, QStringLiteral("word_get_file_name")))
+            return;
         result = path;
     });
     return result;
@@ -184,14 +195,16 @@ void word_declaration_new() {
                 throw vb::VbError(vb::CannotCreateObject);
             }
         }
-        word::Application& app = *wordApp();
-        if (word::Document* open = wordDoc())
+        const std::shared_ptr<word::Application> held = wordApp();
+        word::Application& app = *held;
+        if (const auto open = wordDoc())
             open->Close(false);
         r.g_word_sel.reset();
         r.g_word_doc = app.AddDocument();
         wordDoc()->Select();
         r.g_word_sel = app.selection();
-        word::Selection& sel = *wordSel();
+        const std::shared_ptr<word::Selection> heldSel = wordSel();
+        word::Selection& sel = *heldSel;
         sel.setAlignment(r.sw_email_in_doch ? word::kAlignRight : word::kAlignLeft);
         word::PageSetup& page = sel.PageSetup();
         const bool portrait = r.g_doch_rohav < 133;
@@ -254,21 +267,22 @@ bool word_prepare_tabs_new(const QString& command, QList<float>& tabs) {
         state.sade_count = int16_t(count);
         const float W = r.g_doch_line_width;
         const float L = state.writable_width;
-        if (count > 0 && W == 0)
-            throw vb::VbError(vb::DivisionByZero);
+        // A report without a width has no column width: every field stands
+        // at column 0, as on the preview.
+        const float columnWidth = W > 0 ? L / W : 0.0f;
         if (r.arr_word_tabs.size() < count + 1)
             r.arr_word_tabs.resize(count + 1, 0.0f);
         for (int i = count; i >= 1; --i) {
             const sade_doch& f = r.arr_word_line[i];
             const float end = isWordLeftTabType(vb::Trim(f.type_code)) ? float(f.col + f.width - 1) : float(f.col);
-            const float position = L + 0.5f - (L / W) * end;
+            const float position = L + 0.5f - columnWidth * end;
             if (r.arr_word_tabs[i] != position) {
                 r.arr_word_tabs[i] = position;
                 changed = true;
             }
         }
         if (changed) {
-            if (word::Selection* sel = wordSel()) {
+            if (const auto sel = wordSel()) {
                 sel->TypeText(r.g_word_pending);
                 sel->clearTabStops();
             }
@@ -281,13 +295,16 @@ bool word_prepare_tabs_new(const QString& command, QList<float>& tabs) {
 
 void word_line_2_word_new(const QString& command) {
     wordTrapped(QStringLiteral("word_line_2_word_new"), [&] {
-        word::Selection* sel = wordSel();
+        std::shared_ptr<word::Selection> sel = wordSel();
         if (!sel)
             return;
         ReportsState& r = reportsState();
         word_font_state& state = r.word_font;
         QList<float> tabs;
         const bool changed = word_prepare_tabs_new(command, tabs);
+        // A fault reported meanwhile released the word processor.
+        if (!wordSel())
+            return;
         if (command == QLatin1String("IPUS")) {
             if (state.saved_line_spacing < 1)
                 state.saved_line_spacing = 12;
@@ -305,7 +322,7 @@ void word_line_2_word_new(const QString& command) {
             sel->Font.Spacing = 0;
             state.condensed = 0;
         }
-        word::Application* app = wordApp();
+        const std::shared_ptr<word::Application> app = wordApp();
         for (int i = count; i >= 1; --i) {
             // A fault reported while writing releases the word processor.
             sel = wordSel();
@@ -334,7 +351,7 @@ void word_line_2_word_new(const QString& command) {
 
 void word_set_txt_new(sade_doch& field, const QString& command) {
     wordTrapped(QStringLiteral(" word_set_txt_new"), [&] {
-        word::Selection* sel = wordSel();
+        const std::shared_ptr<word::Selection> sel = wordSel();
         if (!sel)
             return;
         ReportsState& r = reportsState();
@@ -362,7 +379,7 @@ void word_set_txt_new(sade_doch& field, const QString& command) {
             return;
         }
         if (vb::Trim(field.type_code) == QLatin1String("-1")) {
-            word::Document* doc = wordDoc();
+            const std::shared_ptr<word::Document> doc = wordDoc();
             if (!doc)
                 return;
             sel->TypeText(pending);
@@ -461,7 +478,7 @@ void word_open_new_line() {
 
 void word_Add_midBottom_Picture(const QString& path, int lines) {
     wordTrapped(QStringLiteral("word_Add_midBottom_Picture"), [&] {
-        word::Document* doc = wordDoc();
+        const std::shared_ptr<word::Document> doc = wordDoc();
         if (!doc)
             return;
         const int index = doc->AddShapePicture(path);
@@ -479,13 +496,15 @@ void word_Add_midBottom_Picture(const QString& path, int lines) {
 
 void word_complete_doc() {
     wordTrapped(QStringLiteral("word_complete_doc"), [&] {
-        word::Selection* sel = wordSel();
+        const std::shared_ptr<word::Selection> sel = wordSel();
         if (!sel || !wordDoc())
             return;
         ReportsState& r = reportsState();
         if (r.arr_word_line.size() > 1) {
             word_line_2_word_new(QString());
             word_add_sade_2_line(true, sade_doch{});
+            if (!wordSel())
+                return;
         }
         sel->TypeText(r.g_word_pending);
         r.g_word_pending.clear();
@@ -495,10 +514,12 @@ void word_complete_doc() {
 // --- Saving and closing ---------------------------------------------------------
 
 void word_save_file(const QString& path, bool& ok) {
-    word::Document* doc = wordDoc();
+    const std::shared_ptr<word::Document> doc = wordDoc();
     if (!wordApp() || !doc)
         return;
     word_complete_doc();
+    if (!wordDoc())
+        return;
     try {
         doc->SaveAs(path, 0);
     } catch (const vb::VbError& e) {
@@ -516,7 +537,7 @@ void word_save_file(const QString& path, bool& ok) {
 
 void word_quit_doc(bool save_changes) {
     wordTrapped(QStringLiteral("word_quit_doc"), [&] {
-        if (word::Document* doc = wordDoc(); doc && !doc->closed())
+        if (const auto doc = wordDoc(); doc && !doc->closed())
             doc->Close(save_changes);
     });
     word_free_doc();
@@ -530,10 +551,10 @@ void word_free_doc() {
 
 void word_quit(bool save_changes) {
     wordTrapped(QStringLiteral("word_quit"), [&] {
-        word::Application* app = wordApp();
+        const std::shared_ptr<word::Application> app = wordApp();
         if (!app)
             return;
-        if (word::Document* doc = wordDoc(); doc && !doc->closed())
+        if (const auto doc = wordDoc(); doc && !doc->closed())
             doc->Close(save_changes);
         app->Quit(save_changes);
     });

@@ -23,6 +23,7 @@
 #include "vb/vb_values.h"
 
 #include <QFrame>
+#include <QScreen>
 #include <QToolButton>
 
 namespace veltra {
@@ -169,6 +170,9 @@ void start_doc(const QString& width) {
             if (printedOrShown(r.g_doch_output) && !r.sw_doch_in_stream)
                 update_max_pages();
             window.setWindowState(window.windowState() | Qt::WindowMaximized);
+            // Also where no window manager maximizes it: the work area.
+            if (QScreen* screen = window.screen(); screen && window.isVisible())
+                window.setGeometry(screen->availableGeometry());
             window.Frame1->show();
             doc.KillDoc();
             window.vp->setZoom(100);
@@ -187,6 +191,7 @@ void start_doc(const QString& width) {
             r.arr_save_pdf = {pdf_file_rec{}};
             r.g_num_email_pdf = 0;
             r.arr_email_pdf = {email_pdf_rec{}};
+            r.g_collected_mail_text.clear();
             r.arr_doch_cell_types.reset();
             r.sw_doc_started = true;
         } else {

@@ -12,15 +12,15 @@ namespace veltra {
 
 // The printer that prints a report from a page on.
 struct doch_printer {
-    int16_t from_page = 0;
+    int32_t from_page = 0;
     QString printer_name;
 };
 
 // A save-to-PDF request of the report: the file and its page range.
 struct pdf_file_rec {
     QString file_name;
-    int16_t from_page = 0;
-    int16_t to_page = 0;
+    int32_t from_page = 0;
+    int32_t to_page = 0;
     bool sw_sign = false;
 };
 
@@ -30,8 +30,8 @@ struct email_pdf_rec {
     QString address;
     bool sw_save = false;
     QString file_name;
-    int16_t from_page = 0;
-    int16_t to_page = 0;
+    int32_t from_page = 0;
+    int32_t to_page = 0;
     bool sw_sign = false;
 };
 
@@ -56,10 +56,10 @@ struct sade_doch {
 struct doch_page {
     sade_doch page_sade;
     sade_doch pages_sade;
-    int16_t sw_pages = 0;
-    int16_t num_page = 0;
+    int32_t sw_pages = 0;
+    int32_t num_page = 0;
     int32_t w_value = 0;
-    int16_t vp_pages = 0;
+    int32_t vp_pages = 0;
 };
 
 // Where the report's line being built stands on its page.
@@ -109,9 +109,11 @@ struct word_font_state {
 struct ReportsState {
     // The word-processor objects (empty when absent): the application, the
     // document being written and the selection text is typed through.
-    std::unique_ptr<QObject> g_word_app;
-    std::unique_ptr<QObject> g_word_doc;
-    std::unique_ptr<QObject> g_word_sel;
+    // Shared, so that an operation that holds one keeps it while a fault
+    // report inside it releases the report's own references.
+    std::shared_ptr<QObject> g_word_app;
+    std::shared_ptr<QObject> g_word_doc;
+    std::shared_ptr<QObject> g_word_sel;
     // The document's current line (element 0 unused), the tab stop of each
     // field position, the text not typed yet, and the last font written.
     QList<sade_doch> arr_word_line{sade_doch{}};
@@ -129,7 +131,7 @@ struct ReportsState {
     bool sw_email_doch = false;
     int16_t g_email_doch_count = 0;
     // Pages of the report being built.
-    int16_t g_doch_max_pages = 0;
+    int32_t g_doch_max_pages = 0;
     // Files beside the program: the printer of each report, the preview's
     // tool tips, and the document archive's relay program.
     QString g_printer_to_doch_ini_path;
@@ -173,7 +175,7 @@ struct ReportsState {
     // The numbered pages (element 0 a placeholder) and the first page record
     // of the current numbering section.
     QList<doch_page> arr_doch_pages{doch_page{}};
-    int16_t g_doch_page_idx = 0;
+    int32_t g_doch_page_idx = 0;
     // The preview's page when the current numbering section began.
     int32_t g_doch_start_page = 0;
     // Which printer prints from which page on.

@@ -26,6 +26,9 @@
 
 namespace veltra {
 
+namespace qry {
+class FormulaEditor;
+}
 struct ProgramVersion;
 
 class frm_tikshoret : public QObject, public input_lock::IWindowsHook {
@@ -212,6 +215,9 @@ private:
     void teur_knisa(const QString& OBJ, const QString& DATA);
     void open_host_site(const QString& address);
     void nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA, const std::function<void()>& logOk);
+    // A catalogue line while the designer is loaded, by the designer's state.
+    void sheilta_line_to_designer(qry::FormulaEditor& designer, QString& OBJ, QString& OBJ_NUM, QString& DATA,
+                                  const std::function<void()>& logOk);
     void open_menu(const QString& OBJ);
     void close_menu();
     void login_record();

@@ -22,6 +22,8 @@
 #include "mdl_screen_event.h"
 #include "mdl_sheilta.h"
 #include "frm_formula_editor.h"
+#include "mdl_sheilta_catalogue.h"
+#include "shell/FormulaEditor.h"
 #include "frm_total_sh.h"
 #include "loaded_forms.h"
 #include "mdl_arr_window.h"
@@ -247,15 +249,12 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
                 // The query window goes: the screens and bars the totals
                 // window hid come back, and the totals window goes with it.
                 if (frm_total_sh* totals = frm_total_sh::loaded()) {
-                    sw_open_from_frm_total_sh(QStringLiteral("ל"), int16_t(totals->sw_toolbar_main ? 1 : 0),
-                                              totals->sw_toolbar_win);
+                    totals->restore_screens_and_bars();
                     // It was loaded before the query window: the windows
                     // above it move down a place, or the close below would
                     // look for the query window where it no longer is.
-                    const int place = loadedForms().indexOf(totals);
+                    unload_unregistered_form(totals);
                     unloadForm(totals);
-                    if (place >= 0)
-                        forms_moved_down_above(int16_t(place));
                 }
             }
             tipul_close_window(OBJ);
@@ -432,11 +431,6 @@ bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, Q
 
 void frm_tikshoret::nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA,
                                   const std::function<void()>& logOk) {
-    // Every query record but the end of a catalogue goes to the query
-    // module. The end refreshes the last queries run while no designer is
-    // open, and opens the designer the user asked for before the trial
-    // catalogue was there: its command waited for this end.
-    const bool catalogueEnd = DATA == QLatin1String("EOF") && OBJ == QLatin1String("ACCEPT");
     // A copied definition is complete: the open designer shows it as copied.
     if (OBJ == QLatin1String("COPY") && vb::Trim(DATA) == QLatin1String("EOF")) {
         if (frm_formula_editor* designer = frm_formula_editor::loaded())
@@ -444,19 +438,72 @@ void frm_tikshoret::nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA,
         logOk();
         return;
     }
-    if (!catalogueEnd) {
-        tipul_sheilta(OBJ, DATA, int16_t(vb::Val(OBJ_NUM)));
-        if (OBJ == QLatin1String("READ_KLALI"))
-            logOk();
+    const bool catalogueEnd = DATA == QLatin1String("EOF") && OBJ == QLatin1String("ACCEPT");
+    frm_formula_editor* window = frm_formula_editor::loaded();
+    qry::FormulaEditor* designer = window ? window->FormulaEditor1() : nullptr;
+    if (OBJ != QLatin1String("ACCEPT") || !designer) {
+        // Every query record but the end of a catalogue goes to the query
+        // module. The end refreshes the last queries run, and opens the
+        // designer the user asked for before the catalogue was there: its
+        // command waited for this end.
+        if (!catalogueEnd) {
+            tipul_sheilta(OBJ, DATA, int16_t(vb::Val(OBJ_NUM)));
+            if (OBJ == QLatin1String("READ_KLALI"))
+                logOk();
+            return;
+        }
+        get_last_three_run_sh();
+        logOk();
+        if (queriesState().sw_sheilta_builder)
+            if (VORIREV* main = VORIREV::loaded())
+                main->f_sheilta_builder_Click();
         return;
     }
-    const bool designerOpen = IsLoaded(QStringLiteral("frm_formula_editor"));
-    if (!designerOpen)
-        get_last_three_run_sh();
-    logOk();
-    if (!designerOpen && queriesState().sw_sheilta_builder)
-        if (VORIREV* main = VORIREV::loaded())
-            main->f_sheilta_builder_Click();
+    sheilta_line_to_designer(*designer, OBJ, OBJ_NUM, DATA, logOk);
+}
+
+void frm_tikshoret::sheilta_line_to_designer(qry::FormulaEditor& designer, QString& OBJ, QString& OBJ_NUM,
+                                             QString& DATA, const std::function<void()>& logOk) {
+    const QString state = designer.StatusForRead();
+    const bool toCopy = state == QLatin1String("HATAKA");
+    // The copy window's source list and the menu-entry box's catalogue were
+    // asked for by the designer itself: their lines fill only its lists.
+    if (toCopy || state == QLatin1String("EnterChanged")) {
+        if (vb::Trim(DATA) != QLatin1String("EOF")) {
+            del_hodaa();
+            add_catalogue_line_to_designer(designer, DATA, toCopy);
+            return;
+        }
+        logOk();
+        if (toCopy) {
+            designer.refresh_list_user_and_sheilta_2_copy();
+            designer.Set_Focuse(QStringLiteral("combo_user_to_copy"));
+        } else {
+            QString regular = QStringLiteral("REGULAR");
+            designer.setStatusForRead(regular);
+            designer.refresh_list_user();
+            designer.refresh_list_sh_according_to_user();
+        }
+        return;
+    }
+    // A query the host adds while the designer is open goes into its lists
+    // too, and the query the user works on stays in the header.
+    if (DATA != QLatin1String("EOF"))
+        tipul_sheilta(OBJ, DATA, int16_t(vb::Val(OBJ_NUM)));
+    QString user = designer.User_name(), name = designer.Name_sheilta(), number = designer.Num_sheilta();
+    const QString kind = designer.type_sheilta();
+    const auto keepHeader = [&] {
+        designer.setUser_name(user);
+        designer.setName_sheilta(name);
+        designer.setNum_sheilta(number);
+        designer.setType_sheilta(kind);
+    };
+    designer.refresh_list_user();
+    keepHeader();
+    designer.add_list_sh_according_2_user();
+    keepHeader();
+    if (DATA == QLatin1String("EOF"))
+        logOk();
 }
 
 void frm_tikshoret::teur_knisa(const QString& OBJ, const QString& DATA) {

@@ -108,6 +108,10 @@ void frm_tikshoret::end_report() {
             window->vp->setNavBar(ownPrintButton() ? print::PrintPreview::NavBar::WithPrint
                                                    : print::PrintPreview::NavBar::WithoutPrint);
             window->vp->setVisible(true);
+            // Numbered before any page leaves: every file saved, mailed or
+            // faxed shows the numbers the preview and the paper show.
+            set_page_n_of_m(*window->vp, 300);
+            numbered = true;
             if (r.num_save_pdf > 0)
                 ConvertSavePdfRequests(*window);
             if (output == QLatin1String("bizua"))
@@ -130,10 +134,6 @@ void frm_tikshoret::end_report() {
                 SendPdfEmails(*window);
             }
             ipus_parm_email();
-            if (output != QLatin1String("direct_email")) {
-                set_page_n_of_m(*window->vp, 300);
-                numbered = true;
-            }
             if (output == QLatin1String("bizua"))
                 window->ConfigureButtons();
             if (output == QLatin1String("direct_print")) {

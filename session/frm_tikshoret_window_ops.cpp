@@ -6,6 +6,7 @@
 #include "frm_tikshoret.h"
 
 #include "BufferModule.h"
+#include "GetGlobalsModule.h"
 #include "StackModule.h"
 #include "VORIREV.h"
 #include "event_guard.h"
@@ -19,6 +20,7 @@
 #include "mdl_Maintenance_session.h"
 #include "mdl_arr_window.h"
 #include "mdl_nihul_windows.h"
+#include "mdl_resulation.h"
 #include "mdl_tabs.h"
 #include "reports_state.h"
 #include "session_state.h"
@@ -61,9 +63,21 @@ void frm_tikshoret::tipul_open_win(const QString& obj, const QString& data) {
         }
 
         if (frm_print_menu* printMenu = frm_print_menu::loaded()) {
-            if (const int16_t tab = get_win_name_tab(title.left(20)); tab != 0)
+            if (!printMenu->PrntWinBkrnd->isVisible()) {
+                // The tab strip's background takes the new window's place,
+                // a little larger on every side.
+                window_dimensions dims;
+                GetWindowDimensions(dims, data);
+                design_rect around;
+                around.Width = dims.width + 200;
+                around.Height = int16_t(dims.height + 200);
+                around.Left = int16_t(dims.def_cols11_15 - 100);
+                around.Top = int16_t(dims.def_cols6_10 - 100);
+                int16_t band = 0;
+                set_dim_for_res(printMenu->PrntWinBkrnd, QVariant(0), around, band);
+            } else if (const int16_t tab = get_win_name_tab(title.left(20)); tab != 0) {
                 reportsState().g_print_tab_idx = tab;
-            Q_UNUSED(printMenu);
+            }
         }
         StartRecoredBuffer(false);
 

@@ -352,6 +352,8 @@ void Tree::Form_Load() {
 
         lbl_msg->setText(GetCaption(QStringLiteral("tree_lbl_msg"),
                                     QStringLiteral("הקש כניסה רצויה , בחר מתפריט או הקש F8 לאיתורית...    ")));
+        // The find box's text until F8 opens it.
+        FindEntery->setText(GetCaption(QStringLiteral("FindEnteryCaption"), QStringLiteral("אתר כניסה עפ\"י תאור")));
 
         FindEntery->setLayoutDirection(direction);
         alignText(FindEntery, rtl);

@@ -10,6 +10,7 @@
 #include "kelet.h"
 #include "main_commands.h"
 #include "mdl_Maintenance.h"
+#include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_session.h"
 #include "mdl_system.h"
 #include "mdl_system_components.h"
@@ -40,7 +41,9 @@ void VORIREV::f_excel_Click() {
         if (auto* screen = qobject_cast<kelet*>(active)) {
             path = exportPath(QStringLiteral("veltra_data") + QStringLiteral(".csv"));
             written = screen->write_excel_file_table_reg(path);
-            if (vb::Val(stationSettings().g_transfer_to_excel) == 0) {
+            // A file that could not be written was told of already: no
+            // workbook is made from it.
+            if (written && vb::Val(stationSettings().g_transfer_to_excel) == 0) {
                 screen->write_excel_file_table_des(path, false);
                 written = false;
             }
@@ -50,7 +53,7 @@ void VORIREV::f_excel_Click() {
                 tree->write_excel_tree_enter(path);
         }
         if (path.endsWith(QLatin1String(".csv")) && written)
-            general().open_doc(path);
+            open_written_file(path);
         force_del_hodaa();
     });
 }

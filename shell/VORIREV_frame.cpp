@@ -8,6 +8,7 @@
 #include "command_toolbar.h"
 #include "event_guard.h"
 #include "foundation_state.h"
+#include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
 #include "image_list.h"
 #include "main_toolbars.h"
@@ -339,6 +340,7 @@ void VORIREV::setRightToLeft(bool right_to_left) {
     // application's direction (also those made later), and the menus made
     // already follow at once.
     QApplication::setLayoutDirection(direction);
+    dialog_library::setInterfaceDirection(direction);
     for (QMenu* menu : findChildren<QMenu*>())
         menu->setLayoutDirection(direction);
     StatusBar1->setLayoutDirection(Qt::LeftToRight);

@@ -112,8 +112,8 @@ void onPreview(const char* handler, const char* member) {
 
 void VORIREV::f_bizua_Click() {
     guarded(QStringLiteral("f_bizua_Click"), [this] {
-        if (!check_print(stationSettings().g_printer_name))
-            return;
+        // The run needs no printer: its report reaches the preview, where it
+        // can still be saved, mailed or faxed.
         kelet* screen = activeScreen();
         if (!screen || screen->unsaved_lefted_row())
             return;
@@ -150,6 +150,9 @@ void VORIREV::f_print_doch_Click() {
                 station.g_printer_name = vp->Device();
                 r.arr_doch_printers[0].printer_name = vp->Device();
                 r.g_doch_copies = int16_t(vp->Copies);
+                // The report asked for next is laid out on the paper turned
+                // as the user turned it.
+                r.g_dialog_orientation = int16_t(vp->DialogOrientation);
             } else {
                 print = false;
             }

@@ -51,9 +51,15 @@ QAction* CommandRegistry::loadElement(const QString& array) {
     if (!menu)
         throw vb::VbError(vb::ControlNotFound);
     auto* element = new QAction(menu);
-    const QList<QAction*> actions = menu->actions();
-    const qsizetype at = actions.indexOf(last);
-    menu->insertAction(at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr, element);
+    QAction* before = nullptr;
+    {
+        // The array's last element stands at the menu's end, as a rule. No
+        // copy of the menu's list is held while it grows.
+        const QList<QAction*> actions = menu->actions();
+        const qsizetype at = actions.lastIndexOf(last);
+        before = at >= 0 && at + 1 < actions.size() ? actions.at(at + 1) : nullptr;
+    }
+    menu->insertAction(before, element);
     addElement(array, element);
     return element;
 }

@@ -121,7 +121,7 @@ constexpr Entry kMenuBar[] = {
     {1, Item, "f_ascending", "סדר עולה", nullptr, None},
     {1, Item, "f_descending", "סדר יורד", nullptr, None},
     {1, Separator, "f_sep70", "-", nullptr, None},
-    {1, Menu, "f_cancel_hide_cols", "ביטול הסתרת עמודות", nullptr, Disabled},
+    {1, Menu, "f_cancel_hide_cols", "בטל הסתרת עמודות", nullptr, Disabled},
     {2, Item, "f_cancel_hide_all_cols", "הכל", nullptr, None},
     {2, Item, "f_cancel_hide_selected_cols", "לפי בחירה", nullptr, None},
     {1, Menu, "f_cancel_frez", "ביטול הקפאה", nullptr, None},

@@ -12,6 +12,7 @@
 
 #include "vb/vb_values.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -138,6 +139,35 @@ void forms_moved_down_above(int16_t place) {
     }
 }
 
+void unload_unregistered_form(QObject* form) {
+    const int place = loadedForms().indexOf(form);
+    if (place < 0)
+        return;
+    loadedForms().unload(form);
+    forms_moved_down_above(int16_t(place));
+}
+
+namespace {
+
+// The window the table now marks active is the one the user works in: its
+// frame becomes the active one, and the main window takes the keys back
+// when a window of its own that had them (the totals window, say) has gone,
+// as no window manager may give them back. Nothing while a modal window
+// holds the keys, or while the window is hidden.
+void activateRecordedWindow() {
+    VORIREV* main = VORIREV::loaded();
+    const int16_t sys_num = get_sys_num_arr_window();
+    QWidget* form = sys_num >= 0 ? formAtSystemNumber(sys_num) : nullptr;
+    auto* frame = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    if (!main || !frame || !frame->isVisible() || QApplication::activeModalWidget())
+        return;
+    if (main->isVisible() && !main->isActiveWindow())
+        main->activateWindow();
+    main->mdi->setActiveSubWindow(frame);
+}
+
+} // namespace
+
 void close_window(int16_t sys_num, int16_t num, QString& win_name) {
     Q_UNUSED(win_name);
     if (sys_num < 0) {
@@ -163,6 +193,7 @@ void close_window(int16_t sys_num, int16_t num, QString& win_name) {
         if (QWidget* background = loadedForm(QStringLiteral("FrmBkrnd")))
             background->lower();
         del_arr_window(sys_num);
+        activateRecordedWindow();
         if (modal)
             windowRegistryState().sw_win_closed = true;
     });

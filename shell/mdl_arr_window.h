@@ -37,6 +37,10 @@ void del_arr_window(int16_t sys_num);
 // A form at that place of the loaded forms went: the windows recorded above
 // it are now one place lower.
 void forms_moved_down_above(int16_t place);
+// A form that holds no window record (a dialog or tool window of the
+// queries) leaves the loaded forms: the windows loaded after it move down a
+// place with it. Nothing for a form that is not loaded.
+void unload_unregistered_form(QObject* form);
 // Unloads an input window and frees its record. A negative system number is
 // the programmer's fault "win_to_close", which ends the program. Closing a
 // modal window sets sw_win_closed.

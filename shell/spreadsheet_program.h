@@ -1,9 +1,10 @@
 #pragma once
 // "excel.application": the spreadsheet program the spreadsheet commands ask
 // for before they export. The client writes its spreadsheet files itself
-// (comma-separated text for the desktop's spreadsheet program), so the
-// program is always there; the workbook members come with the screen's
-// spreadsheet tools.
+// (the comma-separated file, the workbook and the pivot workbook), so the
+// program is always there. Whether the desktop has a program that opens
+// them is known only when a file is handed to it; when none does, the user
+// is told where the file was written (open_written_file).
 
 #include <QObject>
 

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace veltra {
@@ -82,19 +83,27 @@ void StatusPanel::setBevel(int bevel) {
 void StatusPanel::showDate() {
     text_ = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     QLabel::setText(text_);
+    applySize();
 }
 
 void StatusPanel::applySize() {
     const int least = twips::toPixels(int(std::lround(minWidth_)));
     setMinimumWidth(least);
     if (autoSize_ == sbrContents) {
+        // Sized to its contents: never narrower than its text, however
+        // full the bar.
+        setMinimumWidth(std::max(least, sizeHint().width()));
         setMaximumWidth(QWIDGETSIZE_MAX);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     } else if (autoSize_ == sbrSpring) {
         setMaximumWidth(QWIDGETSIZE_MAX);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     } else {
-        setFixedWidth(std::max(least, twips::toPixels(int(std::lround(width_)))));
+        // The panel's set width, or what its text needs where that is more:
+        // a count or a name is read whole.
+        const int needed =
+            text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text()) + 2 * (margin() + frameWidth()) + 2;
+        setFixedWidth(std::max({least, twips::toPixels(int(std::lround(width_))), needed}));
     }
 }
 

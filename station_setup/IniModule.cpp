@@ -6,6 +6,11 @@ QString read_ini(const QString& section, const QString& key, const QString& defa
     return profile::readString(section, key, default_value, file, 255);
 }
 
+QString read_ini(const QString& section, const QString& key, const QString& default_value,
+                 const profile::ProfileSnapshot& file) {
+    return file.readString(section, key, default_value, 255);
+}
+
 bool write_ini(const QString& section, const QString& key, const QString& value, const QString& file) {
     return profile::writeString(section, key, value, file);
 }

@@ -6,6 +6,7 @@
 #include "option_group.h"
 
 #include "message_box/message_box.h"
+#include "profile/profile_file.h"
 #include "vb/vb_values.h"
 
 #include <QCheckBox>
@@ -66,14 +67,23 @@ QString menu::load_picture(QLabel* preview, const QString& path) {
 void menu::load_settings_file(const QString& path) {
     if (!accept_name(name_of_settings_file(path)))
         return;
+    // A file that is there but cannot be read would show as defaults: the
+    // window keeps what it shows, and the user learns which file and why.
+    const QString fault = profile::readFault(path);
+    if (!fault.isEmpty()) {
+        say(QString::fromUtf8("לא ניתן לקרוא את הקובץ %1 (%2). ההגדרות שבו לא נטענו.").arg(path, fault),
+            msgbox::Critical);
+        return;
+    }
     StationValues v;
+    const profile::ProfileSnapshot file(path);
     for (const StationKey& k : station_keys()) {
         QString fallback = k.missing;
         if (k.key == QLatin1String("WsUrl"))
             fallback = default_ws_url(v.value(value_id(QStringLiteral("UserDefine"), QStringLiteral("Host"))));
         else if (k.key == QLatin1String("FindBy"))
             fallback = FastFindBy->itemText(0);
-        v.insert(value_id(k.section, k.key), read_ini(k.section, k.key, fallback, path));
+        v.insert(value_id(k.section, k.key), read_ini(k.section, k.key, fallback, file));
     }
     auto get = [&](const char* section, const char* key) {
         return v.value(value_id(QString::fromLatin1(section), QString::fromLatin1(key)));

@@ -7,6 +7,7 @@
 
 #include "codepage/codepage.h"
 #include "message_box/message_box.h"
+#include "profile/profile_file.h"
 #include "vb/vb_values.h"
 
 #include <QCheckBox>
@@ -161,6 +162,11 @@ bool menu::save_settings_file(const QString& name) {
         return false;
     case profile::WriteOutcome::Failed:
         say(QString::fromUtf8("לא ניתן לכתוב את הקובץ %1. הקובץ לא נשמר.").arg(path), msgbox::Critical);
+        return false;    case profile::WriteOutcome::Unreadable:
+        // Writing it would keep only this program's keys.
+        say(QString::fromUtf8("לא ניתן לקרוא את הקובץ %1 (%2). הקובץ לא נשמר, כדי שלא יאבדו ההגדרות שבו.")
+                .arg(path, profile::readFault(path)),
+            msgbox::Critical);
         return false;
     }
     txt_user->setText(name);

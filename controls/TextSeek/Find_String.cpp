@@ -1,5 +1,7 @@
 #include "Find_String.h"
 
+#include "dialog_library/dialog_captions.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -7,18 +9,17 @@
 #include <QRadioButton>
 
 namespace veltra {
-
 Find_String::Find_String(QWidget* parent) : QWidget(parent) {
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(dialog_library::interfaceDirection());
     txt_find_ = new QLineEdit(this);
     txt_find_->setObjectName(QStringLiteral("txt_find"));
-    op_down_ = new QRadioButton(QStringLiteral("למטה"), this);
-    op_up_ = new QRadioButton(QStringLiteral("למעלה"), this);
+    op_down_ = new QRadioButton(dialog_library::caption("FindStringOpDownCaption", "למטה"), this);
+    op_up_ = new QRadioButton(dialog_library::caption("FindStringOpUpCaption", "למעלה"), this);
     op_down_->setChecked(true);
-    chk_case_ = new QCheckBox(QStringLiteral("התאמת אותיות גדולות וקטנות"), this);
-    cmd_find_ = new QPushButton(QStringLiteral("חפש"), this);
+    chk_case_ = new QCheckBox(dialog_library::caption("FindStringChkCaseCaption", "התאמת אותיות גדולות וקטנות"), this);
+    cmd_find_ = new QPushButton(dialog_library::caption("FindStringCmdFindCaption", "חפש"), this);
     cmd_find_->setDefault(true);
-    cmd_cancel_ = new QPushButton(QStringLiteral("ביטול"), this);
+    cmd_cancel_ = new QPushButton(dialog_library::caption("FindStringCmdCancelCaption", "ביטול"), this);
     auto* layout = new QGridLayout(this);
     layout->addWidget(txt_find_, 0, 0, 1, 2);
     layout->addWidget(cmd_find_, 0, 2);

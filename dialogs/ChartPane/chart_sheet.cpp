@@ -1,5 +1,7 @@
 #include "chart_sheet.h"
 
+#include "mdl_graph.h"
+
 #include "print/page_document.h"
 #include "print/print_job.h"
 #include "print/print_preview.h"
@@ -12,6 +14,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QScatterSeries>
@@ -20,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace veltra::chart_pane {
 namespace {
@@ -33,6 +40,36 @@ void drawChartPage(QChartView* view, print::PageDocument& doc) {
     doc.NewPage();
     doc.DrawPicture(picture, 720, 720);
     doc.EndDoc();
+}
+
+// The printer the user picks from the station's printers, the default one
+// chosen first; empty when the user cancels.
+QString askedPrinter(QWidget* parent) {
+    QDialog window(parent);
+    window.setObjectName(QStringLiteral("chart_printer"));
+    window.setWindowTitle(QStringLiteral("הדפסה"));
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* layout = new QVBoxLayout(&window);
+    auto* printers = new QListWidget(&window);
+    printers->setObjectName(QStringLiteral("lstPrinters"));
+    const QString chosen = print::defaultPrinter();
+    for (const QString& name : print::printerNames()) {
+        auto* item = new QListWidgetItem(name, printers);
+        if (name.compare(chosen, Qt::CaseInsensitive) == 0)
+            printers->setCurrentItem(item);
+    }
+    layout->addWidget(printers);
+    auto* buttons = new QDialogButtonBox(&window);
+    QPushButton* ok = buttons->addButton(QStringLiteral("הדפסה"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    buttons->addButton(QStringLiteral("ביטול"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelButton"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &window, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    QObject::connect(printers, &QListWidget::itemDoubleClicked, &window, &QDialog::accept);
+    if (window.exec() != QDialog::Accepted || !printers->currentItem())
+        return QString();
+    return printers->currentItem()->text();
 }
 
 } // namespace
@@ -86,11 +123,17 @@ void ChartSheet::DrawChart(int, int, int kind, bool, const QString& title, const
     const auto number = [this](int c, int r) { return cell(c, r).toDouble(); };
 
     if (kind == Pie) {
-        // One series: the range's first value column.
+        // One series: the range's first value column. A slice is as large
+        // as its value's size; a negative value's slice says its value.
         auto* pie = new QPieSeries;
         pie->setName(cell(c1 + 1, r1).toString());
-        for (int r = r1 + 1; r <= r2; ++r)
-            pie->append(categories[r - r1 - 1], number(c1 + 1, r));
+        for (int r = r1 + 1; r <= r2; ++r) {
+            const double value = number(c1 + 1, r);
+            const QString& category = categories[r - r1 - 1];
+            pie->append(value < 0 ? category + QStringLiteral(" (") + QString::number(value) + QLatin1Char(')')
+                                  : category,
+                        std::abs(value));
+        }
         chart->addSeries(pie);
     } else {
         auto* xAxis = new QBarCategoryAxis;
@@ -100,14 +143,19 @@ void ChartSheet::DrawChart(int, int, int kind, bool, const QString& title, const
         yAxis->setTitleText(yTitle);
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
-        double top = 0;
+        // The value axis spans every value, negative ones too, and zero.
+        double top = 0, bottom = 0;
+        const auto spanned = [&](double v) {
+            top = std::max(top, v);
+            bottom = std::min(bottom, v);
+        };
         if (kind == Column) {
             auto* bars = new QBarSeries;
             for (int c = c1 + 1; c <= c2; ++c) {
                 auto* set = new QBarSet(cell(c, r1).toString());
                 for (int r = r1 + 1; r <= r2; ++r) {
                     *set << number(c, r);
-                    top = std::max(top, number(c, r));
+                    spanned(number(c, r));
                 }
                 bars->append(set);
             }
@@ -120,23 +168,27 @@ void ChartSheet::DrawChart(int, int, int kind, bool, const QString& title, const
                 series->setName(cell(c, r1).toString());
                 for (int r = r1 + 1; r <= r2; ++r) {
                     series->append(r - r1 - 1, number(c, r));
-                    top = std::max(top, number(c, r));
+                    spanned(number(c, r));
                 }
                 chart->addSeries(series);
                 series->attachAxis(xAxis);
                 series->attachAxis(yAxis);
             }
-            // A bubble's size tells its value, against the largest.
-            if (kind == Bubble && top > 0)
+            // A bubble's size tells its value's size, against the largest.
+            const double largest = std::max(top, -bottom);
+            if (kind == Bubble && largest > 0)
                 for (QAbstractSeries* s : chart->series()) {
                     auto* scatter = static_cast<QScatterSeries*>(s);
                     for (int i = 0; i < scatter->count(); ++i)
-                        scatter->setPointConfiguration(
-                            i, QXYSeries::PointConfiguration::Size,
-                            8.0 + 32.0 * std::max(0.0, scatter->at(i).y()) / top);
+                        scatter->setPointConfiguration(i, QXYSeries::PointConfiguration::Size,
+                                                       8.0 + 32.0 * std::abs(scatter->at(i).y()) / largest);
                 }
         }
-        yAxis->setRange(0, top > 0 ? top * 1.1 : 1);
+        const double margin = (top - bottom) * 0.1;
+        if (top == bottom)
+            yAxis->setRange(0, 1);
+        else
+            yAxis->setRange(bottom < 0 ? bottom - margin : 0, top > 0 ? top + margin : 0);
     }
     QChart* old = view_->chart();
     view_->setChart(chart);
@@ -153,18 +205,43 @@ void ChartSheet::SetPageOptions(int, bool, bool) {}
 void ChartSheet::PrintPreview(bool) {
     QDialog window(this);
     window.setObjectName(QStringLiteral("chart_preview"));
+    window.setLayoutDirection(Qt::RightToLeft);
     auto* layout = new QVBoxLayout(&window);
+    // The page, with a print and a close button; Escape closes it too.
+    auto* buttons = new QHBoxLayout;
+    auto* print = new QPushButton(QStringLiteral("הדפסה"), &window);
+    print->setObjectName(QStringLiteral("cmd_print"));
+    auto* close = new QPushButton(QStringLiteral("סגירה"), &window);
+    close->setObjectName(QStringLiteral("cmd_close"));
+    buttons->addWidget(print);
+    buttons->addWidget(close);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     auto* preview = new print::PrintPreview(&window);
     layout->addWidget(preview);
     drawChartPage(view_, preview->doc());
+    connect(print, &QPushButton::clicked, &window, [this] {
+        mdl_graph::library().trapped(QStringLiteral("cmd_print_Click --- ChartPane_dll"), [this] { Print(true); });
+    });
+    connect(close, &QPushButton::clicked, &window, &QDialog::reject);
+    // The page view takes the keys and tells them by their virtual-key code.
+    constexpr int kEscape = 27;
+    connect(preview, &print::PrintPreview::KeyDown, &window, [&window](int key, int) {
+        if (key == kEscape)
+            window.reject();
+    });
     window.resize(900, 700);
+    preview->setFocus();
     window.exec();
 }
 
-void ChartSheet::Print(bool) {
+void ChartSheet::Print(bool ask) {
+    const QString printer = ask ? askedPrinter(this) : print::defaultPrinter();
+    if (printer.isEmpty())
+        return;
     print::PageDocument doc;
     drawChartPage(view_, doc);
-    if (!print::printPages(doc, print::defaultPrinter(), 1, 1))
+    if (!print::printPages(doc, printer, 1, 1))
         throw vb::VbError(482, QStringLiteral("Printer error"));
 }
 

@@ -57,8 +57,9 @@ public:
     void SetPrintRange(int firstCol, int lastCol, int firstRow, int lastRow);
     void SetPageOptions(double scale, double margin, bool centred);
     void SetPageOptions(int percent, bool fitWide, bool fitTall);
-    // The chart area in a page of the print document: previewed, or
-    // printed on the station's default printer.
+    // The chart area in a page of the print document: previewed (with a
+    // print and a close button; Escape closes it), or printed on the
+    // printer the user picks (ask) or on the station's default printer.
     void PrintPreview(bool ask);
     void Print(bool ask);
 

@@ -3,6 +3,7 @@
 #include "chart_sheet.h"
 #include "mdl_graph.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
 #include "vb/vb_values.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 
 namespace veltra::chart_pane {
 namespace {
@@ -52,6 +54,45 @@ const ChartKind kChartKinds[frm_graph_easy::kKinds] = {
      "תרשים בועות זהו סוג של תרשים XY (פיזור). גודלו של סמן נתוני הבועה מצביע על ערכו של משתנה שלישי."},
 };
 
+QString caption(const QString& key, const char* defaultText) {
+    return dialog_library::caption(key, QString::fromUtf8(defaultText));
+}
+
+// A kind's name and its help in the interface's language.
+QString kindName(int index) {
+    return caption(QStringLiteral("frmGraphEasyKind%1Caption").arg(index), kChartKinds[index].name);
+}
+QString kindHelp(int index) {
+    return caption(QStringLiteral("frmGraphEasyKind%1Help").arg(index), kChartKinds[index].help);
+}
+
+// The tall buttons show their caption on as many lines as their width
+// needs, breaking it between words.
+void wrapToWidth(QPushButton& button) {
+    const QFontMetrics metrics = button.fontMetrics();
+    const int room = button.width() - 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    QStringList lines;
+    for (const QString& word : button.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    button.setText(lines.join(QLatin1Char('\n')));
+}
+
+// The kind's help fills its box: the box grows to the frame's bottom for
+// its lines, and where they need more, the help is written smaller.
+void fitHelp(QLabel& help) {
+    const int bottom = help.parentWidget()->height();
+    QFont font = help.font();
+    help.resize(help.width(), bottom - help.y());
+    while (help.heightForWidth(help.width()) > help.height() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        help.setFont(font);
+    }
+}
+
 // The left edge of each kind's picture; the hidden ones share no place.
 constexpr int kKindLeft[frm_graph_easy::kKinds] = {10755, 10755, 9720, 9720, 8640, 8640, 7560};
 
@@ -67,15 +108,15 @@ QComboBox* fieldList(QWidget* parent, const char* name, int left, int top) {
 
 frm_graph_easy::frm_graph_easy() {
     mdl_graph::library().trapped(QStringLiteral("Form_Load----frm_graph_easy --- ChartPane_dll"), [&] {
-        setWindowTitle(QStringLiteral("תרשימים"));
-        setLayoutDirection(Qt::RightToLeft);
+        setWindowTitle(caption(QStringLiteral("frmGraphEasyCaption"), "תרשימים"));
+        setLayoutDirection(dialog_library::interfaceDirection());
         setStyleSheet(QStringLiteral("QDialog { background: white; }"));
         resize(twips::toPixels(QSize(11850, 7800)));
 
         frm_graph_pic = new QFrame(this);
         frm_graph_pic->setGeometry(twips::toPixels(0, 0, 11895, 1215));
         for (int i = 0; i < kKinds; ++i) {
-            auto* pic = new QLabel(QString::fromUtf8(kChartKinds[i].name), frm_graph_pic);
+            auto* pic = new QLabel(kindName(i), frm_graph_pic);
             pic->setObjectName(QStringLiteral("pic_graph_kind_%1").arg(i));
             pic->setAlignment(Qt::AlignCenter);
             pic->setGeometry(twips::toPixels(kKindLeft[i], 120, 840, 885));
@@ -86,14 +127,16 @@ frm_graph_easy::frm_graph_easy() {
         lbl_instruction_3 = new QLabel(frm_graph_pic);
         lbl_instruction_3->setGeometry(twips::toPixels(4080, 240, 3375, 885));
         lbl_instruction_3->setFrameStyle(QFrame::Box | QFrame::Plain);
-        lbl_instruction_3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lbl_instruction_3->setAlignment(Qt::AlignLeading | Qt::AlignTop);
         lbl_instruction_3->setWordWrap(true);
-        cmd_preview = new QPushButton(QStringLiteral("תצוגה מקדימה"), frm_graph_pic);
+        cmd_preview = new QPushButton(caption(QStringLiteral("frmGraphEasyCmdPreviewCaption"), "תצוגה מקדימה"), frm_graph_pic);
         cmd_preview->setGeometry(twips::toPixels(2760, 240, 975, 855));
-        cmd_print = new QPushButton(QStringLiteral("הדפסה"), frm_graph_pic);
+        cmd_print = new QPushButton(caption(QStringLiteral("frmGraphEasyCmdPrintCaption"), "הדפסה"), frm_graph_pic);
         cmd_print->setGeometry(twips::toPixels(1440, 240, 975, 855));
-        for (QPushButton* b : {cmd_preview, cmd_print})
+        for (QPushButton* b : {cmd_preview, cmd_print}) {
             b->setAutoDefault(false);
+            wrapToWidth(*b);
+        }
 
         combo_y = fieldList(this, "combo_y", 0, 1320);
         combo_z = fieldList(this, "combo_z", 10080, 1320);
@@ -145,7 +188,9 @@ void frm_graph_easy::pic_graph_kind_Click(int index) {
         if (kind.code >= 0)
             kind_code = int16_t(kind.code);
         combo_z->setVisible(kind.workColumns == 3);
-        lbl_instruction_3->setText(QString::fromUtf8(kind.help));
+        lbl_instruction_3->setFont(font());
+        lbl_instruction_3->setText(kindHelp(index));
+        fitHelp(*lbl_instruction_3);
         build_graph_easy(kind_code);
     });
 }

@@ -115,27 +115,32 @@ void frm_graph_easy::graph_set_unique_data_at_cols_easy(int kind) {
         const int32_t rows = caller.Rows();
         for (int32_t j = 0; j <= caller.Cols() - 2; ++j) {
             const int32_t e = mdl_graph::calc_col(j + 1);
-            if (e != x && e != y && !(e == z && zShown))
+            // A field chosen for more than one of X, Y and Z fills each of
+            // their work columns: the table is what the lists show.
+            const bool roles[3] = {e == x, e == y, e == z && zShown};
+            if (!roles[0] && !roles[1] && !roles[2])
                 continue;
-            const int a = e == x ? 0 : e == y ? 1 : 2;
             // The field's own entry of the column table.
             if (e < 1 || e > int32_t(s.arr_cols.size()))
                 throw vb::VbError(9, QStringLiteral("Subscript out of range"));
             const QString type = s.arr_cols[size_t(e - 1)].type;
             const bool hebrew = !s.IsVeltraPlusExe && tableIsHebrewType(vb::CLng(type));
-            const bool pieValues = pie && e == y;
+            const bool pieValues = pie && roles[1];
             for (int32_t g = 0; g < rows; ++g) {
                 QString text = vb::Trim(caller.cellText(g, e));
                 if (hebrew)
                     text = mdl_graph::Opposite(mdl_graph::FixTeur(text));
-                if (a != 1 || !pie)
-                    flex_graph->setTextMatrix(g, a, text);
+                for (int a = 0; a < 3; ++a)
+                    if (roles[a] && (a != 1 || !pie))
+                        flex_graph->setTextMatrix(g, a, text);
                 if (pieValues) {
                     flex_graph->setTextMatrix(g, 1, combo_y->currentText());
                     flex_graph->setTextMatrix(g, 2, text);
                 }
             }
-            work_keys[a] = type;
+            for (int a = 0; a < 3; ++a)
+                if (roles[a])
+                    work_keys[a] = type;
             if (pieValues)
                 work_keys[2] = type;
         }

@@ -2,6 +2,7 @@
 
 #include "mdl_calander.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "vb/vb_clock.h"
 
 #include <QApplication>
@@ -12,8 +13,9 @@
 namespace veltra::date_pad {
 
 frm_calander::frm_calander() {
-    setWindowTitle(QStringLiteral("לוח שנה"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(dialog_library::caption("frmCalanderCaption", "לוח שנה"));
+    // The month's arrows and its days run the interface's way.
+    setLayoutDirection(dialog_library::interfaceDirection());
     auto* grid = new QGridLayout(this);
     Calendar1 = new QCalendarWidget(this);
     // The Hebrew dates are worked out for these years only.
@@ -21,9 +23,11 @@ frm_calander::frm_calander() {
     grid->addWidget(Calendar1, 0, 0, 1, 2);
     QLabel** captions[] = {&Label1, &Label2, &Label3, &Label4};
     QLabel** values[] = {&lbl_day, &lbl_month, &lbl_year, &lbl_holiday};
+    const char* keys[] = {"frmCalanderLabel1Caption", "frmCalanderLabel2Caption", "frmCalanderLabel3Caption",
+                          "frmCalanderLabel4Caption"};
     const char* texts[] = {"יום", "חודש", "שנה", "חג"};
     for (int i = 0; i < 4; ++i) {
-        *captions[i] = new QLabel(QString::fromUtf8(texts[i]), this);
+        *captions[i] = new QLabel(dialog_library::caption(keys[i], texts[i]), this);
         *values[i] = new QLabel(this);
         grid->addWidget(*captions[i], i + 1, 0);
         grid->addWidget(*values[i], i + 1, 1);

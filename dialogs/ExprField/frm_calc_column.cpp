@@ -2,6 +2,7 @@
 
 #include "mdl_calc_col.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
 
 #include <QComboBox>
@@ -19,11 +20,12 @@ QFont exprFieldFont(const QString& family, int points, bool bold) {
     return font;
 }
 
+
 } // namespace
 
 frm_calc_column::frm_calc_column() {
-    setWindowTitle(QStringLiteral("חישובים על עמודה"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(dialog_library::caption("frmCalcColumnCaption", "חישובים על עמודה"));
+    setLayoutDirection(dialog_library::interfaceDirection());
     setFixedSize(twips::toPixels(QSize(4860, 2700)));
 
     combo_sadot_num = new QComboBox(this);
@@ -44,12 +46,13 @@ frm_calc_column::frm_calc_column() {
         b->setObjectName(name);
         b->setFont(exprFieldFont(QStringLiteral("Arial"), 12, true));
         b->setGeometry(twips::toPixels(left, 1410, 1095, 375));
+        dialog_library::widenToCaption(*b);
         b->setAutoDefault(false);
         return b;
     };
-    cmd_exit = button(QStringLiteral("cmd_exit"), QStringLiteral("יציאה"), 120);
-    cmd_clear = button(QStringLiteral("cmd_clear"), QStringLiteral("נקה"), 1320);
-    cmd_calc = button(QStringLiteral("cmd_calc"), QStringLiteral("חשב"), 2520);
+    cmd_exit = button(QStringLiteral("cmd_exit"), dialog_library::caption("frmCalcColumnCmdExitCaption", "יציאה"), 120);
+    cmd_clear = button(QStringLiteral("cmd_clear"), dialog_library::caption("frmCalcColumnCmdClearCaption", "נקה"), 1320);
+    cmd_calc = button(QStringLiteral("cmd_calc"), dialog_library::caption("frmCalcColumnCmdCalcCaption", "חשב"), 2520);
 
     lbl_1 = new QLabel(QStringLiteral("lbl_1"), this);
     lbl_1->setObjectName(QStringLiteral("lbl_1"));

@@ -2,6 +2,7 @@
 
 #include "frm_calc_column.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "grid/flex_grid.h"
 #include "vb/vb_values.h"
 
@@ -74,10 +75,12 @@ State& state() {
     return instance;
 }
 
-const QStringList& operations() {
-    static const QStringList texts{QStringLiteral("סיכום"), QStringLiteral("אחוזים"), QStringLiteral("ממוצע"),
-                                   QStringLiteral("מקסימום"), QStringLiteral("מינימום")};
-    return texts;
+// The operations by their names in the interface's language: the list
+// shows them and its text chooses the computation.
+QStringList operations() {
+    using dialog_library::caption;
+    return {caption("Total1Caption", "סיכום"), caption("Total2Caption", "אחוזים"), caption("Total4Caption", "ממוצע"),
+            caption("Total5Caption", "מקסימום"), caption("Total6Caption", "מינימום")};
 }
 
 int32_t calc_col(int32_t x) {
@@ -122,7 +125,7 @@ void calc_column_func() {
         const int32_t c = calc_col(frm.combo_sadot_num->itemData(item).toInt());
         const int32_t row = state().curr_row;
         const QString operation = frm.combo_calc_column->currentText();
-        const QStringList& ops = operations();
+        const QStringList ops = operations();
         float r = 0;
         if (operation == ops[0]) {
             r = sum_column(row, c);
@@ -142,7 +145,9 @@ void calc_column_func() {
             r = min_column(row, c);
         }
         frm.lbl_1->setText(operation + QStringLiteral("  ") + frm.combo_sadot_num->currentText() +
-                           QStringLiteral(", עד לשורה מס': ") + QString::number(row));
+                           dialog_library::caption(QStringLiteral("frmCalcColumnUpToRow"),
+                                                   QStringLiteral(", עד לשורה מס': ")) +
+                           QString::number(row));
         frm.lbl_result->setText(singleText(r));
     });
 }

@@ -38,7 +38,7 @@ State& state();
 
 // The operation texts in the order of the list: sum, percentage, average,
 // maximum, minimum.
-const QStringList& operations();
+QStringList operations();
 
 // The grid column of a field index: mirrored on the Windows NT family when
 // the caller lets it.

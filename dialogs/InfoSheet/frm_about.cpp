@@ -2,6 +2,7 @@
 
 #include "mdl_frm_about.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
 #include "vb/vb_color.h"
 
@@ -16,6 +17,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace veltra::info_sheet {
 namespace {
 
@@ -26,6 +29,8 @@ QLabel* labelAt(QWidget* form, const QString& text, const QRect& twipsRect) {
     label->setGeometry(at(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its lines whole, where the design's height holds fewer of them.
+    label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
     return label;
 }
 
@@ -40,13 +45,16 @@ QFrame* lineAt(QWidget* form, int left, int right, int top, const QColor& colour
     return line;
 }
 
+// A button at its design place, widened towards the form's start when its
+// caption in its font needs more room than the design gave it.
 QPushButton* buttonAt(QWidget* form, const QString& caption, const QRect& twipsRect) {
     auto* button = new QPushButton(caption, form);
-    button->setGeometry(at(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
     button->setFont(font);
+    button->setGeometry(at(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    dialog_library::widenToCaption(*button);
     button->setStyleSheet(QStringLiteral("background-color: %1;").arg(vb::colorFromNumber(0x00E3B48C).name()));
     return button;
 }
@@ -121,6 +129,10 @@ QPixmap globePicture(QSize size, const QColor& colour) {
     return picture;
 }
 
+// What the program is, and the notice under it.
+constexpr char kDescription[] = "The desktop client of the Veltra business system: its windows, reports and queries.";
+constexpr char kDisclaimer[] = "Warning: this program is protected by copyright law.";
+
 } // namespace
 
 frm_about::frm_about() {
@@ -145,22 +157,26 @@ frm_about::frm_about() {
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
     lblVersion = labelAt(this, QStringLiteral("Version"), QRect(1050, 780, 4245, 225));
-    lblDescription = labelAt(this, QStringLiteral("App Description"), QRect(1050, 1125, 4245, 1170));
+    lblDescription =
+        labelAt(this, dialog_library::caption("frmAboutLblDescription", kDescription), QRect(1050, 1125, 4245, 1170));
     Line1[0] = lineAt(this, build.lineFrom.x(), build.lineTo.x(), build.lineFrom.y() + 15, Qt::white);
     Line1[1] = lineAt(this, build.lineFrom.x(), build.lineTo.x(), build.lineFrom.y(), QColor(0x80, 0x80, 0x80));
-    lblDisclaimer = labelAt(this, QStringLiteral("Warning: ..."), QRect(255, 2565, 3780, 405));
+    lblDisclaimer =
+        labelAt(this, dialog_library::caption("frmAboutLblDisclaimer", kDisclaimer), QRect(255, 2565, 3780, 405));
 
     const QColor mailColour = vb::colorFromNumber(0x00008000);
     Image1 = new QLabel(this);
     Image1->setGeometry(at(255, 3030, 300, 300));
     Image1->setPixmap(envelopePicture(Image1->size(), mailColour));
-    lbl_mail = addressAt(this, mdl_frm_about::supportMailbox(), 0x00008000, QStringLiteral("כתוב לנו"),
+    lbl_mail = addressAt(this, mdl_frm_about::supportMailbox(), 0x00008000,
+                         dialog_library::caption("frmAboutLblMailToolTip", "כתוב לנו"),
                          QRect(630, 3045, 3405, 270));
     const QColor webColour = vb::colorFromNumber(0x00FF0000);
     Image2 = new QLabel(this);
     Image2->setGeometry(at(255, 3390, 300, 300));
     Image2->setPixmap(globePicture(Image2->size(), webColour));
-    lbl_address = addressAt(this, mdl_frm_about::supportWebAddress(), 0x00FF0000, QStringLiteral("דף הבית שלנו"),
+    lbl_address = addressAt(this, mdl_frm_about::supportWebAddress(), 0x00FF0000,
+                            dialog_library::caption("frmAboutLblAddressToolTip", "דף הבית שלנו"),
                             QRect(630, 3405, 3405, 270));
 
     cmdOK = buttonAt(this, QStringLiteral("OK"), QRect(4125, 2625, 1260, 345));

@@ -2,6 +2,7 @@
 
 #include "mdl_sort.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
 #include "vb/vb_color.h"
 #include "vb/vb_values.h"
@@ -20,17 +21,19 @@ constexpr int kNoSuchElement = 340;
 
 QRect at(int left, int top, int width, int height) { return twips::toPixels(left, top, width, height); }
 
+
 } // namespace
 
 frm_sort::frm_sort() {
-    setWindowTitle(QStringLiteral("מיון"));
+    setWindowTitle(dialog_library::caption("frmSortCaption", "מיון"));
     // A sizable tool window with a close box only, kept off the task bar.
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setLayoutDirection(Qt::RightToLeft);
+    setLayoutDirection(dialog_library::interfaceDirection());
     resize(twips::toPixels(QSize(4680, 3600)));
 
-    const QString captions[3] = {QStringLiteral("מיין לפי"), QStringLiteral("לאחר מכן לפי"),
-                                 QStringLiteral("לאחר מכן לפי")};
+    const QString captions[3] = {dialog_library::caption("frmSortFrame1Caption", "מיין לפי"),
+                                 dialog_library::caption("frmSortFrame2Caption", "לאחר מכן לפי"),
+                                 dialog_library::caption("frmSortFrame3Caption", "לאחר מכן לפי")};
     QGroupBox** frames[3] = {&Frame1, &Frame2, &Frame3};
     const QColor listColour = vb::colorFromNumber(0x00FEE3CF);
     for (int level = 0; level < 3; ++level) {
@@ -49,17 +52,17 @@ frm_sort::frm_sort() {
         list->setPalette(palette);
         combo_fields[level] = list;
 
-        op_asc[level] = new QRadioButton(QStringLiteral("סדר עולה"), frame);
+        op_asc[level] = new QRadioButton(dialog_library::caption("frmSortOpAscCaption", "סדר עולה"), frame);
         op_asc[level]->setGeometry(at(120, 180, 1440, 255));
-        op_desc[level] = new QRadioButton(QStringLiteral("סדר יורד"), frame);
+        op_desc[level] = new QRadioButton(dialog_library::caption("frmSortOpDescCaption", "סדר יורד"), frame);
         op_desc[level]->setGeometry(at(120, 480, 1440, 255));
         // Every level starts ascending.
         op_asc[level]->setChecked(true);
     }
 
-    cmd_ok = new QPushButton(QStringLiteral("OK"), this);
+    cmd_ok = new QPushButton(dialog_library::caption("frmSortCmdOkCaption", "OK"), this);
     cmd_ok->setGeometry(at(2520, 2880, 1215, 375));
-    cmd_cancel = new QPushButton(QStringLiteral("CANCEL"), this);
+    cmd_cancel = new QPushButton(dialog_library::caption("frmSortCmdCancelCaption", "CANCEL"), this);
     cmd_cancel->setGeometry(at(945, 2880, 1215, 375));
     connect(cmd_ok, &QPushButton::clicked, this, &frm_sort::cmd_ok_Click);
     connect(cmd_cancel, &QPushButton::clicked, this, &frm_sort::cmd_cancel_Click);

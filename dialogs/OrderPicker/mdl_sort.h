@@ -2,7 +2,8 @@
 // The sort dialog library's module: its name and error box, its one window,
 // and the results of the last OK or Cancel. The results belong to the
 // library, not to an object: every sort object of the run reads what the
-// last one left, and nothing resets them.
+// last one left; each showing clears the OK flag, so that only its own OK
+// makes an answer.
 
 #include "dialog_library/dialog_library.h"
 

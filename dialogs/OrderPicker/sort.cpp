@@ -40,7 +40,11 @@ void sort::add_combo_element(int w_combo_idx, const QString& w_teur, int w_idx_s
 }
 
 void sort::show_frm_sort() {
-    mdl_sort::library().trappedMember(QStringLiteral("show_frm_sort"), [] { mdl_sort::form().showModal(); });
+    mdl_sort::library().trappedMember(QStringLiteral("show_frm_sort"), [] {
+        // The answer is this showing's: only its OK makes it one.
+        mdl_sort::results().okCancel = false;
+        mdl_sort::form().showModal();
+    });
 }
 
 } // namespace order_picker

@@ -63,4 +63,24 @@ void readPageRange() {
     }
 }
 
+bool pageRangeAccepted(const QString& text) {
+    const auto page = [](const QString& part, int* number) {
+        if (!vb::IsNumeric(part))
+            return false;
+        try {
+            *number = vb::CInt(QStringView(part));
+            return true;
+        } catch (const vb::VbError&) {
+            return false;
+        }
+    };
+    const QStringList parts = text.split(QLatin1Char('-'));
+    int from = 0, to = 0;
+    if (parts.size() == 1)
+        return !page(text, &from) || from >= 1;
+    if (parts.size() == 2 && page(parts[0], &from) && page(parts[1], &to))
+        return from >= 1 && to >= from;
+    return true;
+}
+
 } // namespace veltra::tovrel_printer_dialog::PrinterModule

@@ -37,5 +37,9 @@ void resetChoice();
 // beyond the highest page; a text with two or more "-" leaves the pages.
 void readPageRange();
 
+// False for a range that would print no page: a page below 1, or a range
+// that ends before it starts. The window refuses it and stays open.
+bool pageRangeAccepted(const QString& text);
+
 } // namespace PrinterModule
 } // namespace veltra::tovrel_printer_dialog

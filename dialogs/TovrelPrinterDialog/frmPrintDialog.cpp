@@ -2,7 +2,9 @@
 
 #include "PrinterModule.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "geometry/twips.h"
+#include "message_box/message_box.h"
 #include "print/printer_registry.h"
 #include "vb/vb_values.h"
 
@@ -23,6 +25,7 @@ namespace {
 constexpr int kMostCopies = 999;
 
 QRect at(int left, int top, int width, int height) { return twips::toPixels(left, top, width, height); }
+
 
 QFont dialogFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -67,7 +70,7 @@ QIcon printerPicture(bool isDefault) {
 } // namespace
 
 frmPrintDialog::frmPrintDialog() {
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(dialog_library::caption("frmPrintDialogCaption", "Print"));
     // A fixed dialog frame without minimise and maximise boxes.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips::toPixels(QSize(8760, 5490)));
@@ -75,7 +78,7 @@ frmPrintDialog::frmPrintDialog() {
     imgPrinterList.insert(QStringLiteral("DefaultPrinter"), printerPicture(true));
     imgPrinterList.insert(QStringLiteral("NormalPrinter"), printerPicture(false));
 
-    FrmPrinters = frameAt(this, QStringLiteral("Select Printer"), QRect(120, 120, 8520, 2520));
+    FrmPrinters = frameAt(this, dialog_library::caption("frmPrintDialogFrmPrintersCaption", "Select Printer"), QRect(120, 120, 8520, 2520));
     lstPrinters = new QListWidget(FrmPrinters);
     lstPrinters->setGeometry(at(120, 300, 8280, 2100));
     lstPrinters->setViewMode(QListView::IconMode);
@@ -84,20 +87,20 @@ frmPrintDialog::frmPrintDialog() {
     lstPrinters->setResizeMode(QListView::Adjust);
     lstPrinters->setWordWrap(true);
 
-    frPageRange = frameAt(this, QStringLiteral("Page Range"), QRect(120, 2760, 4200, 1800));
+    frPageRange = frameAt(this, dialog_library::caption("frmPrintDialogFrPageRangeCaption", "Page Range"), QRect(120, 2760, 4200, 1800));
     optPageRanges[0] = new QRadioButton(frPageRange);
     optPageRanges[0]->setGeometry(at(240, 360, 255, 255));
-    lblAll = labelAt(frPageRange, QStringLiteral("All"), QRect(540, 360, 1200, 255));
+    lblAll = labelAt(frPageRange, dialog_library::caption("frmPrintDialogLblAllCaption", "All"), QRect(540, 360, 1200, 255));
     optPageRanges[1] = new QRadioButton(frPageRange);
     optPageRanges[1]->setGeometry(at(240, 780, 255, 255));
-    lblPages = labelAt(frPageRange, QStringLiteral("Pages:"), QRect(540, 780, 900, 255));
+    lblPages = labelAt(frPageRange, dialog_library::caption("frmPrintDialogLblPagesCaption", "Pages:"), QRect(540, 780, 900, 255));
     txtPages = new QLineEdit(frPageRange);
     txtPages->setGeometry(at(1500, 740, 2520, 315));
     lblPageRangeText = labelAt(frPageRange, QString(), QRect(240, 1140, 3840, 600));
     lblPageRangeText->setWordWrap(true);
 
     frNumCopies = frameAt(this, QString(), QRect(4440, 2760, 4200, 1800));
-    lblNumCopies = labelAt(frNumCopies, QStringLiteral("Number Of copies:"), QRect(240, 420, 2040, 255));
+    lblNumCopies = labelAt(frNumCopies, dialog_library::caption("frmPrintDialogLblNumCopiesCaption", "Number Of copies:"), QRect(240, 420, 2040, 255));
     txtNumCopies = new QLineEdit(QStringLiteral("1"), frNumCopies);
     txtNumCopies->setGeometry(at(2400, 380, 900, 315));
     udNumOfCopies = new QWidget(frNumCopies);
@@ -109,11 +112,11 @@ frmPrintDialog::frmPrintDialog() {
     udDown->setArrowType(Qt::DownArrow);
     udDown->setGeometry(0, udNumOfCopies->height() / 2, udNumOfCopies->width(), udNumOfCopies->height() / 2);
 
-    OKButton = new QPushButton(QStringLiteral("Print"), this);
+    OKButton = new QPushButton(dialog_library::caption("frmPrintDialogOKButtonCaption", "Print"), this);
     OKButton->setGeometry(at(5760, 4800, 1335, 375));
     OKButton->setFont(dialogFont());
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(dialog_library::caption("frmPrintDialogCancelButtonCaption", "Cancel"), this);
     CancelButton->setGeometry(at(7200, 4800, 1335, 375));
     CancelButton->setFont(dialogFont());
 
@@ -125,6 +128,8 @@ frmPrintDialog::frmPrintDialog() {
     for (int index = 0; index < 2; ++index)
         connect(optPageRanges[index], &QRadioButton::clicked, this, [this, index] { optPageRanges_Click(index); });
     connect(OKButton, &QPushButton::clicked, this, [this] {
+        if (!choiceIsPrintable())
+            return;
         PrinterModule::choice().printFlag = true;
         accept();
     });
@@ -136,8 +141,9 @@ frmPrintDialog::frmPrintDialog() {
     // The load step.
     fillPrinterList();
     PrinterModule::choice().printFlag = false;
-    lblPageRangeText->setText(QStringLiteral("Enter either a single page number or a single") +
-                              QStringLiteral("\r\n") + QStringLiteral("page range. For Example, 5-12"));
+    // One sentence, which the label wraps to its width.
+    lblPageRangeText->setText(dialog_library::caption("frmPrintDialogLblPageRangeText",
+                                      "Enter either a single page number or a single page range. For Example, 5-12"));
     setUpPageRange();
 
     // The user's choice of a printer is the printer, even when the window
@@ -244,6 +250,25 @@ void frmPrintDialog::txtNumCopies_Change() {
         PrinterModule::choice().copies = kMostCopies;
         txtNumCopies->setText(QString::number(kMostCopies));
     }
+}
+
+// A range or a number of copies that would print nothing is refused with
+// the form the box takes, and the box gets the focus again.
+bool frmPrintDialog::choiceIsPrintable() {
+    if (optPageRanges[1]->isChecked() && !PrinterModule::pageRangeAccepted(txtPages->text())) {
+        msgbox::show(this, lblPageRangeText->text(), msgbox::Exclamation, windowTitle());
+        txtPages->setFocus();
+        txtPages->selectAll();
+        return false;
+    }
+    if (PrinterModule::choice().copies < 1) {
+        msgbox::show(this, QStringLiteral("Enter a number of copies from 1 to %1.").arg(kMostCopies),
+                     msgbox::Exclamation, windowTitle());
+        txtNumCopies->setFocus();
+        txtNumCopies->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void frmPrintDialog::stepCopies(int step) {

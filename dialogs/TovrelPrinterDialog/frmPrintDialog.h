@@ -59,6 +59,7 @@ private:
     void optPageRanges_Click(int index);
     void txtNumCopies_Change();
     void stepCopies(int step);
+    bool choiceIsPrintable();
 };
 
 } // namespace veltra::tovrel_printer_dialog

@@ -59,6 +59,13 @@ TEST_F(DisplayPictures, SpreadsheetValuesKeepTheirSignsZerosAndDates) {
         {"", "", 5, false, ""},
         {"", "", 0, false, ""},
         {"yes", "0123", 0, false, formula0123},
+        // A value the spreadsheet would run is kept as text in every column.
+        {"1", "=1+1", 0, false, "=\"=1+1\""},
+        {"1", "@SUM(A1)", 5, false, "=\"@SUM(A1)\""},
+        {"0", "=2", 7, false, "=\"=2\""},
+        {"1", "\tx", 1, false, "=\"\tx\""},
+        {"1", "\r=1", 503, false, "=\"\r=1\""},
+        {"1", "a=1", 0, false, "a=1"},
     };
     for (const auto& c : cases) {
         stationSettings().g_transfer_to_excel = c.setting;

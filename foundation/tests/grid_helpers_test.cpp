@@ -19,9 +19,9 @@ using testing::MessagePathsTest;
 class KeyedScreen : public kelet {
 public:
     QList<int16_t> fieldColumns;
-    int16_t records = 0;
+    int32_t records = 0;
     int16_t calc_col(int16_t& i) override { return fieldColumns.value(i - 1); }
-    int16_t count_records() override { return records; }
+    int32_t count_records() override { return records; }
     void get_details_to_send(QString& key, QString& mode) const override {
         key = QStringLiteral("K17");
         mode = QStringLiteral("zar");
@@ -202,7 +202,7 @@ TEST_F(GridHelpersTest, ASortCountsTheRecordsWithoutTheEmptyNewRow) {
     for (const auto& c : cases) {
         rec.sw_new_rec = QString::fromUtf8(c.letter);
         QString letter;
-        int16_t count = 0;
+        int32_t count = 0;
         before_sort(letter, count, 4);
         EXPECT_EQ(letter, QString::fromUtf8(c.letter));
         EXPECT_EQ(count, c.count) << c.letter;

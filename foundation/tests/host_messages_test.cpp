@@ -208,7 +208,7 @@ TEST_F(HostMessagesTest, CodedMessagesOnTheLine) {
     }
 }
 
-TEST_F(HostMessagesTest, TheEndOfPrintingNotice) {
+TEST_F(HostMessagesTest, TheEndOfPrintingNoticeComesWithThePrintOnly) {
     main->show();
     reportsState().g_doch_output = QStringLiteral("bizua");
     reportsState().g_doch_max_pages = 3;
@@ -219,14 +219,20 @@ TEST_F(HostMessagesTest, TheEndOfPrintingNotice) {
     auto* stop = new frm_stop_procees;
     stop->show();
 
+    // What the report's generation left on the line goes.
+    tipul_hodaa(QStringLiteral("ל"), QStringLiteral("אנא המתן ...."), QStringLiteral("ל"));
+    ASSERT_TRUE(lineShown());
     hodaa_sof_bizua();
-    EXPECT_EQ(main->Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 12 דפים"));
+    EXPECT_FALSE(lineShown()) << "nothing is printed yet: " << main->Status_Msg_text->text().toStdString();
     EXPECT_FALSE(IsLoaded(QStringLiteral("frm_stop_procees")));
     flushDeletes();
 
-    // The digits go in visual order in the right-to-left interface.
+    // Once printed, the notice counts the pages; the digits go in visual
+    // order in the right-to-left interface.
+    hodaa_print_ended(12);
+    EXPECT_EQ(main->Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 12 דפים"));
     foundationState().sw_rtl = true;
-    hodaa_sof_bizua();
+    hodaa_print_ended(12);
     EXPECT_EQ(main->Status_Msg_panel2.Text, QStringLiteral("םיפד 12 וספדוה המייתסה הספדהה"));
     foundationState().sw_rtl = false;
 

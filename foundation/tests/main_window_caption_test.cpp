@@ -49,6 +49,40 @@ TEST_F(MainWindowCaptionTest, TheTitleNamesTheUserOrTheRunningEntryWithTheSessio
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+// The session's start adds the codes before the host has named them and
+// its INIT adds them again: the title shows them once, as they are now,
+// in the Hebrew built-in texts and in the demo's English catalogue alike.
+TEST_F(MainWindowCaptionTest, TheCodesShowOnceAsTheyAreNow) {
+    const struct {
+        const char* language;
+        QString menuTitle, codes;
+    } cases[] = {
+        {"hebrew", QStringLiteral("ולטרה פלוס  משתמש:  dana                   "),
+         QStringLiteral(" קונצרן: 01  חברה: 02  שנה: 2024")},
+        // The catalogue's values lose their outer blanks as they are read.
+        {"english", QStringLiteral("Veltra Plus  User:  dana                "),
+         QStringLiteral("Concern: 01  Company: 02  Year: 2024")},
+    };
+    for (const auto& c : cases) {
+        foundationState().g_language = QString::fromLatin1(c.language);
+        if (QLatin1String(c.language) == QLatin1String("english"))
+            writeText(foundationState().g_caption_ini_path,
+                      QStringLiteral("[mdi_caption_0]\r\nenglish=Veltra Plus  User:  $1   \r\n"
+                                     "[mdi_caption_conc_hevra]\r\nenglish= Concern: $1  Company: $2  Year: $3\r\n"));
+        session.conc.clear();
+        session.hevra.clear();
+        session.shana.clear();
+        set_mdi_caption(0, QString(), QString());
+        add_caption_conc_hevra();
+        session.conc = QStringLiteral(" 01 ");
+        session.hevra = QStringLiteral("02");
+        session.shana = QStringLiteral("2024");
+        add_caption_conc_hevra();
+        add_caption_conc_hevra();
+        EXPECT_EQ(main->windowTitle(), c.menuTitle + QLatin1Char(' ') + c.codes) << c.language;
+    }
+}
+
 TEST_F(MainWindowCaptionTest, TheCatalogueTextsFillEveryOccurrenceOfEachPlaceholder) {
     foundationState().g_language = QStringLiteral("hebrew");
     writeText(foundationState().g_caption_ini_path,

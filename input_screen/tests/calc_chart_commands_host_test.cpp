@@ -209,6 +209,15 @@ TEST_F(CalcChartCommandsHost, TheChartListsOfTheShownFields) {
     EXPECT_TRUE(answered.boxes.isEmpty()) << answered.boxes.join('\n').toStdString();
 }
 
+TEST_F(CalcChartCommandsHost, APasswordIsChartedOnNoAxis) {
+    open({field("0", "לקוח"), field("503", "סיסמה"), field("5", "כמות")}, {{"dan", "s3cret", "3"}});
+    const ChartSeen seen = openGraph();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.x, (QStringList{"לקוח", "כמות"}));
+    EXPECT_EQ(seen.z, seen.x);
+    EXPECT_EQ(seen.y, QStringList{"כמות"});
+}
+
 TEST_F(CalcChartCommandsHost, NoChartWithoutAFirstDataRow) {
     open({field("0", "לקוח"), field("5", "כמות")}, {{"", ""}, {"dan", "4"}}, true);
     EXPECT_FALSE(openGraph().shown);

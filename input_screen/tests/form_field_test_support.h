@@ -42,7 +42,7 @@ public:
         calls << QStringLiteral("tipul_setfocus %1 %2").arg(field).arg(from);
         paging.curr_col_sade = field;
     }
-    void delete_record(int16_t rec, int16_t first) override {
+    void delete_record(int32_t rec, int32_t first) override {
         calls << QStringLiteral("delete_record %1 %2").arg(rec).arg(first);
         kelet::delete_record(rec, first);
     }

@@ -9,6 +9,9 @@
 #include "frm_find.h"
 #include "station_settings.h"
 
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -118,6 +121,25 @@ TEST_F(GridSearchTest, NoHitInThatDirectionGivesMessage3) {
     EXPECT_EQ(boxes, QStringList{QStringLiteral("1572928|אין אפשרות למצוא את המחרוזת a1 בכיוון זה")});
 }
 
+TEST_F(GridSearchTest, APasswordColumnIsSearchedInNoDirection) {
+    // Field 2 a password: what its mask hides is found in neither direction.
+    QList<FieldDef> defs(3);
+    defs[1].type = QStringLiteral("503");
+    fields(defs, 2);
+    const QStringList cells{"a1", "s3cret", "c1", "a2", "b2", "c2"};
+    for (int r = 1; r <= 2; ++r)
+        for (int f = 1; f <= 3; ++f)
+            flex().setTextMatrix(r, f, cells[(r - 1) * 3 + f - 1]);
+    foundationState().sw_rtl = false;
+    EXPECT_EQ(from(1, 1, "DOWN", QStringLiteral("s3c")), "1,1");
+    EXPECT_EQ(boxes, QStringList{notFound(QStringLiteral("s3c"))});
+    EXPECT_EQ(from(2, 3, "UP", QStringLiteral("cret")), "2,3");
+    EXPECT_EQ(boxes, QStringList{notFound(QStringLiteral("cret"))});
+    // The other columns are searched as before, past the password column.
+    EXPECT_EQ(from(1, 1, "DOWN", QStringLiteral("c1")), "1,3");
+    EXPECT_EQ(from(2, 3, "UP", QStringLiteral("a")), "2,1");
+}
+
 TEST_F(GridSearchTest, AnEmptyTextDoesNothing) {
     build();
     EXPECT_EQ(from(2, 2, "DOWN", QString()), "2,2");
@@ -147,6 +169,31 @@ TEST_F(GridSearchTest, TheFindWindowSearchesTheActiveScreensGrid) {
     find->Find_String1_CancelFind();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frm_find::loaded(), nullptr);
+}
+
+TEST_F(GridSearchTest, TheFindWindowClosesFromItsOwnButtons) {
+    register_component_libraries();
+    build();
+    placeOn(1, 1);
+    // Finding from the box's button, then closing from its cancel button:
+    // the box that raised the event goes with the window.
+    auto* find = new frm_find;
+    find->show();
+    QWidget* box = find->Find_String1();
+    ASSERT_NE(box, nullptr);
+    box->setProperty("Text", QStringLiteral("ABC"));
+    const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    screen->state.sw_flex_busy = true;
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    screen->state.sw_flex_busy = false;
+    EXPECT_EQ(QStringLiteral("%1,%2").arg(flex().Row()).arg(flex().Col()), "2,2");
+    const QPointer<QWidget> boxAlive(box);
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    EXPECT_EQ(frm_find::loaded(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(boxAlive.isNull());
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "VORIREV.h"
 #include "VlpTextBox.h"
+#include "inner_parts.h"
 #include "answered_boxes.h"
 
 #include "input_screen_state.h"

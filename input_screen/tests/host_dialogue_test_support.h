@@ -47,7 +47,7 @@ public:
         note("focus_line", {obj});
         return focus_line_row;
     }
-    void delete_record(int16_t rec, int16_t first) override {
+    void delete_record(int32_t rec, int32_t first) override {
         note("delete_record", {QString::number(rec), QString::number(first)});
     }
     void insert_record() override { note("insert_record"); }

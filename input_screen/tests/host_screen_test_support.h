@@ -88,6 +88,20 @@ protected:
                 return screen;
         return nullptr;
     }
+    // The screen the host opened under that window name once the host has
+    // received that many records, with the main window active as the
+    // user's; false (with the host's report) when it does not come about.
+    ::testing::AssertionResult openedScreen(const QString& name, qsizetype records, kelet*& screen) {
+        if (!hostDone([&] {
+                screen = screenNamed(name);
+                return screen && sim.received().size() >= records;
+            }))
+            return ::testing::AssertionFailure() << sim.report().toStdString();
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.get()))
+            return ::testing::AssertionFailure() << "the main window is not active";
+        return ::testing::AssertionSuccess();
+    }
     static QMdiSubWindow* frameOf(kelet* screen) { return qobject_cast<QMdiSubWindow*>(screen->parentWidget()); }
 
     static void clickCell(grid::FlexGrid& grid, int row, int col) {

@@ -27,19 +27,35 @@ using testing::FieldDef;
 
 class RefusedRecords : public testing::KeletTest {
 protected:
+    host_sim::HostSim sim;
     QString errorDocument() const { return fileText(folders.temp() + QStringLiteral("err_veltra_Z2U.z2u")); }
+    // The host sends each record (and takes its acknowledgement), then the
+    // lines of more, then field 2's value "shown"; the session has handled
+    // them all once that value shows.
+    template <size_t N>
+    void play(const char* const (&records)[N], const QString& more = QString()) {
+        session->setRecordWriter(std::make_unique<SocketRecordWriter>(session->tcpclient, nullptr));
+        foundationState().g_lock_input_mode = 1;
+        Unhook();
+        QString script = QStringLiteral("timeout 1000\n");
+        for (const char* record : records)
+            script += QStringLiteral("record %1\nsend\nack\n").arg(QString::fromUtf8(record));
+        script += more + QStringLiteral("record DISP_FLD|fld_2|2|shown\nsend\nack\ntimeout 5000\nquiet 200\n");
+        ASSERT_TRUE(sim.loadScript(script)) << sim.scriptError().toStdString();
+        ASSERT_TRUE(sim.start());
+        session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
+        ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
+        EXPECT_TRUE(sim.waitForFinished(10000)) << sim.report().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flex().TextMatrix(1, 2) == QLatin1String("shown"); }, 3000));
+    }
 };
 
-TEST_F(RefusedRecords, SixMalformedColourRecordsAreRefusedAndTheSessionGoesOn) {
+TEST_F(RefusedRecords, FiveMalformedColourRecordsAreRefusedAndTheSessionGoesOn) {
     define({FieldDef{}, FieldDef{}});
     records(2);
     screen->paging.setPage(0, 1);
     flex().setTextMatrix(1, 1, QStringLiteral("kept"));
     const QColor before = flex().CellBackColor(1, 1);
-
-    session->setRecordWriter(std::make_unique<SocketRecordWriter>(session->tcpclient, nullptr));
-    foundationState().g_lock_input_mode = 1;
-    Unhook();
 
     // Each value after the prefix would show in field 1 if the record were
     // taken; the host gives the client a second for each OK.
@@ -48,22 +64,9 @@ TEST_F(RefusedRecords, SixMalformedColourRecordsAreRefusedAndTheSessionGoesOn) {
         "DISP_COLOR|fld_1|1|-1-1-1-1-1-1-1-1-1bad2",         // negative numbers across the parts
         "DISP_COLOR|fld_1|1|255000",                         // data shorter than the prefix
         "DISP_COLOR|fld_1|ab|255000000000255000bad4",        // a field number of letters
-        "DISP_COLOR|fld_1|9|255000000000255000bad5",         // a field the screen does not have
         "DISP_COLOR|fld_1|1|999999999000255000bad6",         // parts past 255
     };
-    QString script = QStringLiteral("timeout 1000\n");
-    for (const char* record : malformed)
-        script += QStringLiteral("record %1\nsend\nack\n").arg(QString::fromUtf8(record));
-    script += QStringLiteral("record HODAA|||נשמר\nsend\nack\n"
-                             "record DISP_FLD|fld_2|2|shown\nsend\nack\n"
-                             "timeout 5000\nquiet 200\n");
-    host_sim::HostSim sim;
-    ASSERT_TRUE(sim.loadScript(script)) << sim.scriptError().toStdString();
-    ASSERT_TRUE(sim.start());
-    session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
-    ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
-    EXPECT_TRUE(sim.waitForFinished(10000)) << sim.report().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flex().TextMatrix(1, 2) == QLatin1String("shown"); }, 3000));
+    play(malformed, QStringLiteral("record HODAA|||נשמר\nsend\nack\n"));
 
     // Nothing of the refused records reached the screen.
     EXPECT_EQ(flex().TextMatrix(1, 1), "kept");
@@ -80,12 +83,40 @@ TEST_F(RefusedRecords, SixMalformedColourRecordsAreRefusedAndTheSessionGoesOn) {
         "host record DISP_COLOR refused: background colour '-1-1-1-1-' is not three numbers up to 255",
         "host record DISP_COLOR refused: background colour '255000' is shorter than its nine columns",
         "host record DISP_COLOR refused: field number 'ab' is not a whole number from 1 to 2",
-        "host record DISP_COLOR refused: field number '9' is not a whole number from 1 to 2",
         "host record DISP_COLOR refused: background colour '999999999' is not three numbers up to 255",
     };
     for (const char* text : named)
         EXPECT_TRUE(errors.contains(QString::fromUtf8(text))) << text << "\n" << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("proc:"))) << "no program error was written";
+}
+
+// A display command for a field the screen does not have (0, or 9 of 2)
+// does nothing: acknowledged, nothing shown, and no line in the error
+// document, for it is no fault.
+TEST_F(RefusedRecords, DisplayCommandsForAFieldOutsideTheTableDoNothing) {
+    define({FieldDef{}, FieldDef{}});
+    records(2);
+    screen->paging.setPage(0, 1);
+    flex().setTextMatrix(1, 1, QStringLiteral("kept"));
+    flex().setTextMatrix(1, 2, QStringLiteral("kept"));
+    const QColor before = flex().CellBackColor(1, 1);
+
+    const char* outside[] = {
+        "DISP_FLD|fld_1|0|none0",
+        "DISP_FLD|fld_9|9|none9",
+        "DISP_COLOR|fld_1|0|255000000000255000none0",
+        "DISP_COLOR|fld_9|9|255000000000255000none9",
+    };
+    // A row's loop has no acknowledgement of its own: it goes with the value after it.
+    play(outside, QStringLiteral("record DISP_LOOP|fld_9|9|255000000000255000none9\n"));
+
+    EXPECT_EQ(flex().TextMatrix(1, 1), "kept");
+    EXPECT_EQ(flex().CellBackColor(1, 1), before);
+    EXPECT_EQ(frm_buffer::loaded(), nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    const QString errors = errorDocument();
+    EXPECT_FALSE(errors.contains(QStringLiteral("DISP_"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("proc:"))) << errors.toStdString();
 }
 
 // Rows the host shows in a window it has just opened, some of their values

@@ -92,8 +92,8 @@ TEST_F(ScreenDispatcher, ARecordWhoseValuesDoNotConvertIsRefusedWholeAndNoFaultI
     } cases[] = {
         {"DISP_COLOR", "fld_2", "x", "255000000000000255red"}, // a field number of letters
         {"DISP_COLOR", "fld_2", "2", "AAAAAAAAAABBBBBBBBred"}, // colours of letters
-        {"DISP_LOOP", "fld_2", "4", "255000000000000255red"},  // past the screen's fields
-        {"DISP_FLD", "fld_1", "-1", "value"},
+        {"DISP_LOOP", "fld_2", "4", "255000000000000255red"},  // past the screen's fields: nothing, no fault
+        {"DISP_FLD", "fld_1", "-1", "value"},                  // likewise
         {"FOCUS_LINE", "row3", "", ""},
     };
     for (const auto& c : cases) {
@@ -108,10 +108,12 @@ TEST_F(ScreenDispatcher, ARecordWhoseValuesDoNotConvertIsRefusedWholeAndNoFaultI
     EXPECT_FALSE(reported(QStringLiteral("nihul_masach")));
     EXPECT_TRUE(sent.isEmpty());
     const QString errors = fileText(foundationState().path_err_log);
-    EXPECT_EQ(errors.count(QStringLiteral("host record ")), 5) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("host record DISP_LOOP refused: field number '4' is not a whole "
-                                               "number from 1 to 3; OBJ=>fld_2 OBJ_NUM=>4 DATA=>255000000000000255red")))
+    EXPECT_EQ(errors.count(QStringLiteral("host record ")), 3) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("host record DISP_COLOR refused: field number 'x' is not a whole "
+                                               "number from 1 to 3; OBJ=>fld_2 OBJ_NUM=>x DATA=>255000000000000255red")))
         << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("DISP_LOOP"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("DISP_FLD"))) << errors.toStdString();
 }
 
 TEST_F(ScreenDispatcher, TheColourCommandsCutTheirPrefixOffTheDataInPlace) {
@@ -310,7 +312,7 @@ TEST_F(ScreenDispatcher, NextRowMovesOnlyWhereTheWindowHasANextRow) {
     clear();
     screen->state.sw_show = QStringLiteral("rahav");
     flex().setRow(1);
-    screen->paging.curr_rec = int16_t(screen->count_records());
+    screen->paging.curr_rec = screen->count_records();
     dispatch(QStringLiteral("NEXT_ROW"));
     EXPECT_TRUE(s.g_continue_op.isEmpty());
     // Below it, the next record and field 1 of the form.

@@ -186,6 +186,27 @@ TEST_F(ExportedValuesTest, EachValueIsWrittenAsTheSpreadsheetShouldReadIt) {
     EXPECT_EQ(screen->workbooks, QStringList{folder.exports + QStringLiteral("veltra_data.csv")});
 }
 
+TEST_F(ExportedValuesTest, AValueTheSpreadsheetWouldRunIsKeptAsTextInEveryColumn) {
+    // A formula or command from the host in a text, a date, an amount and
+    // a count, with either setting.
+    const QStringList values{QStringLiteral("=1+1"), QStringLiteral("@SUM(A1)"), QStringLiteral("\tcmd"),
+                             QStringLiteral("\r=2")};
+    for (const char* setting : {"0", "1"}) {
+        SCOPED_TRACE(setting);
+        stationSettings().g_transfer_to_excel = QString::fromLatin1(setting);
+        records(1);
+        for (int f = 1; f <= 4; ++f)
+            flex().setTextMatrix(1, f, values[f - 1]);
+        flex().setTextMatrix(1, 5, QStringLiteral("x=1"));
+        QString name = folder.exports + QStringLiteral("formulas.csv");
+        QFile::remove(name);
+        ASSERT_TRUE(screen->write_excel_file_table_reg(name));
+        EXPECT_EQ(readFileBytes(name), QByteArray(kExportedLines[0]) +
+                                           "\"=\"\"=1+1\"\"\",\"=\"\"@SUM(A1)\"\"\",\"=\"\"\tcmd\"\"\",\"=\"\"\r=2\"\"\","
+                                           "\"x=1\",\"\"\r\n");
+    }
+}
+
 TEST_F(ExportedValuesTest, AScreenOfManyRowsComesOutRowByRowInItsOrder) {
     // Enough rows for the file to go out in several of the writer's blocks:
     // the five rows above again and again.

@@ -73,6 +73,40 @@ inline QJsonObject readWorkbook(const QString& path, QString* error = nullptr) {
     return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
 }
 
+// A large workbook's outline as the reader sees it, without its cells: per
+// sheet its name, its last row and column holding a value, the values of
+// its first and last rows, and its pivot tables' sources and record counts.
+inline QJsonObject readWorkbookExtent(const QString& path, QString* error = nullptr) {
+    static const char* script = R"PY(
+import json, sys
+import openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+out = {"sheets": []}
+for ws in wb.worksheets:
+    last_row, last_col, rows = 0, 0, []
+    for row in ws.iter_rows(values_only=True):
+        rows.append(row)
+    for r, row in enumerate(rows, 1):
+        for c, v in enumerate(row, 1):
+            if v is not None and v != "":
+                last_row, last_col = max(last_row, r), max(last_col, c)
+    pivots = [{"source": p.cache.cacheSource.worksheetSource.ref,
+               "records": len(p.cache.records.r) if p.cache.records is not None else -1} for p in ws._pivots]
+    out["sheets"].append({"name": ws.title, "lastRow": last_row, "lastCol": last_col,
+                          "first": list(rows[0]) if rows else [],
+                          "last": list(rows[last_row - 1]) if last_row else [], "pivots": pivots})
+print(json.dumps(out, default=str))
+)PY";
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!reader.waitForFinished(120000) || reader.exitCode() != 0) {
+        if (error)
+            *error = QString::fromUtf8(reader.readAllStandardError());
+        return {};
+    }
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
 inline QJsonObject sheetOf(const QJsonObject& book, const QString& name) {
     for (const QJsonValue& s : book.value(QStringLiteral("sheets")).toArray())
         if (s.toObject().value(QStringLiteral("name")).toString() == name)

@@ -3,6 +3,7 @@
 #include "object_factory/object_factory.h"
 
 #include <QMetaMethod>
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -27,13 +28,17 @@ public:
         id = QObject::qt_metacall(call, id, args);
         if (id < 0 || call != QMetaObject::InvokeMetaMethod)
             return id;
-        if (id < signals_.size())
-            deliver(signals_[id], args);
-        return id - int(signals_.size());
+        const int count = int(signals_.size());
+        if (id < count)
+            deliver(QMetaMethod(signals_[id]), args);
+        return id - count;
     }
 
 private:
-    void deliver(const QMetaMethod& signal, void** args) const {
+    // The handler may close the window and so delete the control and this
+    // forwarder with it: nothing of the forwarder is touched after the
+    // handler returns, and the control's arguments only while it lives.
+    void deliver(const QMetaMethod& signal, void** args) {
         QVariantList params;
         QVector<QMetaType> byReference(signal.parameterCount());
         for (int i = 0; i < signal.parameterCount(); ++i) {
@@ -46,7 +51,11 @@ private:
         }
         if (!handler_)
             return;
-        handler_(QString::fromLatin1(signal.name()), params);
+        const ObjectEventHandler handler = handler_;
+        const QPointer<QObject> control(parent());
+        handler(QString::fromLatin1(signal.name()), params);
+        if (!control)
+            return;
         // The handler's values of the by-reference arguments go back into
         // the signal's own variables.
         for (int i = 0; i < byReference.size() && i < params.size(); ++i)

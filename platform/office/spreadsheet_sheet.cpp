@@ -77,6 +77,37 @@ const char* workbookCellUtf8(QStringView text, QByteArray& buffer) {
     return buffer.constData();
 }
 
+bool isHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// The text as the workbook's cell holds it: the file reads "_xHHHH_" as the
+// character of that number, so an underscore that begins such a run is
+// written as "_x005F_", and a NUL, which ends the library's text, as
+// "_x0000_". Other texts stand as they are.
+QStringView workbookCellText(QStringView text, QString& escaped) {
+    bool plain = true;
+    for (qsizetype i = 0; i < text.size() && plain; ++i)
+        plain = text[i] != u'\0' && text[i] != u'_';
+    if (plain)
+        return text;
+    escaped.clear();
+    escaped.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\0') {
+            escaped += QLatin1String("_x0000_");
+        } else if (c == u'_' && i + 6 < text.size() && (text[i + 1] == u'x' || text[i + 1] == u'X') &&
+                   isHexDigit(text[i + 2]) && isHexDigit(text[i + 3]) && isHexDigit(text[i + 4]) &&
+                   isHexDigit(text[i + 5]) && text[i + 6] == u'_') {
+            escaped += QLatin1String("_x005F_");
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 bool writeWorkbookSheet(lxw_workbook* book, lxw_worksheet* ws, const SpreadsheetSheet& sheet, QString* error) {
     std::vector<lxw_format*> formats;
     formats.reserve(sheet.styles.size());
@@ -92,6 +123,7 @@ bool writeWorkbookSheet(lxw_workbook* book, lxw_worksheet* ws, const Spreadsheet
     if (sheet.hide_grid_lines)
         worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
     QByteArray utf8;
+    QString escaped;
     for (size_t r = 0; r < sheet.rows.size(); ++r) {
         const auto& line = sheet.rows[r];
         for (size_t c = 0; c < line.size(); ++c) {
@@ -103,8 +135,10 @@ bool writeWorkbookSheet(lxw_workbook* book, lxw_worksheet* ws, const Spreadsheet
                 e = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.number, f);
                 break;
             case SheetCell::Kind::Text:
-                e = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c),
-                                           workbookCellUtf8(QStringView(cell.text).left(kLongestCellText), utf8), f);
+                e = worksheet_write_string(
+                    ws, lxw_row_t(r), lxw_col_t(c),
+                    workbookCellUtf8(workbookCellText(QStringView(cell.text).left(kLongestCellText), escaped), utf8),
+                    f);
                 break;
             case SheetCell::Kind::Blank:
                 if (f)

@@ -8,12 +8,27 @@
 namespace veltra::print {
 
 QString substituteFamily(const QString& name) {
+    // The faces reports are laid out for, each drawn in a family of the same
+    // metrics that tools/deps installs.
+    static const struct {
+        const char* name;
+        const char* family;
+    } table[] = {
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Veltra_Z2U", "Miriam Mono CLM"},
+        {"Veltra_tbl", "Miriam Mono CLM"},
+        {"David", "David CLM"},
+        {"Miriam", "Miriam CLM"},
+        {"Miriam Fixed", "Miriam Mono CLM"},
+        {"FrankRuehl", "Frank Ruehl CLM"},
+        {"Aharoni", "Aharoni CLM"},
+    };
     const QString trimmed = name.trimmed();
-    if (trimmed.compare(QLatin1String("Veltra_Z2U"), Qt::CaseInsensitive) == 0 ||
-        trimmed.compare(QLatin1String("Veltra_tbl"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("Miriam Mono CLM");
-    if (trimmed.compare(QLatin1String("David"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("David CLM");
+    for (const auto& entry : table)
+        if (trimmed.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return QLatin1String(entry.family);
     return trimmed;
 }
 

@@ -15,9 +15,10 @@ struct PrintFont {
     int charset = 0;
 };
 
-// The family drawn for a report font name: "Veltra_Z2U" and "Veltra_tbl" as
-// Culmus "Miriam Mono CLM", "David" as "David CLM"; any other name goes to
-// fontconfig as it is.
+// The family drawn for a report font name: Arial, Times New Roman and
+// Courier New as Liberation Sans, Serif and Mono, the Hebrew faces ("David",
+// "Miriam", "Veltra_Z2U" ...) as Culmus's; any other name goes to fontconfig
+// as it is.
 QString substituteFamily(const QString& name);
 
 } // namespace veltra::print

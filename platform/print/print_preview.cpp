@@ -48,6 +48,7 @@ struct PrintPreview::Private {
     NavBar bar = NavBar::Hidden;
     QWidget* barWidget = nullptr;
     QToolButton* printButton = nullptr;
+    QHBoxLayout* barRow = nullptr;
     QLabel* pageLabel = nullptr;
     // Each page's place in the scrolled content, in pixels.
     std::vector<QRect> places;
@@ -67,12 +68,19 @@ PrintPreview::PrintPreview(QWidget* parent) : QAbstractScrollArea(parent), d_(st
 
     d_->barWidget = new QWidget(this);
     d_->barWidget->setObjectName(QStringLiteral("navBar"));
+    // Pages go from left to right in either interface: the bar keeps its
+    // place at the left, clear of what the owner puts beside it.
+    d_->barWidget->setLayoutDirection(Qt::LeftToRight);
     auto* row = new QHBoxLayout(d_->barWidget);
     row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(1);
+    d_->barRow = row;
     const auto addButton = [&](QStyle::StandardPixmap icon, const char* name, auto action) {
         auto* button = new QToolButton(d_->barWidget);
         button->setObjectName(QLatin1String(name));
         button->setIcon(style()->standardIcon(icon));
+        button->setIconSize(QSize(14, 14));
+        button->setFixedSize(22, 20);
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, action);
         row->addWidget(button);
@@ -117,6 +125,7 @@ bool PrintPreview::PrintDialog() {
         printer.setPrinterName(current->name);
     printer.setCopyCount(Copies);
     printer.setFromTo(1, std::max(1, PageCount()));
+    const QPageLayout::Orientation offered = printer.pageLayout().orientation();
     commondialog::Request request;
     request.kind = commondialog::Kind::Printer;
     request.printer = &printer;
@@ -125,6 +134,8 @@ bool PrintPreview::PrintDialog() {
         return false;
     setDevice(answer.printerName);
     Copies = std::max(1, answer.copies);
+    const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+    DialogOrientation = chosen == offered ? -1 : chosen == QPageLayout::Landscape ? kLandscape : kPortrait;
     return true;
 }
 
@@ -211,13 +222,19 @@ void PrintPreview::showRect(int page, const QRectF& rect) {
 
 PrintPreview::NavBar PrintPreview::navBar() const { return d_->bar; }
 
+void PrintPreview::setNavBarSpan(int left, int right) {
+    d_->barRow->setContentsMargins(left, 1, 2, 1);
+    d_->barWidget->setMaximumWidth(right);
+    d_->barWidget->setGeometry(0, 0, std::min(width(), right), d_->barWidget->height());
+}
+
 void PrintPreview::setNavBar(NavBar bar) {
     d_->bar = bar;
     d_->barWidget->setVisible(bar != NavBar::Hidden);
     d_->printButton->setVisible(bar == NavBar::WithPrint);
     const int height = bar == NavBar::Hidden ? 0 : d_->barWidget->sizeHint().height();
     setViewportMargins(0, height, 0, 0);
-    d_->barWidget->setGeometry(0, 0, width(), height);
+    d_->barWidget->setGeometry(0, 0, std::min(width(), d_->barWidget->maximumWidth()), height);
 }
 
 int PrintPreview::pageAt(const QPoint& viewPoint, QPointF* twipsPoint) const {
@@ -311,7 +328,8 @@ void PrintPreview::paintEvent(QPaintEvent* event) {
 
 void PrintPreview::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    d_->barWidget->setGeometry(0, 0, width(), d_->bar == NavBar::Hidden ? 0 : d_->barWidget->sizeHint().height());
+    d_->barWidget->setGeometry(0, 0, std::min(width(), d_->barWidget->maximumWidth()),
+                               d_->bar == NavBar::Hidden ? 0 : d_->barWidget->sizeHint().height());
     d_->laidOutPages = -1;
     layoutPages();
 }

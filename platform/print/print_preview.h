@@ -28,8 +28,11 @@ public:
     QString Device() const;
     void setDevice(const QString& name);
     int Copies = 1;
-    // The print dialog: true when confirmed, Device and Copies then hold the
-    // choice.
+    // The orientation the user turned the paper to in the last print
+    // dialog (kPortrait, kLandscape); -1 when it was left as it was.
+    int DialogOrientation = -1;
+    // The print dialog: true when confirmed, Device, Copies and
+    // DialogOrientation then hold the choice.
     bool PrintDialog();
     // The page-setup dialog: the orientation chosen applies to the pages
     // started from then on.
@@ -58,6 +61,9 @@ public:
     enum class NavBar { Hidden, WithPrint, WithoutPrint };
     NavBar navBar() const;
     void setNavBar(NavBar bar);
+    // The bar's buttons stand from left to right between these pixels of
+    // the control's top edge, the rest of it left to the owner's own.
+    void setNavBarSpan(int left, int right);
 
     // The page under a point of the view and the point on it in twips;
     // page 0 outside every page.

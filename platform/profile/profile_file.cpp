@@ -17,11 +17,22 @@ struct Lines {
     bool finalEol = true;
 };
 
-bool load(const QString& path, Lines* out) {
+// False when the file is missing or cannot be read; *fault then says why,
+// empty for a file that is not there.
+bool load(const QString& path, Lines* out, QString* fault = nullptr) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (fault && f.exists())
+            *fault = f.errorString().isEmpty() ? QStringLiteral("cannot be read") : f.errorString();
         return false;
-    const QString text = codepage::decode(f.readAll());
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (fault)
+            *fault = f.errorString();
+        return false;
+    }
+    const QString text = codepage::decode(bytes);
     if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
         out->eol = QStringLiteral("\n");
     QString body = text;
@@ -117,22 +128,67 @@ qsizetype findKey(const Lines& l, std::pair<qsizetype, qsizetype> range, const Q
 
 } // namespace
 
-QString readString(const QString& section, const QString& key, const QString& defaultValue,
-                   const QString& path, int bufferSize) {
-    const int limit = std::max(0, bufferSize - 1);
-    // The Windows reader drops the default's trailing blanks.
+namespace {
+
+// The default as the Windows reader gives it back: without its trailing
+// blanks, cut to the buffer.
+QString readerFallback(const QString& defaultValue, int limit) {
     qsizetype defaultSize = defaultValue.size();
     while (defaultSize > 0 && defaultValue[defaultSize - 1] == QLatin1Char(' '))
         --defaultSize;
-    const QString fallback = defaultValue.left(std::min<qsizetype>(defaultSize, limit));
+    return defaultValue.left(std::min<qsizetype>(defaultSize, limit));
+}
+
+} // namespace
+
+QString readString(const QString& section, const QString& key, const QString& defaultValue,
+                   const QString& path, int bufferSize) {
+    const int limit = std::max(0, bufferSize - 1);
     Lines l;
     QString value;
     if (!load(path, &l))
-        return fallback;
+        return readerFallback(defaultValue, limit);
     const auto range = findSection(l, section);
     if (range.first < 0 || findKey(l, range, key, &value) < 0)
-        return fallback;
+        return readerFallback(defaultValue, limit);
     return cleanValue(value).left(limit);
+}
+
+ProfileSnapshot::ProfileSnapshot(const QString& path) {
+    Lines l;
+    loaded_ = load(path, &l);
+    lines_ = std::move(l.lines);
+    QString open;
+    qsizetype openAt = -1;
+    const auto close = [&](qsizetype end) {
+        if (openAt >= 0 && !sections_.contains(open))
+            sections_.insert(open, {openAt, end});
+    };
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        if (!isSectionLine(lines_[i]))
+            continue;
+        close(i);
+        open = sectionOf(lines_[i]).toLower();
+        openAt = i;
+    }
+    close(lines_.size());
+}
+
+QString ProfileSnapshot::readString(const QString& section, const QString& key, const QString& defaultValue,
+                                    int bufferSize) const {
+    const int limit = std::max(0, bufferSize - 1);
+    if (!loaded_)
+        return readerFallback(defaultValue, limit);
+    const auto range = sections_.constFind(section.trimmed().toLower());
+    if (range == sections_.cend())
+        return readerFallback(defaultValue, limit);
+    for (qsizetype i = range->first + 1; i < range->second; ++i) {
+        QString v;
+        const QString k = keyOf(lines_[i], &v);
+        if (!k.isNull() && sameName(k, key))
+            return cleanValue(v).left(limit);
+    }
+    return readerFallback(defaultValue, limit);
 }
 
 bool hasKey(const QString& section, const QString& key, const QString& path) {
@@ -179,10 +235,19 @@ WriteOutcome writeStrings(const std::vector<Entry>& entries, const QString& path
     if (!lock.locked())
         return lock.busy() ? WriteOutcome::Locked : WriteOutcome::Failed;
     Lines l;
-    load(path, &l);
+    QString fault;
+    if (!load(path, &l, &fault) && !fault.isEmpty())
+        return WriteOutcome::Unreadable;
     for (const Entry& e : entries)
         putEntry(l, e.section, e.key, e.value);
     return save(path, l) ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+QString readFault(const QString& path) {
+    Lines l;
+    QString fault;
+    load(path, &l, &fault);
+    return fault;
 }
 
 bool deleteKey(const QString& section, const QString& key, const QString& path) {
@@ -192,8 +257,9 @@ bool deleteKey(const QString& section, const QString& key, const QString& path) 
     if (!lock.locked())
         return false;
     Lines l;
-    if (!load(path, &l))
-        return true;
+    QString fault;
+    if (!load(path, &l, &fault))
+        return fault.isEmpty();
     const auto range = findSection(l, section);
     if (range.first < 0)
         return true;
@@ -211,8 +277,9 @@ bool deleteSection(const QString& section, const QString& path) {
     if (!lock.locked())
         return false;
     Lines l;
-    if (!load(path, &l))
-        return true;
+    QString fault;
+    if (!load(path, &l, &fault))
+        return fault.isEmpty();
     const auto range = findSection(l, section);
     if (range.first < 0)
         return true;

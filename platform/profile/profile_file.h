@@ -4,13 +4,15 @@
 // names compared without letter case, first match wins; blanks around a value
 // and one pair of surrounding quotes dropped on reading; values cut to the
 // reader's buffer; files and sections created on write, written in place
-// keeping every other line of the file. Every write holds the file's lock
+// keeping every other line of the file; a file that is there but cannot be
+// read is never written. Every write holds the file's lock
 // (file_lock.h) from its reading to its writing, and writes a new file
 // beside the old one that then takes its place, so a reader never sees half
 // a file and two writers never lose each other's keys.
 
 #include "profile/file_lock.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -24,6 +26,23 @@ namespace veltra::profile {
 // is missing.
 QString readString(const QString& section, const QString& key, const QString& defaultValue,
                    const QString& path, int bufferSize = 255);
+
+// A settings file read once for many keys: each answer is readString's for
+// the file as it was read. Sections are found by name without reading the
+// file again or walking it line by line for every key.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const QString& path);
+    QString readString(const QString& section, const QString& key, const QString& defaultValue,
+                       int bufferSize = 255) const;
+
+private:
+    QStringList lines_;
+    // The first line and the end of the first section of each name (in
+    // lower case, trimmed).
+    QHash<QString, std::pair<qsizetype, qsizetype>> sections_;
+    bool loaded_ = false;
+};
 
 // True when the section holds the key (whatever its value).
 bool hasKey(const QString& section, const QString& key, const QString& path);
@@ -48,6 +67,9 @@ enum class WriteOutcome {
     Locked,
     // The file could not be written: nothing was written.
     Failed,
+    // The file is there but could not be read: writing it would drop every
+    // line it holds, so nothing was written.
+    Unreadable,
 };
 
 // Writes the entries in their order, as writeString would one after the
@@ -55,6 +77,10 @@ enum class WriteOutcome {
 // the pass fails, stays as it was.
 WriteOutcome writeStrings(const std::vector<Entry>& entries, const QString& path,
                           int lockWaitMs = kDefaultLockWaitMs);
+
+// Why a file that is there cannot be read (the system's words); empty when
+// it is missing or reads.
+QString readFault(const QString& path);
 
 // Removes the key's line (the first match) from the section.
 bool deleteKey(const QString& section, const QString& key, const QString& path);

@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QTextDocumentFragment>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -115,6 +116,18 @@ void RichTextBox::setTextRtf(const QString& rtf) {
     QTextCursor c(document());
     setTextCursor(c);
     noticeSelection();
+}
+
+QString RichTextBox::appendText(const QString& text) {
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    const int from = c.position();
+    c.insertText(toDocumentText(text), QTextCharFormat());
+    c.setPosition(from, QTextCursor::KeepAnchor);
+    const QString added = c.selection().toPlainText();
+    setTextCursor(QTextCursor(document()));
+    noticeSelection();
+    return added;
 }
 
 QString RichTextBox::text() const {

@@ -37,6 +37,10 @@ public:
     // inside a paragraph as vertical tabs.
     QString text() const;
     void setText(const QString& text);
+    // The text added at the document's end, as setText(text() + text) would
+    // leave it, without setting the whole again; the document's plain text
+    // of what was added is returned.
+    QString appendText(const QString& text);
     int textLength() const;
 
     int selStart() const;

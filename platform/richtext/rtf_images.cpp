@@ -27,6 +27,17 @@ QImage decodeImage(ImageKind kind, const QByteArray& data) {
         if (headerSize < 12 || headerSize > quint32(data.size()) || colors > 256)
             break;
         const quint32 offset = 14 + headerSize + colors * 4;
+        // An uncompressed bitmap whose rows are not all in the data is no
+        // picture: the reader would make up the rows that are missing.
+        const quint32 compression = qFromLittleEndian<quint32>(data.constData() + 16);
+        if (headerSize >= 40 && (compression == 0 || compression == 3)) {
+            const qint64 width = qAbs(qint64(qFromLittleEndian<qint32>(data.constData() + 4)));
+            const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(data.constData() + 8)));
+            const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
+            const qint64 masks = compression == 3 && headerSize == 40 ? 12 : 0;
+            if (qint64(offset) - 14 + masks + rowBytes * height > data.size())
+                break;
+        }
         QByteArray file("BM", 2);
         char field[4];
         qToLittleEndian<quint32>(quint32(14 + data.size()), field);

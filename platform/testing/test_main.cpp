@@ -1,6 +1,8 @@
 // The main of every test program: the tests run under a QApplication on the
 // offscreen platform, and a message box or common dialog that no test
-// answered fails the test instead of waiting for a person.
+// answered fails the test instead of waiting for a person. They are offered
+// only the project's fonts (testing/fonts.conf), so that pages flow the same
+// on every machine.
 
 #include "common_dialog/common_dialog.h"
 #include "message_box/input_box.h"
@@ -34,6 +36,9 @@ class UnansweredBoxes : public ::testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Only the project's fonts, before Qt reads the font configuration: the
+    // programs the tests start inherit it.
+    qputenv("FONTCONFIG_FILE", VELTRA_TEST_FONTCONFIG);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

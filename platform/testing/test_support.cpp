@@ -13,6 +13,10 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace veltra::testing {
 
 QString sourceDir() {
@@ -97,6 +101,48 @@ ScratchFolders::~ScratchFolders() {
 QString ScratchFolders::temp() const { return folders::privateTempFolder(); }
 QString ScratchFolders::program() const { return folders::programFolder(); }
 QString ScratchFolders::path(const QString& relative) const { return temp() + relative; }
+
+namespace {
+
+// The thread's capability sets, read or written in the kernel's own form.
+bool capabilities(bool write, __user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(write ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+} // namespace
+
+Unreadable::Unreadable(const QString& path)
+    : path_(path), permissions_(int(QFile::permissions(path))) {
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    __user_cap_data_struct data[2]{};
+    if (!capabilities(false, data))
+        return;
+    effective_[0] = data[0].effective;
+    effective_[1] = data[1].effective;
+    const unsigned int passOver = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if ((data[0].effective & passOver) == 0)
+        return;
+    data[0].effective &= ~passOver;
+    capsDropped_ = capabilities(true, data);
+}
+
+Unreadable::~Unreadable() {
+    if (capsDropped_) {
+        __user_cap_data_struct data[2]{};
+        if (capabilities(false, data)) {
+            data[0].effective = effective_[0];
+            data[1].effective = effective_[1];
+            capabilities(true, data);
+        }
+    }
+    QFile::setPermissions(path_, QFileDevice::Permissions(permissions_));
+}
+
+bool Unreadable::held() const {
+    QFile f(path_);
+    return !f.open(QIODevice::ReadOnly);
+}
 
 FilePrinters::FilePrinters(const QStringList& names) {
     for (const QString& name : names)

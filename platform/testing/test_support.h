@@ -37,6 +37,26 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// A file this process cannot read while the guard lives: its permissions
+// taken away and, for the super-user whom permissions do not stop, the
+// capabilities that pass over them dropped from this thread's effective set
+// (they stay permitted and come back at the end).
+class Unreadable {
+public:
+    explicit Unreadable(const QString& path);
+    ~Unreadable();
+    Unreadable(const Unreadable&) = delete;
+    Unreadable& operator=(const Unreadable&) = delete;
+    // False where the file can be read all the same.
+    bool held() const;
+
+private:
+    QString path_;
+    int permissions_ = 0;
+    bool capsDropped_ = false;
+    unsigned int effective_[2] = {0, 0};
+};
+
 // File printers of the given names in a fresh folder, which the setting
 // VELTRA_FILE_PRINTERS names while it lives, as a station printing into
 // folders would set it: the printer registry then answers every printer

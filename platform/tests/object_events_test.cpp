@@ -1,6 +1,7 @@
 #include "object_factory/object_events.h"
 #include "object_factory/object_factory.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -83,6 +84,25 @@ TEST(ObjectEvents, DeletingTheForwarderEndsTheEvents) {
     emit g->more();
     EXPECT_EQ(count, 1);
     g.reset(); // the control goes without its forwarder
+}
+
+TEST(ObjectEvents, AHandlerMayDeleteTheControlWhoseEventItHandles) {
+    // A window closing from its control's button deletes the control, and
+    // the forwarder with it, inside the event.
+    auto* g = new Gadget;
+    const QPointer<Gadget> alive(g);
+    QStringList seen;
+    connectObjectEvents(g, [&, label = std::make_shared<QString>("after")](const QString& name, QVariantList& params) {
+        seen << name;
+        params[0] = 0;
+        delete g;
+        seen << *label; // the handler's own state outlives the forwarder
+    });
+    short code = 13, shift = 0;
+    emit g->KeyDown(code, shift);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(seen, (QStringList{"KeyDown", "after"}));
+    EXPECT_EQ(code, 13) << "nothing goes back to a control that is gone";
 }
 
 int errorOf(const std::function<void()>& f) {

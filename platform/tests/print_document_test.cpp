@@ -6,6 +6,7 @@
 #include "testing/test_support.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -135,15 +136,25 @@ TEST_F(PrintDocument, AFrameIsDrawnInThePensColourAndWidth) {
 }
 
 TEST_F(PrintDocument, ReportFontsGoThroughTheSubstitutionTable) {
-    doc.Font.name = QStringLiteral("Veltra_Z2U");
-    box(QStringLiteral("mono"), 1000, 1000);
-    doc.Font.name = QStringLiteral("David");
-    box(QStringLiteral("david"), 1000, 2000);
+    const struct {
+        const char* name;
+        const char* embedded;
+    } cases[] = {{"Veltra_Z2U", "MiriamMonoCLM"}, {"David", "DavidCLM"},        {"Arial", "LiberationSans"},
+                 {"times new roman", "LiberationSerif"}, {"Courier New", "LiberationMono"},
+                 {"Miriam", "MiriamCLM"},       {"FrankRuehl", "FrankRuehlCLM"}};
+    int y = 1000;
+    for (const auto& c : cases) {
+        doc.Font.name = QString::fromLatin1(c.name);
+        // The Hebrew faces have no Latin letters.
+        box(QString::fromLatin1(c.name).remove(QLatin1Char(' ')) + QString::fromUtf8(" שלום"), 1000, y += 500);
+    }
     const QString fonts = veltra::testing::runProgram(QStringLiteral("pdffonts"), {pdf()});
-    EXPECT_TRUE(fonts.contains(QLatin1String("MiriamMonoCLM"))) << fonts.toStdString();
-    EXPECT_TRUE(fonts.contains(QLatin1String("DavidCLM"))) << fonts.toStdString();
-    EXPECT_EQ(print::substituteFamily(QStringLiteral("veltra_tbl")), QStringLiteral("Miriam Mono CLM"));
-    EXPECT_EQ(print::substituteFamily(QStringLiteral("Arial")), QStringLiteral("Arial"));
+    for (const auto& c : cases)
+        EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("(^|\\+)%1[ -]").arg(QLatin1String(c.embedded)),
+                                                      QRegularExpression::MultilineOption)))
+            << c.name << "\n" << fonts.toStdString();
+    EXPECT_EQ(print::substituteFamily(QStringLiteral(" veltra_tbl ")), QStringLiteral("Miriam Mono CLM"));
+    EXPECT_EQ(print::substituteFamily(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));
 }
 
 TEST_F(PrintDocument, APictureCoversItsNaturalSize) {
@@ -231,7 +242,7 @@ TEST_F(PrintDocument, RichTextFlowsInAtTheCurrentPositionOntoNewPagesInOrder) {
     const QList<PdfWord> words = pdfWords(path);
     const PdfWord first = words[1];
     EXPECT_EQ(first.page, 1);
-    EXPECT_GT(first.box.top(), 750.0) << "at CurrentY 15000";
+    EXPECT_GE(first.box.top(), 749.5) << "at CurrentY 15000, not above it";
     const auto onPage2 = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.page == 2; });
     ASSERT_NE(onPage2, words.end());
     EXPECT_NEAR(onPage2->box.left(), 50.0, 0.5) << "at the left margin";

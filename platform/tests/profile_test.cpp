@@ -49,9 +49,27 @@ TEST_F(ProfileFile, ReadsValuesAsTheWindowsReaderDoes) {
         {"General", "missing", "dflt"},
         {"Nowhere", "Language", "dflt"},
     };
-    for (const auto& c : cases)
+    // A file read once for many keys answers the same.
+    const profile::ProfileSnapshot snapshot(path);
+    for (const auto& c : cases) {
         EXPECT_EQ(profile::readString(c.section, c.key, "dflt", path), c.expected)
             << c.section << "/" << c.key;
+        EXPECT_EQ(snapshot.readString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
+    }
+}
+
+TEST_F(ProfileFile, AFileReadOnceAnswersForTheFileAsItWasRead) {
+    const profile::ProfileSnapshot snapshot(path);
+    ASSERT_TRUE(profile::writeString("General", "Language", "english", path));
+    EXPECT_EQ(snapshot.readString("General", "Language", ""), "hebrew");
+    EXPECT_EQ(profile::ProfileSnapshot(path).readString("General", "Language", ""), "english");
+    const profile::ProfileSnapshot missing(folders.path("none.ini"));
+    EXPECT_EQ(missing.readString("General", "Language", "x  "), "x");
+    ASSERT_TRUE(profile::writeString("General", "Long", QString(400, QLatin1Char('v')), path));
+    const profile::ProfileSnapshot again(path);
+    EXPECT_EQ(again.readString("General", "Long", "").size(), 254);
+    EXPECT_EQ(again.readString("General", "Long", "", 10), QString(9, QLatin1Char('v')));
+    EXPECT_EQ(again.readString("Nowhere", "x", QString(300, QLatin1Char('d'))).size(), 254);
 }
 
 TEST_F(ProfileFile, DefaultIsUsedForMissingFileAndLosesTrailingBlanks) {
@@ -151,6 +169,28 @@ TEST_F(ProfileFile, WritersWaitForTheFilesLockAndAManyKeyWriteIsOnePass) {
     EXPECT_EQ(profile::readString("General", "New", QString(), path), QStringLiteral("2"));
     // The lock went with the write.
     EXPECT_FALSE(QFile::exists(profile::lockFilePath(path)));
+}
+
+} // namespace
+
+namespace {
+
+// Writing keeps every other line of the file, so a file whose lines cannot be
+// read is left as it is by every writer, and the reason is there to tell.
+TEST_F(ProfileFile, AFileThatCannotBeReadIsNeverWritten) {
+    const QByteArray before = readFileBytes(path);
+    {
+        const veltra::testing::Unreadable guard(path);
+        ASSERT_TRUE(guard.held());
+        EXPECT_FALSE(profile::readFault(path).isEmpty());
+        EXPECT_EQ(profile::writeStrings({{"General", "Language", "english"}}, path), profile::WriteOutcome::Unreadable);
+        EXPECT_FALSE(profile::writeString("Printers", "doch2", "x", path));
+        EXPECT_FALSE(profile::deleteKey("General", "Language", path));
+        EXPECT_FALSE(profile::deleteSection("Printers", path));
+    }
+    EXPECT_EQ(readFileBytes(path), before);
+    EXPECT_TRUE(profile::readFault(path).isEmpty());
+    EXPECT_TRUE(profile::readFault(folders.path("missing.ini")).isEmpty());
 }
 
 } // namespace

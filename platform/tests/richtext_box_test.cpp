@@ -56,6 +56,22 @@ TEST(RichTextBox, PositionsCountAParagraphBreakAsTwo) {
     EXPECT_EQ(errorNumberOf([&] { box.setSelLength(-1); }), 380);
 }
 
+TEST(RichTextBox, TextAddedAtTheEndIsTheWholeTextSetAgain) {
+    const QStringList pieces{QStringLiteral("SELECT a\r\n"), QStringLiteral("FROM b\vc\r\n"), QString(),
+                             QStringLiteral("WHERE x"), QStringLiteral(" = 1\r\n\r\n")};
+    RichTextBox appended, whole;
+    QString text, plain;
+    for (const QString& piece : pieces) {
+        plain += appended.appendText(piece);
+        text += piece;
+        whole.setText(text);
+        EXPECT_EQ(appended.text(), whole.text());
+        EXPECT_EQ(appended.document()->blockCount(), whole.document()->blockCount());
+    }
+    EXPECT_EQ(plain, whole.toPlainText()) << "the plain text of what was added, piece by piece";
+    EXPECT_EQ(appended.selStart(), 0);
+}
+
 TEST(RichTextBox, LineOfAPositionCountsWrappedLines) {
     RichTextBox box;
     box.setRightMargin(1500); // 100 pixels

@@ -3,6 +3,8 @@
 #include "testing/test_support.h"
 
 #include <QDir>
+#include <QImage>
+#include <QtEndian>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -241,6 +243,48 @@ TEST(RtfReader, PngPictureBecomesAnImageOfItsSize) {
     const QImage image = again.resource(QTextDocument::ImageResource, QUrl(img.name())).value<QImage>();
     ASSERT_EQ(image.size(), QSize(24, 16));
     EXPECT_EQ(image.pixelColor(3, 3), QColor(200, 50, 50));
+}
+
+// A 24-bit device-independent bitmap of 2 by `rows` pixels whose data
+// holds `dataRows` of them, as an RTF picture.
+QString dibPicture(int rows, int dataRows) {
+    QByteArray dib(40, '\0');
+    auto put32 = [&](int at, qint32 v) { qToLittleEndian<qint32>(v, dib.data() + at); };
+    put32(0, 40);
+    put32(4, 2);
+    put32(8, rows);
+    qToLittleEndian<quint16>(1, dib.data() + 12);
+    qToLittleEndian<quint16>(24, dib.data() + 14);
+    for (int r = 0; r < dataRows; ++r)
+        dib += QByteArray::fromHex("3232c83232c80000"); // two red pixels and the row's padding
+    return QStringLiteral("{\\rtf1 a{\\pict\\dibitmap0\\picw2\\pich%1 %2}b}")
+        .arg(rows)
+        .arg(QString::fromLatin1(dib.toHex()));
+}
+
+int pictureCount(const QTextDocument& doc) {
+    return int(doc.toPlainText().count(QChar::ObjectReplacementCharacter));
+}
+
+TEST(RtfReader, ADeviceIndependentBitmapIsShownOnlyWithAllItsRowsAndKeptThroughAWrite) {
+    QTextDocument whole;
+    richtext::loadRtf(whole, QStringView(dibPicture(3, 3)));
+    ASSERT_EQ(pictureCount(whole), 1);
+    QTextDocument again;
+    richtext::loadRtf(again, QStringView(richtext::writeRtf(whole)));
+    ASSERT_EQ(pictureCount(again), 1) << "kept through a write";
+    const QTextCursor found = again.find(QString(QChar::ObjectReplacementCharacter));
+    const QImage image =
+        again.resource(QTextDocument::ImageResource, QUrl(found.charFormat().toImageFormat().name())).value<QImage>();
+    ASSERT_EQ(image.size(), QSize(2, 3));
+    EXPECT_EQ(image.pixelColor(1, 2), QColor(200, 50, 50));
+
+    // A header that claims more rows than the data holds: no picture, on
+    // load as after a write.
+    QTextDocument cut;
+    richtext::loadRtf(cut, QStringView(dibPicture(40, 3)));
+    EXPECT_EQ(pictureCount(cut), 0);
+    EXPECT_EQ(cut.toPlainText(), QStringLiteral("ab"));
 }
 
 TEST(RtfReader, InsertingAtTheCaretKeepsTheHostParagraph) {

@@ -344,6 +344,40 @@ QByteArray packagePart(const QString& path, const QString& part) {
     return p.readAllStandardOutput();
 }
 
+// The texts of the first sheet's first column, as openpyxl reads them, in
+// JSON.
+QByteArray firstColumnRead(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import json, sys, openpyxl\n"
+                            "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                            "print(json.dumps([r[0].value for r in ws.iter_rows()]))"),
+             path});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().trimmed();
+}
+
+TEST(SpreadsheetFiles, AWorkbookCellKeepsItsTextWhole) {
+    QTemporaryDir dir;
+    office::SpreadsheetSheet sheet;
+    const QString texts[] = {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("_x0041_"),
+                             QStringLiteral("x_X00e9_y"), QStringLiteral("_x004_"), QStringLiteral("snake_x_case")};
+    for (const QString& t : texts)
+        sheet.rows.push_back({office::SheetCell::ofText(t)});
+    const QString path = dir.filePath(QStringLiteral("t.xlsx"));
+    QString error;
+    ASSERT_TRUE(office::writeWorkbook(path, {&sheet}, &error)) << error.toStdString();
+    const QByteArray strings = packagePart(path, QStringLiteral("xl/sharedStrings.xml"));
+    // The file's own escapes: a NUL is character 0, an underscore that
+    // would begin one is character 5F.
+    for (const char* held : {"<t>a_x0000_b</t>", "<t>_x005F_x0041_</t>", "<t>x_x005F_X00e9_y</t>", "<t>_x004_</t>",
+                             "<t>snake_x_case</t>"})
+        EXPECT_TRUE(strings.contains(held)) << held << "\n" << strings.toStdString();
+    EXPECT_EQ(firstColumnRead(path), QByteArray(R"(["a_x0000_b", "_x0041_", "x_X00e9_y", "_x004_", "snake_x_case"])"));
+}
+
 TEST(SpreadsheetFiles, ThePivotCacheWritesEachNumberWithSeventeenDigits) {
     QTemporaryDir dir;
     office::SpreadsheetSheet data;

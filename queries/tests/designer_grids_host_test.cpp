@@ -31,15 +31,7 @@ protected:
         window->show();
         editor = window->FormulaEditor1();
     }
-    // The user double-clicks the dictionary's field with the tab up.
-    void pick(int tab, const QString& key) {
-        editor->SSTab1->setCurrentIndex(tab);
-        grid::FlexGrid* tree = editor->flex_db;
-        const int row = tree->FindRow(key, 0, 2, true);
-        ASSERT_GE(row, 0) << key.toStdString();
-        tree->setRow(row);
-        emit tree->DblClick();
-    }
+    void pick(int tab, const QString& key) { pickDictionaryField(editor, tab, key); }
 };
 
 TEST_F(DesignerGridsHost, FieldsPickedOnTheThreeTabsWithACriterionMakeTheStatementTheHostReceives) {

@@ -10,12 +10,15 @@
 #include "frm_formula_editor.h"
 #include "queries_state.h"
 #include "session_state.h"
+#include "shell/FormulaEditor.h"
 
 #include "codepage/codepage.h"
+#include "grid/flex_grid.h"
 #include "folders/folders.h"
 #include "input_lock/input_lock.h"
 
 #include <QDir>
+#include <QTabWidget>
 
 namespace veltra::testing {
 
@@ -99,6 +102,15 @@ protected:
         auto* window = new frm_formula_editor(main.get());
         window->show();
         return window->FormulaEditor1();
+    }
+    // The user double-clicks the dictionary's field with the tab up.
+    static void pickDictionaryField(qry::FormulaEditor* editor, int tab, const QString& key) {
+        editor->SSTab1->setCurrentIndex(tab);
+        grid::FlexGrid* tree = editor->flex_db;
+        const int row = tree->FindRow(key, 0, 2, true);
+        ASSERT_GE(row, 0) << key.toStdString();
+        tree->setRow(row);
+        emit tree->DblClick();
     }
     void TearDown() override {
         delete frm_formula_editor::loaded();

@@ -108,8 +108,6 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(parms.Row(), 2);
     EXPECT_EQ(parms.Col(), 2);
-    QTest::qWait(200);
-    EXPECT_TRUE(sim.received().isEmpty()) << "nothing goes to the host";
 
     editor->Set_flex_parms_text(QStringLiteral("7"), 2, 2);
     boxes.clear();
@@ -117,6 +115,8 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
     EXPECT_EQ(saved, 1);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    // The host got the complete save's seven records and nothing before
+    // them: the refused save sent none.
     ASSERT_EQ(sim.received().size(), 7);
     // Each parameter record carries its type code.
     for (int n : {4, 5}) {

@@ -225,7 +225,7 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
                                   QStringLiteral("' )\r\nORDER BY orders.ord_no\r\n"));
     // Captions (held, as the host's records carry Hebrew, in visual order),
     // tables and fields of the two output columns.
-    EXPECT_EQ(road.sadot, (QStringList{"הנמזה 'סמ", "חוקל םש", "orders", "orders", "ord_no", "cust_name"}));
+    EXPECT_EQ(road.sadot, (QStringList{"מס' הזמנה", "שם לקוח", "orders", "orders", "ord_no", "cust_name"}));
     // The criteria columns' types as the host's codes: Hebrew text, date.
     EXPECT_EQ(road.criteriaTypes, (QStringList{"128", "7"}));
     EXPECT_EQ(road.parmTypes, (QStringList{"7", "7"}));

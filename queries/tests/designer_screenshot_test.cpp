@@ -154,8 +154,15 @@ protected:
     QImage picture(const QString& name) {
         QApplication::processEvents();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(100);
-        QImage shot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        // The screen holds what the window draws once its painting is done.
+        QImage shot;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                shot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+                return screen_check::comparePictures(shot, window->grab().toImage()).matches();
+            },
+            5000))
+            << name.toStdString();
         EXPECT_FALSE(shot.isNull());
         EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
         const QString folder = QString::fromLocal8Bit(qgetenv("VELTRA_BUILD_DIR")) + QStringLiteral("/artifacts");

@@ -4,6 +4,7 @@
 // out), and its hiding while the host opens a window.
 
 #include "designer_host_support.h"
+#include "fault_window_closer.h"
 
 #include "foundation_state.h"
 #include "frm_total_sh.h"
@@ -248,17 +249,20 @@ TEST_F(DesignerWindowHost, ASenderThatFailsLeavesTheOthersAndTheEndRecordToGoOut
         SCOPED_TRACE(c.kind);
         boxes.clear();
         faulty.failOn = QString::fromLatin1(c.kind);
+        testing::FaultWindowCloser faults;
         QVariant mode;
         emit editor->SaveEditor(mode);
         expected += kinds.size() - kinds.count(QString::fromLatin1(c.kind));
         ASSERT_TRUE(QTest::qWaitFor([&] { return sim.received().size() >= expected; }, 8000))
             << sim.report().toStdString();
-        // The one fault, the out-of-memory error, under the failing sender.
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("מספר השגיאה  :7\r\n"))) << boxes[0].text.toStdString();
-        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("בפרוצדורה  :") + QString::fromLatin1(c.sender) +
-                                           QStringLiteral("\r\n")))
-            << boxes[0].text.toStdString();
+        // The one fault, the out-of-memory error, under the failing sender,
+        // in the fault window; the save went on once it was closed.
+        EXPECT_EQ(faults.seen.size(), 1);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+        const QStringList records = errorRecords().filter(QStringLiteral("proc:  ") + QString::fromLatin1(c.sender) +
+                                                          QStringLiteral("   ;"));
+        ASSERT_EQ(records.size(), 1) << errorRecords().join('\n').toStdString();
+        EXPECT_TRUE(records[0].contains(vb::errorDescription(vb::OutOfMemory))) << records[0].toStdString();
     }
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QCheckBox>
 #include <gtest/gtest.h>
 
 namespace veltra {
@@ -59,11 +60,16 @@ protected:
 TEST_F(FindWindowTest, TheBoxIsTheFactorysAndSitsInTheWindow) {
     frm_find* find = open(QStringLiteral("x"));
     EXPECT_EQ(find->windowTitle(), QStringLiteral("חיפוש"));
-    EXPECT_EQ(find->size(), twips::toPixels(QSize(5640, 1515)));
     QWidget* box = find->Find_String1();
     EXPECT_EQ(box->objectName(), QStringLiteral("Find_String1"));
     EXPECT_STREQ(box->metaObject()->className(), "veltra::Find_String");
+    // The box at its design place and size, and the window round all of it:
+    // the letter-case check box at its bottom shows whole.
     EXPECT_EQ(box->geometry(), twips::toPixels(0, 0, 5760, 1920));
+    EXPECT_TRUE(find->rect().contains(box->geometry())) << find->width() << "x" << find->height();
+    EXPECT_TRUE(find->size().width() >= twips::toPixels(5640) && find->size().height() >= twips::toPixels(1515));
+    for (const QCheckBox* letters : box->findChildren<QCheckBox*>())
+        EXPECT_TRUE(find->rect().contains(QRect(letters->mapTo(find, QPoint(0, 0)), letters->size())));
     EXPECT_TRUE(sessionState().sw_frm_find_loaded);
 }
 

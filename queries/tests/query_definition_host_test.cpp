@@ -4,6 +4,7 @@
 // by the host, and the fixture definition carried round unchanged.
 
 #include "designer_host_support.h"
+#include "fault_window_closer.h"
 
 #include "frm_total_sh.h"
 #include "mdl_sheilta.h"
@@ -88,9 +89,9 @@ QString hostKlali(const QString& kind, const QString& font, const QString& back,
 }
 
 TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
-    // A description in reading order, its function marker at columns 49-50,
-    // as the host keeps it: in visual order.
-    const QString teur = general().FixTeur(QStringLiteral("סכום כולל").leftJustified(48) + QStringLiteral("»S"));
+    // A description as the host sends it, its function marker at columns
+    // 49-50.
+    const QString teur = QStringLiteral("סכום כולל").leftJustified(48) + QStringLiteral("»S");
     QString script = QStringLiteral("timeout 8000\n"
                                     "expect SHEILTA|ACCEPT||1|||1|ORDERS\n");
     QString packet;
@@ -105,7 +106,7 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     // A complete parameter row: the designer checks the rows once they
     // are pushed.
     packet += hostSends(QStringLiteral("READ_PARM"),
-                        columns(747, {{1, general().FixTeur(QStringLiteral("מתאריך"))}, {21, QStringLiteral("7")},
+                        columns(747, {{1, QStringLiteral("מתאריך")}, {21, QStringLiteral("7")},
                                       {537, QStringLiteral("10")}, {742, QStringLiteral("3")}, {746, QStringLiteral("2")},
                                       {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_WHERE"),
@@ -130,14 +131,16 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     script += sendAcknowledged(packet) + QStringLiteral("quiet 200\n");
     ASSERT_TRUE(connect(script));
     // Opened before the trial catalogue was asked for, the designer asks.
+    testing::FaultWindowCloser faults;
     qry::FormulaEditor* editor = openDesigner();
     QString empty;
     editor->setText(empty);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->Get_flex_sort_text(1, 2).isEmpty(); }, 8000))
         << sim.report().toStdString();
-    // The box that reported the column number that is none.
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("sh_add_fields_sadot"))) << boxes[0].text.toStdString();
+    // The fault window that reported the column number that is none.
+    EXPECT_EQ(faults.seen.size(), 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_TRUE(reported(QStringLiteral("sh_add_fields_sadot"))) << errorRecords().join('\n').toStdString();
 
     EXPECT_EQ(editor->Text(), QStringLiteral("SELECT a\r\nFROM b\r\n"));
     struct Cell {
@@ -194,6 +197,38 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
+TEST_F(QueryDefinitionHost, ARecordForACellNoGridHoldsIsRefusedOnceWithOneBox) {
+    QString script = QStringLiteral("timeout 8000\n"
+                                    "expect SHEILTA|ACCEPT||1|||1|ORDERS\n");
+    QString packet;
+    packet += hostSends(QStringLiteral("READ_SADE"), hostSade("9999", "8", "5"));
+    packet += hostSends(QStringLiteral("READ_WHERE"), columns(441, {{1, QStringLiteral("orders")}, {438, "9999"}}));
+    packet += hostSends(QStringLiteral("READ_MIYUN"), columns(46, {{1, QStringLiteral("orders")}, {43, "0"}}));
+    packet += hostSends(QStringLiteral("READ_PARM"),
+                        columns(747, {{1, QStringLiteral("x")}, {742, QStringLiteral("9999")}}));
+    // The record after them is applied.
+    packet += hostSends(QStringLiteral("READ_MIYUN"),
+                        columns(46, {{1, QStringLiteral("orders")}, {11, QStringLiteral("ord_no")}, {43, "2"}}));
+    script += sendAcknowledged(packet);
+    ASSERT_TRUE(connect(script));
+    qry::FormulaEditor* editor = openDesigner();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->Get_flex_sort_text(2, 2) == QLatin1String("ord_no"); }, 8000))
+        << sim.report().toStdString();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    const char* refused[] = {"sh_add_fields_sadot", "sh_add_criteria_sadot", "sh_add_sort_sadot", "sh_add_parms_sadot"};
+    QStringList shown;
+    for (const msgbox::Request& box : boxes)
+        shown << box.text;
+    ASSERT_EQ(size_t(boxes.size()), std::size(refused)) << shown.join("\n---\n").toStdString();
+    const QStringList log = errorRecords();
+    for (size_t i = 0; i < std::size(refused); ++i) {
+        SCOPED_TRACE(refused[i]);
+        EXPECT_TRUE(boxes[qsizetype(i)].text.contains(QLatin1String(refused[i]))) << boxes[qsizetype(i)].text.toStdString();
+        EXPECT_EQ(log.filter(QLatin1String(refused[i])).size(), 1) << log.join('\n').toStdString();
+    }
+    EXPECT_EQ(editor->Get_flex_sort_text(1, 1), QString()) << "nothing of a refused record";
+}
+
 TEST_F(QueryDefinitionHost, WithTheDesignerClosedColumnsAndParametersGoToTheTotalsWindow) {
     QString script = QStringLiteral("timeout 8000\n") + cue();
     QString packet;
@@ -201,7 +236,7 @@ TEST_F(QueryDefinitionHost, WithTheDesignerClosedColumnsAndParametersGoToTheTota
     packet += hostSends(QStringLiteral("READ_WHERE"), columns(441, {{1, QStringLiteral("orders")}, {438, "1"}}));
     packet += hostSends(QStringLiteral("READ_SADE"), hostSade("1", "12", "5", QString(), QStringLiteral("F1")));
     packet += hostSends(QStringLiteral("READ_PARM"),
-                        columns(747, {{1, general().FixTeur(QStringLiteral("מתאריך"))}, {742, QStringLiteral("1")},
+                        columns(747, {{1, QStringLiteral("מתאריך")}, {742, QStringLiteral("1")},
                                       {746, QStringLiteral("2")}, {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_KLALI"),
                         hostKlali(QStringLiteral("מחולל דוחות"), "Arial", "", QStringLiteral("כ"), ""));
@@ -254,6 +289,10 @@ TEST_F(QueryDefinitionHost, TheFixtureDefinitionLoadedAndSavedUnchangedComesBack
     EXPECT_EQ(editor->Get_flex_sadot_text(1, 1), QStringLiteral("םוכס").leftJustified(50));
     EXPECT_EQ(editor->Get_flex_sadot_col_width(1), 1360);
     EXPECT_EQ(editor->Get_flex_parms_text(1, 1), QStringLiteral("םוכס ןמ"));
+    // A column of each type, its type word as the grid shows it.
+    const char* const words[] = {"רפסמ", "תירבע", "תילגנא", "ךיראת", "Z2U תילגנא"};
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(editor->Get_flex_sadot_text(2, c), QString::fromUtf8(words[c - 1])) << "column " << c;
     QVariant mode;
     emit editor->SaveEditor(mode);
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();

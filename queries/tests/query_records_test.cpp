@@ -1,7 +1,9 @@
 // The query records' widths and columns, the query helpers, the designer's
 // number ranges and the RETRIEVE request's screen groups.
 
+#include "kelet_test_support.h"
 #include "shell_test_support.h"
+#include "kelet_test_support.h"
 
 #include "frm_formula_editor.h"
 #include "frm_total_sh.h"

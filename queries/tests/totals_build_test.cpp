@@ -150,6 +150,33 @@ TEST_F(TotalsTest, TheSixCaptionsChooseTheirFunctions) {
     }
 }
 
+// A total column the host gave no picture totals with the places its
+// values show; one whose values show none stays as the totals come.
+TEST_F(TotalsTest, TotalsOfAColumnWithoutAPictureShowThePlacesOfItsValues) {
+    const struct {
+        QStringList amounts;
+        QStringList totals; // north's, south's and the grand total, in row order
+    } cases[] = {
+        {{"100.00", "20.50", "7.25"}, {"120.50", "7.25", "127.75"}},
+        {{"100", "20", "7"}, {"120", "7", "127"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amounts.join(' ').toStdString());
+        query({TotalsColumn{QStringLiteral("0"), QStringLiteral("מיון"), QStringLiteral("כ")},
+               TotalsColumn{QStringLiteral("1"), QStringLiteral("מחושב"), QString(), QStringLiteral("סיכום")}},
+              {{"north", c.amounts[0]}, {"north", c.amounts[1]}, {"south", c.amounts[2]}});
+        totals->sw_middle_sum = QStringLiteral("למטה");
+        totals->sw_total_sum = QStringLiteral("כ");
+        build();
+        QStringList shown;
+        for (int r = 1; r < sums().Rows(); ++r)
+            if (sums().IsSubtotal(r))
+                shown << sums().TextMatrix(r, 2);
+        EXPECT_EQ(shown, c.totals);
+        fresh();
+    }
+}
+
 TEST_F(TotalsTest, LineSpaceTwoScalesTheRowHeightsAndOneOrNothingDoesNot) {
     std::map<QString, int> height;
     for (const char* space : {"", "1", "2"}) {

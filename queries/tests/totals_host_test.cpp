@@ -19,6 +19,7 @@
 #include "grid/flex_grid.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QToolBar>
 
 namespace veltra {
@@ -69,6 +70,10 @@ TEST_F(TotalsHostTest, AReportGeneratorQueryIsShownWithTotalsUntilTheHostClosesI
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
     EXPECT_EQ(grid, QString::fromUtf8(expected.readAll()));
     EXPECT_TRUE(totals->isMaximized());
+    // Where no window manager maximises it, it stands at the size it keeps
+    // for its normal state: the work area, not an empty corner.
+    const QRect workArea = main->screen()->availableGeometry();
+    EXPECT_EQ(totals->normalGeometry(), workArea);
     EXPECT_FALSE(screen->isVisible()) << "the input screens are hidden";
     EXPECT_TRUE(main->Toolbar_main->isHidden());
     EXPECT_TRUE(main->Toolbar_win->isHidden());

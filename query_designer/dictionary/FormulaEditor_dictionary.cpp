@@ -89,6 +89,13 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
             joins = readCatalogueLines(joinFile.toString());
         // Made for either dictionary: it empties the generator's table list.
         DuvTablesReader tables(state_.arr_duv_tables, state_.duv_tables_count, joins ? &*joins : nullptr);
+        const auto finishTree = [this] {
+            end_build_flex(flex_db);
+            state_.tree_builder.reset_folders();
+        };
+        // A line that fails ends the reading; the tree keeps what was read
+        // before it.
+        try {
         if (generator == -1) {
             buildGeneralDictionary(*read, tree_db_, state_.dictionary_names);
         } else {
@@ -109,8 +116,11 @@ void FormulaEditor::load_db(const QString& file, int generator, const QVariant& 
                 first = false;
             }
         }
-        end_build_flex(flex_db);
-        state_.tree_builder.reset_folders();
+        } catch (...) {
+            finishTree();
+            throw;
+        }
+        finishTree();
     });
 }
 

@@ -1,7 +1,8 @@
 // The search of the current catalogue tree: a row matches when the text
 // equals (blanks around and letter case aside) the first 20 characters of
-// its text, read backwards in the dictionary tree, or of its key without
-// commas. No wrap-around: a search stops at the tree's end.
+// its text or of its key without commas. Every tree holds its titles in
+// reading order, as the user sees and types them. No wrap-around: a search
+// stops at the tree's end.
 
 #include "shell/FormulaEditor_trap.h"
 #include "shell/designer_messages.h"
@@ -9,18 +10,14 @@
 #include "grid/flex_grid.h"
 #include "message_box/message_box.h"
 
-#include <algorithm>
-
 namespace veltra::qry {
 namespace {
 
 constexpr int kKeyCol = 2;
 
-bool find_atr_according_to_direct(const grid::FlexGrid& tree, int row, const QString& text, bool reversed) {
+bool find_atr_according_to_direct(const grid::FlexGrid& tree, int row, const QString& text) {
     const QString wanted = text.trimmed();
-    QString shown = tree.TextMatrix(row, 0);
-    if (reversed)
-        std::reverse(shown.begin(), shown.end());
+    const QString shown = tree.TextMatrix(row, 0);
     if (shown.left(20).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
         return true;
     QString key = tree.TextMatrix(row, kKeyCol).left(20);
@@ -46,7 +43,7 @@ void FormulaEditor::find_str(QString& w_str, const QString& w_kivun) {
         const bool up = w_kivun == QLatin1String("UP");
         const int step = down ? 1 : -1;
         for (int row = tree->Row(); (down || up) && row >= 0 && row < tree->Rows(); row += step) {
-            if (!find_atr_according_to_direct(*tree, row, w_str, tree == flex_db))
+            if (!find_atr_according_to_direct(*tree, row, w_str))
                 continue;
             tree->setFocus();
             tree->setRow(row);

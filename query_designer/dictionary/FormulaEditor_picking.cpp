@@ -139,10 +139,9 @@ void FormulaEditor::dblclick_flex(grid::FlexGrid* grid, int column) {
         const QString& tree = state_.curr_tree;
         if (r >= 0 && r < grid->Rows() && (tree == QLatin1String("screen") || tree == QLatin1String("functions"))) {
             QString v = grid->TextMatrix(r, column).trimmed();
-            const DesignerElement* box = elements_.find(QStringLiteral("txt_formula"));
             if (!frm_criteria->isHidden()) {
                 txt_value->setText(txt_value->text() + v + QLatin1Char(' '));
-            } else if (box->height > state_.res_factor_615) {
+            } else if (state_.formula_zoomed) {
                 txt_formula->setSelText(v);
                 txt_formula->viewport()->update();
             } else if (SSTab1->currentIndex() == 1 && flex_criteria->Row() >= 4) {

@@ -1,6 +1,6 @@
 // The enlarge buttons over the three catalogue trees: a press stretches its
-// tree to five times its normal height over the designer, the next press
-// gives it the normal height back. The button's tool tip is the tree's state.
+// tree to five times its height over the designer, the next press gives it
+// the height it had back. The button's tool tip is the tree's state.
 
 #include "shell/FormulaEditor_trap.h"
 
@@ -37,9 +37,12 @@ void FormulaEditor::cmd_resize_Click(int index) {
 
 void FormulaEditor::resize_flex(grid::FlexGrid* tree, QPushButton* button) {
     member("resize_flex", [&] {
-        const double normal = state_.curr_h_res == 800 ? 1185 : 1517;
+        // The trees stand one above the other, each at its own height: the
+        // enlargement is five times the height the tree has, and the
+        // reduction gives that height back.
         DesignerElement* element = elements_.find(tree->objectName());
         if (button->toolTip() == enlargeTip()) {
+            state_.tree_normal_heights.insert(element->name, element->height);
             button->setToolTip(reduceTip());
             button->setText(QStringLiteral("-"));
             tree->raise();
@@ -48,11 +51,11 @@ void FormulaEditor::resize_flex(grid::FlexGrid* tree, QPushButton* button) {
                 frm_shadow->raise();
                 frm_criteria->raise();
             }
-            element->height = 5 * normal;
+            element->height = 5 * element->height;
         } else {
             button->setToolTip(enlargeTip());
             button->setText(QStringLiteral("+"));
-            element->height = normal;
+            element->height = state_.tree_normal_heights.value(element->name, element->height / 5);
             tree->lower();
         }
         ElementCollection::place(*element);

@@ -141,6 +141,11 @@ void FormulaEditor::end_build_flex(grid::FlexGrid* grid) {
         }
         if (grid == flex_screen && state_.screen_base_rows == 0)
             state_.screen_base_rows = grid->Rows();
+        // Every name is shown whole: the names' column is as wide as the
+        // longest of them at its level, and the pane scrolls across when it
+        // is narrower.
+        if (grid->Rows() > 0 && grid->Cols() > 0)
+            grid->AutoSize(0);
     });
 }
 

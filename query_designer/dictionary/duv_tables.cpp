@@ -5,7 +5,7 @@
 
 namespace veltra::qry {
 
-DuvTablesReader::DuvTablesReader(std::vector<duv_table_rec>& tables, int16_t& count, const QStringList* joins)
+DuvTablesReader::DuvTablesReader(std::vector<duv_table_rec>& tables, int32_t& count, const QStringList* joins)
     : tables_(tables), count_(count), joins_(joins) {
     tables_.clear();
     count_ = 0;
@@ -14,7 +14,7 @@ DuvTablesReader::DuvTablesReader(std::vector<duv_table_rec>& tables, int16_t& co
 void DuvTablesReader::add(const QString& rawLine, const duv_file_line& line) {
     if (line.table_name != lastTable_) {
         lastTable_ = line.table_name;
-        if (count_ == INT16_MAX)
+        if (count_ == INT32_MAX)
             throw vb::VbError(vb::Overflow);
         ++count_;
         tables_.emplace_back();

@@ -15,16 +15,16 @@ class DuvTablesReader {
 public:
     // tables and count are the control's list and its count, emptied here;
     // joins is the join file's lines, or null when it is not read.
-    DuvTablesReader(std::vector<duv_table_rec>& tables, int16_t& count, const QStringList* joins);
+    DuvTablesReader(std::vector<duv_table_rec>& tables, int32_t& count, const QStringList* joins);
 
-    // One dictionary line: a new table name starts a new entry (the 32768th
-    // overflows), and every line rewrites the current one. A first line
+    // One dictionary line: a new table name starts a new entry, and every
+    // line rewrites the current one. A first line
     // without a table name has no entry to write.
     void add(const QString& rawLine, const duv_file_line& line);
 
 private:
     std::vector<duv_table_rec>& tables_;
-    int16_t& count_;
+    int32_t& count_;
     const QStringList* joins_;
     qsizetype nextJoin_ = 0;
     QString lastTable_;

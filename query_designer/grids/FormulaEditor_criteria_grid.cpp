@@ -6,6 +6,7 @@
 #include "shell/FormulaEditor_trap.h"
 
 #include "grids/flex_sadot.h"
+#include "shell/designer_messages.h"
 
 #include "grid/flex_grid.h"
 #include "message_box/message_box.h"
@@ -89,9 +90,14 @@ int FormulaEditor::add_sade_to_flex_criteria(const QString& table, const QString
                 return c;
             if (!cellTable.isEmpty())
                 continue;
+            const QString word = criteriaTypeWord(typeCode.trimmed());
+            if (word.isEmpty() && typeCode.trimmed() != QLatin1String("-1")) {
+                unknown_criteria_type(typeCode.trimmed());
+                return 0;
+            }
             g.setTextMatrix(kCriteriaTable, c, table);
             g.setTextMatrix(kCriteriaField, c, field);
-            g.setTextMatrix(kCriteriaType, c, criteriaTypeWord(typeCode));
+            g.setTextMatrix(kCriteriaType, c, word);
             g.setTextMatrix(kCriteriaAlias, c, alias);
             return c;
         }
@@ -109,6 +115,11 @@ QString FormulaEditor::get_type(const QString& table, const QString& field) {
     });
 }
 
+void FormulaEditor::unknown_criteria_type(const QString& type) {
+    msgbox::show(this, QString::fromUtf8("סוג השדה \"") + type + QString::fromUtf8("\" אינו מוכר, ולא ניתן לבנות עליו תנאי"),
+                 msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
+}
+
 int FormulaEditor::check_exist_type(int col) {
     return trap_designer(this, QStringLiteral("Ocx_formula_editor --- check_exist_type"), 0, [&] {
         grid::FlexGrid& g = *flex_criteria;
@@ -116,10 +127,16 @@ int FormulaEditor::check_exist_type(int col) {
             return int(msgbox::Yes);
         const QString table = g.TextMatrix(kCriteriaTable, col).trimmed();
         const QString field = g.TextMatrix(kCriteriaField, col).trimmed();
-        const QString code = get_type(table, field);
+        const QString code = get_type(table, field).trimmed();
         if (code != QLatin1String("-1")) {
-            // The dictionary's code as it stands, not a type word.
-            g.setTextMatrix(kCriteriaType, col, code);
+            // The cell holds the type word the editor and the builder read;
+            // a code without one would leave the line without a type.
+            const QString word = criteriaTypeWord(code);
+            if (word.isEmpty()) {
+                unknown_criteria_type(code);
+                return int(msgbox::No);
+            }
+            g.setTextMatrix(kCriteriaType, col, word);
             return int(msgbox::Yes);
         }
         const QString text = QString::fromUtf8("לא קיימים במחולל הנבחר האם להמשיך ") + QStringLiteral("  (") + table +

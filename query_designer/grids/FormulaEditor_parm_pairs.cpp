@@ -125,10 +125,15 @@ void FormulaEditor::add_sade_to_flex_parms(const new_sade_rec& rec, int& from_ro
         from_row = from;
         to_row = to;
         // The dictionary tree holds its titles in reading order (turned at
-        // loading), so the title is taken as it stands.
+        // loading), so the title is taken as it stands. The pair's names
+        // become placeholders of the statement: the quote marks of a Hebrew
+        // abbreviation (מס', מע"מ) would end the placeholder's quotes there,
+        // so the names leave them out; the tree keeps the title whole.
         const QString title = rec.teur;
-        g.setTextMatrix(to, kParmName, QString::fromUtf8("עד ") + title);
-        g.setTextMatrix(from, kParmName, QString::fromUtf8("מ") + title);
+        QString name = title;
+        name.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+        g.setTextMatrix(to, kParmName, QString::fromUtf8("עד ") + name);
+        g.setTextMatrix(from, kParmName, QString::fromUtf8("מ") + name);
 
         const ParmTypeGroup group = parmTypeGroup(rec.type_code);
         if (!group.format.isEmpty()) {

@@ -127,7 +127,10 @@ void FormulaEditor::img_close_select_place_Click() {
 
 void FormulaEditor::open_preview_place_parm(bool open) {
     trap_designer(this, QStringLiteral(" Ocx_formula_editor --- open_preview_place_parm "), [&] {
-        if (combo_type_sh->currentIndex() != 2)
+        // The report generator's and the web viewer's queries have a
+        // parameter screen (their place columns are shown, the button live).
+        const int type = combo_type_sh->currentIndex();
+        if (type != 2 && type != 4)
             return;
         if (open) {
             grid::FlexGrid& g = *flex_parm_preview;

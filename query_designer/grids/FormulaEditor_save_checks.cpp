@@ -6,6 +6,7 @@
 
 #include "grids/code_words.h"
 #include "grids/flex_sadot.h"
+#include "grids/grid_service.h"
 #include "grids/parms_columns.h"
 #include "shell/designer_messages.h"
 
@@ -22,18 +23,30 @@ bool namedParmRow(const grid::FlexGrid& g, int row) { return !g.TextMatrix(row, 
 
 bool FormulaEditor::tipul_flex_sadot() {
     return member("tipul_flex_sadot", false, [&] {
+        // Every column that holds anything is saved, also after an empty
+        // one, and the host reads none without its type. A column past a gap
+        // or without its caption may lie out of sight: the message names it.
         int count = 0;
+        bool past_gap = false;
         for (int c = 1; c < flex_sadot->Cols(); ++c) {
-            if (!flex_sadot->TextMatrix(kRowCaption, c).trimmed().isEmpty()) {
-                ++count;
-                if (flex_sadot->TextMatrix(kRowType, c).trimmed().isEmpty()) {
-                    flex_sadot->Select(kRowType, c);
-                    display_msg(1, msgbox::Critical, msgbox::OkOnly);
-                    return true;
-                }
-            } else if (count > 0) {
-                break; // the filled columns have ended
+            const bool captioned = !flex_sadot->TextMatrix(kRowCaption, c).trimmed().isEmpty();
+            if (!column_holds_anything(*flex_sadot, c)) {
+                past_gap = past_gap || count > 0;
+                continue;
             }
+            if (captioned)
+                ++count;
+            if (!flex_sadot->TextMatrix(kRowType, c).trimmed().isEmpty())
+                continue;
+            flex_sadot->Select(kRowType, c);
+            if (captioned && !past_gap)
+                display_msg(1, msgbox::Critical, msgbox::OkOnly);
+            else
+                msgbox::show(this,
+                             designerMessageText(1) + QString::fromUtf8(" (עמודה ") + QString::number(c) +
+                                 QLatin1Char(')'),
+                             msgbox::Critical | msgbox::OkOnly | msgbox::RightToLeft, designerMessageTitle());
+            return true;
         }
         if (count == 0) {
             display_msg(2, msgbox::Critical, msgbox::OkOnly);

@@ -4,7 +4,6 @@
 #include "grids/grid_service.h"
 
 #include "grid/flex_grid.h"
-#include "vb/vb_values.h"
 
 namespace veltra::qry {
 namespace {
@@ -89,7 +88,10 @@ void add_sade_to_flex_sadot(grid::FlexGrid& grid, const new_sade_rec& field) {
     }
     if (col < 0)
         return;
-    grid.setTextMatrix(kRowCaption, col, vb::StrReverse(field.teur));
+    // The tree gives its titles in reading order (turned when it is
+    // loaded): the caption takes the title as it stands, as a parameter's
+    // description does, and the save reorders both alike for the host.
+    grid.setTextMatrix(kRowCaption, col, field.teur);
     const SadotType type = sadotTypeOfCode(field.type_code);
     if (!type.format.isEmpty())
         grid.setTextMatrix(kRowFormat, col, type.format);

@@ -41,7 +41,7 @@ inline constexpr int kSadotCols = 31;
 
 // The record of a field to be added as a new output column.
 struct new_sade_rec {
-    QString teur;         // caption as the caller holds it
+    QString teur;         // caption in reading order, as the dictionary tree shows it
     QString type_code;    // host type code as decimal text
     QString table_name;
     QString alias_letter; // one character

@@ -41,26 +41,32 @@ void flex_resize(grid::FlexGrid& grid, int width) {
         grid.setColWidth(c, width);
 }
 
+bool column_holds_anything(const grid::FlexGrid& grid, int col) {
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (!grid.TextMatrix(r, col).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool row_holds_anything(const grid::FlexGrid& grid, int row) {
+    for (int c = 1; c < grid.Cols(); ++c)
+        if (!grid.TextMatrix(row, c).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 int count_filled_cols(const grid::FlexGrid& grid) {
-    int count = 0;
-    for (int c = 1; c < grid.Cols(); ++c) {
-        if (!grid.TextMatrix(1, c).trimmed().isEmpty())
-            ++count;
-        else if (count > 0)
-            break;
-    }
-    return count;
+    for (int c = grid.Cols() - 1; c >= 1; --c)
+        if (column_holds_anything(grid, c))
+            return c;
+    return 0;
 }
 
 int count_filled_rows(const grid::FlexGrid& grid) {
-    int count = 0;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        if (!grid.TextMatrix(r, 1).trimmed().isEmpty())
-            ++count;
-        else if (count > 0)
-            break;
-    }
-    return count;
+    for (int r = grid.Rows() - 1; r >= 1; --r)
+        if (row_holds_anything(grid, r))
+            return r;
+    return 0;
 }
 
 } // namespace veltra::qry

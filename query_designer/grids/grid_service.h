@@ -21,10 +21,16 @@ void flex_clear(grid::FlexGrid& grid, int firstCol, int firstRow);
 // Every column from 1 on gets the width (twips).
 void flex_resize(grid::FlexGrid& grid, int width);
 
-// Columns from 1 whose row-1 cell, trimmed, is not empty: empty ones before
-// the first filled one are skipped, the first empty one after it ends.
+// True when a cell of the column (rows from 1) or of the row (columns from
+// 1), trimmed, is not empty.
+bool column_holds_anything(const grid::FlexGrid& grid, int col);
+bool row_holds_anything(const grid::FlexGrid& grid, int row);
+
+// The last column from 1 that holds anything, 0 when none does: a reader of
+// columns 1 to this number meets every filled column, also those after an
+// empty one or without the row-1 text, and passes over the empty ones.
 int count_filled_cols(const grid::FlexGrid& grid);
-// The same rule over the rows from 1, testing column 1.
+// The same over the rows from 1.
 int count_filled_rows(const grid::FlexGrid& grid);
 
 // The designer's colours.

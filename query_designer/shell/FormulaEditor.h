@@ -75,6 +75,9 @@ public:
     int flex_parms_rows();                                                       // 15
     void setText(QString& text);                                                 // 16
     QString Text();                                                              // 17
+    // A line added at the statement's end, as setText with the statement
+    // and the line would leave it.
+    void appendText(const QString& text);
     bool MenuEnterVisable();                                                     // 18
     void setMenuEnterVisable(bool& visible);                                     // 19
     QString OPE_MenuEnter();                                                     // 20
@@ -273,6 +276,9 @@ public:
     // and the about frame.
     // A tool-bar button's click, by its key.
     void Toolbar1_ButtonClick(const QString& key);
+    // The tool bar across the whole designer, as a bar aligned to its top,
+    // its buttons small enough that all of them fit it.
+    void fit_toolbar();
     // The tool bar's help drop-down, by the item's key.
     void Toolbar1_ButtonMenuClick(const QString& key);
     void refresh_alignment();
@@ -440,6 +446,9 @@ public:
     QString get_type(const QString& table, const QString& field);
     // 6 to go on, 7 when the user declined, 0 after a failure.
     int check_exist_type(int col);
+    // Tells the user that a criteria column's type (a code or the cell's
+    // text) is none the editor and the builder know.
+    void unknown_criteria_type(const QString& type);
     void flex_criteria_AfterEdit(int row, int col);
     void flex_criteria_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
     void flex_criteria_ChangeEdit();
@@ -507,6 +516,11 @@ public:
     QComboBox* combo_user = nullptr;
     QLineEdit* txt_long_NameSheilta = nullptr;
     QComboBox* combo_type_sh = nullptr;
+    // The header boxes' labels, below each box.
+    QLabel* lbl_NoSheilta = nullptr;
+    QLabel* lbl_NameSheilta = nullptr;
+    QLabel* lbl_user = nullptr;
+    QLabel* lbl_long_NameSheilta = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* TxtMenuEnter = nullptr;
     richtext::RichTextBox* txt_formula = nullptr;

@@ -405,12 +405,16 @@ void FormulaEditor::clear_scr_sheilta(int type) {
         minimize_flex(flex_func, tree_func_.deepestLevel());
         set_txt_sql(QString());
         // The statement box back at its own height.
-        if (int(elements_.find(QStringLiteral("txt_formula"))->height) != state_.res_factor_615)
+        if (state_.formula_zoomed)
             txt_formula_zoom();
         txt_back_formula->setPlainText(txt_formula->toPlainText());
         state_.sw_auto = noLetter();
         toolButton(QStringLiteral("t_make_sql"))->setProperty("image", QStringLiteral("t_make_sql_2"));
         txt_auto_formula->setPlainText(txt_formula->toPlainText());
+        // The builder's last statement is the previous query's: the box's
+        // change handling and the after-edit check must not take it for
+        // this one's.
+        state_.last_auto_sql = txt_formula->text();
         enabled_run_sh(false);
         for (QComboBox* box : {combo_NoSheilta, combo_NameSheilta}) {
             const QSignalBlocker quiet(box);

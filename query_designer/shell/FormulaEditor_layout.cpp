@@ -37,8 +37,20 @@ void FormulaEditor::build_elements() {
     add(combo_user, "combo_user", this, 5600, 540, 2100, 315)->setEditable(true);
     add(txt_long_NameSheilta, "txt_long_NameSheilta", this, 2400, 540, 3100, 315);
     add(combo_type_sh, "combo_type_sh", this, 120, 540, 2200, 315);
-    add(Label3, "Label3", this, 10980, 900, 900, 255)->setText(QString::fromUtf8("כניסה"));
-    add(TxtMenuEnter, "TxtMenuEnter", this, 9960, 900, 960, 285);
+    // Each box's label below it, at its reading side. The two names' labels
+    // read "(שם שאילתה (קצר" and "(שם שאילתה (ארוך" where a control draws
+    // left to right; this one draws them in reading order.
+    const auto label = [&](QLabel*& slot, const char* name, double left, double width, const char* text) {
+        add(slot, name, this, left, 870, width, 240)->setText(QString::fromUtf8(text));
+        slot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    };
+    label(lbl_NoSheilta, "lbl_NoSheilta", 10200, 1680, "מס' שאילתה");
+    label(lbl_NameSheilta, "lbl_NameSheilta", 7800, 2300, "שם שאילתה (קצר)");
+    label(lbl_user, "lbl_user", 5600, 2100, "משתמש");
+    label(lbl_long_NameSheilta, "lbl_long_NameSheilta", 2400, 3100, "שם שאילתה (ארוך)");
+    // The menu entry's row, when it is shown, under the type list.
+    add(Label3, "Label3", this, 1380, 900, 940, 255)->setText(QString::fromUtf8("כניסה"));
+    add(TxtMenuEnter, "TxtMenuEnter", this, 120, 900, 1200, 285);
 
     // Statement box and its marks.
     add(txt_formula, "txt_formula", this, 120, 1260, 8760, 615);
@@ -76,6 +88,7 @@ void FormulaEditor::build_elements() {
     add(flex_parm_place, "flex_parm_place", pages[3], 8520, 60, 3120, 1800)->hide();
     add(flex_parm_preview, "flex_parm_preview", pages[3], 8520, 1920, 3120, 1800)->hide();
     add(cmd_preview, "cmd_preview", pages[3], 8520, 3600, 540, 300)->setText(QString::fromUtf8("תצוגה"));
+    cmd_preview->setToolTip(QString::fromUtf8("תצוגת פרמטרים בתוצאות ניתוח המידע"));
     add(cmd_add_parms, "cmd_add_parms", pages[3], 9120, 3600, 540, 300)->setText(QStringLiteral("+"));
     add(img_close_preview_parms, "img_close_preview_parms", pages[3], 11400, 60, 240, 210)->hide();
     build_parms_elements();

@@ -66,6 +66,20 @@ private:
     QHash<QString, QString> values_;
 };
 
+// A value as the file keeps it: the reader drops the blanks around a value
+// and then one pair of quotes around it, so a value that begins or ends
+// with a blank or a quote is written inside a pair of double quotes, which
+// the reader takes off again. Other values are written as they stand, as
+// the files written before hold them.
+QString qryFileValue(const QString& value) {
+    if (value.isEmpty())
+        return value;
+    const auto guarded = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('"') || c == QLatin1Char('\'');
+    };
+    return guarded(value.front()) || guarded(value.back()) ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+}
+
 // The cells of a grid, rows 1 to the last within each column 1 to the last.
 std::vector<QString> qryReadCells(const QryFileSection& section, const grid::FlexGrid& grid) {
     std::vector<QString> cells;
@@ -174,6 +188,12 @@ void FormulaEditor::save_query_2_file() {
         out.push_back({kQryFileVeltra, QStringLiteral("ChkParms"), OPE_sw_ChkParms()});
         out.push_back({kQryFileVeltra, QStringLiteral("DataSource"), OPE_Cmb_DataSource()});
         qryWriteCells(out, kQryFileParms, *flex_parms);
+
+        // The generator's number keeps the blank of its sign, which the
+        // reader drops.
+        for (profile::Entry& entry : out)
+            if (entry.key != QLatin1String("Q_DUV_NUM"))
+                entry.value = qryFileValue(entry.value);
 
         // A file marked read-only stays as it is, whoever asks.
         const QFileInfo file(path);

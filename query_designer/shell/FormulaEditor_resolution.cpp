@@ -35,6 +35,7 @@ void FormulaEditor::redraw_acording_to_resolution() {
             set_dim_for_res(*e, get_val(e->name), state_);
         }
         SSTab1->setCurrentIndex(0);
+        fit_toolbar();
     });
 }
 

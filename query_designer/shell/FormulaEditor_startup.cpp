@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <cfenv>
 #include <cmath>
@@ -103,6 +105,19 @@ void FormulaEditor::setText(QString& text) {
             txt_formula->setText(text);
         }
         txt_back_formula->setPlainText(txt_formula->toPlainText());
+    });
+}
+
+void FormulaEditor::appendText(const QString& text) {
+    member("Text", [&] {
+        QString added;
+        {
+            QryFlagRaised raised(state_.sql_set_flag);
+            added = txt_formula->appendText(text);
+        }
+        QTextCursor end(txt_back_formula->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(added);
     });
 }
 

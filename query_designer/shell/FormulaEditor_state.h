@@ -6,6 +6,7 @@
 #include "dictionary/dictionary_names.h"
 #include "dictionary/catalogue_tree.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -39,13 +40,20 @@ struct FormulaEditorState {
     // The tables of the loaded generator dictionary (none for the general
     // one), for the statement builder's aliases and joins.
     std::vector<duv_table_rec> arr_duv_tables;
-    int16_t duv_tables_count = 0;
+    int32_t duv_tables_count = 0;
     // The tables, fields and aliases of the loaded dictionary.
     DictionaryNames dictionary_names;
 
     // The statement the builder made last: a hand edit that differs from it
     // turns sw_auto into the no letter.
     QString last_auto_sql;
+    // The statement box enlarged by its zoom, and the height it had before:
+    // the zoom alone knows its state, whatever height a screen gave the box.
+    bool formula_zoomed = false;
+    double formula_normal_height = 0;
+    // The height each catalogue tree had when its button enlarged it (the
+    // layout's own, rescaled for the screen), by the tree's element name.
+    QHash<QString, double> tree_normal_heights;
     // Rows of the screen tree when it was first finished; parameter nodes
     // added later lie below.
     int screen_base_rows = 0;

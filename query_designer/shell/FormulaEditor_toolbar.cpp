@@ -98,6 +98,28 @@ bool askQry(QWidget* owner, const char* text) {
 
 } // namespace
 
+void FormulaEditor::fit_toolbar() {
+    member("fit_toolbar", [&] {
+        // The designer's design width, 12000 twips, as the screen scales it.
+        constexpr double kDesignWidth = 12000;
+        DesignerElement* bar = elements_.find(QStringLiteral("Toolbar1"));
+        bar->left = 0;
+        bar->width = state_.optimal_width > 0 && state_.curr_h_res > 0
+                         ? kDesignWidth * state_.curr_h_res / state_.optimal_width
+                         : kDesignWidth;
+        ElementCollection::place(*bar);
+        // No button goes into the bar's overflow menu: the pictures shrink
+        // (not below a legible size) until the bar holds every button.
+        constexpr int kSmallestSide = 14;
+        int side = ToolbarImageList::kSide;
+        Toolbar1->setIconSize(QSize(side, side));
+        while (side > kSmallestSide && Toolbar1->sizeHint().width() > Toolbar1->width()) {
+            --side;
+            Toolbar1->setIconSize(QSize(side, side));
+        }
+    });
+}
+
 void FormulaEditor::build_toolbar() {
     Toolbar1 = new QToolBar(this);
     Toolbar1->setIconSize(QSize(ToolbarImageList::kSide, ToolbarImageList::kSide));

@@ -213,8 +213,11 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
         const bool fromOk = source == QLatin1String("cmd_ok_criteria");
         if (fromOk || !flex_criteria->TextMatrix(row, col).trimmed().isEmpty()) {
             const std::optional<int> type = criteriaTypeCode(flex_criteria->TextMatrix(3, col));
-            if (!type)
+            if (!type) {
+                // The editor stays open with what the user composed.
+                unknown_criteria_type(flex_criteria->TextMatrix(3, col).trimmed());
                 return;
+            }
             const QString op = combo_operator->currentText();
             QString value;
             if (!isNullOperator(op)) {

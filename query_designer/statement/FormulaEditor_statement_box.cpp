@@ -37,14 +37,20 @@ void FormulaEditor::txt_formula_Change() {
 
 void FormulaEditor::txt_formula_zoom() {
     member("txt_formula_zoom", [&] {
+        // The state is the zoom's own flag: a screen other than the design
+        // size gives the box another height than res_factor_615, which is
+        // no enlargement. The reduction gives back the height the box had.
         DesignerElement* box = elements_.find(QStringLiteral("txt_formula"));
-        if (int(box->height) == state_.res_factor_615) {
+        if (!state_.formula_zoomed) {
+            state_.formula_normal_height = box->height;
+            state_.formula_zoomed = true;
             txt_formula->raise();
             box->height = kZoomedHeight;
             f_zoom->setText(QString::fromUtf8("הקטן תצוגה"));
         } else {
+            state_.formula_zoomed = false;
             SSTab1->raise();
-            box->height = state_.res_factor_615;
+            box->height = state_.formula_normal_height;
             f_zoom->setText(QString::fromUtf8("הגדל תצוגה"));
         }
         ElementCollection::place(*box);

@@ -208,4 +208,21 @@ bool criterion_is_literal(const QString& line, bool numberColumn) {
     return QryValueReader(value, numberColumn).items();
 }
 
+QString criterion_bare_placeholder(const QString& line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('\'')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || line[i] != QLatin1Char('?'))
+            continue;
+        const qsizetype close = line.indexOf(QLatin1Char('?'), i + 1);
+        if (close < 0)
+            return QString();
+        return line.mid(i, close - i + 1);
+    }
+    return QString();
+}
+
 } // namespace veltra::qry

@@ -29,4 +29,9 @@ void split_criterion(const QString& text, QString& op, int& pos);
 // '?name?', ?name? or ?PARM.name? whose name holds no apostrophe and no "?".
 bool criterion_is_literal(const QString& line, bool numberColumn);
 
+// The first placeholder of the line that stands outside quotes (?name?), or
+// an empty text. The host splices a value in its place as it stands, so in
+// a text or date column it must be written '?name?'.
+QString criterion_bare_placeholder(const QString& line);
+
 } // namespace veltra::qry

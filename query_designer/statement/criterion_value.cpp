@@ -27,8 +27,11 @@ bool isBarePlaceholder(QStringView s) {
     return !name.contains(QLatin1Char('?')) && !name.contains(QLatin1Char('\''));
 }
 
+// A placeholder in a text or date column takes its quoted form: the host
+// puts the value where it stands, and a text or date must arrive quoted.
 QString asLiteral(const QString& alternative) {
-    return isBarePlaceholder(alternative) ? alternative : criterion_item_as_literal(alternative);
+    return isBarePlaceholder(alternative) ? QLatin1Char('\'') + alternative + QLatin1Char('\'')
+                                          : criterion_item_as_literal(alternative);
 }
 
 // The length of the separator at i (" AND " in any case, " OR ", " , "),

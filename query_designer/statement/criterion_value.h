@@ -2,9 +2,9 @@
 // The value of a criterion line typed in the criteria editor, made into
 // literals before it is stored in a text or date column: each alternative
 // (the parts between " AND ", " OR " and " , ", outside quotes) that is not
-// already a quoted literal or a placeholder becomes a quoted literal with
-// its apostrophes doubled, so that no typed text can change the shape of
-// the statement built from the line.
+// already a quoted literal becomes one, with its apostrophes doubled, so
+// that no typed text can change the shape of the statement built from the
+// line; a bare placeholder ?name? takes its quoted form '?name?'.
 
 #include <QString>
 

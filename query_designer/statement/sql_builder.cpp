@@ -17,8 +17,8 @@ QString descendingOrderWord() { return QString::fromUtf8("דרוי רדס"); }
 QString englishTypeWord() { return QString::fromUtf8("תילגנא"); }
 QString numberTypeWord() { return QString::fromUtf8("רפסמ"); }
 
-SqlStatementBuilder::SqlStatementBuilder(QWidget* owner, const std::vector<duv_table_rec>& tables, int16_t count)
-    : owner_(owner), tables_(tables), count_(std::min<int16_t>(count, int16_t(tables.size()))) {}
+SqlStatementBuilder::SqlStatementBuilder(QWidget* owner, const std::vector<duv_table_rec>& tables, int32_t count)
+    : owner_(owner), tables_(tables), count_(std::min<int32_t>(count, int32_t(tables.size()))) {}
 
 QString SqlStatementBuilder::build(DefinitionGrids& grids, SqlWorkList& work, std::vector<new_sade_rec>& hidden) {
     work.clear();
@@ -111,8 +111,6 @@ void SqlStatementBuilder::flex_for_sql_add_where(DefinitionGrids& grids, SqlWork
             const QString field = column.field.trimmed();
             if (!table.isEmpty() && !field.isEmpty() && column.type_word.trimmed().isEmpty())
                 column.type_word = get_default_type(grids, c);
-            if (column.lines[0].trimmed().isEmpty())
-                continue;
             QString qualifier = table;
             if (generator()) {
                 const int k = findTable(table, column.alias);
@@ -128,10 +126,9 @@ void SqlStatementBuilder::flex_for_sql_add_where(DefinitionGrids& grids, SqlWork
                 QString item = qualifier + QLatin1Char('.') + field + QLatin1Char(' ') + text.trimmed();
                 if (opened)
                     item = QStringLiteral("OR ") + item;
-                if (work.holds(kSqlWhere, item))
-                    continue;
-                // The group's first line opens its bracket; a later line
-                // never goes in front of it, so the group stays whole.
+                // The column's first filled line opens its bracket, whichever
+                // row it stands in. A line equal to one already written stays:
+                // each group needs all its own alternatives.
                 work.add(kSqlWhere, opened ? item : QStringLiteral("( ") + item);
                 opened = true;
             }
@@ -173,7 +170,7 @@ void SqlStatementBuilder::flex_for_sql_add_order_by(DefinitionGrids& grids, SqlW
             if (exists)
                 continue;
             new_sade_rec added;
-            added.teur = QString::fromUtf8("יולג אל הדש");
+            added.teur = QString::fromUtf8("שדה לא גלוי");
             added.type_code = QStringLiteral("0");
             added.table_name = table;
             added.alias_letter = column.alias.left(1);

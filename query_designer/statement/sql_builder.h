@@ -66,7 +66,7 @@ class SqlStatementBuilder {
 public:
     // tables and count: the loaded generator's table list (count 0 for the
     // general dictionary).
-    SqlStatementBuilder(QWidget* owner, const std::vector<duv_table_rec>& tables, int16_t count);
+    SqlStatementBuilder(QWidget* owner, const std::vector<duv_table_rec>& tables, int32_t count);
 
     bool generator() const { return count_ > 0; }
 
@@ -112,7 +112,7 @@ private:
 
     QWidget* owner_;
     const std::vector<duv_table_rec>& tables_;
-    int16_t count_;
+    int32_t count_;
 };
 
 // The descending order word and the type words the builder reads.

@@ -3,6 +3,8 @@
 #include "shell/mdl_general.h"
 #include "statement/criterion_line.h"
 
+#include <algorithm>
+
 namespace veltra::qry {
 namespace {
 
@@ -27,6 +29,10 @@ QString StatementFault::message() const {
     if (line.isEmpty())
         return QString::fromUtf8("לא ניתן לבנות את משפט ה- SQL: הטבלה או השדה אינם במילון הנתונים (") + where +
                QLatin1Char(')');
+    if (!placeholder.isEmpty())
+        return QString::fromUtf8("לא ניתן לבנות את משפט ה- SQL: בשדה טקסט או תאריך ") + placeholder +
+               QString::fromUtf8(" חייב לעמוד בין גרשיים, כ- '") + placeholder + QStringLiteral("' (") + where +
+               QStringLiteral("):\r\n") + line;
     return QString::fromUtf8("לא ניתן לבנות את משפט ה- SQL: התנאי אינו אופרטור וערכים קבועים (") + where +
            QStringLiteral("):\r\n") + line;
 }
@@ -40,15 +46,18 @@ std::optional<StatementFault> check_statement_parts(const DefinitionGrids& grids
             continue;
         const bool withField = !c.field.trimmed().isEmpty();
         if (!qryKnownNames(names, generator, c.table, c.alias, withField ? &c.field : nullptr))
-            return StatementFault{0, int(i) + 1, {}};
+            return StatementFault{0, int(i) + 1, {}, {}};
     }
     for (size_t i = 0; i < grids.criteria.size(); ++i) {
         const CriteriaColumn& c = grids.criteria[i];
-        const bool withLines = !c.lines[0].trimmed().isEmpty();
+        // A column is checked by every line it holds, also when its first
+        // line is empty: the builder writes them all.
+        const bool withLines = std::any_of(c.lines.begin(), c.lines.end(),
+                                           [](const QString& line) { return !line.trimmed().isEmpty(); });
         if (c.table.trimmed().isEmpty() && !withLines)
             continue;
         if (!qryKnownNames(names, generator, c.table, c.alias, withLines ? &c.field : nullptr))
-            return StatementFault{1, int(i) + 1, {}};
+            return StatementFault{1, int(i) + 1, {}, {}};
         if (!withLines)
             continue;
         const QString type =
@@ -58,8 +67,11 @@ std::optional<StatementFault> check_statement_parts(const DefinitionGrids& grids
             if (line.isEmpty())
                 continue;
             tipul_heb_where(line);
-            if (!criterion_is_literal(line, type == numberTypeWord()))
-                return StatementFault{1, int(i) + 1, line};
+            const bool number = type == numberTypeWord();
+            if (!criterion_is_literal(line, number))
+                return StatementFault{1, int(i) + 1, line, {}};
+            if (const QString bare = criterion_bare_placeholder(line); !number && !bare.isEmpty())
+                return StatementFault{1, int(i) + 1, line, bare};
         }
     }
     for (size_t i = 0; i < grids.sort.size(); ++i) {
@@ -68,7 +80,7 @@ std::optional<StatementFault> check_statement_parts(const DefinitionGrids& grids
         if (c.table.trimmed().isEmpty() && !withField)
             continue;
         if (!qryKnownNames(names, generator, c.table, c.alias, withField ? &c.field : nullptr))
-            return StatementFault{2, int(i) + 1, {}};
+            return StatementFault{2, int(i) + 1, {}, {}};
     }
     return std::nullopt;
 }

@@ -16,6 +16,7 @@ struct StatementFault {
     int grid = 0;   // the definition tab: 0 output columns, 1 criteria, 2 sort
     int column = 0; // the grid column (from 1)
     QString line;   // the criterion line, empty for a name
+    QString placeholder; // a placeholder the line leaves unquoted in a text or date column
     // The message the user sees.
     QString message() const;
 };

@@ -7,6 +7,9 @@
 #include "richtext/rich_text_box.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -212,6 +215,41 @@ TEST_F(CatalogueHeaderTest, NamesAreCutWhereTheyGrowAndBlankGridsCountAsEmpty) {
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(" Ocx_formula_editor --- update_sheilta_auto")))
         << boxes[0].text.toStdString();
     EXPECT_EQ(catalogue().Rows(), 1);
+}
+
+TEST_F(CatalogueHeaderTest, EachHeaderBoxHasItsLabelBelowItAndThePreviewItsTip) {
+    bool shown = true;
+    editor->setMenuEnterVisable(shown);
+    editor->resize(1200, 900);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    const struct {
+        QWidget* box;
+        QLabel* label;
+        const char* text;
+    } labels[] = {{editor->combo_NoSheilta, editor->lbl_NoSheilta, "מס' שאילתה"},
+                  {editor->combo_NameSheilta, editor->lbl_NameSheilta, "שם שאילתה (קצר)"},
+                  {editor->combo_user, editor->lbl_user, "משתמש"},
+                  {editor->txt_long_NameSheilta, editor->lbl_long_NameSheilta, "שם שאילתה (ארוך)"}};
+    const QList<QWidget*> others = {editor->Label3, editor->TxtMenuEnter, editor->combo_type_sh, editor->txt_formula};
+    for (const auto& l : labels) {
+        ASSERT_TRUE(l.label) << l.text;
+        EXPECT_EQ(l.label->text(), u(l.text));
+        EXPECT_TRUE(l.label->isVisible()) << l.text;
+        const QRect box = l.box->geometry(), label = l.label->geometry();
+        EXPECT_GE(label.top(), box.bottom()) << l.text << ": below its box";
+        EXPECT_GE(label.left(), box.left()) << l.text;
+        EXPECT_LE(label.right(), box.right()) << l.text;
+        // The whole text fits the label.
+        EXPECT_LE(l.label->fontMetrics().horizontalAdvance(l.label->text()), label.width()) << l.text;
+        for (QWidget* other : others)
+            EXPECT_FALSE(label.intersects(other->geometry())) << l.text << " meets " << other->objectName().toStdString();
+        for (const auto& m : labels)
+            if (m.label != l.label)
+                EXPECT_FALSE(label.intersects(m.label->geometry())) << l.text;
+    }
+    EXPECT_TRUE(editor->Label3->isVisible());
+    EXPECT_EQ(editor->cmd_preview->toolTip(), u("תצוגת פרמטרים בתוצאות ניתוח המידע"));
 }
 
 } // namespace

@@ -133,6 +133,8 @@ TEST_F(CopyWindowTest, AUsedTargetNumberAsksAndNoRaisesNothing) {
     answers = {msgbox::No, msgbox::Yes};
     enter(editor->txt_num_sheilta_to_copy, QStringLiteral("12"));
     EXPECT_EQ(messages(), QStringList{u("קיימת כבר שאילתה כזו למשתמש, האם להחליפה")});
+    EXPECT_EQ(boxes[0].style, msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft)
+        << "No is the default: replacing loses the stored query";
     EXPECT_TRUE(targetsAsked.isEmpty());
     enter(editor->txt_num_sheilta_to_copy, QStringLiteral("12"));
     EXPECT_EQ(targetsAsked, QStringList{"12"});

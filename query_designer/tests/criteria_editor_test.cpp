@@ -211,7 +211,8 @@ TEST_F(CriteriaEditorTest, WithoutAnOperatorOrATypeWordNothingIsStored) {
     editor->Set_flex_criteria_text(QStringLiteral("no word"), 3, 1);
     editor->txt_value->setText(QStringLiteral("abc"));
     editor->cmd_ok_criteria_Click();
-    EXPECT_TRUE(boxes.isEmpty());
+    ASSERT_EQ(boxes.size(), 1) << "the user is told why nothing is stored";
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("\"no word\""))) << boxes[0].text.toStdString();
     EXPECT_TRUE(editorOpen());
     EXPECT_EQ(line(), QString());
     EXPECT_EQ(editor->txt_value->text(), QStringLiteral("abc")) << "the boxes stay as they are";

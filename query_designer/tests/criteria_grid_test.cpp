@@ -36,7 +36,7 @@ TEST_F(CriteriaGridTest, AFieldTakesTheTypeWordOfItsCodeAndTheFirstFreeColumn) {
     const struct {
         const char* code;
         const char* word;
-    } cases[] = {{"261", "רפסמ"}, {"999", "תירבע"}, {"998", "תילגנא"}, {"263", "ךיראת"}, {"2", ""}, {"-1", ""}};
+    } cases[] = {{"261", "רפסמ"}, {"999", "תירבע"}, {"998", "תילגנא"}, {"263", "ךיראת"}, {"-1", ""}};
     int col = 0;
     for (const auto& c : cases) {
         ++col;
@@ -49,6 +49,14 @@ TEST_F(CriteriaGridTest, AFieldTakesTheTypeWordOfItsCodeAndTheFirstFreeColumn) {
         EXPECT_EQ(g->TextMatrix(8, col), QStringLiteral("a"));
         EXPECT_EQ(g->TextMatrix(5, col), QStringLiteral("= 1"));
     }
+    // A code without a type word is refused, by name, and takes no column.
+    EXPECT_EQ(editor->add_sade_to_flex_criteria(QStringLiteral("orders"), QStringLiteral("f9"), QStringLiteral("2  "),
+                                                QStringLiteral("a"), false),
+              0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("\"2\""))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(g->TextMatrix(1, col + 1).isEmpty());
+    boxes.clear();
     // With the check on, the column already holding the pair is given back
     // untouched; without it the pair goes into a further column.
     g->setTextMatrix(8, 4, QStringLiteral("z"));
@@ -96,7 +104,7 @@ TEST_F(CriteriaGridTest, LeavingAFilledLineFillsAnEmptyTypeFromTheDictionaryOrAs
     criteria(2, QStringLiteral("nowhere"), QStringLiteral("x"), {QStringLiteral("= 'a'"), QString()});
     g->Select(4, 1);
     g->Select(4, 2);
-    EXPECT_EQ(g->TextMatrix(3, 1).trimmed(), QStringLiteral("1")) << "the dictionary's code, not a word";
+    EXPECT_EQ(g->TextMatrix(3, 1), u("רפסמ")) << "the type word of the dictionary's code";
     EXPECT_TRUE(boxes.isEmpty());
 
     answer = msgbox::No;

@@ -79,5 +79,22 @@ TEST_F(CriteriaStatementTest, ATypedTableThatIsNoPlainNameStaysOutOfTheStatement
     EXPECT_EQ(editor->txt_formula->text(), built) << "and the statement stays as it was";
 }
 
+TEST_F(CriteriaStatementTest, ALineBelowAnEmptyFirstLineIsCheckedAsTheBuilderWritesIt) {
+    // A stored definition whose number column holds no line 1 and a line 2
+    // that is no literal: the builder now writes line 2, so it is checked.
+    output(1, QStringLiteral("orders"), QStringLiteral("order_no"), QStringLiteral(" "), u("רפסמ"));
+    editor->make_sql(-1);
+    const QString built = editor->txt_formula->text();
+    editor->Set_flex_criteria_text(QStringLiteral("orders"), 1, 1);
+    editor->Set_flex_criteria_text(QStringLiteral("order_no"), 2, 1);
+    editor->Set_flex_criteria_text(QStringLiteral("5"), 3, 1);
+    editor->Set_flex_criteria_text(QStringLiteral("= 1 OR 1 = 1"), 5, 1);
+    boxes.clear();
+    EXPECT_EQ(editor->make_sql(-1), QString());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("= 1 OR 1 = 1"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(editor->txt_formula->text(), built);
+}
+
 } // namespace
 } // namespace veltra::qry::testing

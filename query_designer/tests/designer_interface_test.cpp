@@ -94,22 +94,24 @@ TEST_F(DesignerInterfaceTest, ACellOutsideTheGridShowsTheErrorBoxAndStoresNothin
     EXPECT_EQ(boxes.size(), 2);
 }
 
-TEST_F(DesignerInterfaceTest, CountingStopsAtTheFirstGapAfterAFilledColumn) {
+TEST_F(DesignerInterfaceTest, CountingReachesTheLastColumnOrRowThatHoldsAnything) {
     start();
     for (int c : {1, 2, 4})
         editor->Set_flex_sadot_text(QStringLiteral("caption"), 1, c);
-    EXPECT_EQ(editor->flex_sadot_cols(), 2);
+    EXPECT_EQ(editor->flex_sadot_cols(), 4) << "a gap does not end the filled columns";
     editor->new_sheilta();
     EXPECT_EQ(editor->flex_sadot_cols(), 0);
-    for (int c : {3, 4})
-        editor->Set_flex_sadot_text(QStringLiteral("caption"), 1, c);
-    EXPECT_EQ(editor->flex_sadot_cols(), 2) << "empty columns before the first filled one are skipped";
+    editor->Set_flex_sadot_text(QStringLiteral("orders"), 4, 3);
+    EXPECT_EQ(editor->flex_sadot_cols(), 3) << "a column without its caption still holds its table";
     editor->Set_flex_criteria_text(QStringLiteral("orders"), 1, 1);
-    EXPECT_EQ(editor->flex_criteria_cols(), 1);
+    editor->Set_flex_criteria_text(QStringLiteral("= 5"), 5, 3);
+    EXPECT_EQ(editor->flex_criteria_cols(), 3);
+    editor->Set_flex_sort_text(QStringLiteral("cust_name"), 2, 2);
+    EXPECT_EQ(editor->flex_sort_cols(), 2);
     editor->Set_flex_parms_text(QStringLiteral("from"), 1, 1);
     editor->Set_flex_parms_text(QStringLiteral("to"), 2, 1);
     editor->Set_flex_parms_text(QStringLiteral("later"), 4, 1);
-    EXPECT_EQ(editor->flex_parms_rows(), 2);
+    EXPECT_EQ(editor->flex_parms_rows(), 4);
     EXPECT_EQ(editor->flex_sadot_rows(), 22);
 }
 

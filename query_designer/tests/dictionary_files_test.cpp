@@ -88,18 +88,38 @@ TEST_F(DictionaryFilesTest, GeneratorFileNumbersNameTheirFilesAsWrittenAndOnlyAs
     EXPECT_EQ(editor->num_duv(), QStringLiteral("7"));
 }
 
-TEST_F(DictionaryFilesTest, The32768thTableOverflowsIntoTheErrorBox) {
+TEST_F(DictionaryFilesTest, ADictionaryOfFortyThousandTablesLoadsWhole) {
     start();
     QStringList lines;
-    lines.reserve(32768);
-    for (int i = 0; i < 32768; ++i)
+    lines.reserve(40000);
+    for (int i = 0; i < 40000; ++i)
         lines << duvFileLine(QByteArray::number(i, 36).constData(), "f", "a", "", "1", "0");
     writeLines(duvFile("9"), lines);
     editor->load_db(duvFile("9"), 9, joinFile("9"), QStringLiteral("big"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(editor->state().duv_tables_count, 40000);
+    ASSERT_EQ(editor->state().arr_duv_tables.size(), 40000u);
+    EXPECT_EQ(editor->state().arr_duv_tables.back().table_name, QString::fromLatin1(QByteArray::number(39999, 36)));
+    // A folder and a field row for every table.
+    EXPECT_EQ(editor->flex_db->Rows(), 80000);
+}
+
+TEST_F(DictionaryFilesTest, ALineThatFailsEndsTheLoadAndTheTreeKeepsWhatWasRead) {
+    start();
+    // A blank table number cannot be read.
+    writeLines(duvFile("4"), {duvFileLine("cust", "no", "a", "", "1", "0"), duvFileLine("cust", "name", "a", "", "1", "0"),
+                              duvFileLine("ord", "no", "b", "", "2", "1"), duvFileLine("item", "no", "c", "", "", "2"),
+                              duvFileLine("later", "no", "d", "", "4", "1")});
+    editor->load_db(duvFile("4"), 4, joinFile("4"), QStringLiteral("four"));
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].text.startsWith(u("מספר השגיאה  :6\r\n"))) << boxes[0].text.toStdString();
     EXPECT_EQ(errorLabel(0), QStringLiteral(" Ocx_formula_editor --- load_db"));
-    EXPECT_EQ(editor->state().duv_tables_count, 32767) << "what was read stays";
+    EXPECT_EQ(editor->state().duv_tables_count, 3) << "the failing line's table was counted";
+    QStringList shown;
+    for (int r = 0; r < editor->flex_db->Rows(); ++r)
+        shown << editor->flex_db->TextMatrix(r, 0).trimmed();
+    EXPECT_EQ(shown.size(), 6) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("title of ord"))) << shown.join(" | ").toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("title of later"))) << shown.join(" | ").toStdString();
 }
 
 TEST_F(DictionaryFilesTest, AMissingDictionaryShowsMessageTenAndChangesNothing) {

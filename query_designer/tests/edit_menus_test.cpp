@@ -49,7 +49,7 @@ protected:
         {
             MenuWatch menus;
             press(g, row, col, Qt::RightButton);
-            QTest::qWait(40);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !menus.shown.isEmpty(); }, 2000)) << row << "," << col;
             ASSERT_EQ(menus.shown, QStringList{menu->menuAction()->objectName()}) << row << "," << col;
         }
         item(menu, name)->trigger();

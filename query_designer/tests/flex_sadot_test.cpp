@@ -23,7 +23,7 @@ protected:
         grid = editor->flex_sadot;
     }
     static new_sade_rec field(const char* code, const char* name = "amount") {
-        return {QString::fromUtf8("םוכס"), QString::fromLatin1(code), QStringLiteral("orders"), QStringLiteral("a"),
+        return {QString::fromUtf8("סכום"), QString::fromLatin1(code), QStringLiteral("orders"), QStringLiteral("a"),
                 QString::fromLatin1(name), QString::fromUtf8("כ")};
     }
     grid::FlexGrid* grid = nullptr;

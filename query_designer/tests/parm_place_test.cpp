@@ -154,6 +154,23 @@ TEST_F(ParmPlaceTest, ThePreviewShowsEachPlacedParameterInItsCell) {
     editor->cmd_preview_Click();
     EXPECT_EQ(preview.TextMatrix(1, 1), QString());
     EXPECT_EQ(preview.TextMatrix(3, 2), QStringLiteral("a"));
+    QTest::mouseClick(editor->img_close_preview_parms, Qt::LeftButton);
+
+    // A "Web - RV" query places its parameters as the report generator
+    // does: its live button opens the same preview.
+    editor->setShowKnisaFlg(true);
+    editor->combo_type_sh_init();
+    EXPECT_FALSE(editor->cmd_preview->isEnabled()) << "a regular query again";
+    editor->combo_type_sh->setCurrentIndex(4);
+    ASSERT_EQ(editor->combo_type_sh->currentText(), QStringLiteral("Web - RV"));
+    editor->combo_type_sh_Click();
+    ASSERT_TRUE(editor->cmd_preview->isEnabled());
+    QTest::mouseClick(editor->cmd_preview, Qt::LeftButton);
+    ASSERT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.TextMatrix(3, 2), QStringLiteral("a"));
+    EXPECT_EQ(preview.TextMatrix(1, 2), QStringLiteral("b"));
+    QTest::mouseClick(editor->img_close_preview_parms, Qt::LeftButton);
+    EXPECT_FALSE(preview.isVisible());
 }
 
 } // namespace

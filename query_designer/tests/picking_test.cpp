@@ -22,7 +22,8 @@ namespace {
 
 class PickingTest : public DesignerTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { startOn(800, 600); }
+    void startOn(int width, int height) {
         DesignerTest::SetUp();
         writeLines(folders.temp() + QStringLiteral("screen.z2u"),
                    {QStringLiteral("\"fNULL                ORDERS              ORDERS              \""),
@@ -30,7 +31,7 @@ protected:
                         QStringLiteral("CUST").leftJustified(50) + QStringLiteral("128 \"")});
         writeLines(base() + QStringLiteral("duv_files/func.z2u"), {QStringLiteral("f NULL                Math"),
                                                                     QStringLiteral("s Math                ABS")});
-        start();
+        start(width, height);
     }
 
     static int rowOfKey(grid::FlexGrid* tree, const QString& key) {
@@ -145,6 +146,39 @@ TEST_F(PickingTest, AScreenPickGoesWhereTheEditorOrTheEnlargedBoxIsOrNowhere) {
     pickFunction(QStringLiteral("'?sp.User?'"));
     EXPECT_EQ(editor->txt_value->text(), QStringLiteral("?ORDERS.CUST? '?sp.User?' "));
     EXPECT_EQ(editor->flex_criteria->TextMatrix(4, 1), QString()) << "the grid waits for OK";
+}
+
+class PickingOnALargerScreenTest : public PickingTest {
+protected:
+    void SetUp() override { startOn(1024, 768); }
+};
+
+TEST_F(PickingOnALargerScreenTest, TheBoxIsEnlargedOnlyByItsZoom) {
+    // The client clears the designer for the user's queries, then scales
+    // it to the screen.
+    editor->refresh_list_sh_according_to_user();
+    editor->redraw_acording_to_resolution();
+    const DesignerElement* box = editor->elements().find(QStringLiteral("txt_formula"));
+    const double normal = box->height;
+    QAction* zoom = editor->f_edit->findChild<QAction*>(QStringLiteral("f_zoom"));
+    ASSERT_TRUE(zoom);
+    EXPECT_EQ(zoom->text(), u("הגדל תצוגה"));
+
+    // A function picked on a criteria line goes into the line.
+    editor->txt_formula->setText(QStringLiteral("SELECT  FROM x"));
+    criteriaColumn(1, "128", true);
+    pickFunction(QStringLiteral("'?sp.User?'"));
+    EXPECT_EQ(editor->txt_formula->text(), QStringLiteral("SELECT  FROM x"));
+    EXPECT_TRUE(editor->flex_criteria->TextMatrix(4, 1).contains(QStringLiteral("'?sp.User?'")))
+        << editor->flex_criteria->TextMatrix(4, 1).toStdString();
+
+    // The first zoom enlarges, the second gives the box its height back.
+    editor->txt_formula_zoom();
+    EXPECT_EQ(box->height, 5200);
+    EXPECT_EQ(zoom->text(), u("הקטן תצוגה"));
+    editor->txt_formula_zoom();
+    EXPECT_EQ(box->height, normal);
+    EXPECT_EQ(zoom->text(), u("הגדל תצוגה"));
 }
 
 TEST_F(PickingTest, ADictionaryFieldGoesIntoTheOpenTabsGrid) {

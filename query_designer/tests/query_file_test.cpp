@@ -126,7 +126,9 @@ TEST_F(QueryFileTest, SaveThenLoadBringsTheQueryBack) {
     const QString text = fileText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("[KOV QUERY]\r\nQ_NO=12\r\n"))) << text.left(80).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Q_DUV_NUM=-1\r\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Q_SQL=SELECT a") + QChar(0xA5) + QStringLiteral("FROM b")));
+    // A statement that ends with a quote is kept inside a pair of them.
+    EXPECT_TRUE(text.contains(QStringLiteral("Q_SQL=\"SELECT a") + QChar(0xA5) + QStringLiteral("FROM b") + QChar(0xA5) +
+                              QStringLiteral("WHERE c = 'x'\"\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n1,1=") + u("ךסמ").leftJustified(50) + QStringLiteral("10.2\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\r\n1,2=\r\n"))) << "an empty caption as an empty value";
     EXPECT_TRUE(veltra::testing::readFileBytes(chosen).contains(codepage::encode(u("ךסמ")))) << "code page 1255";
@@ -177,6 +179,38 @@ TEST_F(QueryFileTest, TheStatementComesBackWholeAndItsYenSignsAsLineBreaks) {
         EXPECT_EQ(editor->Text(), c.back) << c.back.size();
     }
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(QueryFileTest, ValuesWithBlanksOrQuotesAtTheirEndsComeBackAsWritten) {
+    const QStringList values{QStringLiteral("'a' or 'b'"), u("'דנה'"),     QStringLiteral(" padded "),
+                             QStringLiteral("\"both\""),   QStringLiteral("'x\""), QStringLiteral("= 'x' ")};
+    grid::FlexGrid& criteria = *editor->flex_criteria;
+    ASSERT_GT(criteria.Rows(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        criteria.setTextMatrix(int(i) + 1, 1, values[i]);
+    QString statement = QStringLiteral("'SELECT' ");
+    editor->set_txt_sql(statement);
+    editor->save_query_2_file();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        criteria.setTextMatrix(int(i) + 1, 1, QString());
+    editor->set_txt_sql(QString());
+    editor->load_query_from_file();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    for (qsizetype i = 0; i < values.size(); ++i)
+        EXPECT_EQ(criteria.TextMatrix(int(i) + 1, 1), values[i]);
+    EXPECT_EQ(editor->Text(), statement);
+    EXPECT_TRUE(fileText().contains(QStringLiteral("\r\n1,1=\"'a' or 'b'\"\r\n"))) << fileText().toStdString();
+
+    // A file written before: its values read as they always did.
+    writeFile({QStringLiteral("[KOV QUERY]"), QStringLiteral("Q_NO=5"), QStringLiteral("Q_DUV_NUM=-1"),
+               QStringLiteral("Q_SQL= 'SELECT 1' "), QStringLiteral("[tab_2-criteria]"), QStringLiteral("1,1= 'x' "),
+               QStringLiteral("2,1=\"y\""), QStringLiteral("3,1=plain")});
+    editor->load_query_from_file();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(editor->Text(), QStringLiteral("SELECT 1"));
+    EXPECT_EQ(criteria.TextMatrix(1, 1), QStringLiteral("x"));
+    EXPECT_EQ(criteria.TextMatrix(2, 1), QStringLiteral("y"));
+    EXPECT_EQ(criteria.TextMatrix(3, 1), QStringLiteral("plain"));
 }
 
 TEST_F(QueryFileTest, AReadOnlyFileEndsTheSaveInTheErrorBox) {

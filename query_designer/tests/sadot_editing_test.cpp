@@ -209,12 +209,14 @@ TEST_F(SadotEditingTest, EnterMovesAlongTheRowThenToTheNextAndTheNumberRowsMenuP
     {
         MenuWatch menus;
         press(*g, 2, 4, Qt::RightButton);
-        QTest::qWait(50);
-        EXPECT_TRUE(menus.shown.isEmpty()) << "a data cell shows no menu";
+        EXPECT_EQ(editor->state().mouse_col, 4);
+        EXPECT_EQ(editor->state().mouse_row, 2);
+        EXPECT_EQ(g->Col(), 3) << "and the current cell stays";
+        // A heading's menu after it: the data cell's press showed none first.
+        press(*g, 0, 3, Qt::RightButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menus.shown.isEmpty(); }, 2000));
+        EXPECT_EQ(menus.shown, QStringList{QStringLiteral("f_kot")}) << "a data cell shows no menu";
     }
-    EXPECT_EQ(editor->state().mouse_col, 4);
-    EXPECT_EQ(editor->state().mouse_row, 2);
-    EXPECT_EQ(g->Col(), 3) << "and the current cell stays";
 }
 
 TEST_F(SadotEditingTest, TheColourAndFontDialogsWriteTheirRowsAndACancelKeepsTheColour) {

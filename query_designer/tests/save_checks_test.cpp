@@ -64,14 +64,28 @@ TEST_F(SaveChecksTest, TheOutputColumnsNeedOneFilledColumnAndATypeForEach) {
     EXPECT_EQ(editor->flex_sadot->Col(), 2);
     EXPECT_EQ(editor->SSTab1->currentIndex(), 3) << "message 1 leaves the tab";
 
-    // Column 2 empty: column 3 lies past the filled columns.
+    // Column 2 empty: column 3 is saved too, so it is checked, and the
+    // message names it.
     boxes.clear();
     editor->Set_flex_sadot_text(QString(), 1, 2);
     editor->Set_flex_sadot_text(QStringLiteral("c"), 1, 3);
-    EXPECT_FALSE(editor->tipul_flex_sadot());
-    // Empty columns before the first filled one are passed over.
-    editor->Set_flex_sadot_text(QString(), 1, 1);
+    EXPECT_TRUE(editor->tipul_flex_sadot());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, designerMessageText(1) + u(" (עמודה 3)"));
+    EXPECT_EQ(editor->flex_sadot->Row(), 2);
+    EXPECT_EQ(editor->flex_sadot->Col(), 3);
+    // A column whose caption was cleared keeps its field, and needs its type.
+    boxes.clear();
     editor->Set_flex_sadot_text(u("תירבע"), 2, 3);
+    editor->Set_flex_sadot_text(QStringLiteral("orders"), 4, 2);
+    EXPECT_TRUE(editor->tipul_flex_sadot());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, designerMessageText(1) + u(" (עמודה 2)"));
+    editor->Set_flex_sadot_text(QString(), 4, 2);
+    // Empty columns before the first filled one are passed over.
+    boxes.clear();
+    editor->Set_flex_sadot_text(QString(), 1, 1);
+    editor->Set_flex_sadot_text(QString(), 2, 1);
     EXPECT_FALSE(editor->tipul_flex_sadot());
     EXPECT_TRUE(boxes.isEmpty());
 

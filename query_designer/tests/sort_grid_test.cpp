@@ -106,12 +106,14 @@ TEST_F(SortGridTest, OnlyTheFixedRowAnswersTheRightButton) {
         MenuWatch menus;
         for (int row : {1, 2, 3})
             press(*g, row, 2, Qt::RightButton);
-        QTest::qWait(50);
-        EXPECT_TRUE(menus.shown.isEmpty());
+        EXPECT_EQ(editor->state().mouse_row, 3);
+        EXPECT_EQ(editor->state().mouse_col, 2);
+        EXPECT_EQ(g->Col(), 3);
+        // A heading's menu after them: the data cells' presses showed none first.
+        press(*g, 0, 3, Qt::RightButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menus.shown.isEmpty(); }, 2000));
+        EXPECT_EQ(menus.shown, QStringList{QStringLiteral("f_kot")}) << "a data cell shows no menu";
     }
-    EXPECT_EQ(editor->state().mouse_row, 3);
-    EXPECT_EQ(editor->state().mouse_col, 2);
-    EXPECT_EQ(g->Col(), 3);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "richtext/rich_text_box.h"
 #include "statement/sql_builder.h"
 
-#include "vb/vb_values.h"
 
 #include <QAction>
 #include <QLabel>
@@ -121,14 +120,32 @@ TEST_F(StatementBuilderTest, TheBuilderTable) {
              output(3, items, item_no);
          },
          "SELECT items.item_no\r\nFROM orders , items\r\n"},
-        {"lines 1 and 3; a column without line 1 adds nothing",
+        {"lines 1 and 3; a column without line 1 opens its group with its first filled line",
          [&] {
-             output(1, orders, order_no);
+             output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
              criteria(1, orders, cust_name, {QStringLiteral("= 'x'"), QString(), QStringLiteral("= 'z'")});
              criteria(2, orders, order_no, {QString(), QStringLiteral("= 5")});
          },
          "SELECT orders.order_no\r\nFROM orders\r\nWHERE ( orders.cust_name = 'x'\r\n"
-         "      OR  orders.cust_name = 'z' )\r\n"},
+         "      OR  orders.cust_name = 'z' )\r\n      AND ( orders.order_no = 5 )\r\n"},
+        {"lines 2 to 4 after line 1 was cleared make one group",
+         [&] {
+             output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
+             criteria(1, orders, order_no,
+                      {QString(), QStringLiteral("= 2"), QStringLiteral("= 3"), QStringLiteral("= 4")});
+         },
+         "SELECT orders.order_no\r\nFROM orders\r\nWHERE ( orders.order_no = 2\r\n"
+         "      OR  orders.order_no = 3\r\n      OR  orders.order_no = 4 )\r\n"},
+        {"a line equal to one of an earlier group stays in its own group",
+         [&] {
+             output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
+             criteria(1, orders, order_no, {QStringLiteral("= 1"), QStringLiteral("= 2"), QStringLiteral("= 5")});
+             criteria(2, orders, order_no, {QStringLiteral("= 3"), QStringLiteral("= 2"), QStringLiteral("= 6")});
+         },
+         "SELECT orders.order_no\r\nFROM orders\r\nWHERE ( orders.order_no = 1\r\n"
+         "      OR  orders.order_no = 2\r\n      OR  orders.order_no = 5 )\r\n"
+         "      AND ( orders.order_no = 3\r\n      OR  orders.order_no = 2\r\n"
+         "      OR  orders.order_no = 6 )\r\n"},
         {"four lines, and a second column joined by AND",
          [&] {
              output(1, orders, order_no, QStringLiteral(" "), u("רפסמ"));
@@ -168,13 +185,49 @@ TEST_F(StatementBuilderTest, TheBuilderTable) {
     }
 }
 
+TEST_F(StatementBuilderTest, ACriterionEqualToAJoinConditionKeepsItsGroup) {
+    // The join condition is written once; the criterion that reads the same
+    // is still its group's first alternative.
+    start();
+    loadGenerator(QStringLiteral("6"),
+                  {duvFileLine("cust", "cust_no", "a", "", "1", "0"), duvFileLine("orders", "kind", "b", "", "2", "1")},
+                  {QStringLiteral("1"), QStringLiteral("2   b.kind = 'A'")});
+    output(1, QStringLiteral("orders"), QStringLiteral("kind"), QStringLiteral("b"));
+    criteria(1, QStringLiteral("orders"), QStringLiteral("kind"), {QStringLiteral("= 'A'"), QStringLiteral("= 'B'")},
+             QStringLiteral("b"));
+    EXPECT_EQ(editor->make_sql(0).toStdString(),
+              std::string("SELECT b.kind\r\n"
+                          "FROM orders b , cust a\r\n"
+                          "WHERE a.conc = '?SP.conc?' \r\n"
+                          "     AND a.hevra = '?SP.hevra?'\r\n"
+                          "      AND b.kind = 'A'\r\n"
+                          "      AND ( b.kind = 'A'\r\n"
+                          "      OR  b.kind = 'B' )\r\n"));
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(StatementBuilderTest, ANewQueryDoesNotTakeThePreviousStatementForTheBuildersOwn) {
+    start();
+    output(1, QStringLiteral("orders"), QStringLiteral("order_no"));
+    const QString previous = editor->make_sql(-1);
+    ASSERT_FALSE(previous.isEmpty());
+    editor->new_sheilta();
+    // Over empty grids the after-edit check finds the box in step.
+    editor->sw_match_tabs_and_sql();
+    EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql"));
+    // The previous query's statement typed again is the user's own text.
+    editor->txt_formula->setText(previous);
+    EXPECT_EQ(editor->sw_auto(), u("ל"));
+    EXPECT_EQ(editor->toolImage(QStringLiteral("t_make_sql")), QStringLiteral("t_make_sql_2"));
+}
+
 TEST_F(StatementBuilderTest, ASortFieldOutsideTheOutputBecomesAHiddenColumnListedFromTheNextBuild) {
     start();
     output(1, QStringLiteral("orders"), QStringLiteral("order_no"));
     sort(1, QStringLiteral("items"), QStringLiteral("item_no"));
     EXPECT_EQ(editor->make_sql(0),
               QStringLiteral("SELECT orders.order_no\r\nFROM orders , items\r\nORDER BY items.item_no\r\n"));
-    EXPECT_EQ(editor->flex_sadot->TextMatrix(1, 2), vb::StrReverse(u("יולג אל הדש")));
+    EXPECT_EQ(editor->flex_sadot->TextMatrix(1, 2), u("שדה לא גלוי"));
     EXPECT_EQ(editor->Get_flex_sadot_text(4, 2), QStringLiteral("items"));
     EXPECT_EQ(editor->Get_flex_sadot_text(5, 2), QStringLiteral("item_no"));
     EXPECT_EQ(editor->flex_sadot->TextMatrix(7, 2), u("ל"));

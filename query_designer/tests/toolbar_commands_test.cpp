@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -345,6 +346,28 @@ TEST_F(ToolbarCommandsTest, TheEventCommandsRaiseTheirEvents) {
         EXPECT_EQ(events, (QStringList{QStringLiteral("DelHodaa"), QString::fromLatin1(event)})) << key;
     }
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(ToolbarCommandsTest, TheBarSpansTheDesignerAndShowsEveryButtonOnEachScreen) {
+    for (const int width : {800, 1280}) {
+        editor.reset(ObjectFactory::createAs<FormulaEditor>(QStringLiteral("QryComposer.FormulaEditor")));
+        start(width, width * 3 / 4);
+        editor->redraw_acording_to_resolution();
+        editor->resize(width, width * 3 / 4);
+        editor->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+        QToolBar* bar = editor->Toolbar1;
+        EXPECT_EQ(bar->width(), width) << "across the designer";
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QWidget* button = bar->widgetForAction(action);
+            ASSERT_TRUE(button) << action->objectName().toStdString();
+            EXPECT_TRUE(button->isVisible()) << width << ": " << action->objectName().toStdString()
+                                             << " is in the overflow menu";
+            EXPECT_TRUE(bar->rect().contains(button->geometry())) << action->objectName().toStdString();
+        }
+    }
 }
 
 } // namespace

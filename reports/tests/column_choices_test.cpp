@@ -8,7 +8,6 @@
 #include "column_chooser_test_support.h"
 
 #include "foundation_state.h"
-#include "mdl_Maintenance_text_order.h"
 #include "frm_cols_to_select.h"
 #include "frm_total.h"
 #include "reports_state.h"
@@ -333,7 +332,9 @@ TEST_F(ColumnChoices, MergingMarksTheChosenColumnsOnlyAndClearingKeepsTheMarks) 
 }
 
 TEST_F(ColumnChoices, TheToolTipReadsTheCellUnderTheMouseButNotTheHeadings) {
-    rowsOf({{"b", "", "", "10", "y"}, {"a", "", "", "1", "x"}});
+    // The fifth field holds its Hebrew text as the screen keeps it, in the
+    // order it is drawn from the left.
+    rowsOf({{"b", "", "", "10", "y"}, {"a", "", "", "1", QStringLiteral("12 םולש")}});
     open("group_flex");
     choose(1);
     choose(5);
@@ -350,9 +351,9 @@ TEST_F(ColumnChoices, TheToolTipReadsTheCellUnderTheMouseButNotTheHeadings) {
     g.setToolTipText(QStringLiteral("before"));
     moveTo(0, 1);
     EXPECT_EQ(g.ToolTipText(), QStringLiteral("before")) << "the heading row leaves it";
-    const QString text = g.TextMatrix(1, 2);
+    ASSERT_EQ(g.TextMatrix(1, 2), QStringLiteral("12 םולש"));
     moveTo(1, 2);
-    EXPECT_EQ(g.ToolTipText(), vb::StrReverse(FixTeur_kelet(text, true)));
+    EXPECT_EQ(g.ToolTipText(), QStringLiteral("שלום 12")) << "the text in the order it is read";
     // With a true/false column selected the tip says yes or no.
     g.setColDataType(2, grid::DataTypeBoolean);
     g.Select(1, 2);

@@ -34,13 +34,16 @@ protected:
 
     // Fields: 1 text, 2 number (type 5), 3 text hidden by the user, 4
     // number (type 1), 5 text, 6 number (type 261).
-    void SetUp() override {
-        GridDialogueTest::SetUp();
+    virtual QList<FieldDef> definitions() const {
         QList<FieldDef> defs(6);
         defs[1].type = QStringLiteral("5");
         defs[3].type = QStringLiteral("1");
         defs[5].type = QStringLiteral("261");
-        fields(defs, 2);
+        return defs;
+    }
+    void SetUp() override {
+        GridDialogueTest::SetUp();
+        fields(definitions(), 2);
         for (int f = 1; f <= 6; ++f)
             flex().setTextMatrix(0, f, QStringLiteral("c%1").arg(f));
         flex().setColHidden(3, true);
@@ -88,6 +91,26 @@ TEST_F(ColumnChooser, TheScreenOffersItsShownColumnsAndItsNumericFields) {
     EXPECT_EQ(rows, (QStringList{"2|c2||סיכום", "4|c4||סיכום", "6|c6||סיכום"}));
     EXPECT_EQ(t.ColComboList(3), QStringLiteral("סיכום|ממוצע|"));
     EXPECT_TRUE(t.ColHidden(0));
+}
+
+// Field 5 a password: its values go into no analysis and no print.
+class ColumnChooserWithPassword : public ColumnChooser {
+protected:
+    QList<FieldDef> definitions() const override {
+        QList<FieldDef> defs = ColumnChooser::definitions();
+        defs[4].type = QStringLiteral("503");
+        return defs;
+    }
+};
+
+TEST_F(ColumnChooserWithPassword, APasswordColumnIsOfferedInNeitherMode) {
+    for (const char* mode : {"group_flex", "print_flex"}) {
+        SCOPED_TRACE(mode);
+        open(mode);
+        EXPECT_EQ(all(), (QStringList{"c1=1", "c2=2", "c4=4", "c6=6"}));
+        chooser.reset();
+        reportsState().g_cols_to_select_caller.clear();
+    }
 }
 
 TEST_F(ColumnChooser, TransferButtonsMoveColumnsBetweenTheLists) {

@@ -152,6 +152,17 @@ inline bool waitForFile(const QString& path, int timeoutMs = 10000) {
     return QFile::exists(path);
 }
 
+// A PDF file another program writes, once it is whole: its last line the
+// end-of-file marker.
+inline bool waitForCompletePdf(const QString& path, int timeoutMs = 10000) {
+    return QTest::qWaitFor(
+        [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
+        },
+        timeoutMs);
+}
+
 class DeliveryTest : public ReportStreamTest {
 protected:
     QString printers;

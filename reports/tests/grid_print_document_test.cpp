@@ -272,6 +272,17 @@ TEST_F(GridPrintDocument, RightToLeftPrintsTheFixedWordsAndLeftToRightTheCaption
     QList<PdfWord> words = testing::pdfWords(printed());
     EXPECT_EQ(named(words, "קונצרן").size(), 1);
     EXPECT_EQ(named(words, "חברה").size(), 1);
+    // The first line reads from the right: each label, then its value.
+    ASSERT_FALSE(named(words, "77").isEmpty());
+    ASSERT_FALSE(named(words, "88").isEmpty());
+    EXPECT_GT(one(words, "קונצרן").box.left(), one(words, "77").box.right());
+    EXPECT_GT(one(words, "חברה").box.left(), one(words, "88").box.right());
+    // The date line names the day in Hebrew.
+    QStringList firstLine;
+    for (const PdfWord& w : words)
+        if (w.page == 1 && w.box.top() < one(words, "קונצרן").box.top() - 2)
+            firstLine << w.text;
+    EXPECT_TRUE(firstLine.join(' ').contains(QStringLiteral("יום"))) << firstLine.join(' ').toStdString();
     EXPECT_EQ(named(words, "כניסה").size(), 1);
     EXPECT_TRUE(named(words, "Concern").isEmpty());
     EXPECT_TRUE(named(words, "Company").isEmpty());

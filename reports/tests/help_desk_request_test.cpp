@@ -17,6 +17,7 @@
 #include "codepage/codepage.h"
 #include "profile/profile_file.h"
 #include "security/security.h"
+#include "testing/interface_language.h"
 #include "vb/vb_clock.h"
 
 #include <QAction>
@@ -138,6 +139,33 @@ protected:
     }
     int resultLines() const { return int(errorDocument().count(QStringLiteral(" -->Result of SendServiceRequest"))); }
 };
+
+// In the English interface, with the demo's catalogue beside the program,
+// the window and its messages are English and it reads from the left.
+TEST_F(HelpDeskRequest, TheEnglishInterfaceWithTheDemosCatalogue) {
+    FoundationState& f = foundationState();
+    const QString catalogue = folders.path(QStringLiteral("Caption.ini"));
+    veltra::testing::writeFileBytes(catalogue, codepage::encode(QString::fromUtf8(veltra::testing::readFileBytes(
+                                           veltra::testing::sourceDir() + QStringLiteral("/app/catalogue/Caption.ini")))));
+    f.g_caption_ini_path = catalogue;
+    f.g_language = QStringLiteral("english");
+    f.sw_rtl = false;
+    QStringList messages;
+    msgbox::setAnswerer([&](const msgbox::Request& r) {
+        messages << r.title + QStringLiteral("|") + r.text;
+        return int(msgbox::Ok);
+    });
+    frmServiceRequests* request = openForm();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(veltra::testing::hebrewCaptions(*request), QStringList());
+    QStringList kinds;
+    for (int i = 0; i < request->cmbSug->count(); ++i)
+        kinds << request->cmbSug->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{"General", "In a report", "In input"}));
+    send(request);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Open a service request|Your name is required")});
+}
 
 TEST_F(HelpDeskRequest, TheChecksComeInOrderEachWithItsMessageAndFocus) {
     writeDetailsFile({QStringLiteral("[UserDefine]"), QStringLiteral("Host=h")});

@@ -145,6 +145,38 @@ TEST_F(ReportInBandCommands, InADirectPrintReportTheNewPrinterStartsANewDocument
     EXPECT_EQ(reportFaults(), QStringList());
 }
 
+TEST_F(ReportInBandCommands, EachPrintersDocumentOfADirectPrintIsNumberedOnItsOwnPagesOnly) {
+    // Three numbered pages on the station's printer, then two on Tray B.
+    const auto page = [](int n, bool first = false) {
+        return (first ? QString() : QStringLiteral("record NEW_PAGE\n")) +
+               QStringLiteral("print body%1|0|10|1|5\nprint #KOV_PAGE:|0|5|2|30\nprint #KOV_PAGES:|0|5|2|40\n")
+                   .arg(n);
+    };
+    const QString steps = reportWithPause(page(1, true) + page(2) + page(3) +
+                                          QStringLiteral("record NEW_PAGE\nprint #KOV_PRINTER:|0|10|1|50\n"
+                                                         "print Tray B|0|10|1|60\n") +
+                                          QStringLiteral("print body4|0|10|1|5\nprint #KOV_PAGE:|0|5|2|30\n"
+                                                         "print #KOV_PAGES:|0|5|2|40\n") +
+                                          page(5));
+    playReport(QStringLiteral("direct_print"), steps);
+    // Each printed page: its body, its number within its printer's
+    // document, that document's page count.
+    const auto pagesOf = [&](const QString& printer) {
+        QStringList pages;
+        for (const QString& job : jobsOf(printer))
+            for (int p = 1; p <= pdfPageCount(job); ++p) {
+                QStringList words = pdfWordTexts(job, p);
+                words.sort();
+                pages << words.join(QLatin1Char(' '));
+            }
+        return pages;
+    };
+    EXPECT_EQ(pagesOf(QStringLiteral("Office Laser")), (QStringList{"1 3 body1", "2 3 body2", "3 3 body3"}));
+    EXPECT_EQ(pagesOf(QStringLiteral("Tray B")), (QStringList{"1 2 body4", "2 2 body5"}));
+    EXPECT_EQ(jobsOf(QStringLiteral("Office Laser")).size(), 1) << "the pages before the switch are one document";
+    EXPECT_EQ(reportFaults(), QStringList());
+}
+
 TEST_F(ReportInBandCommands, PdfRequestsCoverTheirPagesAndCarryTheSigningAsItStood) {
     const QString steps = report80(QStringLiteral(
         "print #TOV_SIGN_PDF:|0|10|1|5\nprint Yes |0|10|1|20\n"
@@ -288,7 +320,8 @@ TEST_F(ReportPicturesAndSwitches, PicturesStandAtTheirPlacesAndAMissingOneLeaves
     ASSERT_NE(preview(), nullptr);
     const std::vector<print::PictureItem> first = pagePictures(1);
     ASSERT_EQ(first.size(), 2u);
-    const print::TextRun* ref = run(pageTexts(1), QStringLiteral("ref"));
+    const auto firstTexts = pageTexts(1);
+    const print::TextRun* ref = run(firstTexts, QStringLiteral("ref"));
     ASSERT_NE(ref, nullptr);
     EXPECT_DOUBLE_EQ(first[0].rect.left(), ref->origin.x()) << "at the argument's column";
     EXPECT_DOUBLE_EQ(first[0].rect.top(), 358) << "on the line's top";
@@ -371,6 +404,8 @@ TEST_F(ReportPicturesAndSwitches, TheTextSwitchShowsItsWordsInAPreviewAndTurnsAD
 }
 
 TEST_F(ReportPicturesAndSwitches, ADirectPrintReportGoesOnAsTextAfterTheTextSwitchAndTheTextFileIsKeptAsNamed) {
+    // The station's printer, which prints each text file.
+    const veltra::testing::FilePrinters printers{QStringList{QStringLiteral("Office Laser")}};
     QStringList outputs;
     QStringList files;
     auto probe = [&] {

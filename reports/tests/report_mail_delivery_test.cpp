@@ -27,7 +27,7 @@
 using namespace veltra;
 using veltra::testing::DeliveryTest;
 using veltra::testing::SmtpSink;
-using veltra::testing::waitForFile;
+using veltra::testing::waitForCompletePdf;
 using veltra::testing::waitForLaunchRecord;
 using veltra::testing::writeScript;
 using veltra::testing::launchRecorderProgram;
@@ -234,8 +234,7 @@ TEST_F(MailDelivery, TheBatchProgramMailsThroughTheServerOrPrintsWhenItIsDown) {
     sink.reset();
     ASSERT_TRUE(SendMailInBatch(QStringLiteral("127.0.0.1"), QStringLiteral("s@x.com"), QStringLiteral("r@x.com"),
                                 false, QStringLiteral("batch"), QStringLiteral("body"), false, pdf));
-    ASSERT_TRUE(waitForFile(printers + QStringLiteral("/Office Laser/0001.pdf"), 30000));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitForCompletePdf(printers + QStringLiteral("/Office Laser/0001.pdf"), 30000));
     EXPECT_EQ(pdfPages(printers + QStringLiteral("/Office Laser/0001.pdf")), (QStringList{"page1", "page2"}));
     qunsetenv("VELTRA_FILE_PRINTERS");
 }

@@ -150,7 +150,8 @@ TEST_F(ReportPageNumbers, AnotherPreviewsFooterClosesTheReportsOpenSectionFirst)
     const QString page = QStringLiteral("print body%1|0|10|1|5\nprint #KOV_PAGE:|0|5|2|30\n");
     const QString steps = QStringLiteral("record LOOP\nrecord ROHAV|80\n") + page.arg(1) +
                           QStringLiteral("record NEW_PAGE\nprint #KOV_IPUS:|0|5|1|1\n") + page.arg(2) +
-                          QStringLiteral("record NEW_PAGE\n") + page.arg(3) + QStringLiteral("send\npause 700\n") +
+                          QStringLiteral("record NEW_PAGE\n") + page.arg(3) +
+                          QStringLiteral("record PAUSE_LOOP\nsend\nack\n") +
                           QStringLiteral("record NEW_PAGE\n") + page.arg(4) + QStringLiteral("send\n") + loopEnd();
     bool printed = false;
     QStringList before;
@@ -160,7 +161,8 @@ TEST_F(ReportPageNumbers, AnotherPreviewsFooterClosesTheReportsOpenSectionFirst)
     int footers = 0;
     auto probe = [&] {
         const QList<doch_page>& records = reportsState().arr_doch_pages;
-        if (printed || !preview() || preview()->vp->PageCount() != 3)
+        // The host pauses its loop after page 3 until the user goes on.
+        if (printed || !preview() || preview()->vp->PageCount() != 3 || !preview()->picBtn5->isEnabled())
             return;
         printed = true;
         for (const doch_page& record : records)
@@ -181,6 +183,7 @@ TEST_F(ReportPageNumbers, AnotherPreviewsFooterClosesTheReportsOpenSectionFirst)
             for (const print::PageItem& item : grid.doc().page(p).items)
                 if (const auto* run = std::get_if<print::TextRun>(&item); run && run->text.contains(QStringLiteral("ףד")))
                     ++footers;
+        preview()->picBtn5->click();
     };
     playReport(QStringLiteral("bizua"), steps, {}, probe);
     ASSERT_TRUE(printed) << "the grid was printed while the report streamed";

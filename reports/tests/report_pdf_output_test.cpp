@@ -9,13 +9,16 @@
 
 #include "FaxModule.h"
 #include "PdfModule.h"
+#include "VORIREV.h"
 #include "WaitModule.h"
+#include "foundation_state.h"
 #include "report_delivery.h"
 #include "session_state.h"
 #include "station_settings.h"
 
 #include "folders/folders.h"
 #include "message_box/input_box.h"
+#include "office/desktop_opener.h"
 #include "profile/profile_file.h"
 #include "registry/registry_store.h"
 
@@ -58,6 +61,30 @@ TEST_F(PdfOutput, TheFileTakesTheNamesBaseInItsFolderOrTheTemporaryFolderWithThe
     name = QStringLiteral("no-separator.pdf");
     EXPECT_FALSE(ConvertToPdf(*window->vp, name, false, false, false, 0, 0));
     EXPECT_TRUE(errorDocument().contains(QStringLiteral(" at ConvertToPdf function")));
+}
+
+TEST_F(PdfOutput, TheMakingLineNamesTheFileInReadingOrderAndGoesOnceItIsMade) {
+    frm_print* window = previewOfPages(2);
+    VORIREV& main = VORIREV::get();
+    main.show();
+    foundationState().sw_status_bar_visible = true;
+    QDir().mkpath(folders.temp() + QStringLiteral("out"));
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        foundationState().sw_rtl = rtl;
+        // The line as the user reads it while the made file is opened.
+        QString whileMade;
+        desktop::setOpener([&](const QUrl&) {
+            whileMade = main.Status_Msg->isHidden() ? QString() : main.Status_Msg_text->text();
+            return true;
+        });
+        QString name = QStringLiteral("C:\\out\\shown.pdf");
+        ASSERT_TRUE(ConvertToPdf(*window->vp, name, true, false, false, 0, 0));
+        EXPECT_EQ(whileMade, QStringLiteral("אנא המתן מייצר קובץ C:\\out\\shown.pdf"));
+        EXPECT_TRUE(main.Status_Msg->isHidden()) << "the please-wait goes once the file is made";
+    }
+    desktop::setOpener({});
+    foundationState().sw_rtl = false;
 }
 
 TEST_F(PdfOutput, TheVersionNumberComesFromTheRegistryElseTheSettingAndChoosesNothing) {
@@ -182,6 +209,51 @@ TEST_F(Distribution, EachRecipientGetsItsPagesAndWhatCannotBeServedIsPrinted) {
     ASSERT_EQ(printed.size(), 1) << "only the recipient without an address is printed";
     EXPECT_EQ(pagesWords(printed[0]), QStringList{"page5"});
     EXPECT_FALSE(errorDocument().contains(QString::fromLatin1(SmtpSink::kPassword)));
+}
+
+// A report of three pages numbered "N of M", saved whole, its first two
+// pages mailed and its last faxed at the end of the host's stream.
+class NumberedReportOutputs : public Distribution {
+protected:
+    // Each page of the file shows the body of its page of the report, that
+    // page's number and the count.
+    static void expectNumbered(const QString& pdf, const QList<int>& pages) {
+        SCOPED_TRACE(pdf.toStdString());
+        ASSERT_EQ(pdfPageCount(pdf), pages.size());
+        for (int k = 0; k < pages.size(); ++k) {
+            const QStringList words = pdfWordTexts(pdf, k + 1);
+            const QString number = QString::number(pages[k]);
+            EXPECT_TRUE(words.contains(QStringLiteral("body%1").arg(pages[k]))) << words.join(' ').toStdString();
+            // The number and the count 3 (on page 3 the same word twice).
+            qsizetype shown = words.count(number);
+            if (number != QLatin1String("3"))
+                shown += words.count(QStringLiteral("3"));
+            EXPECT_EQ(shown, 2) << "page " << pages[k] << ": " << words.join(' ').toStdString();
+        }
+    }
+};
+
+TEST_F(NumberedReportOutputs, EveryPageOfEverySavedMailedAndFaxedFileShowsItsNumberAndTheCount) {
+    const QString page = QStringLiteral("print #KOV_PAGE:|0|5|2|30\nprint #KOV_PAGES:|0|5|2|40\nprint body%1|0|10|3|5\n");
+    const QString steps = report80(
+        QStringLiteral("print #KOV_SAVE_PDF:|0|10|1|5\nprint whole.pdf|0|10|1|20\n"
+                       "print email to:|0|5|1|40\nprint a@x.com|0|20|1|52\n") +
+        page.arg(1) + QStringLiteral("record NEW_PAGE\n") + page.arg(2) +
+        QStringLiteral("record NEW_PAGE\nprint email to:|0|5|1|40\nprint 03-1234567|0|12|1|52\n") + page.arg(3));
+    playReports(1, QStringLiteral("direct_email"), steps, [&](int) {
+        mailSettings(*sink);
+        stationSettings().g_fax_file_path = launchRecorderProgram();
+    }, {}, {}, 60000);
+
+    expectNumbered(folders.temp() + QStringLiteral("whole.pdf"), {1, 2, 3});
+    const QList<QJsonObject> mails = sink->messages(1);
+    ASSERT_EQ(mails.size(), 1);
+    ASSERT_EQ(SmtpSink::attachmentPaths(mails[0]).size(), 1);
+    expectNumbered(SmtpSink::attachmentPaths(mails[0])[0], {1, 2});
+    const auto fax = veltra::testing::waitForLaunchRecord(faxRecord);
+    ASSERT_TRUE(fax.has_value());
+    ASSERT_EQ(fax->arguments.size(), 5);
+    expectNumbered(fax->arguments[4], {3});
 }
 
 class DistributionOptions : public Distribution, public ::testing::WithParamInterface<int> {};

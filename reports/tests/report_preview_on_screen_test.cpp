@@ -7,11 +7,16 @@
 #include "preview_window_test_support.h"
 
 #include "picture_match.h"
+#include "report_stream.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QToolButton>
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
+
+#include <functional>
 
 using namespace veltra;
 using veltra::testing::PreviewWindowTest;
@@ -47,6 +52,12 @@ int darkPixelsIn(const QImage& picture) {
     return dark;
 }
 
+// The X server shows what the widget draws, within a bound.
+bool waitUntilShownAsDrawn(QWidget* widget) {
+    return QTest::qWaitFor(
+        [&] { return screen_check::comparePictures(shownOnScreen(widget), widget->grab().toImage()).matches(); }, 5000);
+}
+
 void expectShownAsDrawn(QWidget* widget, const char* what) {
     const screen_check::PictureMatch match = screen_check::comparePictures(shownOnScreen(widget), widget->grab().toImage());
     EXPECT_TRUE(match.matches()) << what << ": " << match.differing;
@@ -57,8 +68,8 @@ void checkPreviewOnTheScreen(PreviewWindowTest& test, frm_print* window) {
     window->ConfigureButtons();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     window->vp->setZoom(50);
-    QTest::qWait(400);
     QWidget* view = window->vp->viewport();
+    EXPECT_TRUE(waitUntilShownAsDrawn(view)) << "the page at 50% reaches the screen";
     const QImage before = shownOnScreen(view);
     expectShownAsDrawn(view, "the page at 50%");
     expectShownAsDrawn(window->picBtn[9], "the print button");
@@ -69,15 +80,46 @@ void checkPreviewOnTheScreen(PreviewWindowTest& test, frm_print* window) {
 
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(window->picBtn[0], Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(400);
     EXPECT_EQ(window->vp->Zoom(), 75);
+    EXPECT_TRUE(waitUntilShownAsDrawn(view)) << "the page at 75% reaches the screen";
     const QImage after = shownOnScreen(view);
     expectShownAsDrawn(view, "the page at 75%");
     EXPECT_GT(whiteRunAcross(after), narrow * 5 / 4) << "the page is drawn larger on the screen";
 }
 
+// Every tool button the bar shows, the preview's own page buttons as well,
+// shows its own picture where it stands, in either interface.
+void checkToolBarOnTheScreen(const std::function<frm_print*(int, QSize)>& previewOf) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        frm_print* window = previewOf(3, QSize(640, 480));
+        window->vp->setNavBar(print::PrintPreview::NavBar::WithPrint);
+        window->ConfigureButtons();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(300);
+        for (PreviewPictureButton* button : window->picBtn)
+            if (button->isVisible())
+                expectShownAsDrawn(button, button->objectName().toUtf8().constData());
+        for (QToolButton* button : window->vp->findChildren<QToolButton*>())
+            if (button->isVisible())
+                expectShownAsDrawn(button, button->objectName().toUtf8().constData());
+        delete window;
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(PreviewOnScreen, ThePageAndItsZoomReachTheXServer) {
     if (qEnvironmentVariableIsSet(kPreviewOnXSwitch)) {
+        checkToolBarOnTheScreen([this](int pages, QSize size) { return previewOf(pages, size); });
+        // A report's document makes the window fill the work area, with no
+        // window manager to maximize it.
+        frm_print* report = previewOf(1, QSize(640, 480));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+        start_doc(QStringLiteral("80"));
+        QTest::qWait(300);
+        EXPECT_EQ(report->geometry().size(), report->screen()->availableGeometry().size());
+        delete report;
         frm_print* window = previewOf(2, QSize(900, 700));
         print::PageDocument& doc = window->vp->doc();
         doc.StartOverlay(1);

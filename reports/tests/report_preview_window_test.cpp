@@ -7,15 +7,20 @@
 
 #include "CaptionModule.h"
 #include "mdl_arr_doch.h"
+#include "mdl_system.h"
 #include "program_end.h"
 
 #include "geometry/twips.h"
 #include "print/page_items.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
 #include <QUrl>
 
 using namespace veltra;
@@ -76,6 +81,62 @@ TEST_F(PreviewWindow, WithNoPrinterThePreviewOpensAndItsPrintCommandsSaySoAndPri
     EXPECT_TRUE(QDir(printers->folder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+TEST_F(PreviewWindow, AWindowUnloadedOutOfSightResetsTheReportAtOnce) {
+    // Shown, and hidden for a report printed out of sight: unloading hides
+    // nothing then, and the next report may arrive before any event.
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        frm_print* window = previewOf(2);
+        if (!shown)
+            window->hide();
+        ReportsState& r = reportsState();
+        r.g_doch_output = QStringLiteral("direct_print");
+        r.g_doch_max_pages = 2;
+        r.sw_doc_started = true;
+        const QPointer<frm_print> guard(window);
+        unloadForm(window);
+        EXPECT_EQ(r.g_doch_max_pages, 0);
+        EXPECT_EQ(r.g_doch_output, QString());
+        EXPECT_FALSE(r.sw_doc_started);
+        EXPECT_EQ(frm_print::loaded(), nullptr);
+        ASSERT_TRUE(guard) << "the window itself goes later";
+        delete window;
+    }
+}
+
+TEST_F(PreviewWindow, EveryToolButtonShowsItsOwnPictureAndNoMissingGlyph) {
+    frm_print* window = previewOf(1);
+    const QColor background(0xF0, 0xF0, 0xF0);
+    // Where a picture is drawn on its background, whatever the colour.
+    const auto inked = [&](const QImage& picture) {
+        QList<bool> mask;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                mask << (picture.pixelColor(x, y) != background);
+        return mask;
+    };
+    // What the buttons' font draws for a letter no font of the station has.
+    const auto missingGlyph = [&](QSize size) {
+        QPixmap picture(size);
+        picture.fill(background);
+        QPainter painter(&picture);
+        QFont font = painter.font();
+        font.setPixelSize(size.height() - 2);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString(QChar(0xE000)));
+        painter.end();
+        return inked(picture.toImage());
+    };
+    for (int i = 0; i < frm_print::kButtons; ++i) {
+        const QImage shown = window->picBtn[size_t(i)]->picture().toImage();
+        ASSERT_FALSE(shown.isNull()) << i;
+        const QList<bool> drawn = inked(shown);
+        EXPECT_TRUE(drawn.contains(true)) << "button " << i << " shows nothing";
+        EXPECT_NE(drawn, missingGlyph(shown.size())) << "button " << i << " shows an empty box";
+    }
+}
+
 TEST_F(PreviewWindow, TheToolButtonsStandAtTheirPlacesWithTheirWidths) {
     stationSettings().sw_move_doc_to_word = true;
     frm_print* window = previewOf(1);
@@ -98,6 +159,36 @@ TEST_F(PreviewWindow, TheToolButtonsStandAtTheirPlacesWithTheirWidths) {
     EXPECT_FALSE(window->picBtn[7]->isVisible()) << "the find button never shows";
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
         EXPECT_TRUE(window->picBtn[size_t(i)]->isVisible()) << i;
+}
+
+TEST_F(PreviewWindow, NoToolButtonLiesOverAnotherOrOverThePreviewsOwnInEitherDirection) {
+    stationSettings().sw_move_doc_to_word = true;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        // As narrow as a window the user made smaller.
+        frm_print* window = previewOf(3, QSize(640, 480));
+        window->vp->setNavBar(print::PrintPreview::NavBar::WithPrint);
+        window->ConfigureButtons();
+        QApplication::processEvents();
+        QList<std::pair<QString, QRect>> shown;
+        for (PreviewPictureButton* button : window->picBtn)
+            if (button->isVisible())
+                shown.append({button->objectName(), button->geometry()});
+        for (QToolButton* button : window->vp->findChildren<QToolButton*>())
+            if (button->isVisible())
+                shown.append({button->objectName(),
+                              QRect(button->mapTo(window, QPoint(0, 0)), button->size())});
+        ASSERT_GT(shown.size(), 12);
+        for (qsizetype a = 0; a < shown.size(); ++a)
+            for (qsizetype b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+                    << shown[a].first.toStdString() << " and " << shown[b].first.toStdString();
+        for (PreviewPictureButton* button : window->picBtn)
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        delete window;
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(PreviewWindow, TheMailButtonIsEnabledOnlyWithAnEmailPdfRecord) {

@@ -10,6 +10,8 @@
 #include "mdl_arr_doch.h"
 #include "mdl_printers.h"
 
+#include "common_dialog/common_dialog.h"
+
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -44,22 +46,48 @@ protected:
     }
 };
 
-TEST_F(ReportPrinters, ThePrinterDialogsCopiesAndPagesBecomeOneJobPerCopy) {
+TEST_F(ReportPrinters, ThePrinterDialogsCopiesAndPagesBecomeOneJobPerCopyAndOnlyThose) {
     const struct {
         const char* pages;
         int from, to;
-    } cases[] = {{"3-5", 3, 5}, {"0", 1, 6}};
+    } cases[] = {{"3-5", 3, 5}, {"9", 1, 6}}; // a page beyond the last: every page
     for (const auto& c : cases) {
         usePrinters({QStringLiteral("A"), QStringLiteral("B")});
         frm_print* window = previewOf(6);
+        // As the main window's print dialog leaves it: not counted again.
+        window->vp->Copies = 3;
         answerPrinterDialog(QStringLiteral("2"), QString::fromLatin1(c.pages));
         window->printer_setup();
         EXPECT_EQ(jobPages(QStringLiteral("A")),
                   (QList<QStringList>{pagesFromTo(c.from, c.to), pagesFromTo(c.from, c.to)}))
             << c.pages;
         EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("A"));
+        EXPECT_EQ(window->vp->Copies, 3) << "the preview's own copies stay for its own print";
         delete window;
     }
+}
+
+TEST_F(ReportPrinters, WithoutTheProgramsPrinterDialogPrinterSetupChoosesInThePreviewsOwn) {
+    usePrinters({QStringLiteral("A"), QStringLiteral("B")});
+    stationSettings().g_printer_dialog = 1;
+    SetPrinterDialog();
+    ASSERT_FALSE(reportsState().g_printer_dialog_obj);
+    frm_print* window = previewOf(2);
+    commondialog::setAnswerer([](const commondialog::Request& r) {
+        EXPECT_EQ(r.kind, commondialog::Kind::Printer);
+        commondialog::Answer a;
+        a.accepted = true;
+        a.printerName = QStringLiteral("B");
+        a.copies = 2;
+        return a;
+    });
+    window->printer_setup();
+    commondialog::setAnswerer({});
+    for (const msgbox::Request& box : boxes)
+        ADD_FAILURE() << "no error box: " << box.text.toStdString();
+    EXPECT_EQ(jobPages(QStringLiteral("B")), (QList<QStringList>{pagesFromTo(1, 2), pagesFromTo(1, 2)}));
+    EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("B"));
+    delete window;
 }
 
 TEST_F(ReportPrinters, AnUninstalledPrinterPrintsNothingAndKeepsTheReportPrinter) {

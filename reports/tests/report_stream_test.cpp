@@ -68,6 +68,15 @@ TEST_F(ReportStream, TheWidthChoosesOrientationFontSizeAndLinePitchAndADialogCho
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
 }
 
+TEST_F(ReportStream, ANewReportsDocumentKeepsNothingOfTheRecipientsBefore) {
+    // What a distribution before it left collected for its notice.
+    playReports(1, QStringLiteral("bizua"), widthReport(QStringLiteral("80")), [](int) {
+        reportsState().g_collected_mail_text = QStringLiteral("Sent from knisa-1\r\nSent to old@example.com");
+    });
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_EQ(reportsState().g_collected_mail_text, QString());
+}
+
 TEST_F(ReportStream, OnlyTheReportOperationsAreTheStreams) {
     for (const char* op : {"ADD_IDX", "LOOP", "SHOW", "rohav", ""}) {
         QString OP = QString::fromLatin1(op), OBJ, OBJ_NUM, DATA;
@@ -107,7 +116,8 @@ TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPage
     EXPECT_FALSE(preview()->picBtn5->isEnabled());
     EXPECT_EQ(preview()->vp->navBar(), print::PrintPreview::NavBar::WithoutPrint)
         << "a station without the print dialog prints from the window's own button";
-    EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 3 דפים"));
+    EXPECT_FALSE(VORIREV::get().Status_Msg_text->text().contains(QStringLiteral("הדפס")))
+        << "nothing is printed yet: " << VORIREV::get().Status_Msg_text->text().toStdString();
 
     const QString pdf = previewPdf();
     ASSERT_EQ(pdfPageCount(pdf), 3);
@@ -117,6 +127,12 @@ TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPage
     EXPECT_EQ(pdfWordTexts(pdf, 3), (QStringList{"page-three", "77"}));
     EXPECT_EQ(reportFaults(), QStringList());
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
+
+    // Printed from the preview, two copies: the line says so then.
+    const veltra::testing::FilePrinters printers{QStringList{QStringLiteral("Office Laser")}};
+    ASSERT_TRUE(preview()->PrintTheReport(QStringLiteral("Office Laser"), 2, 0, 0));
+    EXPECT_EQ(printers.jobs(QStringLiteral("Office Laser")).size(), 2);
+    EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("ההדפסה הסתיימה הודפסו 6 דפים"));
 }
 
 TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEveryPage) {

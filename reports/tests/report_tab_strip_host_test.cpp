@@ -174,6 +174,29 @@ TEST_F(ReportTabStripHost, RightToLeftTheTabFrameAndItsBackgroundAreScaledToTheS
     }
 }
 
+TEST_F(ReportTabStripHost, AWindowOpenedBehindTheHiddenBackgroundLaysItOutAroundItAndShowsIt) {
+    foundationState().sw_rtl = true;
+    foundationState().g_screen_width = 800;
+    foundationState().g_screen_height = 600;
+    frm_print_menu& strip = frm_print_menu::get();
+    strip.PrntWinBkrnd->hide();
+    // The window: 9000 wide and 4000 high at left 300, top 300.
+    const QString script = QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
+                           testing::hostOpensScreen(QStringLiteral("W_TAB"), QStringLiteral("P_TAB"),
+                                                    QList<FieldDef>(1), {{"x"}});
+    // The screen's own row dialogue is answered as it comes.
+    ASSERT_TRUE(sim.loadAnswers(kRowDialogueAnswered));
+    ASSERT_TRUE(connect(script)) << sim.report().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(QStringLiteral("W_TAB")) != nullptr; }, 8000))
+        << sim.report().toStdString();
+    // 100 twips outside it on every side, to the pixel it is drawn at.
+    EXPECT_NEAR(twipsOf(strip.PrntWinBkrnd, "Left"), 200, 15);
+    EXPECT_NEAR(twipsOf(strip.PrntWinBkrnd, "Top"), 200, 15);
+    EXPECT_NEAR(twipsOf(strip.PrntWinBkrnd, "Width"), 9200, 15);
+    EXPECT_NEAR(twipsOf(strip.PrntWinBkrnd, "Height"), 4200, 15);
+    EXPECT_FALSE(strip.PrntWinBkrnd->isHidden()) << "the new window's load shows it";
+}
+
 TEST_F(ReportTabStripHost, TheNamedTabIsHighlightedAndANameWithoutATabHighlightsTheFirst) {
     foundationState().sw_rtl = true;
     WindowRegistryState& registry = windowRegistryState();

@@ -9,6 +9,7 @@
 
 #include "foundation_state.h"
 #include "mdl_text_file_doch.h"
+#include "program_end.h"
 #include "session_state.h"
 #include "station_settings.h"
 
@@ -229,6 +230,81 @@ TEST_F(ReportTextFile, NoPrinterAtAllIsTheNoPrinterFault) {
     file_text_create_file();
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_TRUE(boxes.constFirst().text.contains(QStringLiteral("מדפסת לא קיימת"))) << boxes.constFirst().text.toStdString();
+}
+
+TEST_F(ReportTextFile, EveryColumnOfAWideReportIsOnThePrintedPaper) {
+    StationSettings& station = stationSettings();
+    station.g_my_files_path = exports + QLatin1Char('/');
+    station.g_to_file_only = QStringLiteral("0");
+    station.g_printer_name = QStringLiteral("Office Laser");
+    const struct {
+        int columns;
+        const char* size; // pdfinfo's page size: portrait or landscape A4
+    } cases[] = {{80, "595 x 842 pts (A4)"}, {132, "842 x 595 pts (A4)"}, {200, "842 x 595 pts (A4)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        startTextReport();
+        file_text_set_sade(QStringLiteral("first"), 5, 1, QStringLiteral("0"));
+        file_text_set_sade(QStringLiteral("last"), 4, c.columns - 3, QStringLiteral("0"));
+        file_text_new_line(QStringLiteral("ל"));
+        file_text_create_file();
+        const QStringList jobs = jobsOf(QStringLiteral("Office Laser"));
+        ASSERT_FALSE(jobs.isEmpty());
+        EXPECT_EQ(veltra::testing::pdfPageSizes(jobs.constLast()), QStringList{QString::fromLatin1(c.size)});
+        const QList<veltra::testing::PdfWord> words = veltra::testing::pdfWords(jobs.constLast());
+        ASSERT_EQ(words.size(), 2);
+        EXPECT_EQ(words[1].text, QStringLiteral("last")) << "on the line of the first column";
+        const double pageWidth = c.columns == 80 ? 595 : 842;
+        EXPECT_GT(words[0].box.left(), 0);
+        EXPECT_LT(words[1].box.right(), pageWidth - 20) << "inside the right-hand margin";
+        EXPECT_NEAR(words[0].box.top(), words[1].box.top(), 0.5);
+    }
+}
+
+TEST_F(ReportTextFile, APrintThatFailsSaysWhyAndKeepsTheFile) {
+    StationSettings& station = stationSettings();
+    station.g_my_files_path = exports + QLatin1Char('/');
+    station.g_txt_file_name = QStringLiteral("failed");
+    station.g_to_file_only = QStringLiteral("0");
+    station.g_printer_name = QStringLiteral("Not Installed");
+    foundationState().g_hodaa_text.clear();
+    startTextReport();
+    file_text_set_sade(QStringLiteral("x"), 1, 1, QStringLiteral("0"));
+    file_text_new_line(QStringLiteral("ל"));
+    file_text_create_file();
+    const QString file = exports + QStringLiteral("/failed.txt");
+    EXPECT_TRUE(bytesOf(file).startsWith('x'));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("לא מוגדרת מדפסת בשם: Not Installed"))) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(file)) << boxes[0].text.toStdString();
+    EXPECT_NE(foundationState().g_hodaa_text, kPrintedMessage);
+}
+
+TEST_F(ReportTextFile, AStationWithoutAPrinterKeepsTheFileNamesItAndTheSessionGoesOn) {
+    QDir(printers + QStringLiteral("/stam")).removeRecursively();
+    // Two text reports: the session is still there for the second.
+    const auto textReport = [](const char* text) {
+        return QStringLiteral("record LOOP\nrecord ROHAV|80\nprint %1|0|9|1|1\nsend\n").arg(QLatin1String(text)) +
+               loopEnd();
+    };
+    const QString file = exports + QStringLiteral("/kept.txt");
+    QByteArray first;
+    playReports(2, QStringLiteral("direct_text"), textReport("first-one") + nextReport() + textReport("second-one"),
+                [&](int i) {
+                    stationSettings().g_printer_name.clear();
+                    if (i == 1)
+                        first = bytesOf(file);
+                },
+                {"ToFileOnly=0", "txtFileName=kept", "[CollectionPath]", "MyFilesPath=" + exports});
+    EXPECT_TRUE(first.startsWith("first-one")) << first.left(20).toStdString();
+    EXPECT_TRUE(bytesOf(file).startsWith("second-one"));
+    EXPECT_FALSE(programEndRequested());
+    ASSERT_EQ(boxes.size(), 2) << boxTexts().join("; ").toStdString();
+    for (const msgbox::Request& box : boxes) {
+        EXPECT_TRUE(box.text.contains(QStringLiteral("מדפסת לא קיימת"))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(file)) << box.text.toStdString();
+    }
+    EXPECT_NE(foundationState().g_hodaa_text, kPrintedMessage) << "nothing was printed";
 }
 
 TEST_F(ReportTextFile, AFileThatCannotBeCreatedIsNeitherPrintedNorAnnounced) {

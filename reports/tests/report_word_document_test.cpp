@@ -10,8 +10,10 @@
 #include "foundation_state.h"
 #include "mdl_word.h"
 #include "station_settings.h"
+#include "word_processor_routes.h"
 
 #include "codepage/codepage.h"
+#include "message_box/input_box.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/word_processor.h"
 
@@ -148,6 +150,90 @@ TEST_F(ReportWordDocument, TheReportsLinesGoIntoTheDocumentItsSaveCommandNames) 
     EXPECT_LT(plain.indexOf(QLatin1String("B1")), plain.indexOf(QLatin1String("A2"))) << plain.toStdString();
     EXPECT_TRUE(plain.contains(QLatin1String("A1"))) << plain.toStdString();
     EXPECT_FALSE(QFileInfo::exists(station + QStringLiteral("b.doc"))) << "the last document is never saved";
+}
+
+TEST_F(ReportWordDocument, AReportWithoutAWidthPutsItsFieldsAtTheFirstColumn) {
+    playReport(QStringLiteral("bizua"),
+               QStringLiteral("record LOOP\nrecord ROHAV|0\n"
+                              "print #KOV_SAVE_WORD:|0|10|1|1\nprint doc.rtf|0|10|1|20\n"
+                              "print a|0|10|2|1\nprint b|0|10|3|1\n"
+                              "print #KOV_SAVE_WORD:|0|10|4|1\nprint next.rtf|0|10|4|20\nsend\n") +
+                   loopEnd(),
+               {"[CollectionPath]", "BelongingPath=" + station});
+    EXPECT_EQ(boxTexts(), QStringList());
+    EXPECT_EQ(reportFaults(), QStringList());
+    const QString path = station + QStringLiteral("doc.rtf");
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const auto doc = readBack(path);
+    EXPECT_EQ(textParagraphs(*doc), (QStringList{"\ta", "\tb"}));
+    // Column 0 of a 20 cm line stands 20.5 cm from the left edge.
+    int stops = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (const QTextOption::Tab& t : b.blockFormat().tabPositions()) {
+            EXPECT_NEAR(t.position * 15.0 / 1440 * 2.54, 20.5, 0.05) << b.text().toStdString();
+            ++stops;
+        }
+    EXPECT_GT(stops, 0);
+}
+
+TEST_F(ReportWordDocument, AFaultWhileALineIsWrittenReleasesTheDocumentAndTheLineEndsThere) {
+    startDocument(80);
+    // A picture field whose file is no picture: writing it is a fault.
+    const QString notAPicture = station + QStringLiteral("not_a_picture.png");
+    QFile file(notAPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("text");
+    file.close();
+    writeLine({wordField("before", "0", 40, 6, "David")});
+    word_add_sade_2_line(false, wordField(notAPicture, "-1", 10, 1));
+    word_add_sade_2_line(false, wordField("after", "0", 20, 5, "David"));
+    word_complete_doc();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Error Msg"));
+    EXPECT_TRUE(boxes[0].text.contains(QLatin1String(" word_set_txt_new"))) << boxes[0].text.toStdString();
+    EXPECT_FALSE(reportsState().g_word_sel);
+    EXPECT_FALSE(reportsState().g_word_doc);
+    EXPECT_FALSE(reportsState().g_word_app);
+}
+
+TEST_F(ReportWordDocument, TheWordButtonsDocumentGoesToTheMailClientAndTheFaxSpoolWithItsLastLine) {
+    install_word_processor_routes();
+    playReport(QStringLiteral("bizua"),
+               report80(QStringLiteral("print #KOV_SAVE_WORD:|0|15|1|1\nprint kept.doc|0|8|1|20\n"
+                                       "print first-line|0|10|2|5\nprint last-line|0|9|3|5\n")),
+               {"[CollectionPath]", "BelongingPath=" + station});
+    ASSERT_NE(preview(), nullptr);
+    ASSERT_TRUE(reportsState().g_word_doc);
+    // The mail client, as the desktop's composer on the path, and the fax
+    // spool, as a program: each records the file it was handed.
+    const QString bin = folders.path(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    ASSERT_TRUE(QFile::link(veltra::testing::launchRecorderProgram(), bin + QStringLiteral("/xdg-email")));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + path);
+    stationSettings().g_fax_file_path = veltra::testing::launchRecorderProgram();
+    msgbox::setInputAnswerer([](const msgbox::InputRequest&) -> std::optional<QString> {
+        return QStringLiteral("03-7654321");
+    });
+    const auto handed = [&](const QString& mode, int fileArgument) {
+        const QString record = folders.path(mode);
+        qputenv("VELTRA_LAUNCH_RECORD", record.toUtf8());
+        preview()->doch_to_word_and(mode);
+        const auto launch = veltra::testing::waitForLaunchRecord(record);
+        return launch ? launch->arguments.value(fileArgument) : QString();
+    };
+    const QString mailed = handed(QStringLiteral("MAIL"), 1);
+    const QString faxed = handed(QStringLiteral("FAX"), 4);
+    qputenv("PATH", path);
+    qunsetenv("VELTRA_LAUNCH_RECORD");
+    msgbox::setInputAnswerer({});
+    for (const QString& file : {mailed, faxed}) {
+        ASSERT_FALSE(file.isEmpty());
+        const QString text = runProgram(QStringLiteral("unrtf"), {QStringLiteral("--text"), file});
+        EXPECT_TRUE(text.contains(QLatin1String("first-line"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("last-line"))) << "the last line is in: " << text.toStdString();
+    }
+    EXPECT_EQ(boxTexts(), QStringList());
 }
 
 TEST_F(ReportWordDocument, FieldsStandAtTabStopsCountedFromTheRightEdge) {
@@ -335,7 +421,7 @@ TEST_F(ReportWordDocument, AnAttachedRtfFilePrintsBetweenTheReportsLines) {
     QString all;
     for (int p = 1; p <= veltra::testing::pdfPageCount(pdf); ++p)
         all += runProgram(QStringLiteral("pdftotext"), {"-f", QString::number(p), "-l", QString::number(p), pdf, "-"});
-    EXPECT_TRUE(all.contains(QStringLiteral("ניתן")) || all.contains(QStringLiteral("ןתינ"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("לא ניתן לצרף קובץ פתוח"))) << all.toStdString();
 }
 
 } // namespace

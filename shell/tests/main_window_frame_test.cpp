@@ -229,6 +229,7 @@ TEST_F(MainWindowFrameTest, ItemsStartWithTheirShortcutsAndStates) {
         EXPECT_EQ(s.enabled, i.enabled) << i.name;
         EXPECT_EQ(s.checked, i.checked) << i.name;
     }
+    EXPECT_EQ(item("f_cancel_hide_cols")->text(), QStringLiteral("בטל הסתרת עמודות"));
     EXPECT_EQ(item("f_print_doch_tikshoret")->text(), QStringLiteral("&ת-הדפסת דו\"ח למדפסת תיקשורת "));
     EXPECT_EQ(main->f_buffer, item("f_buffer"));
 }

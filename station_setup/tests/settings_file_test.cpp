@@ -120,6 +120,34 @@ TEST_F(SettingsFileTest, ASaveThatCannotWriteWritesNothingAndSaysWhy) {
     EXPECT_EQ(readFileBytes(settingsFile("U4")), before);
 }
 
+// A file that is there but cannot be read is neither shown as defaults nor
+// written over with this program's keys alone (the sections it does not
+// know would go): both say which file and why.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNamedAndNeverWritten) {
+    writeSettings("U6", fullFile(QString()));
+    const QByteArray before = readFileBytes(settingsFile("U6"));
+    {
+        const Unreadable guard(settingsFile("U6"));
+        ASSERT_TRUE(guard.held());
+        menu* w = start({QStringLiteral("U6")});
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.contains(settingsFile("U6"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("לא ניתן לקרוא"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(w->txt_host->text().isEmpty()) << "nothing was loaded";
+
+        boxes.clear();
+        type(w->txt_host, QStringLiteral("hostD"));
+        type(w->txt_port, QStringLiteral("7002"));
+        input_answers.push_back(QStringLiteral("U6"));
+        w->f_save_as->trigger();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.contains(settingsFile("U6"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("לא נשמר"))) << boxes[0].text.toStdString();
+        EXPECT_EQ(w->windowTitle(), station::title_prefix());
+    }
+    EXPECT_EQ(readFileBytes(settingsFile("U6")), before);
+}
+
 TEST_F(SettingsFileTest, NamesThatCannotNameAFileAreRefusedTouchingNoFile) {
     for (const char* name : {"../x", "a/b", "u]1"}) {
         SCOPED_TRACE(name);
@@ -168,27 +196,19 @@ TEST_F(SettingsFileTest, ACharacterTheFileCannotHoldStopsTheSave) {
     EXPECT_TRUE(readFileBytes(settingsFile("U6")).contains("Subject=\xF0\xE5\xF9\xE0 \x80" "5\r\n"));
 }
 
-TEST_F(SettingsFileTest, DeleteAllTriesEachFileOnceAndNamesTheOnesLeft) {
+TEST_F(SettingsFileTest, DeleteAllDeletesEveryUsersSettingsAndKeepsTheKey) {
     for (const char* name : {"a1", "b2", "c3"})
         writeSettings(QString::fromLatin1(name), {"[UserDefine]", "Host=h", "Port=1"});
     // The key of the installation's passwords is no user's settings.
     ASSERT_TRUE(security::encrypt(QStringLiteral("x"), settingsFolder()));
     menu* w = start({QStringLiteral("a1")});
     answers = {msgbox::Ok};
-    {
-        // b2 cannot be deleted.
-        const Unchangeable kept(settingsFile("b2"));
-        if (!kept.held() || ::geteuid() != 0)
-            GTEST_SKIP() << "one file of a folder cannot be kept from deleting here";
-        w->f_del_details->trigger();
-    }
-    ASSERT_EQ(boxes.size(), 2);
+    w->f_del_details->trigger();
+    ASSERT_EQ(boxes.size(), 1) << "the question, and nothing left to name";
     EXPECT_EQ(boxes[0].title, QStringLiteral("אזהרה"));
     EXPECT_EQ(boxes[0].style & 0xFF, msgbox::OkCancel | msgbox::Question);
-    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("b2_details.ini")));
-    EXPECT_FALSE(boxes[1].text.contains(QStringLiteral("a1_details.ini")));
-    EXPECT_FALSE(QFile::exists(settingsFile("a1")));
-    EXPECT_FALSE(QFile::exists(settingsFile("c3")));
+    for (const char* name : {"a1", "b2", "c3"})
+        EXPECT_FALSE(QFile::exists(settingsFile(name))) << name;
     EXPECT_TRUE(QFile::exists(security::keyFilePath(settingsFolder())));
     // The window still shows the last file, and Save writes it again.
     EXPECT_EQ(w->txt_host->text(), QStringLiteral("h"));
@@ -200,6 +220,27 @@ TEST_F(SettingsFileTest, DeleteAllTriesEachFileOnceAndNamesTheOnesLeft) {
     answers = {msgbox::Cancel};
     w->f_del_details->trigger();
     EXPECT_TRUE(QFile::exists(settingsFile("a1")));
+}
+
+TEST_F(SettingsFileTest, DeleteAllTriesEachFileOnceAndNamesTheOnesLeft) {
+    for (const char* name : {"a1", "b2", "c3"})
+        writeSettings(QString::fromLatin1(name), {"[UserDefine]", "Host=h", "Port=1"});
+    menu* w = start({QStringLiteral("a1")});
+    answers = {msgbox::Ok};
+    {
+        // b2 cannot be deleted: only the system's administrator can keep
+        // one file of a folder from it.
+        const Unchangeable kept(settingsFile("b2"));
+        if (!kept.held() || ::geteuid() != 0)
+            GTEST_SKIP() << "one file of a folder cannot be kept from deleting here";
+        w->f_del_details->trigger();
+    }
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("b2_details.ini")));
+    EXPECT_FALSE(boxes[1].text.contains(QStringLiteral("a1_details.ini")));
+    EXPECT_FALSE(QFile::exists(settingsFile("a1")));
+    EXPECT_FALSE(QFile::exists(settingsFile("c3")));
+    EXPECT_TRUE(QFile::exists(settingsFile("b2")));
 }
 
 TEST_F(SettingsFileTest, ClearingTheEntriesRecordDeletesOnlyThatFile) {

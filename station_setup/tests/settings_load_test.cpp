@@ -200,10 +200,14 @@ TEST_F(SettingsLoadTest, TabZeroReadsFromTheRight) {
     EXPECT_TRUE(w->grab().save(folder + QStringLiteral("/veltra_ws_tab0.png")));
     QTabBar* bar = w->SSTab1->tabBar();
     EXPECT_EQ(bar->tabText(0), QStringLiteral("הגדרת משתמש"));
+    // Every tab but the database's (shown only for a database choice) is
+    // shown, each to the left of tab 0.
+    EXPECT_FALSE(w->SSTab1->isTabVisible(8));
     for (int i = 1; i < bar->count(); ++i) {
-        if (w->SSTab1->isTabVisible(i)) {
-            EXPECT_GT(bar->tabRect(0).left(), bar->tabRect(i).left()) << i;
-        }
+        if (i == 8)
+            continue;
+        EXPECT_TRUE(w->SSTab1->isTabVisible(i)) << i;
+        EXPECT_GT(bar->tabRect(0).left(), bar->tabRect(i).left()) << i;
     }
     EXPECT_TRUE(w->windowTitle().endsWith(settingsFile("s1")));
     EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);

@@ -90,8 +90,14 @@ bool numbers(QStringView text, QList<int>& values) {
 }
 
 // The fields a client record must hold, "*" for any: an expect step's or
-// an answer's pattern.
-bool clientFields(const QString& word, QStringView args, QList<std::optional<QByteArray>>& fields, QString* error) {
+// an answer's pattern. An expect step holds the record to the fields it
+// leaves out too (they must be empty); an answer names what it answers by
+// the fields it gives, and a field it leaves out matches anything, so that
+// "on BEFORE_ROW" answers the row dialogue whatever field, row and window
+// the client's record names.
+enum class LeftOut { Empty, Any };
+bool clientFields(const QString& word, QStringView args, QList<std::optional<QByteArray>>& fields, QString* error,
+                  LeftOut leftOut = LeftOut::Empty) {
     const QList<QStringView> parts = splitFields(args);
     if (parts.size() > kClientFieldCount) {
         *error = word + " has at most nine fields: OP|OBJ|OBJ_NUM|DATA|WINDOW|PROGRAM|ROW_KEY|MODE|VERSION";
@@ -99,7 +105,7 @@ bool clientFields(const QString& word, QStringView args, QList<std::optional<QBy
     }
     for (int i = 0; i < kClientFieldCount; ++i) {
         const QStringView p = i < parts.size() ? parts[i] : QStringView();
-        if (p == u"*") {
+        if (p == u"*" || (i >= parts.size() && leftOut == LeftOut::Any)) {
             fields << std::nullopt;
             continue;
         }
@@ -173,7 +179,7 @@ bool Parser::answerLine(int number, const QString& word, QStringView args, const
         Answer answer;
         answer.line = number;
         answer.text = text;
-        if (!clientFields(word, args, answer.pattern, error))
+        if (!clientFields(word, args, answer.pattern, error, LeftOut::Any))
             return false;
         *answers_ << answer;
         open_ = &answers_->last();

@@ -10,6 +10,20 @@
 //       inside the work area and the X server shows it as it draws itself
 //       (NAME-frame-screen.png, NAME-frame.png), and no busy window is mapped; with --current-row
 //       the grid's current row is in its view. Exit 0 when all hold, 1 (each fault on stderr) otherwise.
+//   screen_check names PROBE_FOLDER OUT_FOLDER NAME
+//       every name of the designer's catalogue trees in view (the probe's
+//       tree_name lines: where the name is drawn and its width in its font)
+//       shows whole on the X server's pixels: its ink spans its width inside
+//       its cell, neither cut by the cell's edge nor shortened; a name that
+//       does not is saved as OUT_FOLDER/NAME-GRID-ROW.png and told on stderr
+//   screen_check look PROBE_FOLDER OUT_FOLDER NAME [--english HOST_WORDS]
+//       the X server's picture of the active window matches the window's
+//       own (NAME-window-screen.png, NAME-window.png), no text the client
+//       shows in any of its windows needs more room than its control has,
+//       and with --english no caption holds a Hebrew word that is not one
+//       of the host's (HOST_WORDS: a file of them, one a line). Exit 0 when
+//       all hold, 1 (each fault on stderr) otherwise; the pictures of every
+//       window are kept in OUT_FOLDER
 //   screen_check close WINDOW
 //       asks the top-level window WINDOW (its X id) to close, as a window
 //       manager's close button does (WM_DELETE_WINDOW); the check's X
@@ -18,8 +32,10 @@
 // The pixels come from the root window through the X server (xcb), never
 // from a widget's own rendering; it needs no window manager.
 
+#include "name_ink.h"
 #include "picture_match.h"
 #include "screen_probe_file.h"
+#include "window_looks.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +76,25 @@ bool viewable(quint32 window) {
     const bool shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(reply);
     return shown;
+}
+
+// The top-level windows of the screen, lowest first, as the X server stacks
+// them.
+QList<quint32> stackingOrder() {
+    QList<quint32> order;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return order;
+    xcb_connection_t* c = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr);
+    if (!tree)
+        return order;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+        order << children[i];
+    std::free(tree);
+    return order;
 }
 
 xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
@@ -177,6 +212,100 @@ int verify(const QString& probeFolder, const QString& outFolder, const QString& 
     return faults == 0 ? 0 : 1;
 }
 
+int names(const QString& probeFolder, const QString& outFolder, const QString& name) {
+    QFile file(probeFolder + QStringLiteral("/probe.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "screen_check: the client wrote no probe in " << probeFolder << '\n';
+        return 1;
+    }
+    QDir().mkpath(outFolder);
+    const QImage screen = captured(QRect()).toImage();
+    int checked = 0, faults = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.value(0) != QLatin1String("tree_name"))
+            continue;
+        // tree_name GRID ROW X Y WIDTH HEIGHT NAME_WIDTH
+        int n[5] = {};
+        bool readable = words.size() == 8;
+        for (int i = 0; readable && i < 5; ++i)
+            n[i] = words[3 + i].toInt(&readable);
+        if (!readable) {
+            err() << "screen_check: unreadable probe line: " << line << '\n';
+            return 1;
+        }
+        const QRect where(n[0], n[1], n[2], n[3]);
+        const int width = n[4];
+        ++checked;
+        const QImage shown = screen.copy(where);
+        if (showsWhole(shown, width))
+            continue;
+        ++faults;
+        const QString path = outFolder + QLatin1Char('/') + name + QLatin1Char('-') + words[1] + QLatin1Char('-') +
+                             words[2] + QStringLiteral(".png");
+        shown.save(path);
+        err() << "screen_check: " << name << ": row " << words[2] << " of " << words[1] << " shows "
+              << inkWidth(shown) << " of its name's " << width << " pixels at " << rectText(where) << "; see " << path
+              << '\n';
+    }
+    if (checked == 0) {
+        err() << "screen_check: " << name << ": the client shows no name of a designer's tree\n";
+        ++faults;
+    }
+    err().flush();
+    return faults == 0 ? 0 : 1;
+}
+
+// The windows the client shows, as the X server shows them and as the
+// client meant them to be read.
+int look(const QString& probeFolder, const QString& outFolder, const QString& name, const QString& hostWordsFile) {
+    QFile file(probeFolder + QStringLiteral("/probe.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "screen_check: the client wrote no probe in " << probeFolder << '\n';
+        return 1;
+    }
+    const Looks looks = readLooks(QString::fromUtf8(file.readAll()));
+    QDir().mkpath(outFolder);
+    int faults = 0;
+    if (looks.windows.isEmpty()) {
+        err() << "screen_check: " << name << ": the client shows no window\n";
+        return 1;
+    }
+    // The window the user looks at: the one the X server stacks highest.
+    const QList<quint32> stacked = stackingOrder();
+    const LookWindow* top = nullptr;
+    for (const LookWindow& w : looks.windows)
+        if (stacked.indexOf(w.xWindow) >= 0 && (!top || stacked.indexOf(w.xWindow) > stacked.indexOf(top->xWindow)))
+            top = &w;
+    for (const LookWindow& w : looks.windows) {
+        const QString drawn = probeFolder + QStringLiteral("/look-%1.png").arg(w.number);
+        if (&w == top) {
+            if (!showsAsDrawn(w.place, drawn, outFolder, name, QStringLiteral("window"),
+                              QStringLiteral("the window ") + w.className))
+                ++faults;
+        } else {
+            QImage(drawn).save(outFolder + QLatin1Char('/') + name + QStringLiteral("-%1.png").arg(w.name));
+        }
+    }
+    QStringList found = cutTexts(looks);
+    if (!hostWordsFile.isEmpty()) {
+        QFile words(hostWordsFile);
+        if (!words.open(QIODevice::ReadOnly)) {
+            err() << "screen_check: no host words in " << hostWordsFile << '\n';
+            return 1;
+        }
+        QSet<QString> host;
+        for (const QString& w : QString::fromUtf8(words.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            host.insert(w.trimmed());
+        found << hebrewCaptions(looks, host);
+    }
+    for (const QString& f : found)
+        err() << "screen_check: " << name << ": " << f << '\n';
+    faults += int(found.size());
+    err().flush();
+    return faults == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -194,8 +323,15 @@ int main(int argc, char** argv) {
     if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("--current-row"))) &&
         args[1] == QLatin1String("verify"))
         return verify(args[2], args[3], args[4], args.size() == 6);
+    if (args.size() == 5 && args[1] == QLatin1String("names"))
+        return names(args[2], args[3], args[4]);
+    if ((args.size() == 5 || (args.size() == 7 && args[5] == QLatin1String("--english"))) &&
+        args[1] == QLatin1String("look"))
+        return look(args[2], args[3], args[4], args.size() == 7 ? args[6] : QString());
     err() << "usage: screen_check capture OUT.png\n"
              "       screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]\n"
+             "       screen_check names PROBE_FOLDER OUT_FOLDER NAME\n"
+             "       screen_check look PROBE_FOLDER OUT_FOLDER NAME [--english HOST_WORDS]\n"
              "       screen_check close WINDOW\n";
     return 2;
 }

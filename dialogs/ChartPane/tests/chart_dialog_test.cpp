@@ -13,6 +13,8 @@
 #include "message_box/message_box.h"
 #include "object_factory/object_factory.h"
 #include "print/print_preview.h"
+#include "testing/interface_language.h"
+#include "print/printer_registry.h"
 #include "testing/test_support.h"
 
 #include <QBarCategoryAxis>
@@ -24,6 +26,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QScatterSeries>
+#include <QValueAxis>
 #include <QPieSeries>
 #include <QProcess>
 #include <QPushButton>
@@ -80,7 +85,7 @@ protected:
             auto* frm = qobject_cast<frm_graph_easy*>(dialog);
             ASSERT_NE(frm, nullptr);
             seen = true;
-            QTest::qWait(50);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(frm));
             act(*frm);
             frm->reject();
         });
@@ -90,6 +95,26 @@ protected:
     }
     void clickKind(frm_graph_easy& frm, int index) {
         QTest::mouseClick(frm.pic_graph_kind[index], Qt::LeftButton);
+    }
+    // The printer choice of a print answered with that printer (none:
+    // cancelled); what it offered, and which it had chosen first.
+    QStringList offered;
+    QString chosenFirst;
+    void answerPrinterChoice(const QString& printer) {
+        veltra::testing::onNextModalDialog([this, printer](QDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstPrinters"));
+            ASSERT_NE(list, nullptr) << "no printer choice";
+            offered.clear();
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->item(i)->text();
+            chosenFirst = list->currentItem() ? list->currentItem()->text() : QString();
+            if (printer.isEmpty()) {
+                dialog->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+                return;
+            }
+            list->setCurrentItem(list->findItems(printer, Qt::MatchExactly).value(0));
+            dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        });
     }
 };
 
@@ -178,6 +203,26 @@ TEST_F(ChartDialogTest, KindsListsAndTitles) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
 }
 
+// In the English interface the window's title, the kinds' names, their
+// helps and the buttons are English, laid out left to right.
+TEST_F(ChartDialogTest, TheEnglishInterface) {
+    const veltra::testing::InterfaceLanguage english(QStringLiteral("english"));
+    orders();
+    shown([&](frm_graph_easy& frm) {
+        EXPECT_EQ(frm.layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(frm.windowTitle(), QStringLiteral("Charts"));
+        EXPECT_TRUE(frm.lbl_instruction_3->text().startsWith(QStringLiteral("A pie chart"))) << frm.lbl_instruction_3->text().toStdString();
+        for (int kind = 0; kind < frm_graph_easy::kKinds; ++kind) {
+            clickKind(frm, kind);
+            EXPECT_EQ(veltra::testing::hebrewCaptions(frm), QStringList()) << kind;
+        }
+        EXPECT_EQ((QStringList{frm.pic_graph_kind[0]->text(), frm.pic_graph_kind[2]->text(), frm.cmd_preview->text(),
+                               frm.cmd_print->text()}),
+                  (QStringList{"Pie", "Columns", "Preview", "Print"}));
+    });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+}
+
 TEST_F(ChartDialogTest, EveryActivationDrawsThePieAgain) {
     orders();
     shown([&](frm_graph_easy& frm) {
@@ -186,13 +231,113 @@ TEST_F(ChartDialogTest, EveryActivationDrawsThePieAgain) {
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow() && !frm.isActiveWindow(); }, 2000));
         QApplication::setActiveWindow(&frm);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frm.isActiveWindow(); }, 2000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(frm.kind_code, 3);
         EXPECT_TRUE(frm.combo_z->isHidden());
         EXPECT_NE(qobject_cast<QPieSeries*>(chart()->series().value(0)), nullptr);
     });
+}
+
+TEST_F(ChartDialogTest, TheValueAxisSpansNegativeSumsAndTheirBubblesAndSlicesShowThem) {
+    // Balances: customer A owes 30 in all, B is owed 12.
+    caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"balance", "5", "###0.00"}},
+           {{"A", "1", "-20"}, {"A", "1", "-10"}, {"B", "1", "12"}});
+    shown([&](frm_graph_easy& frm) {
+        // The balance summed per customer in the code's one series.
+        frm.combo_y->setCurrentIndex(0);
+        frm.combo_z->setCurrentIndex(2);
+        for (int kind : {2, 4, 6}) {
+            SCOPED_TRACE(kind);
+            clickKind(frm, kind);
+            const auto axes = chart()->axes(Qt::Vertical);
+            ASSERT_EQ(axes.size(), 1);
+            const auto* axis = qobject_cast<QValueAxis*>(axes[0]);
+            ASSERT_NE(axis, nullptr);
+            EXPECT_LT(axis->min(), -30);
+            EXPECT_GT(axis->max(), 12);
+        }
+        // The bubble of -30 is the largest, the one of 12 smaller.
+        auto* bubbles = qobject_cast<QScatterSeries*>(chart()->series().value(0));
+        ASSERT_NE(bubbles, nullptr);
+        ASSERT_EQ(bubbles->count(), 2);
+        const auto size = [&](int i) {
+            return bubbles->pointConfiguration(i).value(QXYSeries::PointConfiguration::Size).toDouble();
+        };
+        EXPECT_EQ(size(0), 40.0);
+        EXPECT_GT(size(1), 8.0);
+        EXPECT_LT(size(1), size(0));
+
+        // The pie of the same sums: A's slice is as large as 30 and says
+        // that it is -30.
+        clickKind(frm, 0);
+        frm.combo_y->setCurrentIndex(1);
+        frm.build_graph_easy(3);
+        auto* pie = qobject_cast<QPieSeries*>(chart()->series().value(0));
+        ASSERT_NE(pie, nullptr);
+        ASSERT_EQ(pie->count(), 2);
+        EXPECT_EQ(pie->slices()[0]->value(), 30.0);
+        EXPECT_EQ(pie->slices()[0]->label(), QStringLiteral("A (-30)"));
+        EXPECT_EQ(pie->slices()[1]->value(), 12.0);
+        EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("B"));
+    });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+}
+
+TEST_F(ChartDialogTest, ThePreviewPrintsAndClosesAndThePrintAsksForThePrinter) {
+    veltra::testing::ScratchFolders folders;
+    veltra::testing::FilePrinters printers({QStringLiteral("PDF printer"), QStringLiteral("Office")});
+    ASSERT_TRUE(print::setDefaultPrinter(QStringLiteral("PDF printer")));
+    orders();
+    shown([&](frm_graph_easy& frm) {
+        // The preview's own print button prints on the printer chosen;
+        // Escape closes the preview.
+        bool closedByEscape = false;
+        veltra::testing::onNextModalDialog([&](QDialog* preview) {
+            auto* print = preview->findChild<QPushButton*>(QStringLiteral("cmd_print"));
+            auto* close = preview->findChild<QPushButton*>(QStringLiteral("cmd_close"));
+            ASSERT_NE(print, nullptr);
+            ASSERT_NE(close, nullptr);
+            EXPECT_EQ(print->text(), QStringLiteral("הדפסה"));
+            EXPECT_EQ(close->text(), QStringLiteral("סגירה"));
+            answerPrinterChoice(QStringLiteral("Office"));
+            print->click();
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : preview;
+            QTest::keyClick(focused, Qt::Key_Escape);
+            closedByEscape = !preview->isVisible();
+            if (preview->isVisible())
+                preview->reject();
+        });
+        frm.cmd_preview->click();
+        EXPECT_TRUE(closedByEscape);
+        EXPECT_EQ(offered, print::printerNames());
+        EXPECT_EQ(offered.size(), 2);
+        EXPECT_EQ(chosenFirst, QStringLiteral("PDF printer")) << "the default printer first";
+        EXPECT_EQ(printers.jobs(QStringLiteral("Office")).size(), 1);
+
+        // The close button.
+        bool closedByButton = false;
+        veltra::testing::onNextModalDialog([&](QDialog* preview) {
+            preview->findChild<QPushButton*>(QStringLiteral("cmd_close"))->click();
+            closedByButton = !preview->isVisible();
+            if (preview->isVisible())
+                preview->reject();
+        });
+        frm.cmd_preview->click();
+        EXPECT_TRUE(closedByButton);
+
+        // The window's print: a cancelled choice prints nothing.
+        answerPrinterChoice(QString());
+        frm.cmd_print->click();
+        answerPrinterChoice(QStringLiteral("Office"));
+        frm.cmd_print->click();
+    });
+    EXPECT_TRUE(printers.jobs(QStringLiteral("PDF printer")).isEmpty());
+    EXPECT_EQ(printers.jobs(QStringLiteral("Office")).size(), 2);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+    print::setDefaultPrinter(QString());
 }
 
 TEST_F(ChartDialogTest, TheChartAreaPreviewedAndPrinted) {
@@ -208,6 +353,7 @@ TEST_F(ChartDialogTest, TheChartAreaPreviewedAndPrinted) {
         });
         frm.cmd_preview->click();
         EXPECT_EQ(pages, 1);
+        answerPrinterChoice(QStringLiteral("PDF printer"));
         frm.cmd_print->click();
     });
     const QStringList jobs = printers.jobs(QStringLiteral("PDF printer"));

@@ -99,10 +99,27 @@ TEST_F(ChartTableTest, TextsInZAndOneFieldTwice) {
     EXPECT_EQ(sheet(3, 26), QVariant(5.0)) << "a text starts the group at 0";
     EXPECT_EQ(sheet(3, 27), QVariant(4.0)) << "and adds nothing later";
 
-    // X and Y the same field: only work column 0 is filled.
+    // X and Y the same field: both work columns hold it.
     draw(0, 0, 2);
     EXPECT_EQ(workColumn(0), QStringLiteral("A|A|B|B"));
-    EXPECT_EQ(workColumn(1), QStringLiteral("|||"));
+    EXPECT_EQ(workColumn(1), QStringLiteral("A|A|B|B"));
+}
+
+TEST_F(ChartTableTest, OneFieldAsSeriesAndSumIsSummedInItsSeries) {
+    // The amount chosen for Y and for Z: each customer's amounts summed in
+    // the series of their amount.
+    caller({{"A", "", "10"}, {"B", "", "3"}, {"A", "", "10"}, {"A", "", "-4"}});
+    draw(0, 2, 2);
+    EXPECT_EQ(workColumn(1), workColumn(2));
+    EXPECT_EQ(sheet(3, 25), QVariant(QStringLiteral("-4")));
+    EXPECT_EQ(sheet(4, 25), QVariant(QStringLiteral("3")));
+    EXPECT_EQ(sheet(5, 25), QVariant(QStringLiteral("10")));
+    EXPECT_EQ(sheet(2, 26), QVariant(QStringLiteral("A")));
+    EXPECT_EQ(sheet(3, 26), QVariant(-4.0));
+    EXPECT_EQ(sheet(5, 26), QVariant(20.0));
+    EXPECT_EQ(sheet(2, 27), QVariant(QStringLiteral("B")));
+    EXPECT_EQ(sheet(4, 27), QVariant(3.0));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
 }
 
 TEST_F(ChartTableTest, ThePieSumsYPerX) {

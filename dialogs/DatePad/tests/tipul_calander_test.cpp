@@ -7,6 +7,7 @@
 #include "tipul_calander.h"
 
 #include "object_factory/object_factory.h"
+#include "testing/interface_language.h"
 #include "testing/test_support.h"
 #include "vb/vb_clock.h"
 
@@ -57,6 +58,46 @@ TEST_F(DatePadTest, TheCalendarOpensOnTodayAndClosingUnloadsIt) {
         EXPECT_EQ(seen.captions, (QStringList{"יום", "חודש", "שנה", "חג"}));
         EXPECT_EQ(seen.values, (QStringList{"", "", "", ""})) << "nothing picked yet";
         EXPECT_EQ(mdl_calander::form().loaded(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace veltra::date_pad
+
+namespace veltra::date_pad {
+namespace {
+
+// The calendar in the demo station's languages: its captions from the
+// catalogue in the interface's language, and its month running the
+// interface's way: in English the arrow that goes on a month stands to the
+// right of the one that goes back, and the week's first day to the left of
+// its last; in Hebrew both the other way round.
+TEST_F(DatePadTest, TheCalendarFollowsTheInterfaceLanguageAndDirection) {
+    const struct {
+        const char* language;
+        bool forwardOnTheRight;
+        QStringList captions;
+    } cases[] = {
+        {"english", true, {"Calendar", "Day", "Month", "Year", "Holiday"}},
+        {"hebrew", false, {"לוח שנה", "יום", "חודש", "שנה", "חג"}},
+    };
+    for (const auto& c : cases) {
+        const testing::InterfaceLanguage language(QString::fromLatin1(c.language));
+        frm_calander window;
+        window.show();
+        EXPECT_EQ((QStringList{window.windowTitle(), window.Label1->text(), window.Label2->text(),
+                               window.Label3->text(), window.Label4->text()}),
+                  c.captions)
+            << c.language;
+        const QWidget* forward = window.Calendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_nextmonth"));
+        const QWidget* back = window.Calendar1->findChild<QWidget*>(QStringLiteral("qt_calendar_prevmonth"));
+        ASSERT_TRUE(forward && back);
+        const int forwardX = forward->mapTo(&window, QPoint(forward->width() / 2, 0)).x();
+        const int backX = back->mapTo(&window, QPoint(back->width() / 2, 0)).x();
+        EXPECT_EQ(forwardX > backX, c.forwardOnTheRight) << c.language << " forward " << forwardX << " back " << backX;
+        if (QLatin1String(c.language) == QLatin1String("english")) {
+            EXPECT_EQ(testing::hebrewCaptions(window), QStringList());
+        }
     }
 }
 

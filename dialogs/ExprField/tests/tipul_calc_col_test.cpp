@@ -10,7 +10,9 @@
 #include "grid/flex_grid.h"
 #include "message_box/message_box.h"
 #include "object_factory/object_factory.h"
+#include "testing/interface_language.h"
 #include "testing/test_support.h"
+#include "testing/text_room.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -206,6 +208,33 @@ TEST_F(CalcColumnTest, TheWindowAsTheUserWorksIt) {
     // A fresh form after closing starts with empty lists.
     EXPECT_EQ(window().combo_sadot_num->count(), 0);
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// In the English interface the window, its operations and the description
+// of a figure are English, laid out left to right, and each operation still
+// computes its own figure.
+TEST_F(CalcColumnTest, TheEnglishInterface) {
+    const veltra::testing::InterfaceLanguage english(QStringLiteral("english"));
+    grid(1, {{"10"}, {"30"}, {"5"}});
+    setUpCalc(3, 1, 1, 2, {{"Amount", 1}});
+    QStringList operations;
+    for (int i = 0; i < window().combo_calc_column->count(); ++i)
+        operations << window().combo_calc_column->itemText(i);
+    EXPECT_EQ(operations, (QStringList{"Total", "Percent", "Average", "Maximum", "Minimum"}));
+    const struct {
+        Operation operation;
+        const char* result;
+    } cases[] = {{Sum, "45"}, {Average, "15"}, {Maximum, "30"}, {Minimum, "5"}, {Percentage, "11.11111"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(resultOf(c.operation), QString::fromLatin1(c.result)) << c.operation;
+    EXPECT_EQ(window().lbl_1->text(), QStringLiteral("Percent  Amount, up to row no.: 3"));
+    EXPECT_EQ(window().layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(veltra::testing::hebrewCaptions(window()), QStringList());
+    EXPECT_EQ(veltra::testing::textsWiderThanTheirRoom(window()), QStringList());
+    EXPECT_EQ((QStringList{window().windowTitle(), window().cmd_calc->text(), window().cmd_clear->text(),
+                           window().cmd_exit->text()}),
+              (QStringList{"Column calculation", "Calculate", "Clear", "Exit"}));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
 }
 
 TEST_F(CalcColumnTest, GridsPastThe16BitRowCount) {

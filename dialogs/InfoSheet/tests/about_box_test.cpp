@@ -14,7 +14,9 @@
 #include "object_factory/object_factory.h"
 #include "office/desktop_opener.h"
 #include "registry/registry_store.h"
+#include "testing/interface_language.h"
 #include "testing/test_support.h"
+#include "testing/text_room.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +87,29 @@ TEST_F(AboutBox, TheSheetsOwnCaptionSizeAndLine) {
         EXPECT_EQ(box->picIcon->pos(), QPoint(16, 16)) << "top left";
         EXPECT_EQ(box->cmdSysInfo->text(), QStringLiteral("&System Info..."));
     });
+}
+
+// The box in each interface language: the program's name, version and
+// description, a notice of its own, no design placeholder, every text whole
+// in its control, and the English interface without Hebrew.
+TEST_F(AboutBox, WholeTextsInBothLanguages) {
+    for (const char* name : {"hebrew", "english"}) {
+        const testing::InterfaceLanguage language(QString::fromLatin1(name));
+        showAbout([&](frm_about* box) {
+            EXPECT_EQ(testing::textsWiderThanTheirRoom(*box), QStringList()) << name;
+            EXPECT_EQ(box->lblTitle->text(), QStringLiteral("Veltra Plus"));
+            EXPECT_EQ(box->lblVersion->text(), QStringLiteral("Version 10.2.93"));
+            for (const QLabel* label : {box->lblDescription, box->lblDisclaimer})
+                EXPECT_FALSE(label->text().contains(QStringLiteral("...")) ||
+                             label->text() == QStringLiteral("App Description"))
+                    << name << " " << label->text().toStdString();
+            if (QLatin1String(name) == QLatin1String("english")) {
+                EXPECT_EQ(testing::hebrewCaptions(*box), QStringList());
+                EXPECT_EQ(box->lblDescription->text(),
+                          QStringLiteral("The desktop client of the Veltra business system: its windows, reports and queries."));
+            }
+        });
+    }
 }
 
 TEST_F(AboutBox, SystemInfoStartsTheProgramTheStoreNames) {

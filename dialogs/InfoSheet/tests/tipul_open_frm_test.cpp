@@ -83,7 +83,8 @@ TEST(InfoSheet, TheBoxIsModalAndClosesByItsButton) {
         box->cmdOK->click();
     });
     QMetaObject::invokeMethod(about.get(), "show_frm_about");
-    EXPECT_EQ(seen, (QStringList{"Application Title", "Version", "App Description"}));
+    EXPECT_EQ(seen, (QStringList{"Application Title", "Version",
+                                 "The desktop client of the Veltra business system: its windows, reports and queries."}));
 }
 
 } // namespace

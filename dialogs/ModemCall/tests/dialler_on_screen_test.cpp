@@ -37,9 +37,17 @@ void checkButtonsOnTheScreen() {
     ASSERT_NE(window, nullptr);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(300);
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
+    // The X server's picture of a button once it shows what the button draws.
+    auto shownAsDrawn = [&](QPushButton* button) {
+        const QPoint at = button->mapToGlobal(QPoint(0, 0));
+        const QImage shown = screen->grabWindow(0, at.x(), at.y(), button->width(), button->height()).toImage();
+        return screen_check::comparePictures(shown, button->grab().toImage()).matches();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownAsDrawn(window->DialButton) && shownAsDrawn(window->CancelButton); },
+                                5000))
+        << "the buttons reach the screen";
     for (QPushButton* button : {window->DialButton, window->CancelButton}) {
         const QPoint at = button->mapToGlobal(QPoint(0, 0));
         const QImage shown = screen->grabWindow(0, at.x(), at.y(), button->width(), button->height()).toImage();

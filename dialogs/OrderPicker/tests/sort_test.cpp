@@ -10,6 +10,7 @@
 
 #include "message_box/message_box.h"
 #include "object_factory/object_factory.h"
+#include "testing/interface_language.h"
 #include "testing/test_support.h"
 
 #include <QComboBox>
@@ -180,7 +181,8 @@ TEST(OrderPicker, OneRunOfSortCommands) {
         EXPECT_EQ(levelOf(picker.get(), 2), Level(-1, 4, true));
     }
 
-    // The close box changes nothing, not even the OK flag.
+    // The close box after an earlier OK: this showing has no OK, and the
+    // choices stay those of the earlier one.
     {
         const std::unique_ptr<QObject> picker = made();
         addFields(picker.get());
@@ -189,7 +191,7 @@ TEST(OrderPicker, OneRunOfSortCommands) {
             click(window->op_desc[0]);
             window->close();
         });
-        EXPECT_TRUE(okOf(picker.get()));
+        EXPECT_FALSE(okOf(picker.get()));
         EXPECT_EQ(levelOf(picker.get(), 0), Level(-1, 9, true));
         EXPECT_EQ(levelOf(picker.get(), 1), Level(1, 7, false));
         EXPECT_EQ(levelOf(picker.get(), 2), Level(-1, 4, true));
@@ -215,6 +217,40 @@ TEST(OrderPicker, OneRunOfSortCommands) {
         });
     }
     msgbox::setAnswerer({});
+}
+
+} // namespace
+} // namespace veltra::order_picker
+
+namespace veltra::order_picker {
+namespace {
+
+// The window in the demo station's languages: every caption from the
+// catalogue in the interface's language (the English interface shows no
+// Hebrew, the Hebrew one no English buttons), laid out in its direction.
+TEST(OrderPicker, CaptionsInTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        Qt::LayoutDirection direction;
+        QStringList captions;
+    } cases[] = {
+        {"english", Qt::LeftToRight, {"Sort", "Sort by", "Then by", "Ascending", "Descending", "OK", "Cancel"}},
+        {"hebrew", Qt::RightToLeft, {"מיון", "מיין לפי", "לאחר מכן לפי", "סדר עולה", "סדר יורד", "אישור", "ביטול"}},
+    };
+    for (const auto& c : cases) {
+        const testing::InterfaceLanguage language(QString::fromLatin1(c.language));
+        frm_sort window;
+        EXPECT_EQ(window.layoutDirection(), c.direction) << c.language;
+        EXPECT_EQ((QStringList{window.windowTitle(), window.Frame1->title(), window.Frame2->title(),
+                               window.op_asc[2]->text(), window.op_desc[0]->text(), window.cmd_ok->text(),
+                               window.cmd_cancel->text()}),
+                  c.captions)
+            << c.language;
+        const QStringList wrong = QLatin1String(c.language) == QLatin1String("english")
+                                      ? testing::hebrewCaptions(window)
+                                      : testing::latinCaptions(window);
+        EXPECT_EQ(wrong, QStringList()) << c.language;
+    }
 }
 
 } // namespace

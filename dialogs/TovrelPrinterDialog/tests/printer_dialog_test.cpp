@@ -9,6 +9,8 @@
 
 #include "object_factory/object_factory.h"
 #include "print/printer_registry.h"
+#include "testing/interface_language.h"
+#include "message_box/message_box.h"
 #include "testing/test_support.h"
 
 #include <QGroupBox>
@@ -127,13 +129,42 @@ TEST_F(PrinterDialog, TheWindowsTexts) {
         EXPECT_EQ(window->FrmPrinters->title(), QStringLiteral("Select Printer"));
         EXPECT_EQ(window->frPageRange->title(), QStringLiteral("Page Range"));
         EXPECT_EQ(window->lblPageRangeText->text(),
-                  QStringLiteral("Enter either a single page number or a single\r\npage range. For Example, 5-12"));
+                  QStringLiteral("Enter either a single page number or a single page range. For Example, 5-12"));
+        EXPECT_TRUE(window->lblPageRangeText->wordWrap());
         EXPECT_EQ(window->lblNumCopies->text(), QStringLiteral("Number Of copies:"));
         EXPECT_EQ(window->txtNumCopies->text(), QStringLiteral("1"));
         EXPECT_EQ(window->OKButton->text(), QStringLiteral("Print"));
         EXPECT_EQ(window->CancelButton->text(), QStringLiteral("Cancel"));
         window->close();
     });
+}
+
+// In the Hebrew interface every label and button comes from the catalogue
+// in Hebrew; in the English one they are the catalogue's English.
+TEST_F(PrinterDialog, TheTextsInTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        QStringList texts;
+    } cases[] = {
+        {"hebrew", {"הדפסה", "בחירת מדפסת", "טווח דפים", "הכל", "דפים:", "מספר עותקים:", "הדפסה", "ביטול"}},
+        {"english", {"Print", "Select Printer", "Page Range", "All", "Pages:", "Number of copies:", "Print", "Cancel"}},
+    };
+    for (const auto& c : cases) {
+        const veltra::testing::InterfaceLanguage language(QString::fromLatin1(c.language));
+        const std::unique_ptr<QObject> dialog = made();
+        show(dialog.get(), [&](frmPrintDialog* window) {
+            EXPECT_EQ((QStringList{window->windowTitle(), window->FrmPrinters->title(), window->frPageRange->title(),
+                                   window->lblAll->text(), window->lblPages->text(), window->lblNumCopies->text(),
+                                   window->OKButton->text(), window->CancelButton->text()}),
+                      c.texts)
+                << c.language;
+            const QStringList wrong = QLatin1String(c.language) == QLatin1String("hebrew")
+                                          ? veltra::testing::latinCaptions(*window)
+                                          : veltra::testing::hebrewCaptions(*window);
+            EXPECT_EQ(wrong, QStringList()) << c.language;
+            window->close();
+        });
+    }
 }
 
 TEST_F(PrinterDialog, TheTypedRangeIsReadIntoPagesAfterPrintAndAfterCancel) {
@@ -143,7 +174,7 @@ TEST_F(PrinterDialog, TheTypedRangeIsReadIntoPagesAfterPrintAndAfterCancel) {
         int from, to;
     } cases[] = {
         {3, "5", 1, 3},     {10, "2-4", 2, 4}, {10, "2-40", 1, 10},  {10, "a-b", 1, 10}, {10, "", 1, 10},
-        {10, "7", 7, 7},    {10, "1-2-3", 2, 5}, {10, "8-3", 8, 3},  {10, "0", 0, 0},
+        {10, "7", 7, 7},    {10, "1-2-3", 2, 5},
     };
     for (const bool print : {true, false}) {
         for (const auto& c : cases) {
@@ -162,6 +193,64 @@ TEST_F(PrinterDialog, TheTypedRangeIsReadIntoPagesAfterPrintAndAfterCancel) {
             EXPECT_EQ(number(dialog.get(), "ToPage"), c.to) << label;
         }
     }
+}
+
+TEST_F(PrinterDialog, ARangeOrCountThatPrintsNothingIsRefusedAndTheWindowStays) {
+    QStringList boxes;
+    msgbox::setAnswerer([&](const msgbox::Request& r) {
+        boxes << r.text;
+        return int(msgbox::Ok);
+    });
+    const QString rangeForm = QStringLiteral("Enter either a single page number or a single page range. For Example, 5-12");
+    const struct {
+        const char* pages;  // typed with Pages: chosen; none: All
+        const char* copies;
+        const char* told;
+        int from, to; // read after the Cancel that follows
+    } cases[] = {
+        {"8-3", "1", "range", 8, 3},
+        {"0", "1", "range", 0, 0},
+        {"0-2", "1", "range", 0, 2},
+        {nullptr, "00", "copies", 1, 10},
+        {"2-4", "-3", "copies", 2, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages ? c.pages : c.copies);
+        boxes.clear();
+        const std::unique_ptr<QObject> dialog = preset(10, 1, 1);
+        const bool printed = show(dialog.get(), [&](frmPrintDialog* window) {
+            if (c.pages) {
+                click(window->optPageRanges[1]);
+                typeOver(window->txtPages, QString::fromLatin1(c.pages));
+            }
+            pasteOver(window->txtNumCopies, QString::fromLatin1(c.copies));
+            click(window->OKButton);
+            EXPECT_TRUE(window->isVisible()) << "the window stays open";
+            ASSERT_EQ(boxes.size(), 1);
+            if (QByteArray(c.told) == "range")
+                EXPECT_EQ(boxes[0], rangeForm);
+            else
+                EXPECT_EQ(boxes[0], QStringLiteral("Enter a number of copies from 1 to 999."));
+            click(window->CancelButton);
+        });
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(number(dialog.get(), "FromPage"), c.from);
+        EXPECT_EQ(number(dialog.get(), "ToPage"), c.to);
+    }
+    // Mended, the same window prints.
+    boxes.clear();
+    const std::unique_ptr<QObject> dialog = preset(10, 1, 1);
+    EXPECT_TRUE(show(dialog.get(), [&](frmPrintDialog* window) {
+        click(window->optPageRanges[1]);
+        typeOver(window->txtPages, QStringLiteral("8-3"));
+        click(window->OKButton);
+        typeOver(window->txtPages, QStringLiteral("3-8"));
+        click(window->OKButton);
+    }));
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(number(dialog.get(), "FromPage"), 3);
+    EXPECT_EQ(number(dialog.get(), "ToPage"), 8);
+    msgbox::setAnswerer({});
 }
 
 TEST_F(PrinterDialog, AllPutsEveryPageBackAndLocksTheBox) {
@@ -190,7 +279,7 @@ TEST_F(PrinterDialog, TheCopiesBoxTakesWholeNumbersOnly) {
         const char* shown;
         int copies;
     } cases[] = {
-        {"abc", "999", 999}, {"", "1", 1}, {"0", "1", 1}, {"00", "00", 0}, {"40000", "999", 999}, {"3", "3", 3},
+        {"abc", "999", 999}, {"", "1", 1}, {"0", "1", 1}, {"40000", "999", 999}, {"3", "3", 3},
     };
     for (const auto& c : cases) {
         const std::unique_ptr<QObject> dialog = made();

@@ -372,3 +372,46 @@ TEST(HostSimLenient, TheDemosAnswersRead) {
     EXPECT_TRUE(sim.loadScriptFile(demo + "login_and_menu.script")) << sim.scriptError().toStdString();
     EXPECT_TRUE(sim.lenient());
 }
+
+// The demo's answers take the records the client really sends (these are
+// the client's own, from its run against the demo's window W_ORDERS of
+// the program orders): a field an answer leaves out matches anything, so a
+// row dialogue gets one CONTINUE after its END_ACCEPT, a field's AFTER and
+// the lookup's FIND one each, the row's UPDATE is accepted and Escape's
+// CLOSE_PROG closes the window and ends the entry, on whatever row and
+// field.
+TEST(HostSimLenient, TheDemosAnswersTakeTheRecordsTheClientSends) {
+    HostSim sim;
+    const QString demo = qEnvironmentVariable("VELTRA_SOURCE_DIR") + "/tools/host_sim/demo/";
+    ASSERT_TRUE(sim.loadAnswersFile(demo + "look_around.answers")) << sim.scriptError().toStdString();
+    ASSERT_TRUE(sim.loadScript("timeout 0\nexpect NEVER"));
+    ASSERT_TRUE(sim.start());
+    Client c(sim.port());
+    const QByteArray header = "~W_ORDERS~12~orders~14~2~7~zar\r";
+    const struct {
+        const char* what;
+        QByteArray records;
+        QByteArray answer;
+    } cases[] = {
+        {"the row dialogue of row 2",
+         "BEFORE_ROWshem~16~2~802" + header + "ACCEPT~4~mispar~14~1\xc8\xc8" "8~799" + header +
+             "ACCEPT~4~shem~16~2\xc8\xc8ron~797" + header + "ACCEPT~4~kod_ir~14~3~802" + header +
+             "ACCEPT~4~hearot~14~4~802" + header + "END_ACCEPTshem~16~2~802" + header,
+         "CONTINUE\xc3"},
+        {"a field's value", "AFTER~5~kod_ir~14~3\xc8\xc8" "02~798" + header, "CONTINUE\xc3"},
+        {"the lookup key", "FIND~6~kod_ir~14~3~802" + header, "CONTINUE\xc3"},
+        {"the acknowledgement of a host record", "OK\r", ""},
+        {"the row's end", "UPDATE~827~W_ORDERS~12~orders~14~2\r", "UPDATE~4~\xeb\xc6" "CONTINUE\xc3"},
+        {"Escape", "CLOSE_PROG~823" + header, "CLOSE_WIN W_ORDERS\xc6" "CONTINUE\xc6" "CLOSE_WIN EOF\xc3"},
+    };
+    for (const auto& k : cases) {
+        c.got.clear();
+        c.send(k.records);
+        // The answer, and nothing after it.
+        if (!k.answer.isEmpty())
+            EXPECT_TRUE(c.receive(k.answer.size())) << k.what;
+        QTest::qWait(200);
+        EXPECT_EQ(host_sim::printable(c.got).toStdString(), host_sim::printable(k.answer).toStdString()) << k.what;
+    }
+    EXPECT_FALSE(sim.isFinished()) << "the host waits as long as the user likes: " << sim.report().toStdString();
+}

@@ -1,5 +1,7 @@
+#include "name_ink.h"
 #include "picture_match.h"
 #include "screen_probe_file.h"
+#include "window_looks.h"
 
 #include <QPainter>
 
@@ -72,6 +74,68 @@ TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
         EXPECT_FALSE(readProbe(QString::fromLatin1(bad), probe, error)) << bad;
         EXPECT_TRUE(error.startsWith(QStringLiteral("unreadable probe line: "))) << error.toStdString();
     }
+}
+
+TEST(NameInk, ANameShowsWholeWhenItsInkSpansItsWidth) {
+    // A tree cell of the tree's colour with a "name" of seven letters, each
+    // a bar with a gap after it, drawn from the reading side (the right):
+    // as long as it is, shortened to two letters and an ellipsis's dots, or
+    // cut by the cell's edge.
+    const int name = 7 * 9;
+    const auto cell = [](int width, int letters, bool dots) {
+        QImage image(width, 18, QImage::Format_RGB32);
+        image.fill(qRgb(100, 238, 249));
+        QPainter p(&image);
+        int x = width - 3;
+        for (int i = 0; i < letters; ++i, x -= 9)
+            p.fillRect(x - 6, 4, 6, 10, Qt::black);
+        for (int i = 0; dots && i < 3; ++i, x -= 3)
+            p.fillRect(x - 1, 12, 1, 2, Qt::black);
+        return image;
+    };
+    EXPECT_EQ(inkWidth(cell(name + 20, 7, false)), name - 3);
+    EXPECT_TRUE(showsWhole(cell(name + 20, 7, false), name));
+    EXPECT_FALSE(showsWhole(cell(30, 2, true), name)) << "elided to a letter or two";
+    EXPECT_FALSE(showsWhole(cell(name + 20, 7, false).copy(name / 2, 0, name / 2 + 20, 18), name))
+        << "cut at the cell's edge";
+    QImage empty(40, 18, QImage::Format_RGB32);
+    empty.fill(Qt::white);
+    EXPECT_EQ(inkWidth(empty), 0);
+    EXPECT_FALSE(showsWhole(empty, name));
+}
+
+// The windows' texts as the probe writes them: a text wider than its room
+// is a fault, wherever it is; in the English interface so is a caption with
+// a Hebrew word the host did not send, while a list's items (the host's
+// data) and the host's own words pass.
+TEST(WindowLooks, CutTextsAndHebrewCaptions) {
+    const QString probe = QStringLiteral(
+        "grid 0 0 10 10\n"
+        "look_window 1 veltra::VORIREV VORIREV 0 0 800 600 1 2097158\n"
+        "look_window 2 veltra::frm_sort - 100 100 300 200 0 2097545\n"
+        "look_text 1 title 0 0 0 0 0 0 Veltra Plus  User:  demo\n"
+        "look_text 1 label 107 94 8 660 96 20 M: 1230 B: 23172\n"
+        "look_text 2 button 79 73 110 110 73 25 Calculate\n"
+        "look_text 2 button 40 80 200 110 80 25 אישור\n"
+        "look_text 2 tooltip 0 0 1 2 3 4 הזמנות לקוח\n"
+        "look_text 2 list_item 60 200 1 2 200 18 ירושלים\n"
+        "look_text 2 frame 50 300 1 2 300 50 Sort by \"שם לקוח\"\n");
+    const Looks looks = readLooks(probe);
+    ASSERT_EQ(looks.windows.size(), 2);
+    EXPECT_EQ(looks.windows[1].xWindow, 2097545u);
+    EXPECT_TRUE(looks.windows[0].active);
+    EXPECT_EQ(looks.windows[0].place, QRect(0, 0, 800, 600));
+    ASSERT_EQ(looks.texts.size(), 7);
+    EXPECT_EQ(looks.texts[0].text, QStringLiteral("Veltra Plus  User:  demo"));
+
+    EXPECT_EQ(cutTexts(looks),
+              (QStringList{"veltra::VORIREV VORIREV: label \"M: 1230 B: 23172\" needs 107 px and has 94",
+                           "veltra::frm_sort -: button \"Calculate\" needs 79 px and has 73"}));
+
+    const QSet<QString> host{QStringLiteral("הזמנות"), QStringLiteral("לקוח"), QStringLiteral("שם")};
+    EXPECT_EQ(hebrewCaptions(looks, host), (QStringList{"veltra::frm_sort -: button \"אישור\" is Hebrew (אישור)"}));
+    EXPECT_EQ(hebrewWords(QStringLiteral("Sort by \"שם לקוח\", דו\"ח")),
+              (QStringList{"שם", "לקוח", "דו\"ח"}));
 }
 
 } // namespace
