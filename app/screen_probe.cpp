@@ -447,6 +447,15 @@ void writeProbe(const QString& folder) {
                             if (series->inherits("QAbstractSeries"))
                                 out << "modal_chart " << series->metaObject()->className() << ' '
                                     << series->property("count").toInt() << '\n';
+        // The column parts a chart says it drew, each its rectangle on the
+        // screen and its series' colour, for the check of the pixels.
+        for (QWidget* w : modal->findChildren<QWidget*>())
+            if (w->isVisible() && w->metaObject()->indexOfMethod("barRectangles()") >= 0) {
+                QStringList parts;
+                QMetaObject::invokeMethod(w, "barRectangles", Q_RETURN_ARG(QStringList, parts));
+                for (const QString& part : parts)
+                    out << "modal_chart_bar " << part << '\n';
+            }
     }
     writeMenuItems(out);
     writePreview(out);
