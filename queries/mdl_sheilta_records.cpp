@@ -29,13 +29,6 @@ namespace veltra {
 
 namespace {
 
-// The one place that decides how a definition record's fault is reported:
-// as the plain notice, not in the fault window. The host sends a definition
-// as a burst of records, and a second fault while the fault window shows
-// ends the session, so a definition holding two records the client cannot
-// apply would end the session instead of being refused record by record.
-constexpr bool kRecordFaultFatal = false;
-
 // A whole number of the record; a field that is none is a fault of the
 // record.
 int sheiltaWholeNumber(const QString& text) {
@@ -174,7 +167,7 @@ void sh_add_operation_details(const QString& data) {
         totals.sw_show_grid_lines = rec.grid_lines;
         totals.w_font_name = rec.font_name;
         totals.w_font_size = rec.font_size;
-    }, kRecordFaultFatal);
+    });
 }
 
 void sh_add_fields_sadot(const QString& data) {
@@ -238,7 +231,7 @@ void sh_add_fields_sadot(const QString& data) {
         if (!vb::IsNumeric(width))
             throw vb::VbError(vb::TypeMismatch);
         editor->Set_flex_sadot_col_width(n, int(vb::Val(width)) * 100 + 160);
-    }, kRecordFaultFatal);
+    });
 }
 
 void sh_add_criteria_sadot(const QString& data) {
@@ -255,7 +248,7 @@ void sh_add_criteria_sadot(const QString& data) {
                     {4, rec.line1}, {5, rec.line2}, {6, rec.line3}, {7, rec.line4}};
         for (const auto& r : rows)
             editor->Set_flex_criteria_text(sheiltaRightTrimmed(r.value), r.row, n);
-    }, kRecordFaultFatal);
+    });
 }
 
 void sh_add_sort_sadot(const QString& data) {
@@ -269,7 +262,7 @@ void sh_add_sort_sadot(const QString& data) {
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.field), 2, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.order), 3, n);
         editor->Set_flex_sort_text(sheiltaRightTrimmed(rec.alias), 4, n);
-    }, kRecordFaultFatal);
+    });
 }
 
 void sh_add_parms_sadot(const QString& data) {
@@ -300,7 +293,7 @@ void sh_add_parms_sadot(const QString& data) {
         for (int c = 0; c < 13; ++c)
             editor->Set_flex_parms_text(cells[c], row, c + 1);
         editor->refresh_parms();
-    }, kRecordFaultFatal);
+    });
 }
 
 } // namespace
@@ -321,7 +314,7 @@ void tipul_sheilta(const QString& obj, const QString& data, int16_t obj_num) {
             sh_add_parms_sadot(data);
         else if (obj == QLatin1String("ACCEPT") || obj == QLatin1String("DELETE"))
             tipul_add_delete_sheilta(obj, data, obj_num);
-    }, kRecordFaultFatal);
+    });
 }
 
 } // namespace veltra

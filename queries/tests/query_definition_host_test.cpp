@@ -4,6 +4,7 @@
 // by the host, and the fixture definition carried round unchanged.
 
 #include "designer_host_support.h"
+#include "fault_window_closer.h"
 
 #include "frm_total_sh.h"
 #include "mdl_sheilta.h"
@@ -130,14 +131,16 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     script += sendAcknowledged(packet) + QStringLiteral("quiet 200\n");
     ASSERT_TRUE(connect(script));
     // Opened before the trial catalogue was asked for, the designer asks.
+    testing::FaultWindowCloser faults;
     qry::FormulaEditor* editor = openDesigner();
     QString empty;
     editor->setText(empty);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->Get_flex_sort_text(1, 2).isEmpty(); }, 8000))
         << sim.report().toStdString();
-    // The box that reported the column number that is none.
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("sh_add_fields_sadot"))) << boxes[0].text.toStdString();
+    // The fault window that reported the column number that is none.
+    EXPECT_EQ(faults.seen.size(), 1);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_TRUE(reported(QStringLiteral("sh_add_fields_sadot"))) << errorRecords().join('\n').toStdString();
 
     EXPECT_EQ(editor->Text(), QStringLiteral("SELECT a\r\nFROM b\r\n"));
     struct Cell {
