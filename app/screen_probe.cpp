@@ -16,6 +16,7 @@
 #include "print/page_items.h"
 #include "print/print_preview.h"
 #include "richtext/rich_text_box.h"
+#include "vb/vb_values.h"
 #include "dictionary/catalogue_tree_folders.h"
 #include "shell/FormulaEditor.h"
 #include "shown_text/shown_text.h"
@@ -196,7 +197,24 @@ void writeTotals(QTextStream& out, const QString& folder) {
     for (QWidget* w : QApplication::allWidgets())
         if (auto* totals = qobject_cast<frm_total_sh*>(w); totals && totals->isVisible() && totals->flex_group_sh) {
             out << "totals_title " << totals->windowTitle() << '\n';
+            out << "totals_window " << rectText(totals->geometry()) << '\n';
             writeGridTexts(*totals->flex_group_sh, folder + QStringLiteral("/totals.tsv"));
+            // The grand total: the total row of the outermost level, and its
+            // cell that holds a number; where it is on the screen.
+            const grid::FlexGrid& g = *totals->flex_group_sh;
+            int grand = -1;
+            for (int r = 1; r < g.Rows(); ++r)
+                if (g.IsSubtotal(r) && (grand < 0 || g.RowOutlineLevel(r) < g.RowOutlineLevel(grand)))
+                    grand = r;
+            for (int c = 1; grand >= 0 && c < g.Cols(); ++c) {
+                if (!vb::IsNumeric(vb::Trim(g.TextMatrix(grand, c))))
+                    continue;
+                const QRect t = g.CellRect(grand, c);
+                const QRect pixels = twips::toPixels(t.x(), t.y(), t.width(), t.height());
+                out << "totals_grand " << rectText(pixels.translated(g.mapToGlobal(QPoint(0, 0)))) << ' '
+                    << vb::Trim(g.TextMatrix(grand, c)) << '\n';
+                break;
+            }
             return;
         }
 }
@@ -429,6 +447,15 @@ void writeProbe(const QString& folder) {
                             if (series->inherits("QAbstractSeries"))
                                 out << "modal_chart " << series->metaObject()->className() << ' '
                                     << series->property("count").toInt() << '\n';
+        // The column parts a chart says it drew, each its rectangle on the
+        // screen and its series' colour, for the check of the pixels.
+        for (QWidget* w : modal->findChildren<QWidget*>())
+            if (w->isVisible() && w->metaObject()->indexOfMethod("barRectangles()") >= 0) {
+                QStringList parts;
+                QMetaObject::invokeMethod(w, "barRectangles", Q_RETURN_ARG(QStringList, parts));
+                for (const QString& part : parts)
+                    out << "modal_chart_bar " << part << '\n';
+            }
     }
     writeMenuItems(out);
     writePreview(out);

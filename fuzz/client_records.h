@@ -23,8 +23,10 @@ namespace veltra::fuzz {
 
 inline void playRecords(const uint8_t* data, size_t size) {
     application();
-    static std::unique_ptr<bench::FreshClient> client = [] {
-        auto c = std::make_unique<bench::FreshClient>(1000, 700);
+    // Kept to the end of the process: the application's state it needs
+    // is gone before static objects are destroyed.
+    static bench::FreshClient* client = [] {
+        auto* c = new bench::FreshClient(1000, 700);
         c->form().setRecordWriter(std::make_unique<bench::NoHost>());
         return c;
     }();

@@ -9,15 +9,15 @@
 
 #include <QDir>
 
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace veltra;
     fuzz::application();
-    static std::unique_ptr<qry::FormulaEditor> editor = [] {
+    // Kept to the end of the process, as the application is.
+    static qry::FormulaEditor* editor = [] {
         QDir().mkpath(fuzz::scratch().filePath(QStringLiteral("duv_files")));
         register_QryComposer();
-        return std::make_unique<qry::FormulaEditor>();
+        return new qry::FormulaEditor;
     }();
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const qsizetype half = bytes.size() / 2;

@@ -12,13 +12,13 @@
 #include <QDir>
 
 #include <cstdlib>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace veltra;
     fuzz::application();
     static QString chosen;
-    static std::unique_ptr<qry::FormulaEditor> editor = [] {
+    // Kept to the end of the process, as the application is.
+    static qry::FormulaEditor* editor = [] {
         QDir().mkpath(fuzz::scratch().filePath(QStringLiteral("duv_files")));
         register_QryComposer();
         commondialog::setAnswerer([](const commondialog::Request&) {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             a.fileName = chosen;
             return a;
         });
-        return std::make_unique<qry::FormulaEditor>();
+        return new qry::FormulaEditor;
     }();
     chosen = fuzz::inputFile(QStringLiteral("query.b2q"), fuzz::bytesOf(data, size));
     editor->load_query_from_file();

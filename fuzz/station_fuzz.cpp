@@ -9,15 +9,15 @@
 
 #include <QDir>
 
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace veltra;
     fuzz::application();
-    static std::unique_ptr<station::menu> window = [] {
+    // Kept to the end of the process, as the application is.
+    static station::menu* window = [] {
         folders::setProgramFolder(fuzz::scratch().path() + QLatin1Char('/'));
         QDir().mkpath(fuzz::scratch().filePath(QStringLiteral("veltra_ws")));
-        return std::make_unique<station::menu>(QStringList{QStringLiteral("fz")});
+        return new station::menu(QStringList{QStringLiteral("fz")});
     }();
     const QString path = fuzz::inputFile(QStringLiteral("veltra_ws/fz_details.ini"), fuzz::bytesOf(data, size));
     window->load_settings_file(path);

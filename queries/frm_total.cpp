@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -56,6 +57,9 @@ frm_total::frm_total(QWidget* parent)
     gridTop_ = 30;
     flex_group->setGeometry(gridLeft_, gridTop_, 800 - 2 * gridLeft_, 500 - gridLeft_ - gridTop_);
     flex_group->setMouseTracking(true);
+    // Escape in the grid leaves the window, as the dialog's own key does
+    // where the grid does not take the keys.
+    flex_group->installEventFilter(this);
     connect(chk_merge, &QCheckBox::clicked, this, [this] { chk_merge_Click(); });
     connect(flex_group, &grid::FlexGrid::MouseMove, this, [this](int, int, int, int) { flex_group_MouseMove(); });
     resize(800, 500);
@@ -161,6 +165,11 @@ void frm_total::img_print_Click() {
 }
 
 bool frm_total::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        (watched == flex_group || flex_group->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+        reject();
+        return true;
+    }
     if (watched == img_print) {
         if (e->type() == QEvent::MouseButtonPress)
             guarded(QStringLiteral("img_print_MouseDown"), [this] { img_print->setFrameStyle(QFrame::Panel | QFrame::Sunken); });

@@ -14,36 +14,38 @@ namespace veltra {
 
 namespace {
 
-// The shown columns in the order they are drawn: right to left when the
-// grid reads so.
-QList<int> printedGridColumns(const grid::FlexGrid& g, bool rtl) {
+// The shown columns, left to right.
+QList<int> printedGridColumns(const grid::FlexGrid& g) {
     QList<int> cols;
     for (int c = 0; c < g.Cols(); ++c)
         if (!g.ColHidden(c) && g.ColWidth(c) > 0)
             cols << c;
-    if (rtl)
-        std::reverse(cols.begin(), cols.end());
     return cols;
 }
 
-} // namespace
+// The columns in runs that each fit across the page between its margins,
+// the first columns first; a column wider than the page has a run of its
+// own.
+QList<QList<int>> columnsByPage(const print::PageDocument& doc, const grid::FlexGrid& g, const QList<int>& cols) {
+    const double room = doc.PageWidth() - doc.MarginLeft - doc.MarginRight;
+    QList<QList<int>> runs;
+    double used = 0;
+    for (int c : cols) {
+        if (runs.isEmpty() || (used > 0 && used + g.ColWidth(c) > room)) {
+            runs.append(QList<int>());
+            used = 0;
+        }
+        runs.last() << c;
+        used += g.ColWidth(c);
+    }
+    return runs;
+}
 
-// The grid as a table item: its heading row, then every row it shows
-// (collapsed groups stay collapsed), with the cells' colours and bold.
-void grid_table_to_document(print::PageDocument& doc, const grid::FlexGrid& g, bool rtl) {
-    const QList<int> cols = printedGridColumns(g, rtl);
-    if (cols.isEmpty() || g.Rows() < 1)
-        return;
-    QList<int> rows;
-    for (int r = 1; r < g.Rows(); ++r)
-        if (!g.RowHidden(r))
-            rows << r;
-    const QFont gridFont = g.font();
-    doc.Font.name = gridFont.family();
-    doc.Font.size = gridFont.pointSizeF() > 0 ? gridFont.pointSizeF() : doc.Font.size;
-    doc.Font.bold = false;
-    doc.Font.italic = false;
-    doc.Font.underline = false;
+// One table of those columns (drawn right to left when rtl) and rows.
+void columnsTable(print::PageDocument& doc, const grid::FlexGrid& g, QList<int> cols, const QList<int>& rows,
+                  bool rtl) {
+    if (rtl)
+        std::reverse(cols.begin(), cols.end());
     QStringList format, header;
     for (int c : cols) {
         format << QString::number(g.ColWidth(c));
@@ -74,6 +76,34 @@ void grid_table_to_document(print::PageDocument& doc, const grid::FlexGrid& g, b
     }
     doc.TableBorder = g.GridLines() == grid::GridNone ? print::kTableBorderNone : print::kTableBorderAll;
     doc.EndTable();
+}
+
+} // namespace
+
+// The grid as a table item: its heading row, then every row it shows
+// (collapsed groups stay collapsed), with the cells' colours and bold.
+void grid_table_to_document(print::PageDocument& doc, const grid::FlexGrid& g, bool rtl) {
+    const QList<int> cols = printedGridColumns(g);
+    if (cols.isEmpty() || g.Rows() < 1)
+        return;
+    QList<int> rows;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.RowHidden(r))
+            rows << r;
+    const QFont gridFont = g.font();
+    doc.Font.name = gridFont.family();
+    doc.Font.size = gridFont.pointSizeF() > 0 ? gridFont.pointSizeF() : doc.Font.size;
+    doc.Font.bold = false;
+    doc.Font.italic = false;
+    doc.Font.underline = false;
+    // The columns that do not fit across the page follow on pages of their
+    // own, every row again, each page with its heading.
+    const QList<QList<int>> runs = columnsByPage(doc, g, cols);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (i > 0)
+            doc.NewPage();
+        columnsTable(doc, g, runs[i], rows, rtl);
+    }
 }
 
 

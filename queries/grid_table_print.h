@@ -14,7 +14,9 @@ class PageDocument;
 // collapsed), of the columns it shows (right to left when rtl), each cell
 // with its text as shown, its colours and bold, in the grid's font; lines
 // between the cells unless the grid has none. The table starts at the
-// document's CurrentY and goes on to new pages between rows.
+// document's CurrentY and goes on to new pages between rows; the columns
+// that do not fit across the page go on further pages, every row again
+// under the heading row.
 void grid_table_to_document(print::PageDocument& doc, const grid::FlexGrid& g, bool rtl);
 
 } // namespace veltra

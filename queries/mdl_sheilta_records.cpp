@@ -68,11 +68,15 @@ qry::FormulaEditor* sheiltaDesigner() {
 
 kelet* sheiltaActiveScreen() { return qobject_cast<kelet*>(activeChildForm()); }
 
+// A host record that names a column, row or field the client does not
+// hold: the record is refused whole, not a fault of the routine.
+struct SheiltaRecordRefused {};
+
 // The column (or row) of the designer's grid a record fills: one the grid
 // does not hold refuses the whole record, before any of its cells.
 int sheiltaGridIndex(int index, int count) {
     if (index < 1 || index >= count)
-        throw vb::VbError(vb::SubscriptOutOfRange);
+        throw SheiltaRecordRefused{};
     return index;
 }
 
@@ -80,8 +84,22 @@ int sheiltaGridIndex(int index, int count) {
 // its fields in 16 bits.
 int16_t sheiltaFieldNumber(int number) {
     if (number < 1 || number > INT16_MAX)
-        throw vb::VbError(vb::SubscriptOutOfRange);
+        throw SheiltaRecordRefused{};
     return int16_t(number);
+}
+
+// A definition record's routine: a fault of its own is a program fault; a
+// record it refuses is told once (one notice, one error-document line) and
+// the session goes on.
+template <class Body>
+void sheiltaRecordRoutine(const char* procedure, Body&& body) {
+    guarded(QString::fromLatin1(procedure), [&] {
+        try {
+            body();
+        } catch (const SheiltaRecordRefused&) {
+            guarded(QString::fromLatin1(procedure), [] { throw vb::VbError(vb::SubscriptOutOfRange); }, false);
+        }
+    });
 }
 
 // A record of the designer's own kind while the designer is closed has no
@@ -153,7 +171,7 @@ void sh_add_operation_details(const QString& data) {
 }
 
 void sh_add_fields_sadot(const QString& data) {
-    guarded(QStringLiteral("sh_add_fields_sadot"), [&] {
+    sheiltaRecordRoutine("sh_add_fields_sadot", [&] {
         const sheilta_sade_rec rec = sheilta_sade_rec::fromHost(data);
         const int n = sheiltaWholeNumber(rec.col_num);
         QString fore = vb::Trim(rec.fore_color);
@@ -217,7 +235,7 @@ void sh_add_fields_sadot(const QString& data) {
 }
 
 void sh_add_criteria_sadot(const QString& data) {
-    guarded(QStringLiteral("sh_add_criteria_sadot"), [&] {
+    sheiltaRecordRoutine("sh_add_criteria_sadot", [&] {
         qry::FormulaEditor* editor = sheiltaDesigner();
         if (!editor)
             return sheiltaNoDesigner(QStringLiteral("READ_WHERE"));
@@ -234,7 +252,7 @@ void sh_add_criteria_sadot(const QString& data) {
 }
 
 void sh_add_sort_sadot(const QString& data) {
-    guarded(QStringLiteral("sh_add_sort_sadot"), [&] {
+    sheiltaRecordRoutine("sh_add_sort_sadot", [&] {
         qry::FormulaEditor* editor = sheiltaDesigner();
         if (!editor)
             return sheiltaNoDesigner(QStringLiteral("READ_MIYUN"));
@@ -248,7 +266,7 @@ void sh_add_sort_sadot(const QString& data) {
 }
 
 void sh_add_parms_sadot(const QString& data) {
-    guarded(QStringLiteral("sh_add_parms_sadot"), [&] {
+    sheiltaRecordRoutine("sh_add_parms_sadot", [&] {
         const sheilta_parm_rec rec = sheilta_parm_rec::fromHost(data);
         const int row = sheiltaWholeNumber(rec.row_num);
         const QString description = general().FixTeur(rec.teur);

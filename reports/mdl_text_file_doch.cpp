@@ -23,6 +23,7 @@
 #include "vb/vb_values.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <memory>
 
@@ -89,7 +90,7 @@ bool copyToPrinter(QObject* copier, const QString& path, const QString& printer)
 void file_text_clear_variable() {
     ReportsState& r = reportsState();
     r.g_text_line = blankTextLine();
-    r.g_text_body.clear();
+    r.g_text_body.reset();
 }
 
 void file_text_set_sade(const QString& text, int width, int col, QString& type_code) {
@@ -120,11 +121,30 @@ void file_text_new_line(const QString& letter) {
         ReportsState& r = reportsState();
         if (r.g_text_line.size() != kTextLineLength)
             r.g_text_line = r.g_text_line.leftJustified(kTextLineLength, QLatin1Char(' '), true);
-        r.g_text_body += r.g_text_line;
+        if (!r.g_text_body) {
+            auto spool = std::make_shared<QTemporaryFile>(folders::privateTempFolder() +
+                                                          QStringLiteral("veltra_text_report_XXXXXX"));
+            if (!spool->open())
+                throw vb::VbError(vb::PathNotFound, spool->errorString());
+            r.g_text_body = std::move(spool);
+        }
+        QByteArray line = codepage::encode(r.g_text_line);
         if (letter == QStringLiteral("כ"))
-            r.g_text_body += QLatin1String("\r\n");
+            line += "\r\n";
+        if (r.g_text_body->write(line) != line.size())
+            throw vb::VbError(vb::PermissionDenied, r.g_text_body->errorString());
         r.g_text_line = blankTextLine();
     });
+}
+
+QByteArray file_text_collected() {
+    QIODevice* body = reportsState().g_text_body.get();
+    if (!body)
+        return QByteArray();
+    body->seek(0);
+    const QByteArray bytes = body->readAll();
+    body->seek(body->size());
+    return bytes;
 }
 
 QString file_text_file_path() {
@@ -150,8 +170,17 @@ void file_text_create_file() {
         QFile file(folders::toNativePath(path));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw vb::VbError(vb::PathNotFound, file.errorString());
-        const QByteArray bytes = codepage::encode(reportsState().g_text_body) + QByteArrayLiteral("\r\n");
-        if (file.write(bytes) != bytes.size() || !file.flush())
+        // The collected lines go over in pieces, never all in memory.
+        if (QIODevice* body = reportsState().g_text_body.get()) {
+            body->seek(0);
+            while (!body->atEnd()) {
+                const QByteArray piece = body->read(1 << 20);
+                if (piece.isEmpty() || file.write(piece) != piece.size())
+                    throw vb::VbError(vb::PermissionDenied, file.errorString());
+            }
+            body->seek(body->size());
+        }
+        if (file.write("\r\n", 2) != 2 || !file.flush())
             throw vb::VbError(vb::PermissionDenied, file.errorString());
     });
     if (written)

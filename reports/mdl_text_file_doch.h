@@ -1,10 +1,11 @@
 #pragma once
 // The text-file output of a report: every field written at its column into
-// a line of 600 characters, the lines kept in memory while the report
-// streams, and at its end the whole text written to one file in the code
-// page of the system's files, then handed to the spool copier for printing
-// unless the station keeps text output in the file only.
+// a line of 600 characters, each line kept in a work file in the code page
+// of the system's files as it is complete while the report streams, and at
+// its end the whole text written to one file, then handed to the spool
+// copier for printing unless the station keeps text output in the file only.
 
+#include <QByteArray>
 #include <QString>
 
 namespace veltra {
@@ -21,6 +22,9 @@ void file_text_set_sade(const QString& text, int width, int col, const QString& 
 void file_text_new_line(const QString& letter);
 // Writes the collected text to the report's text file and prints it.
 void file_text_create_file();
+// The text collected so far, as the file will hold it before its last line
+// break.
+QByteArray file_text_collected();
 // The written file to its printer (unless the station keeps it in the file
 // only), then the end-of-printing message.
 void file_text_print(const QString& path);

@@ -1,6 +1,7 @@
 #pragma once
 // The report subsystem's shared values.
 
+#include <QIODevice>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -196,8 +197,10 @@ struct ReportsState {
     int16_t num_save_pdf = 0;
     int16_t g_num_email_pdf = 0;
     QString g_text_line;
-    // The text report's lines collected so far, each whole.
-    QString g_text_body;
+    // The text report's lines collected so far, each whole, in the file's
+    // code page: written to a work file as each line is complete, so that a
+    // long report is not held in memory (none until the first line).
+    std::shared_ptr<QIODevice> g_text_body;
 
     // The report being received: its width in columns as the host gave it
     // and as the document was started with, the band's base font size and

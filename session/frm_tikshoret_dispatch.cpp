@@ -190,7 +190,9 @@ void frm_tikshoret::handle_arrived_records() {
                 handle_arrived_records();
             });
         }
-        guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"), [&] { DataTreatement(bytesTotal, record); });
+        // Named for the lambda: clang before 16 captures no structured binding.
+        guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"),
+                [&, &held = record, total = bytesTotal] { DataTreatement(total, held); });
     }
 }
 

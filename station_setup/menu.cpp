@@ -12,7 +12,9 @@
 #include "vb/vb_values.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -41,7 +44,11 @@ menu::menu(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) 
     start_up();
     parse_command_line(arguments);
     ProfileLoadWinIniList(combo_printer, QStringLiteral("PrinterPorts"));
+    watch_changes();
+    changed_since_saved = false;
     SSTab1->setCurrentIndex(0);
+    // Where a save says that it saved.
+    statusBar();
     adjustSize();
     setFixedSize(sizeHint().expandedTo(QSize(760, 520)));
     if (const QScreen* screen = this->screen())
@@ -207,6 +214,47 @@ void menu::set_save_enabled() {
     const bool on = !vb::Trim(txt_host->text()).isEmpty() && !vb::Trim(txt_port->text()).isEmpty();
     for (QAction* a : {f_save, f_save_as, t_save, t_save_as})
         a->setEnabled(on);
+}
+
+void menu::watch_changes() {
+    const auto mark = [this] { changed_since_saved = true; };
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, mark);
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::currentIndexChanged, this, mark);
+        connect(list, &QComboBox::editTextChanged, this, mark);
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        // The connection test changes nothing of the file.
+        if (button == FastFindChkConnect)
+            continue;
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, mark);
+        else
+            connect(button, &QAbstractButton::clicked, this, mark);
+    }
+}
+
+void menu::closeEvent(QCloseEvent* event) {
+    if (changed_since_saved) {
+        const int answer =
+            say(QString::fromUtf8("השינויים שנעשו לא נשמרו. האם לשמור אותם לפני היציאה?"),
+                msgbox::YesNoCancel | msgbox::Question | msgbox::DefaultButton2);
+        if (answer == msgbox::Cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == msgbox::Yes) {
+            f_save_Click();
+            // A save that did not happen (refused, or its name not given)
+            // keeps the window open.
+            if (changed_since_saved) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void menu::changeEvent(QEvent* event) {

@@ -150,9 +150,15 @@ public:
     // The option group that carries a key, by value_id.
     OptionGroup* group_of(const QString& section, const QString& key) const;
 
+    // A control changed since the file on screen was loaded or saved.
+    bool changed_since_saved = false;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Leaving with a change not saved asks to save it first (No is the
+    // default; Cancel stays).
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build_window();
@@ -171,6 +177,8 @@ private:
                            const QStringList& options);
     void start_up();
     void connect_handlers();
+    // Every control's change marks the window changed.
+    void watch_changes();
     void set_title(const QString& path);
     // Whether a name can name a settings file; a message says why not.
     bool accept_name(const QString& name);

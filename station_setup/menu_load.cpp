@@ -210,6 +210,7 @@ void menu::load_settings_file(const QString& path) {
 
     set_title(path);
     set_save_enabled();
+    changed_since_saved = false;
 }
 
 } // namespace veltra::station

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStatusBar>
 
 namespace veltra::station {
 namespace {
@@ -171,6 +172,8 @@ bool menu::save_settings_file(const QString& name) {
     }
     txt_user->setText(name);
     set_title(path);
+    changed_since_saved = false;
+    statusBar()->showMessage(QString::fromUtf8("ההגדרות נשמרו בקובץ %1").arg(path));
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include "vb/vb_values.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QStackedBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -18,6 +18,9 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QScatterSeries>
@@ -26,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace veltra::chart_pane {
@@ -150,12 +154,18 @@ void ChartSheet::DrawChart(int, int, int kind, bool, const QString& title, const
             bottom = std::min(bottom, v);
         };
         if (kind == Column) {
-            auto* bars = new QBarSeries;
+            // The series of a category stand on one another: a column is as
+            // wide as the category allows however many series there are.
+            auto* bars = new QStackedBarSeries;
+            std::vector<double> above(size_t(std::max(0, r2 - r1)), 0.0), below(above.size(), 0.0);
             for (int c = c1 + 1; c <= c2; ++c) {
                 auto* set = new QBarSet(cell(c, r1).toString());
                 for (int r = r1 + 1; r <= r2; ++r) {
-                    *set << number(c, r);
-                    spanned(number(c, r));
+                    const double v = number(c, r);
+                    *set << v;
+                    double& stack = v < 0 ? below[size_t(r - r1 - 1)] : above[size_t(r - r1 - 1)];
+                    stack += v;
+                    spanned(stack);
                 }
                 bars->append(set);
             }
@@ -190,6 +200,7 @@ void ChartSheet::DrawChart(int, int, int kind, bool, const QString& title, const
         else
             yAxis->setRange(bottom < 0 ? bottom - margin : 0, top > 0 ? top + margin : 0);
     }
+    showWholeLegend(chart);
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
@@ -243,6 +254,61 @@ void ChartSheet::Print(bool ask) {
     drawChartPage(view_, doc);
     if (!print::printPages(doc, printer, 1, 1))
         throw vb::VbError(482, QStringLiteral("Printer error"));
+}
+
+void ChartSheet::showWholeLegend(QChart* chart) const {
+    // The legend stands beside the chart, a name to a line, so that each
+    // name has the room it needs; when there are more names than lines fit
+    // the chart's height, it is left out rather than shown as marks
+    // without their names.
+    QLegend* legend = chart->legend();
+    legend->setAlignment(Qt::AlignRight);
+    legend->setShowToolTips(true);
+    int names = 0;
+    for (QAbstractSeries* s : chart->series())
+        names += int(legend->markers(s).size());
+    const int line = QFontMetrics(legend->font()).height() + 4;
+    const int room = std::max(1, view_->height() - 80) / line;
+    legend->setVisible(names > 0 && names <= room);
+}
+
+QStringList ChartSheet::barRectangles() const {
+    QStringList out;
+    QChart* chart = view_->chart();
+    if (!chart)
+        return out;
+    for (QAbstractSeries* s : chart->series()) {
+        auto* bars = qobject_cast<QStackedBarSeries*>(s);
+        if (!bars)
+            continue;
+        const int categories = bars->barSets().isEmpty() ? 0 : int(bars->barSets()[0]->count());
+        if (categories == 0)
+            continue;
+        const double width = chart->plotArea().width() / categories * bars->barWidth();
+        for (int i = 0; i < categories; ++i) {
+            double above = 0, below = 0;
+            for (QBarSet* set : bars->barSets()) {
+                const double v = set->at(i);
+                double& stack = v < 0 ? below : above;
+                const QPointF from = chart->mapToPosition(QPointF(i, stack), bars);
+                stack += v;
+                const QPointF to = chart->mapToPosition(QPointF(i, stack), bars);
+                const QRectF scene(from.x() - width / 2, std::min(from.y(), to.y()), width, std::abs(to.y() - from.y()));
+                if (scene.height() < 1)
+                    continue;
+                const QPoint topLeft = view_->mapToGlobal(view_->mapFromScene(scene.topLeft()));
+                const QPoint bottomRight = view_->mapToGlobal(view_->mapFromScene(scene.bottomRight()));
+                const QRect global = QRect(topLeft, bottomRight).normalized();
+                out << QStringLiteral("%1 %2 %3 %4 %5")
+                           .arg(global.x())
+                           .arg(global.y())
+                           .arg(global.width())
+                           .arg(global.height())
+                           .arg(set->color().name());
+            }
+        }
+    }
+    return out;
 }
 
 QChart* ChartSheet::chart() const { return view_->chart(); }

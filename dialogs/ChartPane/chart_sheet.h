@@ -5,6 +5,7 @@
 // Its cells are never edited by the user. Preview and print draw the chart
 // area into a page of the print document.
 
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 
@@ -64,8 +65,14 @@ public:
     void Print(bool ask);
 
     QChart* chart() const;
+    // Each drawn column part of the chart: "x y width height #rrggbb", its
+    // rectangle on the screen and its series' colour (for a check of what
+    // the screen shows).
+    Q_INVOKABLE QStringList barRectangles() const;
 
 private:
+    void showWholeLegend(QChart* chart) const;
+
     std::map<std::pair<int, int>, QVariant> cells_;
     int cols_ = 0, rows_ = 0;
     bool options_[4] = {true, true, true, true};

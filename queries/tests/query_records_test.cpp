@@ -3,7 +3,6 @@
 
 #include "kelet_test_support.h"
 #include "shell_test_support.h"
-#include "kelet_test_support.h"
 
 #include "frm_formula_editor.h"
 #include "frm_total_sh.h"

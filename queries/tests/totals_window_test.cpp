@@ -403,6 +403,39 @@ TEST_F(TotalsWindowTest, ParametersOfOneRowJoinInTheFourOrders) {
     }
 }
 
+// A grid wider than a landscape page: the columns that do not fit go on
+// further pages, so every column, the first ones (the group labels and
+// their totals' captions) among them, is on the paper, inside the page,
+// each page with the heading row of its columns.
+TEST_F(TotalsWindowTest, AGridWiderThanThePageGoesOnAcrossFurtherPages) {
+    regions(6);
+    for (int c = 1; c < sums().Cols(); ++c)
+        sums().setColWidth(c, 6000);
+    const QString pdf = printedPreview();
+    const QList<PdfWord> words = testing::pdfWords(pdf);
+    const QStringList sizes = testing::pdfPageSizes(pdf);
+    ASSERT_FALSE(sizes.isEmpty());
+    EXPECT_GE(testing::pdfPageCount(pdf), 2);
+    // The page's width in points, from its size "w x h pts": landscape.
+    ASSERT_TRUE(sizes[0].startsWith(QStringLiteral("842 x 595"))) << sizes[0].toStdString();
+    const double pageWidth = sizes[0].section(QLatin1Char(' '), 0, 0).toDouble();
+    ASSERT_GT(pageWidth, 0);
+    const auto onPaper = [&](const QString& text) {
+        QList<int> pages;
+        for (const PdfWord& w : words)
+            if (w.text == text && w.box.left() >= 0 && w.box.right() <= pageWidth)
+                pages << w.page;
+        return pages;
+    };
+    for (const char* text : {"h1", "h2", "h3", "h4", "north", "south", "001", "15"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(onPaper(QString::fromLatin1(text)).isEmpty());
+    }
+    // The first columns on the first page, the amounts after them.
+    EXPECT_EQ(onPaper(QStringLiteral("h1")).value(0), 1);
+    EXPECT_GT(onPaper(QStringLiteral("h4")).value(0), 1);
+}
+
 TEST_F(TotalsWindowTest, WithoutParametersNoLabelAndARowBeyondThirtyEndsTheListAfterTheLabel) {
     regions(2, [](frm_total_sh& t) { t.redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0); });
     EXPECT_EQ(findLabel(testing::pdfWords(printedPreview())), nullptr);

@@ -111,6 +111,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&analysis));
         return *analysis.flex_group;
     }
+    // One row grouped by its first column.
+    grid::FlexGrid& analyseOneRowByItsFirstColumn() {
+        rowsOf({{"b", "", "", "10", "y"}});
+        open("group_flex");
+        choose(1);
+        return analyse();
+    }
     void rowsOf(const QList<QStringList>& rows) {
         records(int(rows.size()));
         for (int r = 0; r < rows.size(); ++r)
@@ -365,11 +372,16 @@ TEST_F(ColumnChoices, TheToolTipReadsTheCellUnderTheMouseButNotTheHeadings) {
     EXPECT_EQ(g.ToolTipText(), QStringLiteral("ל"));
 }
 
+TEST_F(ColumnChoices, EscapeInTheGridClosesTheWindow) {
+    grid::FlexGrid& g = analyseOneRowByItsFirstColumn();
+    frm_total& analysis = *frm_total::loaded();
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_FALSE(analysis.isVisible());
+}
+
 TEST_F(ColumnChoices, TheGridFillsTheWindowAndATooNarrowWindowKeepsTheLastWidth) {
-    rowsOf({{"b", "", "", "10", "y"}});
-    open("group_flex");
-    choose(1);
-    grid::FlexGrid& g = analyse();
+    grid::FlexGrid& g = analyseOneRowByItsFirstColumn();
     frm_total& analysis = *frm_total::loaded();
     const QPoint at = g.pos();
     analysis.resize(600, 400);

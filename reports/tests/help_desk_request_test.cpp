@@ -459,8 +459,9 @@ TEST_F(HelpDeskMail, ARefusedConfirmationOrAMissingMailboxLeavesTheRequestNotSen
                          installation_settings_path());
     boxes.clear();
     send(f);
+    // The box comes once the request was given up: a mail sent for it
+    // would be in the sink before it.
     EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("קריאת השירות לא נשלחה ,נא לפנות טלפונית לטוברל")});
-    QTest::qWait(300);
     EXPECT_EQ(sink->messages(1, 0).size(), 1) << "nothing more";
     EXPECT_EQ(resultLines(), 2);
     EXPECT_TRUE(errorDocument().contains(QStringLiteral("[ServiceRequest] Mailbox of installation.ini is missing")));

@@ -133,7 +133,7 @@ TEST_F(ReportTextFile, FieldsArePlacedOnTheLineByTheirColumns) {
         startTextReport();
         c.fields();
         file_text_new_line(QStringLiteral("ל"));
-        EXPECT_EQ(codepage::encode(reportsState().g_text_body), c.body);
+        EXPECT_EQ(file_text_collected(), c.body);
     }
 }
 
@@ -320,7 +320,7 @@ TEST_F(ReportTextFile, AFileThatCannotBeCreatedIsNeitherPrintedNorAnnounced) {
     EXPECT_TRUE(jobsOf(QStringLiteral("Office Laser")).isEmpty());
     EXPECT_NE(foundationState().g_hodaa_text, kPrintedMessage);
     EXPECT_TRUE(fileText(foundationState().path_err_log).contains(QLatin1String("file_text_create_file--- mdl_text_file_doch")));
-    EXPECT_EQ(codepage::encode(reportsState().g_text_body), line600({{1, "x"}})) << "the text is kept";
+    EXPECT_EQ(file_text_collected(), line600({{1, "x"}})) << "the text is kept";
 }
 
 } // namespace

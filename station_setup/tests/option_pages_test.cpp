@@ -62,6 +62,23 @@ TEST_F(OptionPagesTest, TheFileNameIsBuiltFromTokens) {
     EXPECT_FALSE(w->dynamicfilenamefrm->isEnabled());
 }
 
+// Each file-name option is saved under its own key from its own box: with
+// one box checked, its key holds 1 and every other key 0.
+TEST_F(OptionPagesTest, EachFileNameOptionIsSavedFromItsOwnBox) {
+    const std::pair<const char*, QCheckBox*> boxes[] = {
+        {"ToFileOnly", w->ToFileOnlyflg}, {"DynamicFileName", w->DynamicFileNameflg},
+        {"FileUserName", w->FileUserNameflg}, {"FileConc", w->FileConcflg},
+        {"FileHevra", w->FileHevraflg},   {"Fileknisa", w->Fileknisaflg},
+        {"FileDate", w->FileDateflg},     {"FileHour", w->FileHourflg}};
+    for (const auto& [checkedKey, checkedBox] : boxes) {
+        SCOPED_TRACE(checkedKey);
+        for (const auto& [key, box] : boxes)
+            box->setChecked(box == checkedBox);
+        for (const auto& [key, box] : boxes)
+            EXPECT_EQ(saved("Printers", key), QLatin1String(box == checkedBox ? "1" : "0")) << key;
+    }
+}
+
 TEST_F(OptionPagesTest, OptionsShowAndEnableOtherControls) {
     click(w->opt_db->button(0));
     EXPECT_FALSE(w->SSTab1->isTabVisible(8));

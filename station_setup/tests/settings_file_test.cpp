@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QStatusBar>
 
 namespace veltra::testing {
 namespace {
@@ -146,6 +147,49 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNamedAndNeverWritten) {
         EXPECT_EQ(w->windowTitle(), station::title_prefix());
     }
     EXPECT_EQ(readFileBytes(settingsFile("U6")), before);
+}
+
+// Leaving with a change not saved asks first, No the default: No leaves it
+// unsaved, Cancel stays, Yes saves; a save says on the status line that it
+// saved; leaving with nothing changed asks nothing.
+TEST_F(SettingsFileTest, LeavingWithAnUnsavedChangeAsksAndASaveSaysSo) {
+    writeSettings("U7", fullFile(QString()));
+    const QByteArray before = readFileBytes(settingsFile("U7"));
+    menu* w = start({QStringLiteral("U7")});
+    w->f_exit->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << "nothing changed, nothing asked";
+
+    w = start({QStringLiteral("U7")});
+    type(w->txt_host, QStringLiteral("hostE"));
+    answers = {msgbox::Cancel};
+    w->f_exit->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].style & 0xF, int(msgbox::YesNoCancel));
+    EXPECT_TRUE(boxes[0].style & msgbox::DefaultButton2) << "No is the default";
+    EXPECT_TRUE(w->isVisible()) << "Cancel stays";
+    EXPECT_EQ(readFileBytes(settingsFile("U7")), before);
+
+    answers = {msgbox::No};
+    w->f_exit->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readFileBytes(settingsFile("U7")), before) << "No leaves the file as it was";
+
+    w = start({QStringLiteral("U7")});
+    boxes.clear();
+    type(w->txt_host, QStringLiteral("hostF"));
+    answers = {msgbox::Yes};
+    w->f_exit->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(profile::readString("UserDefine", "Host", QString(), settingsFile("U7")), QStringLiteral("hostF"));
+
+    w = start({QStringLiteral("U7")});
+    type(w->txt_port, QStringLiteral("7003"));
+    w->f_save->trigger();
+    EXPECT_TRUE(w->statusBar()->currentMessage().contains(settingsFile("U7")))
+        << w->statusBar()->currentMessage().toStdString();
+    boxes.clear();
+    w->f_exit->trigger();
+    EXPECT_TRUE(boxes.isEmpty()) << "saved, nothing asked";
 }
 
 TEST_F(SettingsFileTest, NamesThatCannotNameAFileAreRefusedTouchingNoFile) {

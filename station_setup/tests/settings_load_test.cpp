@@ -2,6 +2,9 @@
 
 #include "station_setup_test_support.h"
 
+#include "profile/profile_file.h"
+#include "security/security.h"
+
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -211,6 +214,39 @@ TEST_F(SettingsLoadTest, TabZeroReadsFromTheRight) {
     }
     EXPECT_TRUE(w->windowTitle().endsWith(settingsFile("s1")));
     EXPECT_EQ(w->layoutDirection(), Qt::RightToLeft);
+}
+
+} // namespace
+} // namespace veltra::testing
+
+namespace veltra::testing {
+namespace {
+
+// A file opened from another folder holds its password sealed under that
+// folder's key: it is opened with that key, and saved into the settings
+// folder sealed under this folder's, so that the program and the client
+// both read it back.
+TEST_F(SettingsLoadTest, ASealedPasswordFromAnotherFolderIsSavedUnderThisFoldersKey) {
+    const QString otherFolder = folders.temp() + QStringLiteral("other");
+    const std::optional<QString> sealed = security::encrypt(QStringLiteral("s3cret"), otherFolder);
+    ASSERT_TRUE(sealed.has_value());
+    ASSERT_FALSE(security::decrypt(*sealed, settingsFolder()).has_value()) << "the two folders' keys differ";
+    const QString elsewhere = otherFolder + QStringLiteral("/z8_details.ini");
+    writeFileBytes(elsewhere, codepage::encode(QStringLiteral("[UserDefine]\r\nHost=far\r\nPort=1\r\n[Email]\r\nGatewayPwd=") +
+                                               *sealed + QStringLiteral("\r\n")));
+    station::menu* w = start();
+    dialog_answers.push_back(chosen(elsewhere));
+    w->f_open->trigger();
+    EXPECT_EQ(w->txtGatwayPwd->text(), QStringLiteral("s3cret"));
+    w->f_save->trigger();
+    const QString stored = profile::readString("Email", "GatewayPwd", QString(), settingsFile("z8"));
+    EXPECT_NE(stored, QStringLiteral("s3cret")) << "never in the clear";
+    EXPECT_EQ(security::decrypt(stored, settingsFolder()), QStringLiteral("s3cret"));
+
+    // Opened again from the settings folder, the program reads it.
+    start({QStringLiteral("z8")});
+    EXPECT_EQ(window->txtGatwayPwd->text(), QStringLiteral("s3cret"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("\n").toStdString();
 }
 
 } // namespace

@@ -24,6 +24,10 @@
 //       of the host's (HOST_WORDS: a file of them, one a line). Exit 0 when
 //       all hold, 1 (each fault on stderr) otherwise; the pictures of every
 //       window are kept in OUT_FOLDER
+//   screen_check bars PROBE_FOLDER OUT_FOLDER NAME
+//       each column part the chart window says it drew shows its series'
+//       colour on the X server (OUT_FOLDER/NAME-chart-screen.png); exit 0
+//       when all do and there is one at least, 1 otherwise
 //   screen_check close WINDOW
 //       asks the top-level window WINDOW (its X id) to close, as a window
 //       manager's close button does (WM_DELETE_WINDOW); the check's X
@@ -37,6 +41,7 @@
 #include "screen_probe_file.h"
 #include "window_looks.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -306,6 +311,46 @@ int look(const QString& probeFolder, const QString& outFolder, const QString& na
     return faults == 0 ? 0 : 1;
 }
 
+// Each column part the chart says it drew (probe lines "modal_chart_bar x y
+// width height #rrggbb") shows its series' colour on the X server: most of
+// its inner pixels (a border of 2 pixels left out) are of that colour.
+// The capture is saved as OUT/NAME-chart-screen.png.
+int verifyBars(const QString& probeFolder, const QString& outFolder, const QString& name) {
+    QFile file(probeFolder + QStringLiteral("/probe.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        err() << "screen_check: the client wrote no probe in " << probeFolder << '\n';
+        return 1;
+    }
+    const QImage screen = captured(QRect()).toImage();
+    QDir().mkpath(outFolder);
+    screen.save(outFolder + QLatin1Char('/') + name + QStringLiteral("-chart-screen.png"));
+    int bars = 0, faults = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList p = line.split(QLatin1Char(' '));
+        if (p.size() != 6 || p[0] != QLatin1String("modal_chart_bar"))
+            continue;
+        const QRect bar(p[1].toInt(), p[2].toInt(), p[3].toInt(), p[4].toInt());
+        const QColor colour(p[5]);
+        const QRect inner = bar.adjusted(2, 2, -2, -2);
+        // A part too thin to hold more than its edges is not looked at.
+        if (inner.width() < 2 || inner.height() < 2)
+            continue;
+        ++bars;
+        const double share = shareOfColour(screen.copy(inner), colour.rgb());
+        if (share < 0.5) {
+            ++faults;
+            err() << "screen_check: " << name << ": the column part at " << rectText(bar) << " shows "
+                  << QString::number(share * 100, 'f', 0) << "% of its colour " << p[5] << '\n';
+        }
+    }
+    if (bars == 0) {
+        err() << "screen_check: " << name << ": the chart says it drew no column to look at\n";
+        return 1;
+    }
+    err().flush();
+    return faults == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -323,6 +368,8 @@ int main(int argc, char** argv) {
     if ((args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("--current-row"))) &&
         args[1] == QLatin1String("verify"))
         return verify(args[2], args[3], args[4], args.size() == 6);
+    if (args.size() == 5 && args[1] == QLatin1String("bars"))
+        return verifyBars(args[2], args[3], args[4]);
     if (args.size() == 5 && args[1] == QLatin1String("names"))
         return names(args[2], args[3], args[4]);
     if ((args.size() == 5 || (args.size() == 7 && args[5] == QLatin1String("--english"))) &&
@@ -330,6 +377,7 @@ int main(int argc, char** argv) {
         return look(args[2], args[3], args[4], args.size() == 7 ? args[6] : QString());
     err() << "usage: screen_check capture OUT.png\n"
              "       screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]\n"
+             "       screen_check bars PROBE_FOLDER OUT_FOLDER NAME\n"
              "       screen_check names PROBE_FOLDER OUT_FOLDER NAME\n"
              "       screen_check look PROBE_FOLDER OUT_FOLDER NAME [--english HOST_WORDS]\n"
              "       screen_check close WINDOW\n";

@@ -37,4 +37,19 @@ PictureMatch comparePictures(const QImage& shown, const QImage& drawn) {
     return result;
 }
 
+double shareOfColour(const QImage& picture, QRgb colour) {
+    if (picture.isNull())
+        return 0;
+    const QImage a = picture.convertToFormat(QImage::Format_RGB32);
+    qint64 same = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (std::max({std::abs(qRed(row[x]) - qRed(colour)), std::abs(qGreen(row[x]) - qGreen(colour)),
+                          std::abs(qBlue(row[x]) - qBlue(colour))}) <= kChannelTolerance)
+                ++same;
+    }
+    return double(same) / (double(a.width()) * a.height());
+}
+
 } // namespace veltra::screen_check

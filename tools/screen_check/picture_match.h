@@ -15,4 +15,8 @@ struct PictureMatch {
 
 PictureMatch comparePictures(const QImage& shown, const QImage& drawn);
 
+// The share of the picture's pixels that are of the colour (each channel
+// within the tolerance of a match); 0 for an empty picture.
+double shareOfColour(const QImage& picture, QRgb colour);
+
 } // namespace veltra::screen_check

@@ -28,7 +28,8 @@ bool forTheCheck(const QString& key) {
         QStringLiteral("modal"),         QStringLiteral("modal_button"),  QStringLiteral("action"),
         QStringLiteral("preview_pages"), QStringLiteral("preview_text"),  QStringLiteral("preview_button"),
         QStringLiteral("totals_title"),  QStringLiteral("shown_window"),  QStringLiteral("grid_locked"),
-        QStringLiteral("modal_label"),   QStringLiteral("look_window"),   QStringLiteral("look_text")};
+        QStringLiteral("modal_label"),   QStringLiteral("look_window"),   QStringLiteral("look_text"),
+        QStringLiteral("totals_window"), QStringLiteral("totals_grand")};
     return keys.contains(key);
 }
 

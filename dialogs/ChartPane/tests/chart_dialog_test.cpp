@@ -18,13 +18,16 @@
 #include "testing/test_support.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QStackedBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QLegend>
+#include <QPixmap>
 #include <QLabel>
 #include <QListWidget>
 #include <QScatterSeries>
@@ -161,7 +164,7 @@ TEST_F(ChartDialogTest, KindsListsAndTitles) {
         EXPECT_EQ(frm.kind_code, 0);
         EXPECT_FALSE(frm.combo_z->isHidden());
         EXPECT_EQ(chart()->title(), QStringLiteral("amount"));
-        auto* bars = qobject_cast<QBarSeries*>(chart()->series().value(0));
+        auto* bars = qobject_cast<QStackedBarSeries*>(chart()->series().value(0));
         ASSERT_NE(bars, nullptr);
         ASSERT_EQ(bars->count(), 2);
         EXPECT_EQ(bars->barSets()[0]->label(), QStringLiteral("1"));
@@ -284,6 +287,77 @@ TEST_F(ChartDialogTest, TheValueAxisSpansNegativeSumsAndTheirBubblesAndSlicesSho
         EXPECT_EQ(pie->slices()[1]->label(), QStringLiteral("B"));
     });
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
+}
+
+TEST_F(ChartDialogTest, ManySeriesStandInOneColumnPerCategoryWhereTheChartSaysTheyAre) {
+    // Every order's amount a series of its own, as when the amount is both
+    // the series and the sum: each customer's column holds its parts.
+    QList<QStringList> rows;
+    for (int i = 0; i < 40; ++i)
+        rows << QStringList{i % 2 ? QStringLiteral("A") : QStringLiteral("B"), QString(), QString::number(10 + i)};
+    caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"amount", "5", "###0.00"}}, rows);
+    shown([&](frm_graph_easy& frm) {
+        frm.resize(900, 600);
+        frm.combo_y->setCurrentIndex(1);
+        frm.combo_z->setCurrentIndex(2);
+        clickKind(frm, 2);
+        QTest::qWait(50);
+        const QStringList parts = frm.cellgrf->barRectangles();
+        ASSERT_EQ(parts.size(), 40);
+        const QImage shown = frm.grab().toImage();
+        for (const QString& part : parts) {
+            const QStringList p = part.split(' ');
+            ASSERT_EQ(p.size(), 5);
+            const QRect r(p[0].toInt(), p[1].toInt(), p[2].toInt(), p[3].toInt());
+            EXPECT_GT(r.width(), 20) << "a part as wide as its column";
+            const QPoint centre = frm.mapFromGlobal(r.center());
+            EXPECT_EQ(shown.pixelColor(centre * shown.devicePixelRatio()).name(), p[4]) << part.toStdString();
+        }
+    });
+}
+
+// The texts the legend draws (its markers' labels as the scene holds them).
+QStringList legendTexts(QChart* chart) {
+    QStringList out;
+    if (!chart->legend()->isVisible())
+        return out;
+    for (QGraphicsItem* item : chart->legend()->childItems())
+        for (QGraphicsItem* inner : item->childItems())
+            for (QGraphicsItem* text : inner->childItems())
+                if (auto* t = dynamic_cast<QGraphicsTextItem*>(text))
+                    out << t->toPlainText();
+    return out;
+}
+
+TEST_F(ChartDialogTest, TheLegendShowsEveryNameWholeOrNotAtAll) {
+    // Names longer than a legend row under the chart leaves them.
+    QList<QStringList> rows;
+    const QStringList names{"רות אברהמי-גולדשטיין", "דוד אלמוג-רוזנבלום", "נועה ברקוביץ-שמעוני",
+                            "יוסי מזרחי-בן שושן", "מיכל קורנפלד-אדלר", "משה פרידמן-לוינסון"};
+    for (int i = 0; i < names.size(); ++i)
+        rows << QStringList{names[i], QString::number(i), QString::number(10 + i)};
+    caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"amount", "5", "###0.00"}}, rows);
+    shown([&](frm_graph_easy& frm) {
+        frm.resize(640, 480);
+        frm.combo_y->setCurrentIndex(1);
+        clickKind(frm, 0);
+        QTest::qWait(50);
+        QStringList drawn = legendTexts(chart());
+        drawn.sort();
+        QStringList whole = names;
+        whole.sort();
+        EXPECT_EQ(drawn, whole);
+    });
+    // Two hundred names: no legend of marks without them.
+    rows.clear();
+    for (int i = 0; i < 200; ++i)
+        rows << QStringList{QStringLiteral("customer %1").arg(i), QString::number(i), QString::number(10 + i)};
+    caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"amount", "5", "###0.00"}}, rows);
+    shown([&](frm_graph_easy& frm) {
+        clickKind(frm, 0);
+        QTest::qWait(50);
+        EXPECT_FALSE(chart()->legend()->isVisible());
+    });
 }
 
 TEST_F(ChartDialogTest, ThePreviewPrintsAndClosesAndThePrintAsksForThePrinter) {

@@ -41,6 +41,17 @@ TEST(PictureMatch, TheSamePictureWithACaretMatchesAndAnotherDoesNot) {
     EXPECT_FALSE(comparePictures(QImage(), QImage()).matches());
 }
 
+TEST(PictureMatch, TheShareOfAColourCountsItsPixelsOnly) {
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(0, 0, 10, 4, QColor(0x20, 0x9f, 0xdf));
+    EXPECT_DOUBLE_EQ(shareOfColour(picture, qRgb(0x20, 0x9f, 0xdf)), 0.4);
+    EXPECT_DOUBLE_EQ(shareOfColour(picture, qRgb(0x30, 0x90, 0xe0)), 0.4) << "within the tolerance";
+    EXPECT_DOUBLE_EQ(shareOfColour(picture, qRgb(0xff, 0xff, 0xff)), 0.6);
+    EXPECT_DOUBLE_EQ(shareOfColour(picture, qRgb(0x99, 0x33, 0x33)), 0.0);
+    EXPECT_DOUBLE_EQ(shareOfColour(QImage(), qRgb(0, 0, 0)), 0.0);
+}
+
 TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
     ScreenProbe probe;
     QString error;
