@@ -23,6 +23,10 @@ using veltra::testing::ProgramStart;
 
 QString buildFolder() { return QString::fromLocal8Bit(qgetenv("VELTRA_BUILD_DIR")); }
 
+// The program's catalogues as the source tree keeps them (in UTF-8).
+QString catalogueFolder() { return QString::fromLocal8Bit(qgetenv("VELTRA_SOURCE_DIR")) + "/app/catalogue/"; }
+QStringList catalogues() { return QDir(catalogueFolder()).entryList({QStringLiteral("*.ini")}, QDir::Files); }
+
 // A program run to its end; its exit code (-1 when it did not end in time)
 // and what it wrote.
 struct Finished {
@@ -124,15 +128,15 @@ TEST_F(InstalledClient, TheProgramFolderLaunchersEntriesAndIconAreLaidOutAndNoth
     QStringList expected = {
         "bin/veltra-ws",
         "bin/veltraplus",
-        "lib/veltraplus/Caption.ini",
         "lib/veltraplus/PdfSealPost.exe",
         "lib/veltraplus/SignBridge.exe",
         "lib/veltraplus/VeltraPlus",
-        "lib/veltraplus/menuV2.ini",
         "lib/veltraplus/veltra_WS",
         "share/applications/veltra-ws.desktop",
         "share/applications/veltraplus.desktop",
     };
+    for (const QString& catalogue : catalogues())
+        expected.append(QStringLiteral("lib/veltraplus/") + catalogue);
     for (const char* side : {"16", "24", "32", "48", "64", "128"})
         expected.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/veltraplus.png").arg(QLatin1String(side)));
     expected.sort();
@@ -151,12 +155,14 @@ TEST_F(InstalledClient, TheProgramFolderLaunchersEntriesAndIconAreLaidOutAndNoth
     EXPECT_TRUE(QFileInfo(prefix() + "/bin/veltraplus").isExecutable());
     EXPECT_TRUE(QFileInfo(prefix() + "/bin/veltra-ws").isExecutable());
 
-    // The catalogues in the code page the client reads.
-    for (const char* name : {"Caption.ini", "menuV2.ini"}) {
-        QFile source(QString::fromLocal8Bit(qgetenv("VELTRA_SOURCE_DIR")) + "/app/catalogue/" + name);
+    // Every catalogue, in the code page the client reads.
+    ASSERT_TRUE(catalogues().contains(QStringLiteral("Caption.ini"))) << catalogues().join(' ').toStdString();
+    for (const QString& name : catalogues()) {
+        QFile source(catalogueFolder() + name);
         QFile installed(programFolderPath() + "/" + name);
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly) && installed.open(QIODevice::ReadOnly)) << name;
-        EXPECT_EQ(installed.readAll(), veltra::codepage::encode(QString::fromUtf8(source.readAll()))) << name;
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly) && installed.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(installed.readAll(), veltra::codepage::encode(QString::fromUtf8(source.readAll())))
+            << name.toStdString();
     }
 
     // The icon at each size.
