@@ -10,6 +10,10 @@
 #include "station_settings.h"
 #include "ws_sim_process.h"
 
+#include <QListWidget>
+
+#include <functional>
+
 namespace veltra {
 namespace {
 
@@ -79,9 +83,18 @@ TEST_F(FastFindChoiceHost, AChosenCodeStaysInItsCellAfterTheLookupKey) {
         QWidget* w = QApplication::focusWidget();
         return w && (w == screen->ListWs || screen->ListWs->isAncestorOf(w));
     };
+    // Each Down's answer: the cell's editing ends (the grid stays on its
+    // row while the list shows), the list takes the keys on its first code,
+    // then moves to its second.
+    QListWidget* codes = screen->ListWs->listData();
+    const std::function<bool()> answered[] = {
+        [&] { return !grid.isEditing(); },
+        [&] { return inList() && codes->currentRow() == 0; },
+        [&] { return inList() && codes->currentRow() == 1; },
+    };
     for (int i = 0; i < 3; ++i) {
         testing::pressKey(inList() ? QApplication::focusWidget() : keyTarget(grid), Qt::Key_Down);
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor(answered[i], 2000)) << "Down " << i + 1 << ", list row " << codes->currentRow();
     }
     ASSERT_TRUE(inList()) << "Down went into the list";
     testing::pressKey(QApplication::focusWidget(), Qt::Key_Return);

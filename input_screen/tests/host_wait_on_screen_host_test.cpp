@@ -53,9 +53,14 @@ TEST_F(HostWaitOnScreen, ALateRowDialogueShowsTheWaitOnTheMessageLineUntilTheHos
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     EXPECT_EQ(line->text(), QStringLiteral("מתבצעת תקשורת עם השרת"));
-    QTest::qWait(100);
+    // On the screen, where the user looks: the line's text is drawn while
+    // the host is still late (it answers only after its pause).
+    const auto drawnAsItIs = [&] {
+        const QImage now = onScreen(line);
+        return marks(now) > 30 && now == line->grab().toImage().convertToFormat(now.format());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(drawnAsItIs, 2000)) << "the line's text reaches the screen";
     ASSERT_TRUE(sessionState().sw_wait_continue) << "still waiting for the host";
-    // On the screen, where the user looks: the line's text is drawn.
     const QImage shown = onScreen(line);
     EXPECT_GT(marks(shown), 30) << "the message line's text is on the screen";
     EXPECT_EQ(shown, line->grab().toImage().convertToFormat(shown.format())) << "the screen shows the line as it is";

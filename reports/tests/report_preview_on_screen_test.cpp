@@ -97,13 +97,16 @@ void checkToolBarOnTheScreen(const std::function<frm_print*(int, QSize)>& previe
         window->vp->setNavBar(print::PrintPreview::NavBar::WithPrint);
         window->ConfigureButtons();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(300);
-        for (PreviewPictureButton* button : window->picBtn)
-            if (button->isVisible())
-                expectShownAsDrawn(button, button->objectName().toUtf8().constData());
-        for (QToolButton* button : window->vp->findChildren<QToolButton*>())
-            if (button->isVisible())
-                expectShownAsDrawn(button, button->objectName().toUtf8().constData());
+        for (PreviewPictureButton* button : window->picBtn) {
+            if (button->isVisible()) {
+                EXPECT_TRUE(waitUntilShownAsDrawn(button)) << button->objectName().toStdString();
+            }
+        }
+        for (QToolButton* button : window->vp->findChildren<QToolButton*>()) {
+            if (button->isVisible()) {
+                EXPECT_TRUE(waitUntilShownAsDrawn(button)) << button->objectName().toStdString();
+            }
+        }
         delete window;
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -117,7 +120,9 @@ TEST_F(PreviewOnScreen, ThePageAndItsZoomReachTheXServer) {
         frm_print* report = previewOf(1, QSize(640, 480));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
         start_doc(QStringLiteral("80"));
-        QTest::qWait(300);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return report->geometry().size() == report->screen()->availableGeometry().size(); }, 5000))
+            << "the preview fills the work area";
         EXPECT_EQ(report->geometry().size(), report->screen()->availableGeometry().size());
         delete report;
         frm_print* window = previewOf(2, QSize(900, 700));

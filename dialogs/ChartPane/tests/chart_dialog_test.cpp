@@ -301,9 +301,10 @@ TEST_F(ChartDialogTest, ManySeriesStandInOneColumnPerCategoryWhereTheChartSaysTh
         frm.combo_y->setCurrentIndex(1);
         frm.combo_z->setCurrentIndex(2);
         clickKind(frm, 2);
-        QTest::qWait(50);
+        // The parts stand where the chart's layout puts them, once laid out.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frm.cellgrf->barRectangles().size() == 40; }, 5000))
+            << frm.cellgrf->barRectangles().size() << " parts";
         const QStringList parts = frm.cellgrf->barRectangles();
-        ASSERT_EQ(parts.size(), 40);
         const QImage shown = frm.grab().toImage();
         for (const QString& part : parts) {
             const QStringList p = part.split(' ');
@@ -341,12 +342,16 @@ TEST_F(ChartDialogTest, TheLegendShowsEveryNameWholeOrNotAtAll) {
         frm.resize(640, 480);
         frm.combo_y->setCurrentIndex(1);
         clickKind(frm, 0);
-        QTest::qWait(50);
-        QStringList drawn = legendTexts(chart());
-        drawn.sort();
         QStringList whole = names;
         whole.sort();
-        EXPECT_EQ(drawn, whole);
+        const auto drawn = [&] {
+            QStringList texts = legendTexts(chart());
+            texts.sort();
+            return texts;
+        };
+        // The legend's markers are laid out on the next pass of events.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drawn() == whole; }, 5000)) << "the legend laid out";
+        EXPECT_EQ(drawn(), whole);
     });
     // Two hundred names: no legend of marks without them.
     rows.clear();
@@ -355,7 +360,7 @@ TEST_F(ChartDialogTest, TheLegendShowsEveryNameWholeOrNotAtAll) {
     caller({{"cust", "0", ""}, {"code", "5", "###0"}, {"amount", "5", "###0.00"}}, rows);
     shown([&](frm_graph_easy& frm) {
         clickKind(frm, 0);
-        QTest::qWait(50);
+        // The chart decides on its legend as it draws the picture.
         EXPECT_FALSE(chart()->legend()->isVisible());
     });
 }

@@ -404,14 +404,15 @@ TEST(HostSimLenient, TheDemosAnswersTakeTheRecordsTheClientSends) {
         {"the row's end", "UPDATE~827~W_ORDERS~12~orders~14~2\r", "UPDATE~4~\xeb\xc6" "CONTINUE\xc3"},
         {"Escape", "CLOSE_PROG~823" + header, "CLOSE_WIN W_ORDERS\xc6" "CONTINUE\xc6" "CLOSE_WIN EOF\xc3"},
     };
+    // After each case the lookup key again, whose answer comes after all
+    // the case's own: what stands before it is the case's whole answer.
+    const QByteArray marker = "FIND~6~kod_ir~14~3~802" + header, markerAnswer = "CONTINUE\xc3";
     for (const auto& k : cases) {
         c.got.clear();
-        c.send(k.records);
-        // The answer, and nothing after it.
-        if (!k.answer.isEmpty())
-            EXPECT_TRUE(c.receive(k.answer.size())) << k.what;
-        QTest::qWait(200);
-        EXPECT_EQ(host_sim::printable(c.got).toStdString(), host_sim::printable(k.answer).toStdString()) << k.what;
+        c.send(k.records + marker);
+        const QByteArray expected = k.answer + markerAnswer;
+        EXPECT_TRUE(c.receive(expected.size())) << k.what;
+        EXPECT_EQ(host_sim::printable(c.got).toStdString(), host_sim::printable(expected).toStdString()) << k.what;
     }
     EXPECT_FALSE(sim.isFinished()) << "the host waits as long as the user likes: " << sim.report().toStdString();
 }
