@@ -10,6 +10,7 @@
 // plain menus, and within 2 times their own time per record at 2,000.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_records_bench
 
+#include "client_bench_main.h"
 #include "empty_designer.h"
 #include "fresh_client.h"
 #include "no_host.h"
@@ -124,13 +125,4 @@ BENCHMARK(BM_CatalogueRecordsThroughTheDispatch)->Arg(2000)->Arg(20000)->Unit(be
 BENCHMARK(BM_ThreeMenusOfItems)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StatementLinesIntoTheDesigner)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }
