@@ -29,6 +29,7 @@
 #include <QLabel>
 #include "flex_grid.h"
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTextEdit>
 
@@ -372,12 +373,14 @@ TEST_F(SessionLink, OpenMenuAfterAFailedEntryShowsTheTreeAndClosesTheLink) {
 TEST_F(SessionLink, ARefusedPortIsFollowedByTheNextOne) {
     // A port that refuses, with its neighbour free for the host.
     ASSERT_TRUE(sim.loadScript(loginSteps()));
+    // The refusing port stays bound, never listening, for the whole test,
+    // so that no other program running beside it can take it meanwhile.
     quint16 refused = 0;
+    QTcpSocket holder;
     for (int tries = 0; tries < 20 && refused == 0; ++tries) {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        const quint16 candidate = probe.serverPort();
-        probe.close();
+        holder.abort();
+        ASSERT_TRUE(holder.bind(QHostAddress::LocalHost, 0));
+        const quint16 candidate = holder.localPort();
         if (sim.start(candidate + 1))
             refused = candidate;
     }
