@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace veltra::testing {
 
@@ -148,6 +149,20 @@ inline QString receivedData(const QByteArray& record) {
         codepage::decode(host_sim::clientField(host_sim::readClientLine(record), host_sim::ClientField::Data));
     while (data.endsWith(QLatin1Char(' ')))
         data.chop(1);
+    return data;
+}
+
+// The data of the save records of these roles among the records the host
+// received, in the order they came.
+inline QStringList receivedSaveData(const QList<QByteArray>& received, std::initializer_list<const char*> roles) {
+    QStringList data;
+    for (const QByteArray& record : received) {
+        const QByteArray read = host_sim::readClientLine(record);
+        const QByteArray role = host_sim::clientField(read, host_sim::ClientField::ViewMode).trimmed();
+        if (host_sim::clientField(read, host_sim::ClientField::Op).trimmed() == "SHEILTA" &&
+            std::any_of(roles.begin(), roles.end(), [&](const char* r) { return role == r; }))
+            data << receivedData(record);
+    }
     return data;
 }
 
