@@ -105,6 +105,10 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
     editor->Set_flex_sadot_text(QStringLiteral("כ"), 16, 1);
     editor->Set_flex_sadot_text(QStringLiteral("255"), 18, 1);
     editor->Set_flex_sadot_text(QStringLiteral("-1"), 19, 1);
+    // The criteria column's second and fourth lines and its alias.
+    editor->Set_flex_criteria_text(QStringLiteral("OR orders.ord_date IS NULL"), 5, 1);
+    editor->Set_flex_criteria_text(QStringLiteral("OR orders.ord_date > '31/12/2030'"), 7, 1);
+    editor->Set_flex_criteria_text(QStringLiteral("a1"), 8, 1);
     editor->Set_flex_parms_text(QString(), 2, 2);
     int saved = 0;
     QObject::connect(editor, &qry::FormulaEditor::SaveEditor, editor, [&](QVariant&) { ++saved; });
@@ -138,9 +142,10 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
                          {90, QStringLiteral("orders")}, {100, QStringLiteral("ord_no")}, {130, QStringLiteral("כ")},
                          {145, QStringLiteral("255")}, {185, QStringLiteral("כלל")}, {208, QStringLiteral("2")},
                          {210, QStringLiteral("כ")}}),
-        // WHERE: table, field, type code, the first criteria line.
+        // WHERE: table, field, type code, the criteria lines, the alias.
         recordAtColumns({{1, QStringLiteral("orders")}, {11, QStringLiteral("ord_date")}, {31, QStringLiteral("7")},
-                         {36, range}}),
+                         {36, range}, {136, QStringLiteral("OR orders.ord_date IS NULL")},
+                         {336, QStringLiteral("OR orders.ord_date > '31/12/2030'")}, {436, QStringLiteral("a1")}}),
         // PARM: description, type code, format, length, row flag, default
         // value, lookup letter.
         recordAtColumns({{1, from}, {21, QStringLiteral("7")}, {26, QStringLiteral("DD/MM/YYYY")},
