@@ -91,10 +91,12 @@ protected:
         editor->setUser_name(owner);
     }
     // The save's records as the host reads them: role (header part 4) and
-    // data.
+    // data; the acknowledgement of the host's message after them left out.
     QList<std::pair<QString, QString>> saved() const {
         QList<std::pair<QString, QString>> out;
         for (const QByteArray& line : sim.received()) {
+            if (line == "OK")
+                continue;
             const QByteArray read = host_sim::readClientLine(line);
             const QString header = codepage::decode(host_sim::clientField(read, host_sim::ClientField::ViewMode));
             out.append({header.trimmed(),
@@ -106,7 +108,9 @@ protected:
         QString script = QStringLiteral("timeout 8000\n");
         for (const QString& role : roles)
             script += u("expect SHEILTA|ADD||*|פערים||%1|%2\n").arg(QLatin1String(number), role);
-        return script + QStringLiteral("quiet 200\n");
+        // Nothing after the end record: the host's next message is
+        // acknowledged first.
+        return script + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     }
 };
 
@@ -175,6 +179,7 @@ TEST_F(DesignerStatementHost, EveryCriterionLineAndEveryFilledColumnReachTheStat
     for (int col = 1; col <= 3; ++col)
         editor->Set_flex_sadot_col_width(col, 1060);
     editor->toolButton(QStringLiteral("t_save"))->trigger();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     const auto got = saved();
@@ -268,6 +273,7 @@ TEST_F(DesignerQuotedTitlesHost, RangesOnTitlesWithQuoteMarksMakePlaceholdersThe
     nameTheQuery("32");
     editor->Set_flex_sadot_col_width(1, 1060);
     editor->toolButton(QStringLiteral("t_save"))->trigger();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     const auto got = saved();
