@@ -59,6 +59,8 @@ protected:
         ASSERT_FALSE(main->Toolbar_main->isHidden());
         sheilta_retrieve(QStringLiteral("W_ORDERS"), QStringLiteral("12"), QStringLiteral("balances"), QString(),
                          QStringLiteral("0"));
+        // The test does nothing while the rows come: the host goes on at once.
+        sim.proceed();
     }
     // The system number the window table holds for the window names the
     // form of that window.

@@ -52,6 +52,8 @@ TEST_F(TotalsHostTest, AReportGeneratorQueryIsShownWithTotalsUntilTheHostClosesI
     const bool mainBar = !main->Toolbar_main->isHidden();
     const bool windowBar = !main->Toolbar_win->isHidden();
     ASSERT_TRUE(connect(script));
+    // The test does nothing while the rows come: the host goes on at once.
+    sim.proceed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frm_total_sh::loaded() && frm_total_sh::loaded()->isVisible(); }, 10000))
         << sim.report().toStdString();
     frm_total_sh* totals = frm_total_sh::loaded();
