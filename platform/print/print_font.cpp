@@ -1,5 +1,6 @@
 #include "print/print_font.h"
 
+#include "print/page_items.h"
 #include "print/twips_font.h"
 
 #include <algorithm>
@@ -61,6 +62,14 @@ QFont twipsFont(const QFont& font) {
 QString storedOrder(const QString& text) {
     // LEFT-TO-RIGHT OVERRIDE ... POP DIRECTIONAL FORMATTING
     return QChar(0x202D) + text + QChar(0x202C);
+}
+
+QString shownOrder(const TextRun& run) {
+    if (run.bidiLeftToRight) {
+        // LEFT-TO-RIGHT EMBEDDING ... POP DIRECTIONAL FORMATTING
+        return QChar(0x202A) + run.text + QChar(0x202C);
+    }
+    return run.stored ? storedOrder(run.text) : run.text;
 }
 
 static bool visualLeftToRight(QChar c) {
