@@ -899,6 +899,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab in the grid is one of the grid's keys, not a move of the focus.
@@ -921,6 +922,9 @@ private:
     // The window's load has run: its resize events are laid out from then
     // on, as a window's first resize follows its load.
     bool loaded_ = false;
+    // Shown once, and resized since while out of sight.
+    bool shown_ = false;
+    bool resized_out_of_sight_ = false;
 
 public:
     // --- What the session's host dialogue calls on the screen ---------------
