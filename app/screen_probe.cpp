@@ -3,6 +3,7 @@
 #include "grid/flex_grid.h"
 #include "grid/grid_delegate.h"
 #include "VORIREV.h"
+#include "command_toolbar.h"
 #include "frm_preview_cols_to_print.h"
 #include "frm_formula_editor.h"
 #include "frm_print.h"
@@ -380,6 +381,16 @@ void writeProbe(const QString& folder) {
         if (w->isVisible())
             out << "shown_window " << w->metaObject()->className() << ' '
                 << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName()) << '\n';
+    // The main window's child windows that show, and its main tool bar
+    // while it shows.
+    if (const VORIREV* main = VORIREV::loaded()) {
+        for (const QMdiSubWindow* child : main->mdi->subWindowList())
+            if (const QWidget* form = child->widget(); form && child->isVisible())
+                out << "child_window " << form->metaObject()->className() << ' '
+                    << (form->objectName().isEmpty() ? QStringLiteral("-") : form->objectName()) << '\n';
+        if (const QWidget* bar = main->Toolbar_main; bar->isVisible())
+            out << "main_toolbar " << rectText(bar->rect().translated(bar->mapToGlobal(QPoint(0, 0)))) << '\n';
+    }
     if (const QWidget* focus = QApplication::focusWidget())
         out << "focus " << focus->metaObject()->className() << ' '
             << (focus->objectName().isEmpty() ? QStringLiteral("-") : focus->objectName()) << '\n';
@@ -391,10 +402,16 @@ void writeProbe(const QString& folder) {
     // The modal window that shows, its title and its buttons.
     if (const QWidget* modal = QApplication::activeModalWidget()) {
         out << "modal " << modal->metaObject()->className() << ' ' << modal->windowTitle() << '\n';
+        // A button that draws its own caption (the message box's) says it
+        // through its Caption.
         for (const QAbstractButton* button : modal->findChildren<QAbstractButton*>())
-            if (button->isVisible())
+            if (button->isVisible()) {
+                QString text = button->text();
+                if (text.isEmpty())
+                    text = button->property("Caption").toString();
                 out << "modal_button " << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0))))
-                    << ' ' << button->text().remove(QLatin1Char('&')) << '\n';
+                    << ' ' << text.remove(QLatin1Char('&')) << '\n';
+            }
         // Its labels by name, where they are and what they say, for a check
         // to read them and click the ones that act.
         for (const QLabel* label : modal->findChildren<QLabel*>())
