@@ -52,7 +52,7 @@ constexpr int kDesignerDesignHeight = 600;
 
 frm_formula_editor::frm_formula_editor(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_formula_editor"));
-    setWindowTitle(QStringLiteral("עיצוב שאילתות"));
+    setWindowTitle(GetCaption(QStringLiteral("frmFormulaEditorCaption"), QStringLiteral("עיצוב שאילתות")));
     loadedForms().load(this);
     Form_Load();
 }

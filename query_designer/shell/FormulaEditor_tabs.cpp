@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/grid_service.h"
 
 #include "grid/flex_grid.h"
@@ -24,7 +26,7 @@ enum QryType : int { kTypeRegular, kTypePivot, kTypeReport, kTypeFolder, kTypeWe
 constexpr int kQryParmsTab = 3;
 constexpr int kQrySortTab = 2;
 
-QString sortTabCaption() { return QString::fromUtf8("מיון"); }
+QString sortTabCaption() { return designerCaption("SSTab1_2", "מיון"); }
 
 // The type questions: Yes the default, no title of the control's own.
 bool confirmQryTypeChange(QWidget* owner, const char* text) {
@@ -76,7 +78,7 @@ void FormulaEditor::tipul_tab_t_s_d(const QString& mode) {
                 flex_sort->show();
             sw_visible_details_tab(false);
         } else if (mode == QLatin1String("operation")) {
-            SSTab1->setTabText(kQrySortTab, QString::fromUtf8("הגדרות כלליות"));
+            SSTab1->setTabText(kQrySortTab, designerCaption("SSTab1_2_general", "הגדרות כלליות"));
             tipul_default_operation_details();
             flex_sort->hide();
             flex_clear(*flex_sort, 1, 0);
