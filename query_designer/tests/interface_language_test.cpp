@@ -35,16 +35,18 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
     const struct {
         const char* language;
         Qt::LayoutDirection direction;
-        QStringList captions; // the tabs, a header label, the trees' labels, a tool tip
+        // the tabs, a header label, the trees' labels, a tool tip, two
+        // grids' row captions
+        QStringList captions;
     } cases[] = {
         {"english",
          Qt::LeftToRight,
          {"Query results", "Criteria", "Sort", "Parameters screen", "Query no.", "General", "Values to compare",
-          "Operators / functions", "Build the SQL statement"}},
+          "Operators / functions", "Build the SQL statement", "Caption", "Criteria"}},
         {"hebrew",
          Qt::RightToLeft,
          {"תוצאות השאילתה", "חיתוך", "מיון", "מסך פרמטרים", "מס' שאילתה", "כללי", "ערכים להשוואה",
-          "אופרטורים / פונקציות", "SQL צור משפט"}},
+          "אופרטורים / פונקציות", "SQL צור משפט", "כותרת", "קריטריונים"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -55,7 +57,8 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
         for (int i = 0; i < shown->SSTab1->count(); ++i)
             captions << shown->SSTab1->tabText(i).trimmed();
         captions << shown->lbl_NoSheilta->text() << shown->lbl_duv->text() << shown->lbl_screen->text()
-                 << shown->lbl_operators->text() << shown->toolButton(QStringLiteral("t_make_sql"))->toolTip();
+                 << shown->lbl_operators->text() << shown->toolButton(QStringLiteral("t_make_sql"))->toolTip()
+                 << shown->flex_sadot->TextDisplay(1, 0) << shown->flex_criteria->TextDisplay(4, 0);
         EXPECT_EQ(captions, c.captions);
         if (c.direction == Qt::LeftToRight)
             EXPECT_EQ(veltra::testing::hebrewCaptions(*shown), QStringList());
