@@ -92,10 +92,13 @@ void FormulaEditor::combo_type_sh_init() {
         // Lowered however the filling ends.
         const RaisedFlag raised(state_.sw_fill_type_list);
         combo_type_sh->clear();
+        // Shown in the interface's language; the type's word goes by its
+        // place in the list.
+        const auto item = [](int i) { return designerCaption(QStringLiteral("combo_type_sh_%1").arg(i), kQryTypeItems[i]); };
         for (int i = kTypeRegular; i <= kTypeFolder; ++i)
-            combo_type_sh->addItem(QString::fromUtf8(kQryTypeItems[i]));
+            combo_type_sh->addItem(item(i));
         if (state_.ShowKnisaFlg)
-            combo_type_sh->addItem(QString::fromUtf8(kQryTypeItems[kTypeWeb]));
+            combo_type_sh->addItem(item(kTypeWeb));
         // The filled list has no choice until the regular type is selected.
         combo_type_sh->setCurrentIndex(-1);
         select_type(kTypeRegular);

@@ -36,17 +36,17 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
         const char* language;
         Qt::LayoutDirection direction;
         // the tabs, a header label, the trees' labels, a tool tip, two
-        // grids' row captions
+        // grids' row captions, the query type
         QStringList captions;
     } cases[] = {
         {"english",
          Qt::LeftToRight,
          {"Query results", "Criteria", "Sort", "Parameters screen", "Query no.", "General", "Values to compare",
-          "Operators / functions", "Build the SQL statement", "Caption", "Criteria"}},
+          "Operators / functions", "Build the SQL statement", "Caption", "Criteria", "Regular"}},
         {"hebrew",
          Qt::RightToLeft,
          {"תוצאות השאילתה", "חיתוך", "מיון", "מסך פרמטרים", "מס' שאילתה", "כללי", "ערכים להשוואה",
-          "אופרטורים / פונקציות", "SQL צור משפט", "כותרת", "קריטריונים"}},
+          "אופרטורים / פונקציות", "SQL צור משפט", "כותרת", "קריטריונים", "רגילה"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -58,7 +58,9 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
             captions << shown->SSTab1->tabText(i).trimmed();
         captions << shown->lbl_NoSheilta->text() << shown->lbl_duv->text() << shown->lbl_screen->text()
                  << shown->lbl_operators->text() << shown->toolButton(QStringLiteral("t_make_sql"))->toolTip()
-                 << shown->flex_sadot->TextDisplay(1, 0) << shown->flex_criteria->TextDisplay(4, 0);
+                 << shown->flex_sadot->TextDisplay(1, 0) << shown->flex_criteria->TextDisplay(4, 0)
+                 << shown->combo_type_sh->currentText();
+        EXPECT_EQ(shown->type_sheilta(), QString::fromUtf8("רגילה")) << "the host gets the type's own word";
         EXPECT_EQ(captions, c.captions);
         if (c.direction == Qt::LeftToRight)
             EXPECT_EQ(veltra::testing::hebrewCaptions(*shown), QStringList());
