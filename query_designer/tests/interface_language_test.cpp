@@ -19,9 +19,9 @@ namespace {
 
 class DesignerLanguageTest : public DesignerTest {
 protected:
-    // A designer made and started in the language, at the design size.
-    std::unique_ptr<FormulaEditor> startIn(const char* language) {
-        const veltra::testing::InterfaceLanguage interface(QString::fromLatin1(language));
+    // A designer made and started in the interface's language, at the
+    // design size.
+    std::unique_ptr<FormulaEditor> startShown() {
         editor.reset(ObjectFactory::createAs<FormulaEditor>(QStringLiteral("QryComposer.FormulaEditor")));
         start();
         editor->resize(800, 600);
@@ -50,7 +50,8 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        const std::unique_ptr<FormulaEditor> shown = startIn(c.language);
+        const veltra::testing::InterfaceLanguage interface(QString::fromLatin1(c.language));
+        const std::unique_ptr<FormulaEditor> shown = startShown();
         EXPECT_EQ(shown->layoutDirection(), c.direction);
         EXPECT_EQ(shown->flex_criteria->layoutDirection(), c.direction) << "the grids read that way too";
         QStringList captions;
@@ -61,6 +62,18 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
                  << shown->flex_sadot->TextDisplay(1, 0) << shown->flex_criteria->TextDisplay(4, 0)
                  << shown->combo_type_sh->currentText();
         EXPECT_EQ(shown->type_sheilta(), QString::fromUtf8("רגילה")) << "the host gets the type's own word";
+        // A numbered message, in the language and its direction.
+        boxes.clear();
+        shown->display_msg(11, msgbox::Critical, msgbox::OkOnly);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text.trimmed(), c.direction == Qt::RightToLeft ? QString::fromUtf8("לא נבחר אופרטור")
+                                                                          : QStringLiteral("No operator was chosen"));
+        EXPECT_EQ(boxes[0].title, c.direction == Qt::RightToLeft ? QString::fromUtf8("אשף השאילתות")
+                                                                 : QStringLiteral("Query wizard"));
+        EXPECT_EQ((boxes[0].style & msgbox::RightToLeft) != 0, c.direction == Qt::RightToLeft);
+        // The dictionary's names start at the tree's reading side.
+        EXPECT_EQ(shown->flex_db->ColAlignment(0),
+                  c.direction == Qt::RightToLeft ? grid::AlignRightCenter : grid::AlignGeneral);
         EXPECT_EQ(captions, c.captions);
         if (c.direction == Qt::LeftToRight)
             EXPECT_EQ(veltra::testing::hebrewCaptions(*shown), QStringList());
@@ -70,6 +83,10 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
 // Every element of the English designer stands at the mirror of its place
 // in the Hebrew one, within the same parent.
 TEST_F(DesignerLanguageTest, TheEnglishLayoutIsTheMirrorOfTheHebrewOne) {
+    const auto startIn = [this](const char* language) {
+        const veltra::testing::InterfaceLanguage interface(QString::fromLatin1(language));
+        return startShown();
+    };
     const std::unique_ptr<FormulaEditor> hebrew = startIn("hebrew");
     const std::unique_ptr<FormulaEditor> english = startIn("english");
     int compared = 0;
