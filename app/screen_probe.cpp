@@ -244,6 +244,25 @@ void writeDesigner(QTextStream& out) {
     const qry::FormulaEditor& editor = *window->FormulaEditor1();
     out << "designer " << (editor.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr") << ' '
         << rectText(editor.rect().translated(editor.mapToGlobal(QPoint(0, 0)))) << '\n';
+    // The work area of its screen, its window's frame, each of its parts
+    // that shows (the header, the trees, the statement box, the tabs, the
+    // tool bar) and how many of the tool bar's buttons the bar leaves out,
+    // for a check that all of it lies on the screen, whole.
+    if (const QScreen* display = window->screen())
+        out << "designer_work_area " << rectText(display->availableGeometry()) << '\n';
+    out << "designer_frame " << rectText(window->frameGeometry()) << '\n';
+    for (const QWidget* part : editor.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (part->isVisible() && !part->objectName().isEmpty())
+            out << "designer_part " << part->objectName() << ' '
+                << rectText(part->rect().translated(part->mapToGlobal(QPoint(0, 0)))) << '\n';
+    if (const QToolBar* bar = editor.Toolbar1) {
+        int left_out = 0;
+        for (QAction* action : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(action);
+                !action->objectName().isEmpty() && action->isVisible() && (!button || !button->isVisible()))
+                ++left_out;
+        out << "designer_tools_left_out " << left_out << '\n';
+    }
     if (const QToolBar* bar = editor.Toolbar1; bar && bar->isVisible())
         for (QAction* action : bar->actions())
             if (const QWidget* button = bar->widgetForAction(action);
