@@ -10,6 +10,8 @@
 #include "loaded_forms.h"
 #include "mdl_arr_window.h"
 #include "mdl_Maintenance_text_order.h"
+#include "station_printer_choice.h"
+#include "station_settings.h"
 
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
@@ -160,7 +162,14 @@ void frm_total::img_print_Click() {
         doc.StartDoc();
         grid_table_to_document(doc, *flex_group, foundationState().sw_rtl);
         doc.EndDoc();
-        print_doc_->PrintDoc(true);
+        // On the station's printers, through the dialog the station asks for.
+        if (stationSettings().g_printer_dialog != 1) {
+            int line = 0;
+            if (const std::optional<PrinterChoice> choice = choose_station_printer(print_doc_->PageCount(), line))
+                print_on_station_printer(*print_doc_, *choice, line);
+        } else {
+            print_doc_->PrintDoc(true);
+        }
     });
 }
 

@@ -11,6 +11,11 @@
 #include "frm_cols_to_select.h"
 #include "frm_total.h"
 #include "reports_state.h"
+#include "station_settings.h"
+#include "printer_dialog_answer.h"
+
+#include "../../platform/tests/print_test_support.h"
+#include "common_dialog/common_dialog.h"
 
 #include "testing/test_support.h"
 
@@ -21,6 +26,7 @@
 #include <QListWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
@@ -391,6 +397,43 @@ TEST_F(ColumnChoices, TheGridFillsTheWindowAndATooNarrowWindowKeepsTheLastWidth)
     analysis.resize(at.x(), at.y() + 2 * at.x() + 40);
     EXPECT_EQ(g.width(), 600 - 2 * at.x()) << "a width of 0 or less is not taken";
     EXPECT_EQ(g.height(), 40 + at.x());
+}
+
+// The print button prints on the station's printers: the program's printer
+// dialog, as the station asks for it, offers them; the grid is printed on
+// the one chosen, which stays the station's printer. The toolkit's own
+// dialog, which knows none of them, is never asked.
+TEST_F(ColumnChoices, ThePrintButtonPrintsOnTheStationsPrinterChosenInTheProgramsDialog) {
+    testing::FilePrinters printers{QStringList{QStringLiteral("Office"), QStringLiteral("Label")}};
+    stationSettings().g_printer_dialog = 0;
+    stationSettings().g_printer_name = QStringLiteral("Label");
+    QList<commondialog::Kind> toolkitDialogs;
+    commondialog::setAnswerer([&toolkitDialogs](const commondialog::Request& r) {
+        toolkitDialogs << r.kind;
+        return commondialog::Answer{};
+    });
+    const auto answering = qScopeGuard([] { commondialog::setAnswerer({}); });
+    rowsOf({{"b", "", "", "10"}, {"a", "", "", "7"}});
+    open("group_flex");
+    choose(1);
+    tick(4, kSum);
+    analyse();
+    frm_total& analysis = *frm_total::loaded();
+    bool seen = false;
+    testing::answerPrinterDialog(QStringLiteral("Office"), 1, seen, [](tovrel_printer_dialog::frmPrintDialog& d) {
+        EXPECT_NE(d.lstPrinters->findItems(QStringLiteral("Label"), Qt::MatchExactly).value(0), nullptr);
+    });
+    QTest::mouseClick(analysis.img_print, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(seen) << "the program's printer dialog";
+    EXPECT_TRUE(toolkitDialogs.isEmpty());
+    const QStringList jobs = printers.jobs(QStringLiteral("Office"));
+    ASSERT_EQ(jobs.size(), 1);
+    const QStringList words =
+        testing::pdfWordTexts(printers.folder() + QStringLiteral("/Office/") + jobs.first(), 1);
+    // As it shows: closed to its grand total.
+    EXPECT_TRUE(words.contains(QStringLiteral("17"))) << words.join(' ').toStdString();
+    EXPECT_TRUE(printers.jobs(QStringLiteral("Label")).isEmpty());
+    EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("Office"));
 }
 
 } // namespace
