@@ -12,6 +12,7 @@
 #include "frm_total.h"
 #include "reports_state.h"
 #include "station_settings.h"
+#include "CaptionModule.h"
 #include "printer_dialog_answer.h"
 
 #include "../../platform/tests/print_test_support.h"
@@ -26,6 +27,8 @@
 #include <QListWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QMouseEvent>
 #include <QTest>
@@ -39,6 +42,7 @@ using testing::FieldDef;
 
 const QString kSum = QStringLiteral("סיכום");
 const QString kCount = QStringLiteral("ספירה");
+const QString kGrandTotal = QStringLiteral("חישוב כללי");
 
 class ColumnChoices : public testing::GridDialogueTest {
 protected:
@@ -209,7 +213,7 @@ TEST_F(ColumnChoices, TheAnalysisGroupsSortsAndTotalsWithOneGrandTotal) {
     ASSERT_EQ(g.Cols(), 4);
     EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("c1"));
     EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("c5"));
-    EXPECT_EQ(g.TextMatrix(0, 3), QStringLiteral("c4 (") + vb::StrReverse(kSum) + QStringLiteral(")"));
+    EXPECT_EQ(g.TextMatrix(0, 3), QStringLiteral("c4 (") + kSum + QStringLiteral(")")) << "in reading order";
     EXPECT_TRUE(g.CellFont(0, 3).bold());
     EXPECT_EQ(g.ColAlignment(3), grid::AlignRightBottom) << "a number";
     // Data rows sorted on every column; below each c5 group its row, below
@@ -218,18 +222,19 @@ TEST_F(ColumnChoices, TheAnalysisGroupsSortsAndTotalsWithOneGrandTotal) {
     for (int r = 1; r < g.Rows(); ++r)
         shown << (g.IsSubtotal(r) ? QStringLiteral("*") : QString()) + g.TextMatrix(r, 1) + "," +
                      g.TextMatrix(r, 2) + "," + g.TextMatrix(r, 3);
-    // A subtotal row names its group in the group's column only.
-    EXPECT_EQ(shown, (QStringList{",,",          // the blank row sorts first, a group of its own
-                                  "*,Total ,0",  // its c5 group
-                                  "*Total ,,0",  // its c1 group
-                                  "a,x,1", "a,x,4", "*,Total x,5", "a,z,2", "*,Total z,2", "*Total a,,7",
-                                  "b,y,10", "b,y,20", "*,Total y,30", "*Total b,,30", "*Grand Total,,37"}))
+    // A subtotal row names its group in the group's column only, by its
+    // calculation's caption.
+    EXPECT_EQ(shown, (QStringList{",,",            // the blank row sorts first, a group of its own
+                                  "*,סיכום ,0",    // its c5 group
+                                  "*סיכום ,,0",    // its c1 group
+                                  "a,x,1", "a,x,4", "*,סיכום x,5", "a,z,2", "*,סיכום z,2", "*סיכום a,,7",
+                                  "b,y,10", "b,y,20", "*,סיכום y,30", "*סיכום b,,30", "*" + kGrandTotal + ",,37"}))
         << shown.join(" / ").toStdString();
     int grand = 0;
     for (int r = 1; r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r))
             continue;
-        const bool isGrand = g.TextMatrix(r, 1) == QLatin1String("Grand Total");
+        const bool isGrand = g.TextMatrix(r, 1) == kGrandTotal;
         grand += isGrand;
         EXPECT_EQ(g.CellForeColor(r, 3), isGrand ? QColor(255, 0, 0) : QColor(0, 0, 255)) << r;
         EXPECT_TRUE(g.CellFont(r, 3).bold()) << r;
@@ -249,7 +254,7 @@ TEST_F(ColumnChoices, ALongCaptionTakesThePreviousKindAndNothingTickedKeepsTheLa
     ASSERT_EQ(g.Cols(), 5);
     int grand = -1;
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 1) == QLatin1String("Grand Total"))
+        if (g.TextMatrix(r, 1) == kGrandTotal)
             grand = r;
     ASSERT_GT(grand, 0);
     EXPECT_EQ(g.TextMatrix(grand, 2), QStringLiteral("2")) << "count";
@@ -397,6 +402,45 @@ TEST_F(ColumnChoices, TheGridFillsTheWindowAndATooNarrowWindowKeepsTheLastWidth)
     analysis.resize(at.x(), at.y() + 2 * at.x() + 40);
     EXPECT_EQ(g.width(), 600 - 2 * at.x()) << "a width of 0 or less is not taken";
     EXPECT_EQ(g.height(), 40 + at.x());
+}
+
+// The totals as the user reads them, in the interface's language: each
+// group's row by its calculation's caption and the group, the grand total
+// by the catalogue, the heading in reading order, and a field without a
+// picture totalled with the places its rows show.
+TEST_F(ColumnChoices, TheTotalsReadInTheInterfacesLanguageWithThePlacesOfTheirRows) {
+    const struct {
+        const char* language;
+        bool shippedCatalogue;
+        QString sum, grand;
+    } cases[] = {
+        {"hebrew", false, kSum, kGrandTotal},
+        {"english", true, QStringLiteral("Total"), QStringLiteral("Grand Total")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        FoundationState& f = foundationState();
+        if (c.shippedCatalogue) {
+            QFile shipped(testing::sourceDir() + QStringLiteral("/app/catalogue/Caption.ini"));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+            writeText(f.g_caption_ini_path, QString::fromUtf8(shipped.readAll()));
+        }
+        f.g_language = QString::fromLatin1(c.language);
+        SetDefaultCaptions();
+        ASSERT_EQ(f.g_total1_caption, c.sum);
+        rowsOf({{"b", "", "", "10.00"}, {"a", "", "", "1.50"}, {"a", "", "", "2.25"}});
+        open("group_flex");
+        if (chosen().isEmpty()) // the column stays chosen for the next round
+            choose(1);
+        tick(4, f.g_total1_caption);
+        grid::FlexGrid& g = analyse();
+        EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("c4 (") + c.sum + QLatin1Char(')'));
+        QStringList totals;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.IsSubtotal(r))
+                totals << g.TextMatrix(r, 1) + "=" + g.TextMatrix(r, 2);
+        EXPECT_EQ(totals, (QStringList{c.sum + " a=3.75", c.sum + " b=10.00", c.grand + "=13.75"}));
+    }
 }
 
 // The print button prints on the station's printers: the program's printer
