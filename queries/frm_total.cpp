@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <algorithm>
 
 namespace veltra {
@@ -40,7 +41,7 @@ QString analysisProcedure(const char* name, const QWidget* w) {
 
 frm_total::frm_total(QWidget* parent)
     : QDialog(parent), flex_group(new grid::FlexGrid(this)), chk_merge(new QCheckBox(this)),
-      img_print(new QLabel(this)), print_doc_(new print::PrintPreview(this)) {
+      img_print(new QLabel(this)), cmd_close(new QPushButton(this)), print_doc_(new print::PrintPreview(this)) {
     setObjectName(QStringLiteral("frm_total"));
     flex_group->setObjectName(QStringLiteral("flex_group"));
     chk_merge->setObjectName(QStringLiteral("chk_merge"));
@@ -54,6 +55,12 @@ frm_total::frm_total(QWidget* parent)
     img_print->setText(GetCaption(QStringLiteral("frmTotalImgPrintCaption"), QStringLiteral("הדפסה")));
     img_print->setGeometry(176, 4, 60, 22);
     img_print->installEventFilter(this);
+    // The window's own way out, where no window manager gives it a title
+    // bar with a close button.
+    cmd_close->setObjectName(QStringLiteral("cmd_close"));
+    cmd_close->setText(GetCaption(QStringLiteral("frmTotalCmdCloseCaption"), QStringLiteral("סגירה")));
+    cmd_close->setGeometry(244, 4, 80, 22);
+    connect(cmd_close, &QPushButton::clicked, this, &QDialog::reject);
     print_doc_->hide();
     gridLeft_ = 8;
     gridTop_ = 30;
@@ -105,6 +112,8 @@ void frm_total::Form_Activate() {
         sum_cols = input->t_idx_sum_cols;
         for (int level = sum_cols; level >= 0; --level)
             flex_group->Outline(level);
+        // The user opens and closes the groups.
+        flex_group->setOutlineBar(2);
         if (flex_group->Cols() > 1)
             flex_group->AutoSize(1, flex_group->Cols() - 1);
     });

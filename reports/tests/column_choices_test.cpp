@@ -412,10 +412,10 @@ TEST_F(ColumnChoices, TheTotalsReadInTheInterfacesLanguageWithThePlacesOfTheirRo
     const struct {
         const char* language;
         bool shippedCatalogue;
-        QString sum, grand;
+        QString sum, grand, close;
     } cases[] = {
-        {"hebrew", false, kSum, kGrandTotal},
-        {"english", true, QStringLiteral("Total"), QStringLiteral("Grand Total")},
+        {"hebrew", false, kSum, kGrandTotal, QStringLiteral("סגירה")},
+        {"english", true, QStringLiteral("Total"), QStringLiteral("Grand Total"), QStringLiteral("Close")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -440,7 +440,56 @@ TEST_F(ColumnChoices, TheTotalsReadInTheInterfacesLanguageWithThePlacesOfTheirRo
             if (g.IsSubtotal(r))
                 totals << g.TextMatrix(r, 1) + "=" + g.TextMatrix(r, 2);
         EXPECT_EQ(totals, (QStringList{c.sum + " a=3.75", c.sum + " b=10.00", c.grand + "=13.75"}));
+        EXPECT_EQ(frm_total::loaded()->cmd_close->text(), c.close);
     }
+}
+
+// The analysis opens closed to its grand total; the user opens it to the
+// groups with a click on its box, and a group to its rows with a double
+// click on it.
+TEST_F(ColumnChoices, TheUserOpensTheClosedAnalysisToItsGroupsAndTheirRows) {
+    rowsOf({{"b", "", "", "10"}, {"a", "", "", "1"}, {"a", "", "", "2"}});
+    open("group_flex");
+    choose(1);
+    tick(4, kSum);
+    grid::FlexGrid& g = analyse();
+    auto inView = [&g] {
+        QStringList shown;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.RowHidden(r))
+                shown << g.TextMatrix(r, 1);
+        return shown;
+    };
+    auto rowOf = [&g](const QString& text) {
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 1) == text)
+                return r;
+        return -1;
+    };
+    auto at = [&g](const QRect& rect, QPoint& local) {
+        QWidget* under = g.childAt(rect.center());
+        local = under ? under->mapFrom(&g, rect.center()) : QPoint();
+        return under;
+    };
+    ASSERT_EQ(inView(), QStringList{kGrandTotal});
+    QPoint local;
+    QWidget* box = at(g.outlineBoxRect(rowOf(kGrandTotal)), local);
+    ASSERT_NE(box, nullptr) << "the grand total shows its box";
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, local);
+    EXPECT_EQ(inView(), (QStringList{kSum + " a", kSum + " b", kGrandTotal}));
+    const QRect cell = g.CellRect(rowOf(kSum + " a"), 2);
+    QWidget* amount = at(twips::toPixels(cell.x(), cell.y(), cell.width(), cell.height()), local);
+    ASSERT_NE(amount, nullptr);
+    QTest::mouseDClick(amount, Qt::LeftButton, Qt::NoModifier, local);
+    EXPECT_EQ(inView(), (QStringList{"a", "a", kSum + " a", kSum + " b", kGrandTotal}));
+}
+
+TEST_F(ColumnChoices, TheCloseButtonClosesTheWindow) {
+    analyseOneRowByItsFirstColumn();
+    frm_total& analysis = *frm_total::loaded();
+    ASSERT_TRUE(analysis.cmd_close->isVisible());
+    QTest::mouseClick(analysis.cmd_close, Qt::LeftButton);
+    EXPECT_FALSE(analysis.isVisible());
 }
 
 // The print button prints on the station's printers: the program's printer
