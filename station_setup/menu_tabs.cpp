@@ -11,13 +11,56 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace veltra::station {
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The window's design width, which its ten tabs share in one row.
+constexpr int kDesignWidth = 760;
+
+// A tab bar whose tabs give up some of their padding, evenly, so that the
+// row of them fits the design width in the font they are drawn in, instead
+// of the last ones scrolling out of view.
+class FittedTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize hint = QTabBar::tabSizeHint(index);
+        int wanted = 0, texts = 0, shown = 0;
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i))
+                continue;
+            wanted += QTabBar::tabSizeHint(i).width();
+            texts += fontMetrics().horizontalAdvance(tabText(i));
+            ++shown;
+        }
+        // The tab widget's frame takes a few pixels at each end.
+        const int room = kDesignWidth - 2 * kFrameMargin;
+        if (shown == 0 || wanted <= room)
+            return hint;
+        const int padding = std::max(kLeastPadding, (room - texts) / shown);
+        hint.setWidth(std::min(hint.width(), fontMetrics().horizontalAdvance(tabText(index)) + padding));
+        return hint;
+    }
+
+private:
+    static constexpr int kFrameMargin = 4;
+    static constexpr int kLeastPadding = 8;
+};
+
+class SettingsTabs : public QTabWidget {
+public:
+    explicit SettingsTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new FittedTabBar(this)); }
+};
 
 QStringList texts(std::initializer_list<const char*> items) {
     QStringList list;
@@ -458,7 +501,7 @@ QWidget* menu::build_shortcuts_tab() {
 }
 
 void menu::build_window() {
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new SettingsTabs(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(build_user_tab(), u("הגדרת משתמש"));
     SSTab1->addTab(build_design_tab(), u("עיצוב"));

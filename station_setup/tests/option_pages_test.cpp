@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+
 
 namespace veltra::testing {
 namespace {
@@ -290,6 +292,26 @@ TEST_F(OptionPagesTest, TheConnectionTestShowsTheServiceAnswer) {
                                          QString::number(-2147221504 + 1002) + QLatin1Char(' ')))
         << boxes[0].text.toStdString();
 }
+
+
+
+// The window keeps its design width and shows all ten tabs in it, each
+// whole: none scrolled out of view, none cut.
+TEST_F(OptionPagesTest, TheTenTabsShowWholeInTheWindowsWidth) {
+    EXPECT_EQ(w->width(), 760);
+    QTabBar* bar = w->SSTab1->tabBar();
+    ASSERT_EQ(bar->count(), 10);
+    const QRect shown = bar->rect();
+    EXPECT_LE(bar->mapTo(w, QPoint(bar->width(), 0)).x(), w->width());
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(bar->tabText(i).toStdString());
+        EXPECT_TRUE(bar->isTabVisible(i));
+        EXPECT_TRUE(shown.contains(bar->tabRect(i))) << "in view";
+        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << "whole";
+    }
+}
+
+
 
 } // namespace
 } // namespace veltra::testing
