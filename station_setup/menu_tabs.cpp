@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -91,6 +92,10 @@ QComboBox* combo(const char* name, bool editable, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(editable);
+    // The list draws its items as a list does, from the reading side of the
+    // window; the style's menu-like items stand at the left whatever the
+    // direction.
+    c->setItemDelegate(new QStyledItemDelegate(c));
     return c;
 }
 

@@ -5,12 +5,15 @@
 #include "remote_fetch/register_remotefetch.h"
 #include "ws_sim_process.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 
+#include <algorithm>
 
 namespace veltra::testing {
 namespace {
@@ -312,6 +315,41 @@ TEST_F(OptionPagesTest, TheTenTabsShowWholeInTheWindowsWidth) {
 }
 
 
+
+// The drop-down lists of the right-to-left window open with their items on
+// the reading side: the first item's ink nearer the right edge than the
+// left.
+TEST_F(OptionPagesTest, TheDropDownItemsStandOnTheRightInTheRightToLeftWindow) {
+    for (QComboBox* c : {w->cmbLanguage, w->cmbWinStyle[0], w->FastFindBy, w->cmbSignTypes}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ASSERT_GT(c->count(), 0);
+        c->showPopup();
+        QAbstractItemView* list = c->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QImage picture = list->viewport()->grab().toImage();
+        const QRect item = list->visualRect(list->model()->index(0, 0)) & list->viewport()->rect();
+        // Ink: far from the row's own background (the current item's is the
+        // highlight, its text light).
+        QHash<QRgb, int> counts;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                ++counts[picture.pixel(x, y)];
+        const QRgb background = std::max_element(counts.cbegin(), counts.cend()).key();
+        int first = -1, last = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                if (std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 80) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        c->hidePopup();
+        ASSERT_GE(first, 0) << "the first item shows";
+        EXPECT_LT(picture.width() - 1 - last, first) << "ink from " << first << " to " << last << " of "
+                                                      << picture.width();
+    }
+}
 
 } // namespace
 } // namespace veltra::testing
