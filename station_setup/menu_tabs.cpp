@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -26,41 +28,68 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 // The window's design width, which its ten tabs share in one row.
 constexpr int kDesignWidth = 760;
 
-// A tab bar whose tabs give up some of their padding, evenly, so that the
-// row of them fits the design width in the font they are drawn in, instead
-// of the last ones scrolling out of view.
-class FittedTabBar : public QTabBar {
+// The ten tabs share the design width in one row, each as wide as the
+// next, their captions wrapped onto as many lines as the widest needs (the
+// tab bar says so, for whoever measures its captions): no tab scrolls out
+// of view whatever the font.
+class WrappedTabBar : public QTabBar {
 public:
-    using QTabBar::QTabBar;
+    explicit WrappedTabBar(QWidget* parent) : QTabBar(parent) {
+        setProperty("wrapsCaptions", true);
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
 
 protected:
-    QSize tabSizeHint(int index) const override {
-        QSize hint = QTabBar::tabSizeHint(index);
-        int wanted = 0, texts = 0, shown = 0;
-        for (int i = 0; i < count(); ++i) {
-            if (!isTabVisible(i))
-                continue;
-            wanted += QTabBar::tabSizeHint(i).width();
-            texts += fontMetrics().horizontalAdvance(tabText(i));
-            ++shown;
-        }
-        // The tab widget's frame takes a few pixels at each end.
-        const int room = kDesignWidth - 2 * kFrameMargin;
-        if (shown == 0 || wanted <= room)
-            return hint;
-        const int padding = std::max(kLeastPadding, (room - texts) / shown);
-        hint.setWidth(std::min(hint.width(), fontMetrics().horizontalAdvance(tabText(index)) + padding));
-        return hint;
+    QSize tabSizeHint(int) const override {
+        int shown = 0;
+        for (int i = 0; i < count(); ++i)
+            shown += isTabVisible(i);
+        const int width = (kDesignWidth - 2 * kFrameMargin) / std::max(1, shown);
+        int height = fontMetrics().lineSpacing();
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i))
+                height = std::max(height, captionHeight(tabText(i), width));
+        return QSize(width, height + 2 * kCaptionMargin);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        // The current tab last: it stands over its neighbours' edges.
+        auto paintTab = [&](int i) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            const QString caption = tab.text;
+            tab.text.clear();
+            painter.drawControl(QStyle::CE_TabBarTab, tab);
+            painter.drawItemText(captionRect(tab.rect), Qt::AlignCenter | Qt::TextWordWrap, tab.palette,
+                                 isTabEnabled(i), caption, QPalette::WindowText);
+        };
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i) && i != currentIndex())
+                paintTab(i);
+        if (currentIndex() >= 0 && isTabVisible(currentIndex()))
+            paintTab(currentIndex());
     }
 
 private:
     static constexpr int kFrameMargin = 4;
-    static constexpr int kLeastPadding = 8;
+    static constexpr int kCaptionMargin = 4;
+
+    // A character's width of room at either side of the caption.
+    QRect captionRect(const QRect& tab) const {
+        const int side = fontMetrics().averageCharWidth();
+        return tab.adjusted(side, kCaptionMargin, -side, -kCaptionMargin);
+    }
+    int captionHeight(const QString& caption, int tabWidth) const {
+        const int room = tabWidth - 2 * fontMetrics().averageCharWidth();
+        return fontMetrics().boundingRect(QRect(0, 0, room, 1 << 16), Qt::AlignCenter | Qt::TextWordWrap, caption).height();
+    }
 };
 
 class SettingsTabs : public QTabWidget {
 public:
-    explicit SettingsTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new FittedTabBar(this)); }
+    explicit SettingsTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new WrappedTabBar(this)); }
 };
 
 QStringList texts(std::initializer_list<const char*> items) {

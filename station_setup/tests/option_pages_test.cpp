@@ -5,6 +5,8 @@
 #include "remote_fetch/register_remotefetch.h"
 #include "ws_sim_process.h"
 
+#include "shown_text/shown_text.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
@@ -299,22 +301,27 @@ TEST_F(OptionPagesTest, TheConnectionTestShowsTheServiceAnswer) {
 
 
 // The window keeps its design width and shows all ten tabs in it, each
-// whole: none scrolled out of view, none cut.
+// whole as the project measures a shown text: none scrolled out of view,
+// none cut, a caption wrapped where the tab wraps it.
 TEST_F(OptionPagesTest, TheTenTabsShowWholeInTheWindowsWidth) {
     EXPECT_EQ(w->width(), 760);
     QTabBar* bar = w->SSTab1->tabBar();
     ASSERT_EQ(bar->count(), 10);
-    const QRect shown = bar->rect();
     EXPECT_LE(bar->mapTo(w, QPoint(bar->width(), 0)).x(), w->width());
     for (int i = 0; i < bar->count(); ++i) {
         SCOPED_TRACE(bar->tabText(i).toStdString());
         EXPECT_TRUE(bar->isTabVisible(i));
-        EXPECT_TRUE(shown.contains(bar->tabRect(i))) << "in view";
-        EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << "whole";
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << "in view";
     }
+    int tabs = 0;
+    for (const shown_text::ShownText& t : shown_text::shownTexts(*w)) {
+        if (t.widget != bar)
+            continue;
+        ++tabs;
+        EXPECT_TRUE(t.fits()) << t.text.toStdString() << " needs " << t.needed << " of " << t.room;
+    }
+    EXPECT_EQ(tabs, 10);
 }
-
-
 
 // The drop-down lists of the right-to-left window open with their items on
 // the reading side: the first item's ink nearer the right edge than the
