@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -295,6 +296,10 @@ TEST_F(OptionPagesTest, TheConnectionTestShowsTheServiceAnswer) {
     EXPECT_EQ(boxes[0].style & 0x70, msgbox::Critical);
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error Conecting to Web Service ") +
                                          QString::number(-2147221504 + 1002) + QLatin1Char(' ')))
+        << boxes[0].text.toStdString();
+    // The failure says where it looked: the service's host and port.
+    const QUrl address(service.url());
+    EXPECT_TRUE(boxes[0].text.contains(address.host() + QLatin1Char(':') + QString::number(address.port())))
         << boxes[0].text.toStdString();
 }
 
