@@ -241,7 +241,7 @@ bool FlexGrid::mouseEvent(QWidget* viewport, QMouseEvent* e) {
         emit DblClick();
         // The box answers each click itself; elsewhere on a node row the
         // double click opens or closes it.
-        if (row >= 0 && !outlineBoxRect(row).contains(gridPos) && toggleNodeByUser(row))
+        if (outlineBar_ != 0 && row >= 0 && !outlineBoxRect(row).contains(gridPos) && toggleNodeByUser(row))
             return true;
         // The second click of a check box toggles it as the first did.
         if (editable_ != EditNone && row == row_ && col == col_ && scrollable && ColDataType(col) == DataTypeBoolean)
