@@ -60,6 +60,8 @@ frm_total::frm_total(QWidget* parent)
     cmd_close->setObjectName(QStringLiteral("cmd_close"));
     cmd_close->setText(GetCaption(QStringLiteral("frmTotalCmdCloseCaption"), QStringLiteral("סגירה")));
     cmd_close->setGeometry(244, 4, 80, 22);
+    // Enter in the grid or the switch is not a press of it.
+    cmd_close->setAutoDefault(false);
     connect(cmd_close, &QPushButton::clicked, this, &QDialog::reject);
     print_doc_->hide();
     gridLeft_ = 8;

@@ -484,10 +484,15 @@ TEST_F(ColumnChoices, TheUserOpensTheClosedAnalysisToItsGroupsAndTheirRows) {
     EXPECT_EQ(inView(), (QStringList{"a", "a", kSum + " a", kSum + " b", kGrandTotal}));
 }
 
-TEST_F(ColumnChoices, TheCloseButtonClosesTheWindow) {
-    analyseOneRowByItsFirstColumn();
+TEST_F(ColumnChoices, TheCloseButtonClosesTheWindowButEnterDoesNotPressIt) {
+    grid::FlexGrid& g = analyseOneRowByItsFirstColumn();
     frm_total& analysis = *frm_total::loaded();
     ASSERT_TRUE(analysis.cmd_close->isVisible());
+    for (QWidget* focus : {static_cast<QWidget*>(&g), static_cast<QWidget*>(analysis.chk_merge)}) {
+        focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(analysis.isVisible()) << focus->objectName().toStdString();
+    }
     QTest::mouseClick(analysis.cmd_close, Qt::LeftButton);
     EXPECT_FALSE(analysis.isVisible());
 }
