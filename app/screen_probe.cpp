@@ -39,6 +39,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -190,6 +191,28 @@ void writeAnalysis(QTextStream& out, const QString& folder) {
         return;
     out << "analysis_title " << window->windowTitle() << '\n';
     const grid::FlexGrid& grid = *window->flex_group;
+    // What the user opens, prints and closes it with: the box of the first
+    // node row in view, the rows in view, the print picture and the close
+    // button.
+    int inView = 0;
+    bool boxTold = false;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (grid.RowHidden(r))
+            continue;
+        ++inView;
+        const QRect box = grid.outlineBoxRect(r);
+        if (!boxTold && !box.isEmpty()) {
+            out << "analysis_box " << rectText(box.translated(grid.mapToGlobal(QPoint(0, 0)))) << ' '
+                << grid.TextMatrix(r, grid.OutlineCol()) << '\n';
+            boxTold = true;
+        }
+    }
+    out << "analysis_rows_in_view " << inView << '\n';
+    for (const QWidget* control : {static_cast<const QWidget*>(window->img_print),
+                                   static_cast<const QWidget*>(window->cmd_close)})
+        if (control->isVisible())
+            out << "analysis_control " << control->objectName() << ' '
+                << rectText(control->rect().translated(control->mapToGlobal(QPoint(0, 0)))) << '\n';
     QString text;
     for (int r = 0; r < grid.Rows(); ++r) {
         const QColor fore = grid.Cols() > 0 ? grid.CellForeColor(r, grid.Cols() - 1) : QColor();

@@ -185,6 +185,7 @@ public:
         bool bold = false;
         int fixedRows = 0, fixedCols = 0, position = 0;
         QFont font;
+        QString caption;
         bool operator==(const SubtotalCall&) const = default;
     };
     std::vector<SubtotalCall> subtotalCalls;
