@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 namespace veltra::date_pad {
 
@@ -19,6 +20,9 @@ frm_calander::frm_calander() {
     setLayoutDirection(dialog_library::interfaceDirection());
     auto* grid = new QGridLayout(this);
     Calendar1 = new QCalendarWidget(this);
+    // Its month and day names in the interface's language.
+    Calendar1->setLocale(layoutDirection() == Qt::RightToLeft ? QLocale(QLocale::Hebrew, QLocale::Israel)
+                                                               : QLocale(QLocale::English, QLocale::UnitedStates));
     // The Hebrew dates are worked out for these years only.
     Calendar1->setDateRange(mdl_calander::firstCalendarDay(), mdl_calander::lastCalendarDay());
     grid->addWidget(Calendar1, 0, 0, 1, 2);
