@@ -142,6 +142,9 @@ public:
     // order of a right-to-left line, put into its visual order (reversed,
     // the runs of left-to-right letters and digits kept in their order).
     bool ReadingOrder = false;
+    // With ReadingOrder, the line reads from left to right (an English line
+    // that may hold Hebrew words) rather than from right to left.
+    bool LeftToRightLine = false;
 
     // A table: StartTable, AddTable, cell settings, EndTable. AddTable
     // takes the column format (each column's width in twips, "|" between
