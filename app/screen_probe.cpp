@@ -10,6 +10,7 @@
 #include "frm_total.h"
 #include "frm_total_sh.h"
 #include "kelet.h"
+#include "command_toolbar.h"
 #include "main_commands.h"
 
 #include "geometry/twips.h"
@@ -136,6 +137,24 @@ void writeMenuItems(QTextStream& out) {
                     // a check tells them by their captions.
                     out << "menu_item " << where << ' ' << int(action->isEnabled()) << ' ' << action->text() << '\n';
                 }
+        }
+    }
+}
+
+// The buttons of the main window's tool bars that show, by their keys, where
+// they are on the screen (a button the bar has no room for does not show).
+void writeToolbarButtons(QTextStream& out) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* bar = qobject_cast<CommandToolbar*>(w);
+        if (!bar || !bar->isVisible())
+            continue;
+        for (int i = 1; i <= bar->ButtonsCount(); ++i) {
+            const ToolbarButton* button = bar->Buttons(i);
+            const QToolButton* shown = button->widget();
+            if (shown && shown->isVisible())
+                out << "toolbar_button " << button->Key() << ' '
+                    << rectText(shown->rect().translated(shown->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << int(shown->isEnabled()) << '\n';
         }
     }
 }
@@ -530,6 +549,7 @@ void writeProbe(const QString& folder) {
             }
     }
     writeMenuItems(out);
+    writeToolbarButtons(out);
     writePreview(out, folder);
     writeTablePreview(out);
     writeAnalysis(out, folder);

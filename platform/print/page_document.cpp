@@ -47,7 +47,7 @@ namespace {
 // drawn; its origin is the caller's.
 TextRun measuredRun(const PageDocument& doc, const QString& text, const QFont& font, const QFontMetricsF& metrics) {
     TextRun run;
-    run.text = doc.ReadingOrder ? visualOrder(text) : text;
+    run.text = doc.ReadingOrder ? visualOrder(text, !doc.LeftToRightLine) : text;
     run.font = font;
     run.color = doc.TextColor;
     run.bidiLeftToRight = doc.BidiLeftToRight && !doc.ReadingOrder;
