@@ -75,7 +75,13 @@ QString kelet::special_font_name() {
 }
 
 bool kelet::special_font_field(const sade_details& r) {
-    return vb::Trim(r.format).toUpper() == QLatin1String("Z2U") ||
+    // Asked for every column of every row added: no text is made.
+    QStringView format(r.format);
+    while (!format.isEmpty() && format.front() == u' ')
+        format = format.sliced(1);
+    while (!format.isEmpty() && format.back() == u' ')
+        format.chop(1);
+    return format.compare(QLatin1String("Z2U"), Qt::CaseInsensitive) == 0 ||
            (stationSettings().g_display_negative_format == 1 && isNumericFieldType(r));
 }
 

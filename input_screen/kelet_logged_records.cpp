@@ -20,7 +20,7 @@ QString kelet::loggedData(const QString& OP, const QString& OBJ, const QString& 
         return DATA;
     // Each of them names its field by number.
     bool number = false;
-    const int n = OBJ_NUM.trimmed().toInt(&number);
+    const int n = QStringView(OBJ_NUM).trimmed().toInt(&number);
     if (!number || !arr_sade.contains(n - 1) || !isFieldType(arr_sade[n - 1], {503}) || DATA.size() <= prefix)
         return DATA;
     return DATA.left(prefix) + QString(DATA.size() - prefix, QLatin1Char(' '));

@@ -51,6 +51,21 @@ void FlexGrid::changeStyles(int row1, int col1, int row2, int col2, Change chang
     model_->cellsChanged(row1, col1, row2, col2);
 }
 
+void FlexGrid::setRowsBackColors(int row1, int row2, int firstCol, const QList<QColor>& colours) {
+    if (colours.isEmpty())
+        return;
+    int col1 = firstCol, col2 = firstCol + int(colours.size()) - 1;
+    normaliseRange(row1, col1, row2, col2);
+    GridStorage& st = model_->storage();
+    for (int r = row1; r <= row2; ++r) {
+        st.reserveStyles(r, int(colours.size()));
+        for (int c = col1; c <= col2; ++c)
+            if (const QColor& colour = colours[c - firstCol]; colour.isValid())
+                st.editStyle(r, c).back = colour;
+    }
+    model_->cellsChanged(row1, col1, row2, col2);
+}
+
 QVariant FlexGrid::Cell(int setting, int row1, int col1, int row2, int col2) const {
     normaliseRange(row1, col1, row2, col2);
     switch (setting) {

@@ -140,6 +140,9 @@ public:
     // The cell's formatting, created when missing; call dropEmptyStyle after
     // changing it so cells that lost all formatting cost nothing again.
     CellStyle& editStyle(int row, int col);
+    // Room for that many formatted cells in the row, asked once before a
+    // row's cells are formatted one after another.
+    void reserveStyles(int row, int count);
     void dropEmptyStyle(int row, int col);
     void clearStyles(int row, int firstCol, int lastCol);
 
