@@ -1039,6 +1039,9 @@ private:
     // hold nothing yet: each field column takes its back colour by state,
     // all of them in one change.
     void paint_new_rows_by_state(int first_row, int last_row);
+    // The grid columns of the fields drawn in the station's special font
+    // (kept, as the colours, while a stream of rows holds the drawing).
+    QList<int> special_font_columns();
     // flex_update_natun's write, unguarded (field: the caller's field, for
     // the fault text).
     void update_cell(int c, const QString& value, int row, bool key_columns_only, const QVariant* field);

@@ -37,6 +37,8 @@ struct KeletRows {
     // While it is held: the back colours by state that new rows take, made
     // for the first row and kept for the rest.
     QList<QColor> new_row_colours;
+    QList<int> special_font_columns;
+    bool special_font_columns_read = false;
     // The first grid row the block's values were written into (0: none
     // yet): those cells took their colours as they were written.
     int block_first_row = 0;

@@ -8,6 +8,7 @@
 #include "kelet.h"
 
 #include "VlpTextBox.h"
+#include "field_number.h"
 
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
@@ -33,21 +34,14 @@ constexpr int kRowsDrawnEveryMs = 50;
 
 // A value's field number: plain digits (as the host writes it) read
 // straight, anything else as the language reads a number.
+// Empty or blanks only (a value's display prefix, mostly).
+bool blankText(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+}
+
 int fieldNumberOf(const QString& objNum) {
-    QStringView digits(objNum);
-    while (!digits.isEmpty() && digits.front() == u' ')
-        digits = digits.sliced(1);
-    while (!digits.isEmpty() && digits.back() == u' ')
-        digits.chop(1);
-    if (digits.isEmpty() || digits.size() > 9)
-        return int(vb::Val(objNum));
-    int n = 0;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return int(vb::Val(objNum));
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
+    const std::optional<int> plain = plainFieldNumber(objNum);
+    return plain ? *plain : int(vb::Val(objNum));
 }
 
 } // namespace
@@ -80,6 +74,7 @@ void kelet::resume_drawing_after_rows() {
         return;
     rows.drawing_held = false;
     rows.new_row_colours.clear();
+    rows.special_font_columns_read = false;
     flex->setRedraw(grid::RedrawDirect);
 }
 
@@ -147,13 +142,13 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
                     for (int j = 1; j <= keys; ++j) {
                         key += flex->TextMatrix(r, j);
                         const QString& prefix = rows.arr_records.value(j - 1, r - 1);
-                        if (!vb::Trim(prefix).isEmpty())
+                        if (!blankText(prefix))
                             tipul_disp_color(QString(), int16_t(j), prefix, r, false);
                     }
                     flex->setTextMatrix(r, kelet_grid::kMarkerColumn, key);
                     for (int k = keys + 1; k <= flex->Cols() - 2; ++k) {
                         const QString& prefix = rows.arr_records.value(k - 1, r - 1);
-                        if (!vb::Trim(prefix).isEmpty())
+                        if (!blankText(prefix))
                             tipul_disp_color(QString(), int16_t(k), prefix, r, false);
                         if (r < streamed)
                             set_color_num_neg_zar(r, k, flex->TextMatrix(r, k));

@@ -117,7 +117,9 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
         write_to_msg_log(text(), true);
 
     form->tmr_no_connect.stop();
-    form->UpdateStatusToTimerStopProccess(false, -1, QStringLiteral("tcpclient_DataArrival"));
+    // The stop window's timer, when it runs, stops at a record.
+    if (form->tmr_stop_process.isActive())
+        form->UpdateStatusToTimerStopProccess(false, -1, QStringLiteral("tcpclient_DataArrival"));
     // The host message window keeps its place in the loaded forms; asking
     // them spares every record a walk over all the program's widgets.
     if (loadedForms().byName(QStringLiteral("frm_msg")))
