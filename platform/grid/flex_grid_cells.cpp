@@ -131,7 +131,6 @@ void FlexGrid::setCell(int setting, int row1, int col1, const QVariant& value, i
         const QFont f = value.value<QFont>();
         changeStyles(row1, col1, row2, col2, [&f](CellStyle& s) {
             s.font = f;
-            s.hasFont = true;
         });
         return;
     }
@@ -139,10 +138,9 @@ void FlexGrid::setCell(int setting, int row1, int col1, const QVariant& value, i
         const QString name = value.toString();
         const QFont gridFont = font();
         changeStyles(row1, col1, row2, col2, [&](CellStyle& s) {
-            if (!s.hasFont)
+            if (!s.font)
                 s.font = gridFont;
-            s.font.setFamily(name);
-            s.hasFont = true;
+            s.font->setFamily(name);
         });
         return;
     }
@@ -196,7 +194,7 @@ void FlexGrid::setCellFontName(int row, int col, const QString& name) { setCell(
 QFont FlexGrid::CellFont(int row, int col) const {
     checkCell(row, col);
     const CellStyle* s = model_->storage().style(row, col);
-    return s && s->hasFont ? s->font : font();
+    return s && s->font ? *s->font : font();
 }
 
 void FlexGrid::setCellFont(int row, int col, const QFont& f) { setCell(cell::Font, row, col, f); }
