@@ -23,6 +23,8 @@
 #include "wire/blanks.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace veltra {
 namespace {
@@ -35,7 +37,9 @@ constexpr int kSendStep = 7;
 } // namespace
 
 frm_tikshoret::frm_tikshoret(QObject* parent)
-    : QObject(parent), writer_(std::make_unique<SocketRecordWriter>(tcpclient, &socket_log_)) {
+    : QObject(parent), writer_(std::make_unique<SocketRecordWriter>(tcpclient, &socket_log_)),
+      arrival_work_([this] { return !arrived_.empty() && !records_wait_for_call(); },
+                    [this] { handle_next_arrived_record(); }) {
     setObjectName(QStringLiteral("frm_tikshoret"));
     loadedForms().load(this);
     tmr_stop_process.setInterval(kWatchdogMs);
@@ -56,6 +60,14 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
         guarded(QStringLiteral("tmr_no_connect_Timer--- frm_tikshoret"), [this] { tmr_no_connect_Timer(); });
     });
 
+    // A stream that keeps the client working shows the arrow with the
+    // hourglass: it works, and still takes a click.
+    arrival_work_.setBusyHandler([](bool busy) {
+        if (busy)
+            showBusyArrowPointer();
+        else if (const QCursor* shown = QGuiApplication::overrideCursor(); shown && shown->shape() == Qt::BusyCursor)
+            QGuiApplication::restoreOverrideCursor();
+    });
     framing_.setObserver(&socket_log_);
     framing_.setAcknowledge([this] { sendData(QStringLiteral("OK"), {}, {}, {}, {}, {}, false); });
     // The framing acknowledges each record as it is framed and queues it;

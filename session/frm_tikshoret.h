@@ -8,6 +8,7 @@
 #include "host_timers.h"
 #include "input_lock/input_lock.h"
 #include "record_writer.h"
+#include "sliced_work.h"
 #include "socket_log.h"
 
 #include "socket/host_socket.h"
@@ -117,7 +118,10 @@ public:
     // The records that arrived and wait to be handled, in order. Every
     // record is acknowledged as soon as it is framed; handling goes on in
     // arrival order also while an earlier record's handler shows a modal
-    // window, so no acknowledgement waits for the user.
+    // window, so no acknowledgement waits for the user. A long stream is
+    // handled in slices: between two, the socket is read (and what needs
+    // an answer answered), the windows repaint and the user's clicks are
+    // taken.
     void handle_arrived_records();
 
     // --- Host timers ------------------------------------------------------------
@@ -243,10 +247,13 @@ private:
     // Framed and acknowledged records not yet handled, with their arrival's
     // byte count.
     std::deque<std::pair<host_record, qint64>> arrived_;
-    // A later handing on is posted for the records behind the one handled.
-    bool drain_posted_ = false;
     // The records wait for a web-service call's answer.
     bool resume_after_call_ = false;
+    // True while the records wait for a web-service call's answer; the
+    // handling goes on once it has come.
+    bool records_wait_for_call();
+    void handle_next_arrived_record();
+    SlicedWork arrival_work_;
     std::vector<timer_details> arr_timer_details_ = std::vector<timer_details>(1);
     std::unique_ptr<HostTimerClock> timer_clock_;
 };
