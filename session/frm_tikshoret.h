@@ -228,7 +228,19 @@ private:
 
     SocketLog socket_log_;
     std::unique_ptr<RecordWriter> writer_;
+    // Every arrival is read at once by the look-ahead, which sends the
+    // acknowledgements, and kept as it came until the framing reads it
+    // again into records to handle, up to kFramedAhead records ahead of
+    // their handling: a long stream waits here in its wire form, a
+    // twentieth of its records' size.
+    wire::RecordFraming lookahead_;
     wire::RecordFraming framing_;
+    std::deque<std::pair<QByteArray, qint64>> unframed_;
+    static constexpr size_t kFramedAhead = 4000;
+    // Frames what waits, up to kFramedAhead records.
+    void frame_ahead();
+    // The connection opens or closes: what waits is framed first.
+    void reset_framing();
     // /A found the directory user: /U and /P are not taken.
     bool directory_user_ = false;
     // The entry runs in another instance, which owns its open-entries record.
@@ -253,6 +265,7 @@ private:
     // handling goes on once it has come.
     bool records_wait_for_call();
     void handle_next_arrived_record();
+    bool records_left() const { return !arrived_.empty() || !unframed_.empty(); }
     SlicedWork arrival_work_;
     std::vector<timer_details> arr_timer_details_ = std::vector<timer_details>(1);
     std::unique_ptr<HostTimerClock> timer_clock_;

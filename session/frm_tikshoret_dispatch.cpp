@@ -155,9 +155,30 @@ void frm_tikshoret::tcpclient_DataArrival(qint64 bytesTotal) {
         const StackScope trace(QStringLiteral("TovrelWinSockModule.PerukStrData"));
         QByteArray bytes;
         tcpclient.GetData(bytes);
-        framing_.arrival(bytes, bytesTotal);
+        lookahead_.arrival(bytes, bytesTotal);
+        unframed_.emplace_back(std::move(bytes), bytesTotal);
+        frame_ahead();
     }
     handle_arrived_records();
+}
+
+void frm_tikshoret::frame_ahead() {
+    while (!unframed_.empty() && arrived_.size() < kFramedAhead) {
+        auto [bytes, bytesTotal] = std::move(unframed_.front());
+        unframed_.pop_front();
+        framing_.arrival(bytes, bytesTotal);
+    }
+}
+
+void frm_tikshoret::reset_framing() {
+    // The complete records of the connection before are still handed on.
+    while (!unframed_.empty()) {
+        auto [bytes, bytesTotal] = std::move(unframed_.front());
+        unframed_.pop_front();
+        framing_.arrival(bytes, bytesTotal);
+    }
+    framing_.resetConnection();
+    lookahead_.resetConnection();
 }
 
 bool frm_tikshoret::records_wait_for_call() {
@@ -167,7 +188,7 @@ bool frm_tikshoret::records_wait_for_call() {
     RemoteFetchWaits& waits = RemoteFetchWaits::instance();
     if (!waits.active())
         return false;
-    if (!arrived_.empty() && !resume_after_call_) {
+    if (records_left() && !resume_after_call_) {
         resume_after_call_ = true;
         connect(
             &waits, &RemoteFetchWaits::ended, this,
@@ -183,6 +204,10 @@ bool frm_tikshoret::records_wait_for_call() {
 void frm_tikshoret::handle_arrived_records() { arrival_work_.run(); }
 
 void frm_tikshoret::handle_next_arrived_record() {
+    if (arrived_.size() < kFramedAhead / 2)
+        frame_ahead();
+    if (arrived_.empty())
+        return;
     auto [record, bytesTotal] = std::move(arrived_.front());
     arrived_.pop_front();
     // Named for the lambda: clang before 16 captures no structured binding.
