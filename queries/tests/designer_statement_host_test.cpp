@@ -18,6 +18,7 @@
 #include "z2u_func/c_general.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace veltra {
@@ -343,9 +344,13 @@ TEST_F(DesignerStatementHost, AHebrewParameterNameTypedIntoACriteriaLineReachesT
     EXPECT_EQ(criteria.TextMatrix(4, 2), u("= '?PARM.חוקל םשמ?'")) << "kept as the editor keeps a line";
     // The range the designer wrote reads in the same order.
     EXPECT_EQ(criteria.TextDisplay(4, 1), u("BETWEEN '?PARM.משם לקוח?' AND '?PARM.עד שם לקוח?'"));
-    // Opened again, in the cell and in the criteria editor, the line is
-    // what was typed.
+    // Opened again, in the cell and in the criteria editor, and in the box
+    // that mirrors the current cell, the line is what was typed.
     criteria.Select(4, 2);
+    editor->flex_criteria_EnterCell();
+    EXPECT_EQ(editor->txt_curr_criteria->text(), typed);
+    editor->flex_criteria_GotFocus();
+    EXPECT_EQ(editor->txt_curr_criteria->text(), typed);
     criteria.EditCell();
     EXPECT_EQ(criteria.EditText(), typed);
     criteria.FinishEditing(true);
