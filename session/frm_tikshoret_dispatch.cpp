@@ -472,7 +472,15 @@ void frm_tikshoret::nihul_sheilta(QString& OBJ, QString& OBJ_NUM, QString& DATA,
         // designer the user asked for before the catalogue was there: its
         // command waited for this end.
         if (!catalogueEnd) {
-            tipul_sheilta(OBJ, DATA, int16_t(vb::Val(OBJ_NUM)));
+            // The object number is a short integer: a record with one past
+            // it is no record of the query module's, refused and logged.
+            const double number = vb::Val(OBJ_NUM);
+            if (number >= INT16_MIN && number <= INT16_MAX)
+                tipul_sheilta(OBJ, DATA, int16_t(number));
+            else
+                write_to_err_doc(QVariant(0), QStringLiteral("nihul_sheilta: SHEILTA|") + OBJ +
+                                                  QStringLiteral(" refused, its object number ") + OBJ_NUM +
+                                                  QStringLiteral(" is no short integer"));
             if (OBJ == QLatin1String("READ_KLALI"))
                 logOk();
             return;

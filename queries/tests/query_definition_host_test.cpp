@@ -230,6 +230,26 @@ TEST_F(QueryDefinitionHost, ARecordForACellNoGridHoldsIsRefusedOnceWithOneBox) {
     EXPECT_EQ(editor->Get_flex_sort_text(1, 1), QString()) << "nothing of a refused record";
 }
 
+// An object number past a short integer (the fuzzer's find; "9e9" is nine
+// thousand million in three columns): the record is refused and logged, the
+// one after it applied.
+TEST_F(QueryDefinitionHost, ARecordWhoseObjectNumberIsNoShortIntegerIsRefusedAndLogged) {
+    const QString sorted = scriptField(
+        columns(46, {{1, QStringLiteral("orders")}, {11, QStringLiteral("ord_no")}, {43, QStringLiteral("1")}}));
+    QString packet = QStringLiteral("record SHEILTA|READ_MIYUN|9e9|%1\n").arg(sorted);
+    packet += hostSends(QStringLiteral("READ_MIYUN"),
+                        columns(46, {{1, QStringLiteral("orders")}, {11, QStringLiteral("cust")}, {43, "2"}}));
+    ASSERT_TRUE(connect(QStringLiteral("timeout 8000\nexpect SHEILTA|ACCEPT||1|||1|ORDERS\n") +
+                        sendAcknowledged(packet)));
+    qry::FormulaEditor* editor = openDesigner();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->Get_flex_sort_text(2, 2) == QLatin1String("cust"); }, 8000))
+        << sim.report().toStdString();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    EXPECT_EQ(editor->Get_flex_sort_text(2, 1), QString()) << "nothing of the refused record";
+    EXPECT_EQ(errorRecords().filter(QStringLiteral("object number 9e9")).size(), 1)
+        << errorRecords().join('\n').toStdString();
+}
+
 TEST_F(QueryDefinitionHost, WithTheDesignerClosedColumnsAndParametersGoToTheTotalsWindow) {
     QString script = QStringLiteral("timeout 8000\n") + cue();
     QString packet;
