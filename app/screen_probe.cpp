@@ -139,8 +139,10 @@ void writeMenuItems(QTextStream& out) {
     }
 }
 
-// The report preview that shows: its pages' texts and its tool buttons.
-void writePreview(QTextStream& out) {
+// The report preview that shows: its pages' texts and its tool buttons,
+// and every button of its bar (its picture buttons and its page buttons)
+// with its rectangle and its own picture (preview_bar-NAME.png).
+void writePreview(QTextStream& out, const QString& folder) {
     frm_print* window = frm_print::loaded();
     if (!window || !window->isVisible() || !window->vp)
         return;
@@ -155,6 +157,17 @@ void writePreview(QTextStream& out) {
         if (const QWidget* button = window->picBtn[size_t(i)]; button && button->isVisible())
             out << "preview_button " << i << ' '
                 << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0)))) << '\n';
+    QList<QWidget*> bar;
+    for (QWidget* button : window->picBtn)
+        bar << button;
+    for (QToolButton* button : window->vp->findChildren<QToolButton*>())
+        bar << button;
+    for (QWidget* button : bar)
+        if (button && button->isVisible() && !button->objectName().isEmpty()) {
+            out << "preview_bar " << button->objectName() << ' '
+                << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0)))) << '\n';
+            button->grab().save(folder + QStringLiteral("/preview_bar-%1.png").arg(button->objectName()));
+        }
 }
 
 // The grid's printed table that shows: its pages and its print button.
@@ -475,7 +488,7 @@ void writeProbe(const QString& folder) {
             }
     }
     writeMenuItems(out);
-    writePreview(out);
+    writePreview(out, folder);
     writeTablePreview(out);
     writeAnalysis(out, folder);
     writeTotals(out, folder);

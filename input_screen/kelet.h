@@ -94,6 +94,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class QLineEdit;
@@ -118,6 +119,7 @@ class RowPickerWs;
 class Z2U_word;
 class LinkBox;
 class cScrollBars;
+struct ExportedField;
 // The spreadsheet exports' sheets and pivot tables (platform/office).
 namespace office {
 struct SpreadsheetSheet;
@@ -1345,6 +1347,12 @@ public:
     // right to left, the caption row's font, each visible field's alignment
     // and number format, the columns as wide as their longest text.
     void fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet);
+    // The visible fields in the export's order, each with what its values
+    // go through.
+    std::vector<ExportedField> exported_fields(bool IsPivotTable);
+    // The export sheet's texts that the file's code page could not hold,
+    // whole again from the grid.
+    void restore_uncoded_characters(office::SpreadsheetSheet& sheet);
     // The workbook's name beside the export file: its ".csv" ending (only the
     // ending) becomes ".xlsx".
     static QString export_workbook_name(const QString& csv_name);

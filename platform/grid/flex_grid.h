@@ -190,6 +190,13 @@ public:
     // Whole cell texts drawn as other texts (stored words shown in reading
     // order, say); the cells keep the stored texts.
     void setDisplayWords(const QHash<QString, QString>& words);
+    // Scrollable cells that keep their texts in another form than the user
+    // reads and types them: shown turns a kept text into what the cell
+    // shows and what its editor opens with, kept turns what the user leaves
+    // in the editor into the text the cell keeps. TextMatrix reads and
+    // writes the kept form; TextDisplay and EditText give the shown one.
+    // Empty functions: one form.
+    void setTextForms(std::function<QString(const QString&)> shown, std::function<QString(const QString&)> kept);
     // Border of the selected cells: colour and widths in pixels of the outer
     // edges and of the lines between the cells; colour 0 and widths 0
     // remove it.
@@ -447,6 +454,8 @@ private:
     bool within(const QWidget* w) const;
 
     // editing (flex_grid_edit.cpp)
+    // Opens the editor on the current cell: with the typed text, or (typed
+    // false) with the cell's own text as it is shown.
     bool beginEdit(const QString& text, bool typed);
     void placeEditor();
     bool finishEdit(bool commit);
@@ -458,6 +467,7 @@ private:
     GridPanes* panes_ = nullptr;
     std::unique_ptr<GridCellEditor> editor_;
     std::function<QPixmap(const QString&)> pictureSource_;
+    std::function<QString(const QString&)> keptForm_;
 
     int fixedRows_ = 0;
     int fixedCols_ = 0;

@@ -196,6 +196,11 @@ void FlexGrid::setCellData(int row, int col, const QVariant& data) { setCell(cel
 
 void FlexGrid::setDisplayWords(const QHash<QString, QString>& words) { model_->setDisplayWords(words); }
 
+void FlexGrid::setTextForms(std::function<QString(const QString&)> shown, std::function<QString(const QString&)> kept) {
+    keptForm_ = std::move(kept);
+    model_->setShownForm(std::move(shown));
+}
+
 QString FlexGrid::TextDisplay(int row, int col) const {
     checkCell(row, col);
     return model_->displayText(row, col);

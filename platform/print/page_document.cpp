@@ -42,16 +42,17 @@ void PageDocument::KillDoc() {
 
 namespace {
 
-// A run of the text in the font and colour (a right-to-left line's reading
-// order put into its visual order first), measured as it is drawn; its
-// origin is the caller's.
-TextRun measuredRun(const QString& text, const QFont& font, const QFontMetricsF& metrics, uint32_t color,
-                    bool readingOrder) {
+// A run of the text in the document's font and colour (a right-to-left
+// line's reading order put into its visual order first), measured as it is
+// drawn; its origin is the caller's.
+TextRun measuredRun(const PageDocument& doc, const QString& text, const QFont& font, const QFontMetricsF& metrics) {
     TextRun run;
-    run.text = readingOrder ? visualOrder(text) : text;
+    run.text = doc.ReadingOrder ? visualOrder(text) : text;
     run.font = font;
-    run.color = color;
-    run.width = metrics.horizontalAdvance(storedOrder(run.text));
+    run.color = doc.TextColor;
+    run.bidiLeftToRight = doc.BidiLeftToRight && !doc.ReadingOrder;
+    run.stored = !run.bidiLeftToRight;
+    run.width = metrics.horizontalAdvance(shownOrder(run));
     return run;
 }
 
@@ -64,7 +65,7 @@ void PageDocument::setPageHeader(const QString& text) {
     }
     const QFont font = twipsFont(Font);
     const QFontMetricsF metrics(font);
-    TextRun run = measuredRun(text, font, metrics, TextColor, ReadingOrder);
+    TextRun run = measuredRun(*this, text, font, metrics);
     const double top = std::max(0.0, (MarginTop - metrics.height()) / 2);
     run.origin = QPointF(MarginLeft, top + metrics.ascent());
     d_->pageHeader = std::move(run);
@@ -180,7 +181,7 @@ void PageDocument::TextBox(const QString& text, double x, double y, double w, do
         return;
     const QRectF box(x, y, w, height);
     for (int i = 0; i < lines.size(); ++i) {
-        TextRun run = measuredRun(lines[i], font, metrics, TextColor, ReadingOrder);
+        TextRun run = measuredRun(*this, lines[i], font, metrics);
         run.origin = QPointF(alignedLeft(TextAlign, x, w, run.width), y + i * lineHeight + metrics.ascent());
         const QRectF area(run.origin.x(), y + i * lineHeight, run.width, lineHeight);
         d_->add(*this, std::move(run), box.united(area));
@@ -194,7 +195,7 @@ double PageDocument::TextBoxHeight() const { return d_->lastBoxHeight; }
 void PageDocument::Text(const QString& text) {
     const QFont font = twipsFont(Font);
     const QFontMetricsF metrics(font);
-    TextRun run = measuredRun(text, font, metrics, TextColor, ReadingOrder);
+    TextRun run = measuredRun(*this, text, font, metrics);
     const double left = TextAlign == kAlignCenter  ? CurrentX - run.width / 2
                         : TextAlign == kAlignRight ? CurrentX - run.width
                                                    : CurrentX;

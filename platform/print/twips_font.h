@@ -14,6 +14,10 @@ QFont twipsFont(const QFont& font);
 
 // Forces a text to be laid out in the order stored, left to right.
 QString storedOrder(const QString& text);
+struct TextRun;
+// A run's text as it is laid out to be drawn and measured: in the order
+// stored, or by the bidirectional rules within a left-to-right embedding.
+QString shownOrder(const TextRun& run);
 // The visual order of a text read from right to left: reversed, with the
 // runs of left-to-right letters and digits kept in their own order.
 QString visualOrder(const QString& text);

@@ -191,4 +191,40 @@ TEST_F(PrintTable, TextInReadingOrderIsDrawnAsARightToLeftLineReads) {
     }
 }
 
+// A right-to-left line in reading order, as the PDF's words read from the
+// left: a name of letters joined by a mark, letters followed by a number and
+// a number in brackets each keep their own order and shape.
+TEST_F(PrintTable, TheLeftToRightPartsOfARightToLeftLineKeepTheirOrder) {
+    const struct {
+        const char* line;
+        QStringList fromTheLeft;
+    } cases[] = {
+        {" חלון:   W_ORDERS", {"W_ORDERS", ":ןולח"}},
+        {"קוד abc 123", {"abc", "123", "דוק"}},
+        {"סכום (12)", {"(12)", "םוכס"}},
+        {"12  חברה", {"הרבח", "12"}},
+    };
+    doc.ReadingOrder = true;
+    doc.TextAlign = print::kAlignRight;
+    int top = 1440;
+    for (const auto& c : cases) {
+        doc.TextBox(QString::fromUtf8(c.line), 1440, top, 6000, 0, false, false, false);
+        top += 500;
+    }
+    const QList<PdfWord> words = pdfWords(pdf());
+    top = 72;
+    for (const auto& c : cases) {
+        QList<PdfWord> row;
+        for (const PdfWord& w : words)
+            if (std::abs(w.box.top() - top) < 4)
+                row << w;
+        std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        QStringList texts;
+        for (const PdfWord& w : row)
+            texts << w.text;
+        EXPECT_EQ(texts, c.fromTheLeft) << c.line;
+        top += 25;
+    }
+}
+
 } // namespace

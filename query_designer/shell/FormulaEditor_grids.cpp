@@ -195,6 +195,15 @@ void FormulaEditor::flex_criteria_init() {
         for (int r = 1; r <= 8; ++r)
             g.setTextMatrix(r, 0, QString::fromUtf8(captions[r - 1]));
         g.setRowHidden(8, true);
+        // A criteria line keeps the Hebrew names of its placeholders
+        // reversed, as the editor stores them and the builder and the saved
+        // definition read them; the user reads and types them in reading
+        // order. Reversing the names is its own inverse.
+        const auto readingOrder = [](const QString& kept) {
+            QString line = kept;
+            return tipul_heb_where(line);
+        };
+        g.setTextForms(readingOrder, readingOrder);
         // The four criteria lines share one caption cell.
         g.setMergeCol(0, true);
         g.setMergeCells(grid::MergeFixedOnly);
