@@ -10,6 +10,7 @@
 #include "frm_total.h"
 #include "frm_total_sh.h"
 #include "kelet.h"
+#include "command_toolbar.h"
 #include "main_commands.h"
 
 #include "geometry/twips.h"
@@ -39,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -139,6 +141,24 @@ void writeMenuItems(QTextStream& out) {
     }
 }
 
+// The buttons of the main window's tool bars that show, by their keys, where
+// they are on the screen (a button the bar has no room for does not show).
+void writeToolbarButtons(QTextStream& out) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* bar = qobject_cast<CommandToolbar*>(w);
+        if (!bar || !bar->isVisible())
+            continue;
+        for (int i = 1; i <= bar->ButtonsCount(); ++i) {
+            const ToolbarButton* button = bar->Buttons(i);
+            const QToolButton* shown = button->widget();
+            if (shown && shown->isVisible())
+                out << "toolbar_button " << button->Key() << ' '
+                    << rectText(shown->rect().translated(shown->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << int(shown->isEnabled()) << '\n';
+        }
+    }
+}
+
 // The report preview that shows: its pages' texts and its tool buttons,
 // and every button of its bar (its picture buttons and its page buttons)
 // with its rectangle and its own picture (preview_bar-NAME.png).
@@ -190,6 +210,28 @@ void writeAnalysis(QTextStream& out, const QString& folder) {
         return;
     out << "analysis_title " << window->windowTitle() << '\n';
     const grid::FlexGrid& grid = *window->flex_group;
+    // What the user opens, prints and closes it with: the box of the first
+    // node row in view, the rows in view, the print picture and the close
+    // button.
+    int inView = 0;
+    bool boxTold = false;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (grid.RowHidden(r))
+            continue;
+        ++inView;
+        const QRect box = grid.outlineBoxRect(r);
+        if (!boxTold && !box.isEmpty()) {
+            out << "analysis_box " << rectText(box.translated(grid.mapToGlobal(QPoint(0, 0)))) << ' '
+                << grid.TextMatrix(r, grid.OutlineCol()) << '\n';
+            boxTold = true;
+        }
+    }
+    out << "analysis_rows_in_view " << inView << '\n';
+    for (const QWidget* control : {static_cast<const QWidget*>(window->img_print),
+                                   static_cast<const QWidget*>(window->cmd_close)})
+        if (control->isVisible())
+            out << "analysis_control " << control->objectName() << ' '
+                << rectText(control->rect().translated(control->mapToGlobal(QPoint(0, 0)))) << '\n';
     QString text;
     for (int r = 0; r < grid.Rows(); ++r) {
         const QColor fore = grid.Cols() > 0 ? grid.CellForeColor(r, grid.Cols() - 1) : QColor();
@@ -244,6 +286,25 @@ void writeDesigner(QTextStream& out) {
     const qry::FormulaEditor& editor = *window->FormulaEditor1();
     out << "designer " << (editor.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr") << ' '
         << rectText(editor.rect().translated(editor.mapToGlobal(QPoint(0, 0)))) << '\n';
+    // The work area of its screen, its window's frame, each of its parts
+    // that shows (the header, the trees, the statement box, the tabs, the
+    // tool bar) and how many of the tool bar's buttons the bar leaves out,
+    // for a check that all of it lies on the screen, whole.
+    if (const QScreen* display = window->screen())
+        out << "designer_work_area " << rectText(display->availableGeometry()) << '\n';
+    out << "designer_frame " << rectText(window->frameGeometry()) << '\n';
+    for (const QWidget* part : editor.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (part->isVisible() && !part->objectName().isEmpty())
+            out << "designer_part " << part->objectName() << ' '
+                << rectText(part->rect().translated(part->mapToGlobal(QPoint(0, 0)))) << '\n';
+    if (const QToolBar* bar = editor.Toolbar1) {
+        int left_out = 0;
+        for (QAction* action : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(action);
+                !action->objectName().isEmpty() && action->isVisible() && (!button || !button->isVisible()))
+                ++left_out;
+        out << "designer_tools_left_out " << left_out << '\n';
+    }
     if (const QToolBar* bar = editor.Toolbar1; bar && bar->isVisible())
         for (QAction* action : bar->actions())
             if (const QWidget* button = bar->widgetForAction(action);
@@ -488,6 +549,7 @@ void writeProbe(const QString& folder) {
             }
     }
     writeMenuItems(out);
+    writeToolbarButtons(out);
     writePreview(out, folder);
     writeTablePreview(out);
     writeAnalysis(out, folder);
