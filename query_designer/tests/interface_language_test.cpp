@@ -62,6 +62,15 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
                  << shown->flex_sadot->TextDisplay(1, 0) << shown->flex_criteria->TextDisplay(4, 0)
                  << shown->combo_type_sh->currentText();
         EXPECT_EQ(shown->type_sheilta(), QString::fromUtf8("רגילה")) << "the host gets the type's own word";
+        // So with the output options' lists.
+        EXPECT_EQ(shown->combo_view_or_print->currentText(),
+                  c.direction == Qt::RightToLeft ? QString::fromUtf8("מסך") : QStringLiteral("Screen"));
+        EXPECT_EQ(shown->OPE_view_or_print(), QString::fromUtf8("מסך"));
+        QString below = QString::fromUtf8("למטה");
+        shown->setOPE_sw_middle_sum(below);
+        EXPECT_EQ(shown->combo_middle_sum->currentText(),
+                  c.direction == Qt::RightToLeft ? QString::fromUtf8("למטה") : QStringLiteral("Below"));
+        EXPECT_EQ(shown->OPE_sw_middle_sum(), below);
         // A numbered message, in the language and its direction.
         boxes.clear();
         shown->display_msg(11, msgbox::Critical, msgbox::OkOnly);
