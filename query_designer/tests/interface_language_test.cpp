@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace veltra::qry::testing {
@@ -71,6 +72,12 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
         EXPECT_EQ(shown->combo_middle_sum->currentText(),
                   c.direction == Qt::RightToLeft ? QString::fromUtf8("למטה") : QStringLiteral("Below"));
         EXPECT_EQ(shown->OPE_sw_middle_sum(), below);
+        // The pop-up menus too.
+        const QMenu* criteriaMenu = shown->findChild<QMenu*>(QStringLiteral("f_criteria"));
+        ASSERT_TRUE(criteriaMenu);
+        EXPECT_EQ(criteriaMenu->actions().value(0)->text(), c.direction == Qt::RightToLeft
+                                                                ? QString::fromUtf8("עריכת קריטריונים")
+                                                                : QStringLiteral("Edit the criteria"));
         // A numbered message, in the language and its direction.
         boxes.clear();
         shown->display_msg(11, msgbox::Critical, msgbox::OkOnly);
