@@ -120,7 +120,7 @@ bool FormulaEditor::check_default_parm(int row, int col) {
         const QString d = flex_parms->TextMatrix(row, kParmDefault);
         bool refused = false;
         if (d.contains(QLatin1Char('[')) || d.contains(QLatin1Char(']'))) {
-            msgbox::show(this, QString::fromUtf8("הסוגריים מיותרים"), msgbox::OkOnly, QStringLiteral("QryComposer"));
+            msgbox::show(this, designerCaption("msg_brackets", "הסוגריים מיותרים"), msgbox::OkOnly, QStringLiteral("QryComposer"));
             refused = true;
         } else {
             static const char* const templates[] = {"-n", "+n", "*n", "-Yn", "+Yn", "-Mn", "+Mn"};

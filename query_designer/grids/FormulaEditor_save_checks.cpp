@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "grids/flex_sadot.h"
 #include "grids/grid_service.h"
@@ -75,7 +77,7 @@ bool FormulaEditor::check_parm_row(int row) {
     grid::FlexGrid& g = *flex_parms;
     const auto blank = [&](int col) { return g.TextMatrix(row, col).trimmed().isEmpty(); };
     const auto fault = [&](int col) {
-        msgbox::show(this, QString::fromUtf8("חובה להזין ערך ל- ") + vb::StrReverse(g.TextMatrix(0, col)),
+        msgbox::show(this, designerCaption("msg_value_required", "חובה להזין ערך ל- ").trimmed() + QLatin1Char(' ') + g.TextDisplay(0, col),
                      msgbox::OkOnly | msgbox::RightToLeft, designerMessageTitle());
         g.setFocus();
         set_focuse_tab(3);
@@ -120,7 +122,7 @@ void FormulaEditor::check_parms(bool full, bool& ok) {
                 const QString name = g.TextMatrix(n, kParmName);
                 for (int d = n + 1; d < g.Rows(); ++d)
                     if (g.TextMatrix(d, kParmName) == name) {
-                        msgbox::show(this, QString::fromUtf8(" לא יתכנו 2 פרמטרים בעלי אותו שם:  ") + name,
+                        msgbox::show(this, designerCaption("msg_parameter_twice", " לא יתכנו 2 פרמטרים בעלי אותו שם:  %1").arg(name),
                                      msgbox::OkOnly, designerMessageTitle());
                         g.setFocus();
                         g.Select(d, kParmName);

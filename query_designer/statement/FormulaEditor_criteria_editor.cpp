@@ -233,7 +233,7 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                         const QChar mark = apostrophes ? QLatin1Char('\'') : QLatin1Char('"');
                         if (v.count(mark) % 2 == 1)
                             msgbox::show(this,
-                                         QString::fromUtf8(" מספר מופעי ") + mark + QString::fromUtf8("  אינו תואם"),
+                                         designerCaption("msg_unmatched_marks", " מספר מופעי %1  אינו תואם").arg(mark),
                                          msgbox::OkOnly | msgbox::RightToLeft);
                     }
                     // An IN list typed into the editor's own template keeps
@@ -258,8 +258,8 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                                      !(fromOk && value.contains(QLatin1Char('\'')));
                 if (numeric && !literal) {
                     msgbox::show(this,
-                                 QString::fromUtf8("הערך ") + txt_value->text().trimmed() +
-                                     QString::fromUtf8(" אינו מספר, ולא ניתן לשמור אותו בשדה מספרי"),
+                                 designerCaption("msg_not_a_number", "הערך %1 אינו מספר, ולא ניתן לשמור אותו בשדה מספרי")
+                                     .arg(txt_value->text().trimmed()),
                                  msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
                     return;
                 }
