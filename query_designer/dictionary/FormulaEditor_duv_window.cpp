@@ -26,7 +26,7 @@ void FormulaEditor::tipul_fram_duv_list(bool show) {
             const int answer = msgbox::show(
                 this,
                 QString::fromUtf8("ייתכן והתבצעו שינויים שטרם נשמרו, טעינת מחולל אחר תגרום לאבדן השינויים. האם להמשיך "),
-                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
+                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this),
                 designerMessageTitle());
             if (answer != msgbox::Yes)
                 return;

@@ -54,7 +54,7 @@ void emptyParmsRow(grid::FlexGrid& g, int row) {
 
 // Yes to the question that the last column or row is lost.
 bool lastLossAccepted(QWidget* owner, const char* key, const char* text) {
-    const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft;
+    const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(owner);
     return msgbox::show(owner, designerCaption(key, text), style, designerMessageTitle()) == msgbox::Yes;
 }
 

@@ -119,7 +119,7 @@ QString FormulaEditor::get_type(const QString& table, const QString& field) {
 
 void FormulaEditor::unknown_criteria_type(const QString& type) {
     msgbox::show(this, designerCaption("msg_unknown_type", "סוג השדה \"%1\" אינו מוכר, ולא ניתן לבנות עליו תנאי").arg(type),
-                 msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
+                 msgbox::Exclamation | designerReading(this), designerMessageTitle());
 }
 
 int FormulaEditor::check_exist_type(int col) {

@@ -47,7 +47,7 @@ bool FormulaEditor::tipul_flex_sadot() {
                 msgbox::show(this,
                              designerMessageText(1) + QString::fromUtf8(" (עמודה ") + QString::number(c) +
                                  QLatin1Char(')'),
-                             msgbox::Critical | msgbox::OkOnly | msgbox::RightToLeft, designerMessageTitle());
+                             msgbox::Critical | msgbox::OkOnly | designerReading(this), designerMessageTitle());
             return true;
         }
         if (count == 0) {
@@ -78,7 +78,7 @@ bool FormulaEditor::check_parm_row(int row) {
     const auto blank = [&](int col) { return g.TextMatrix(row, col).trimmed().isEmpty(); };
     const auto fault = [&](int col) {
         msgbox::show(this, designerCaption("msg_value_required", "חובה להזין ערך ל- ").trimmed() + QLatin1Char(' ') + g.TextDisplay(0, col),
-                     msgbox::OkOnly | msgbox::RightToLeft, designerMessageTitle());
+                     msgbox::OkOnly | designerReading(this), designerMessageTitle());
         g.setFocus();
         set_focuse_tab(3);
         g.Select(row, col);

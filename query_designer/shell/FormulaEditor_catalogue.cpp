@@ -168,7 +168,7 @@ void FormulaEditor::combo_user_KeyDown(int key) {
     member("combo_user_KeyDown", [&] {
         if (key != 13)
             return;
-        const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft;
+        const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this);
         if (txt_formula->toPlainText() != txt_back_formula->toPlainText()) {
             if (msgbox::show(this, designerCaption("msg_load_unsaved", "התבצעו שינויים שטרם נשמרו, האם לטעון שאילתה בכל זאת "), style,
                              designerMessageTitle()) == msgbox::No)

@@ -178,7 +178,7 @@ bool FormulaEditor::check_exist_num_sheilta() {
                 continue;
             // Replacing loses the stored query: No is the answer Enter gives.
             return msgbox::show(this, designerCaption("msg_replace_query", "קיימת כבר שאילתה כזו למשתמש, האם להחליפה"),
-                                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
+                                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this),
                                 designerMessageTitle()) != msgbox::Yes;
         }
         return false;

@@ -230,7 +230,7 @@ int FormulaEditor::combo_keydown(QComboBox* box) {
         if (position < 0)
             position = qryFirstTrimmedMatch(box);
         if (position >= 0) {
-            const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft;
+            const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this);
             if (txt_formula->toPlainText() != txt_back_formula->toPlainText()) {
                 if (msgbox::show(this, designerCaption("msg_load_unsaved", "התבצעו שינויים שטרם נשמרו, האם לטעון שאילתה בכל זאת "), style,
                                  designerMessageTitle()) == msgbox::No)

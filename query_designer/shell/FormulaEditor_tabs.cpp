@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_messages.h"
+
 #include "shell/designer_captions.h"
 
 #include "grids/grid_service.h"
@@ -30,7 +32,7 @@ QString sortTabCaption() { return designerCaption("SSTab1_2", "מיון"); }
 
 // The type questions: Yes the default, no title of the control's own.
 bool confirmQryTypeChange(QWidget* owner, const char* const (&question)[2]) {
-    return msgbox::show(owner, designerCaption(question[0], question[1]), msgbox::YesNo | msgbox::Question | msgbox::RightToLeft,
+    return msgbox::show(owner, designerCaption(question[0], question[1]), msgbox::YesNo | msgbox::Question | designerReading(owner),
                         QStringLiteral("QryComposer")) != msgbox::No;
 }
 

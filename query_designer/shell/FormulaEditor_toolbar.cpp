@@ -93,7 +93,7 @@ constexpr int kQryTypeFolder = 3;
 // Only a No stops the command.
 bool askQry(QWidget* owner, const char* key, const char* text) {
     return msgbox::show(owner, designerCaption(key, text),
-                        msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
+                        msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(owner),
                         designerMessageTitle()) != msgbox::No;
 }
 
@@ -316,7 +316,7 @@ void FormulaEditor::make_sql_command() {
                      QString::fromUtf8("שים לב,") + QStringLiteral("\r\n") +
                          QString::fromUtf8("שינויים שהתבצעו ידנית ב sql יבוטלו,") + QStringLiteral("\r\n") +
                          QString::fromUtf8("האם להמשיך ?"),
-                     msgbox::YesNo | msgbox::Question | msgbox::RightToLeft,
+                     msgbox::YesNo | msgbox::Question | designerReading(this),
                      QStringLiteral("QryComposer")) == msgbox::No)
         return;
     bool visible = false;

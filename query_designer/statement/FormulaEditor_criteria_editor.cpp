@@ -234,7 +234,7 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                         if (v.count(mark) % 2 == 1)
                             msgbox::show(this,
                                          designerCaption("msg_unmatched_marks", " מספר מופעי %1  אינו תואם").arg(mark),
-                                         msgbox::OkOnly | msgbox::RightToLeft);
+                                         msgbox::OkOnly | designerReading(this));
                     }
                     // An IN list typed into the editor's own template keeps
                     // its brackets outside the quotes.
@@ -260,7 +260,7 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                     msgbox::show(this,
                                  designerCaption("msg_not_a_number", "הערך %1 אינו מספר, ולא ניתן לשמור אותו בשדה מספרי")
                                      .arg(txt_value->text().trimmed()),
-                                 msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
+                                 msgbox::Exclamation | designerReading(this), designerMessageTitle());
                     return;
                 }
             }

@@ -94,6 +94,7 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
         EXPECT_EQ(boxes[0].text, c.direction == Qt::RightToLeft
                                      ? QString::fromUtf8("סוג השדה \"9\" אינו מוכר, ולא ניתן לבנות עליו תנאי")
                                      : QStringLiteral("The field type \"9\" is unknown, and no condition can be built on it"));
+        EXPECT_EQ((boxes[0].style & msgbox::RightToLeft) != 0, c.direction == Qt::RightToLeft);
         // The dictionary's names start at the tree's reading side.
         EXPECT_EQ(shown->flex_db->ColAlignment(0),
                   c.direction == Qt::RightToLeft ? grid::AlignRightCenter : grid::AlignGeneral);
