@@ -78,6 +78,11 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
         EXPECT_EQ(criteriaMenu->actions().value(0)->text(), c.direction == Qt::RightToLeft
                                                                 ? QString::fromUtf8("עריכת קריטריונים")
                                                                 : QStringLiteral("Edit the criteria"));
+        // The copy window's caption.
+        shown->tipul_fram_hataka(true);
+        EXPECT_EQ(shown->lbl_caption->text(),
+                  c.direction == Qt::RightToLeft ? QString::fromUtf8("העתקת שאילתה") : QStringLiteral("Copy a query"));
+        shown->tipul_fram_hataka(false);
         // A numbered message, in the language and its direction.
         boxes.clear();
         shown->display_msg(11, msgbox::Critical, msgbox::OkOnly);
