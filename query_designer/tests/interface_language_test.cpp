@@ -78,6 +78,25 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
         EXPECT_EQ(criteriaMenu->actions().value(0)->text(), c.direction == Qt::RightToLeft
                                                                 ? QString::fromUtf8("עריכת קריטריונים")
                                                                 : QStringLiteral("Edit the criteria"));
+        // The criteria's type list offers the type words as the grid draws
+        // them, and the cell keeps the word the builder reads.
+        shown->SSTab1->setCurrentIndex(1);
+        grid::FlexGrid& criteria = *shown->flex_criteria;
+        criteria.Select(3, 1);
+        shown->flex_criteria_EnterCell();
+        criteria.EditCell();
+        const auto* list = qobject_cast<QComboBox*>(criteria.editorWidget());
+        ASSERT_TRUE(list);
+        QStringList types;
+        for (int i = 0; i < list->count(); ++i)
+            types << list->itemText(i);
+        EXPECT_EQ(types, c.direction == Qt::RightToLeft
+                             ? (QStringList{"עברית", "אנגלית", "תאריך", "מספר"})
+                             : (QStringList{"Hebrew", "English", "Date", "Number"}));
+        criteria.setComboIndex(3);
+        criteria.FinishEditing();
+        EXPECT_EQ(criteria.TextMatrix(3, 1), QString::fromUtf8("רפסמ"));
+        shown->SSTab1->setCurrentIndex(0);
         // The copy window's caption.
         shown->tipul_fram_hataka(true);
         EXPECT_EQ(shown->lbl_caption->text(),
