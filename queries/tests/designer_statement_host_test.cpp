@@ -103,10 +103,12 @@ protected:
         editor->setUser_name(owner);
     }
     // The save's records as the host reads them: role (header part 4) and
-    // data.
+    // data; the acknowledgement of the host's message after them left out.
     QList<std::pair<QString, QString>> saved() const {
         QList<std::pair<QString, QString>> out;
         for (const QByteArray& line : sim.received()) {
+            if (line == "OK")
+                continue;
             const QByteArray read = host_sim::readClientLine(line);
             const QString header = codepage::decode(host_sim::clientField(read, host_sim::ClientField::ViewMode));
             out.append({header.trimmed(),
@@ -118,7 +120,9 @@ protected:
         QString script = QStringLiteral("timeout 8000\n");
         for (const QString& role : roles)
             script += u("expect SHEILTA|ADD||*|פערים||%1|%2\n").arg(QLatin1String(number), role);
-        return script + QStringLiteral("quiet 200\n");
+        // Nothing after the end record: the host's next message is
+        // acknowledged first.
+        return script + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     }
     // The tool bar's save of the query under the number, its first output
     // columns 1060 twips wide, with the host expecting records of the roles;
@@ -129,6 +133,7 @@ protected:
         for (int col = 1; col <= outputColumns; ++col)
             editor->Set_flex_sadot_col_width(col, 1060);
         editor->toolButton(QStringLiteral("t_save"))->trigger();
+        sim.proceed();
         EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
         return saved();
