@@ -3,12 +3,14 @@
 #include "grid/flex_grid.h"
 #include "grid/grid_delegate.h"
 #include "VORIREV.h"
+#include "command_toolbar.h"
 #include "frm_preview_cols_to_print.h"
 #include "frm_formula_editor.h"
 #include "frm_print.h"
 #include "frm_total.h"
 #include "frm_total_sh.h"
 #include "kelet.h"
+#include "command_toolbar.h"
 #include "main_commands.h"
 
 #include "geometry/twips.h"
@@ -135,6 +137,24 @@ void writeMenuItems(QTextStream& out) {
                     // a check tells them by their captions.
                     out << "menu_item " << where << ' ' << int(action->isEnabled()) << ' ' << action->text() << '\n';
                 }
+        }
+    }
+}
+
+// The buttons of the main window's tool bars that show, by their keys, where
+// they are on the screen (a button the bar has no room for does not show).
+void writeToolbarButtons(QTextStream& out) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* bar = qobject_cast<CommandToolbar*>(w);
+        if (!bar || !bar->isVisible())
+            continue;
+        for (int i = 1; i <= bar->ButtonsCount(); ++i) {
+            const ToolbarButton* button = bar->Buttons(i);
+            const QToolButton* shown = button->widget();
+            if (shown && shown->isVisible())
+                out << "toolbar_button " << button->Key() << ' '
+                    << rectText(shown->rect().translated(shown->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << int(shown->isEnabled()) << '\n';
         }
     }
 }
@@ -266,6 +286,25 @@ void writeDesigner(QTextStream& out) {
     const qry::FormulaEditor& editor = *window->FormulaEditor1();
     out << "designer " << (editor.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr") << ' '
         << rectText(editor.rect().translated(editor.mapToGlobal(QPoint(0, 0)))) << '\n';
+    // The work area of its screen, its window's frame, each of its parts
+    // that shows (the header, the trees, the statement box, the tabs, the
+    // tool bar) and how many of the tool bar's buttons the bar leaves out,
+    // for a check that all of it lies on the screen, whole.
+    if (const QScreen* display = window->screen())
+        out << "designer_work_area " << rectText(display->availableGeometry()) << '\n';
+    out << "designer_frame " << rectText(window->frameGeometry()) << '\n';
+    for (const QWidget* part : editor.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (part->isVisible() && !part->objectName().isEmpty())
+            out << "designer_part " << part->objectName() << ' '
+                << rectText(part->rect().translated(part->mapToGlobal(QPoint(0, 0)))) << '\n';
+    if (const QToolBar* bar = editor.Toolbar1) {
+        int left_out = 0;
+        for (QAction* action : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(action);
+                !action->objectName().isEmpty() && action->isVisible() && (!button || !button->isVisible()))
+                ++left_out;
+        out << "designer_tools_left_out " << left_out << '\n';
+    }
     if (const QToolBar* bar = editor.Toolbar1; bar && bar->isVisible())
         for (QAction* action : bar->actions())
             if (const QWidget* button = bar->widgetForAction(action);
@@ -416,6 +455,16 @@ void writeProbe(const QString& folder) {
         if (w->isVisible())
             out << "shown_window " << w->metaObject()->className() << ' '
                 << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName()) << '\n';
+    // The main window's child windows that show, and its main tool bar
+    // while it shows.
+    if (const VORIREV* main = VORIREV::loaded()) {
+        for (const QMdiSubWindow* child : main->mdi->subWindowList())
+            if (const QWidget* form = child->widget(); form && child->isVisible())
+                out << "child_window " << form->metaObject()->className() << ' '
+                    << (form->objectName().isEmpty() ? QStringLiteral("-") : form->objectName()) << '\n';
+        if (const QWidget* bar = main->Toolbar_main; bar->isVisible())
+            out << "main_toolbar " << rectText(bar->rect().translated(bar->mapToGlobal(QPoint(0, 0)))) << '\n';
+    }
     if (const QWidget* focus = QApplication::focusWidget())
         out << "focus " << focus->metaObject()->className() << ' '
             << (focus->objectName().isEmpty() ? QStringLiteral("-") : focus->objectName()) << '\n';
@@ -427,10 +476,16 @@ void writeProbe(const QString& folder) {
     // The modal window that shows, its title and its buttons.
     if (const QWidget* modal = QApplication::activeModalWidget()) {
         out << "modal " << modal->metaObject()->className() << ' ' << modal->windowTitle() << '\n';
+        // A button that draws its own caption (the message box's) says it
+        // through its Caption.
         for (const QAbstractButton* button : modal->findChildren<QAbstractButton*>())
-            if (button->isVisible())
+            if (button->isVisible()) {
+                QString text = button->text();
+                if (text.isEmpty())
+                    text = button->property("Caption").toString();
                 out << "modal_button " << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0))))
-                    << ' ' << button->text().remove(QLatin1Char('&')) << '\n';
+                    << ' ' << text.remove(QLatin1Char('&')) << '\n';
+            }
         // Its labels by name, where they are and what they say, for a check
         // to read them and click the ones that act.
         for (const QLabel* label : modal->findChildren<QLabel*>())
@@ -494,6 +549,7 @@ void writeProbe(const QString& folder) {
             }
     }
     writeMenuItems(out);
+    writeToolbarButtons(out);
     writePreview(out, folder);
     writeTablePreview(out);
     writeAnalysis(out, folder);

@@ -10,7 +10,12 @@
 // same boxes (same texts, fonts, places, widths and alignment) straight
 // into a page document of the print layer and writes that as a PDF.
 // Memory: the growth of the resident set while the report is built, per
-// page (kb_per_page).
+// page (kb_per_page), and at 10,000 pages the peak of the resident set
+// while it is built, above what the process held before (peak_mb; the
+// stand-in host's script is made before).
+// BM_BarePainterPdf is the floor of the PDF figures: the same texts in the
+// same fonts at the same places, drawn by a bare QPainter onto a
+// QPdfWriter's pages, nothing kept between them.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/report_stream_bench
 
 #include "fresh_client.h"
@@ -22,12 +27,16 @@
 #include "print/page_document.h"
 #include "print/print_job.h"
 #include "print/print_preview.h"
+#include "print/twips_font.h"
 
 #include "host_sim.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -71,6 +80,24 @@ QString script(int pages) {
     return s;
 }
 
+// The peak resident set from now on: the kernel forgets the one before.
+void resetPeakResident() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The peak resident set since the last reset, in KB.
+double peakResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
 double residentKb() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -79,20 +106,22 @@ double residentKb() {
     return parts.size() > 1 ? parts[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024.0 : 0;
 }
 
-void report(benchmark::State& state, qint64 built, qint64 pdf, int pages, double kb) {
+void report(benchmark::State& state, qint64 built, qint64 pdf, int pages, double kb, double peakKb = 0) {
     const double n = double(state.iterations());
     state.counters["ms_built"] = double(built) / 1e6 / n;
     state.counters["ms_pdf"] = double(pdf) / 1e6 / n;
     state.counters["us_per_page_built"] = double(built) / 1e3 / n / pages;
     state.counters["us_per_page_pdf"] = double(pdf) / 1e3 / n / pages;
     state.counters["kb_per_page"] = kb / n / pages;
+    if (peakKb > 0)
+        state.counters["peak_mb"] = peakKb / 1024 / n;
 }
 
 void BM_ReportFromTheHost(benchmark::State& state) {
     const int pages = int(state.range(0));
     const QString text = script(pages);
     qint64 built = 0, pdf = 0;
-    double kb = 0;
+    double kb = 0, peakKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench::FreshClient client(1200, 800);
@@ -105,6 +134,7 @@ void BM_ReportFromTheHost(benchmark::State& state) {
             return;
         }
         const double before = residentKb();
+        resetPeakResident();
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
@@ -120,6 +150,7 @@ void BM_ReportFromTheHost(benchmark::State& state) {
         built += clock.nsecsElapsed();
         state.PauseTiming();
         kb += residentKb() - before;
+        peakKb += peakResidentKb() - before;
         if (!ended()) {
             state.SkipWithError(("the report did not end: " + sim.report()).toStdString().c_str());
             return;
@@ -137,19 +168,46 @@ void BM_ReportFromTheHost(benchmark::State& state) {
         delete frm_print::loaded();
         state.ResumeTiming();
     }
-    report(state, built, pdf, pages, kb);
+    report(state, built, pdf, pages, kb, pages >= 10000 ? peakKb : 0);
 }
 
-// The same boxes drawn by hand: width 132 on an A4 portrait page (band
-// margin 1100, divisor 145, base size 8, pitch 240 twips, page offset 275).
-void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
-    const int pages = int(state.range(0));
+// The report's font: the report font at the width band's base size.
+print::PrintFont reportFont() {
+    print::PrintFont font;
+    font.name = QStringLiteral("Veltra_Z2U");
+    font.size = 8;
+    font.charset = 177;
+    return font;
+}
+
+// A field's box: width 132 on an A4 portrait page (band margin 1100,
+// divisor 145, base size 8, pitch 240 twips, page offset 275).
+struct Box {
+    double x;
+    double w;
+};
+Box boxOf(const Field& f, double page) {
+    const double widePage = f.width < 92 ? 275 + page - 3.0 * f.width : page;
+    return {(page - 1100) / 132 * f.col + 200, std::min(f.width * widePage / 145, widePage)};
+}
+
+// Every field's text of the report, in order, made before the timing.
+std::vector<QString> allTexts(int pages, QString (*shown)(const QString&)) {
     std::vector<QString> texts;
     texts.reserve(size_t(pages) * kLines * 6);
     for (int p = 1; p <= pages; ++p)
         for (int l = 1; l <= kLines; ++l)
             for (int f = 0; f < 6; ++f)
-                texts.push_back(fieldText(p, l, f));
+                texts.push_back(shown(fieldText(p, l, f)));
+    return texts;
+}
+
+QString asItIs(const QString& text) { return text; }
+
+// The same boxes drawn by hand into a page document.
+void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
+    const int pages = int(state.range(0));
+    const std::vector<QString> texts = allTexts(pages, asItIs);
     qint64 built = 0, pdf = 0;
     double kb = 0;
     QTemporaryDir dir;
@@ -171,15 +229,10 @@ void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
                 for (int l = 1; l <= kLines; ++l) {
                     y += 240;
                     for (const Field& f : kFields) {
-                        print::PrintFont font;
-                        font.name = QStringLiteral("Veltra_Z2U");
-                        font.size = 8;
-                        font.charset = 177;
-                        doc.Font = font;
+                        doc.Font = reportFont();
                         doc.TextAlign = f.type[0] == '0' ? print::kAlignLeft : print::kAlignRight;
-                        const double widePage = f.width < 92 ? 275 + page - 3.0 * f.width : page;
-                        const double w = std::min(f.width * widePage / 145, widePage);
-                        doc.TextBox(texts[at++], (page - 1100) / 132 * f.col + 200, y, w, 0, false, false, false);
+                        const Box box = boxOf(f, page);
+                        doc.TextBox(texts[at++], box.x, y, box.w, 0, false, false, false);
                     }
                 }
             }
@@ -196,9 +249,51 @@ void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
     report(state, built, pdf, pages, kb);
 }
 
+// The same texts drawn by a bare QPainter onto a QPdfWriter page each: the
+// font made once, each text measured for its alignment and drawn at its
+// place in the order stored, as the print layer draws it.
+void BM_BarePainterPdf(benchmark::State& state) {
+    const int pages = int(state.range(0));
+    const std::vector<QString> texts = allTexts(pages, print::storedOrder);
+    const QFont font = print::twipsFont(reportFont());
+    QTemporaryDir dir;
+    qint64 pdf = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QPdfWriter writer(dir.path() + QStringLiteral("/bare.pdf"));
+        writer.setResolution(1440);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        const double page = print::kA4Width;
+        size_t at = 0;
+        for (int p = 1; p <= pages; ++p) {
+            if (p > 1)
+                writer.newPage();
+            double y = 100;
+            for (int l = 1; l <= kLines; ++l) {
+                y += 240;
+                for (const Field& f : kFields) {
+                    const Box box = boxOf(f, page);
+                    const QString& text = texts[at++];
+                    const double left = f.type[0] == '0' ? box.x : box.x + box.w - metrics.horizontalAdvance(text);
+                    painter.drawText(QPointF(left, y + metrics.ascent()), text);
+                }
+            }
+        }
+        painter.end();
+        pdf += clock.nsecsElapsed();
+    }
+    report(state, 0, pdf, pages, 0);
+}
+
 } // namespace
 
+BENCHMARK(BM_BarePainterPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReportStraightIntoThePrintLayer)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ReportFromTheHost)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReportFromTheHost)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }

@@ -100,6 +100,9 @@ void kelet::restore_uncoded_characters(office::SpreadsheetSheet& sheet) {
     // character the code page has no byte for reached the file as '?'. Such
     // a text cell takes its characters from the grid's value, when that
     // value read as the file reads it is the very cell the file holds.
+    // A workbook is made only from an export whose dates are day numbers
+    // (the pivot table's, or with TransferToExcel 0), and no text that
+    // holds a '?' is a date: the rules are those of such an export.
     const std::vector<ExportedField> fields = exported_fields(true);
     QString scratch;
     for (size_t r = 0; r < sheet.rows.size() && int(r) < flex->Rows(); ++r) {

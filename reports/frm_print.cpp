@@ -82,6 +82,9 @@ frm_print::frm_print(QWidget* parent)
     flex_vp_to_excel->setRows(0);
     flex_vp_to_excel->setCols(0);
     flex_vp_to_excel->hide();
+    // The export table is never drawn: it keeps its drawing off, so the
+    // report's every field and line leave its views alone.
+    flex_vp_to_excel->setRedraw(0);
     makePictures();
     for (int i = 0; i < kButtons; ++i) {
         auto* button = new PreviewPictureButton(i, this);

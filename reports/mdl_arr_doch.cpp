@@ -23,9 +23,36 @@ const QString kRtfBackslash = QString(QChar(0x00BE)) + QChar(0x05B0);
 // A blank inside rich text comes as the byte 0xBF.
 constexpr char16_t kRtfBlank = 0x00BF;
 
+// The columns of the line from start (1-based), as Mid gives them, without
+// a text made of them.
+QStringView columns(const QString& line, qsizetype start, qsizetype length) {
+    if (start > line.size())
+        return {};
+    return QStringView(line).mid(start - 1, std::min(length, line.size() - start + 1));
+}
+
+// The columns without their leading and trailing blanks, as Trim leaves them.
+QStringView trimmedColumns(const QString& line, qsizetype start, qsizetype length) {
+    QStringView part = columns(line, start, length);
+    while (!part.isEmpty() && part.front() == QLatin1Char(' '))
+        part = part.sliced(1);
+    while (!part.isEmpty() && part.back() == QLatin1Char(' '))
+        part.chop(1);
+    return part;
+}
+
+// A text of the columns: the one kept from the record before where the
+// columns are the same (a report's fields mostly repeat their font, colour
+// and letters), else a new one kept for the next.
+const QString& sharedColumns(QString& kept, QStringView part) {
+    if (kept != part)
+        kept = part.toString();
+    return kept;
+}
+
 // The leading number of a column run of the line, as a 16-bit integer.
 int16_t lineNumberAt(const QString& line, int start, int length) {
-    return vb::CInt(vb::Val(vb::Trim(vb::Mid(line, start, length))));
+    return vb::CInt(vb::Val(trimmedColumns(line, start, length)));
 }
 
 grid::FlexGrid& exportTable() { return *doch::preview().flex_vp_to_excel; }
@@ -49,7 +76,7 @@ void copyToExportTable(const sade_doch& record, const QString& line) {
         types.set(r.g_doch_grid_col, flex.Rows() - 1, vb::Trim(record.type_code));
     flex.setRow(record.row - 1);
     flex.setCol(r.g_doch_grid_col);
-    const bool tableFont = vb::Trim(vb::Mid(line, 430, 20)).toLower() == QLatin1String("veltra_tbl");
+    const bool tableFont = trimmedColumns(line, 430, 20).compare(QLatin1String("veltra_tbl"), Qt::CaseInsensitive) == 0;
     flex.setTextMatrix(flex.Rows() - 1, r.g_doch_grid_col, tableFont ? QString() : record.text);
     r.g_doch_grid_col += 1;
 }
@@ -134,13 +161,19 @@ void set_w_sade_doch_values(sade_doch& record, const QString& line, int16_t& cur
             record.col = 1;
             record.row = int16_t(exportTable().Row() + 1);
         } else {
-            record.type_code = vb::Fixed(vb::Trim(vb::Mid(line, 301, 5)), 5);
-            const QString text = vb::Mid(line, 1, 300);
+            // The type of the field before, kept as it came and as fixed.
+            static QString typeColumns, typeCode;
+            const QStringView type = trimmedColumns(line, 301, 5);
+            if (typeColumns != type || typeCode.isNull()) {
+                typeColumns = type.toString();
+                typeCode = vb::Fixed(type, 5);
+            }
+            record.type_code = typeCode;
             if (doch::isRichText(record.type_code)) {
-                record.text = vb::RTrim(text);
+                record.text = vb::RTrim(columns(line, 1, 300));
                 record.text.replace(QChar(kRtfBlank), QLatin1Char(' '));
             } else {
-                record.text = vb::Trim(text);
+                record.text = trimmedColumns(line, 1, 300).toString();
             }
             step = 2;
             record.width = lineNumberAt(line, 306, 4);
@@ -194,23 +227,39 @@ void set_w_sade_doch_values(sade_doch& record, const QString& line, int16_t& cur
 void set_w_sade_font_properties(sade_doch& record, const QString& line) {
     int step = 0;
     doch::trapped(QStringLiteral("set_w_sade_font_properties"), [&] {
+        // The texts of the record before, shared where this one's are the same.
+        static QString color, sizeColumns, size, fontColumns, fontName, bold, underline, border;
         step = 1;
-        record.color = vb::Trim(vb::Mid(line, 408, 20));
+        record.color = sharedColumns(color, trimmedColumns(line, 408, 20));
         step = 2;
-        const QString size = vb::Trim(vb::Mid(line, 428, 2));
-        if (size.isEmpty()) {
+        const QStringView sizePart = trimmedColumns(line, 428, 2);
+        if (sizePart.isEmpty()) {
             record.font_size = QString::number(reportsState().g_doch_font_size);
         } else {
-            // Sizes above 80 stand for the large sizes: 81 is 96, 90 is 240.
-            const int16_t points = vb::CInt(QStringView(size));
-            record.font_size = QString::number(points > 80 ? (points - 80) * 16 + 80 : points);
+            if (sizeColumns != sizePart) {
+                sizeColumns = sizePart.toString();
+                // Sizes above 80 stand for the large sizes: 81 is 96, 90 is 240.
+                const int16_t points = vb::CInt(sizePart);
+                size = QString::number(points > 80 ? (points - 80) * 16 + 80 : points);
+            }
+            record.font_size = size;
         }
         step = 3;
-        record.font_name = vb::Fixed(vb::Trim(get_sade_font_name(vb::Trim(vb::Mid(line, 430, 20)))), 20);
+        const QStringView fontPart = trimmedColumns(line, 430, 20);
+        if (fontColumns != fontPart || fontName.isNull()) {
+            fontColumns = fontPart.toString();
+            fontName = vb::Fixed(vb::Trim(get_sade_font_name(fontColumns)), 20);
+        }
+        record.font_name = fontName;
         step = 4;
-        record.bold = vb::Fixed(vb::Mid(line, 450, 1), 1);
-        record.underline = vb::Fixed(vb::Mid(line, 451, 1), 1);
-        record.border = vb::Fixed(vb::Mid(line, 452, 1), 1);
+        // A letter missing from a short line is a blank.
+        const auto letter = [&line](QString& kept, qsizetype column) -> const QString& {
+            const QStringView part = columns(line, column, 1);
+            return part.isEmpty() ? sade_doch_blanks<1>() : sharedColumns(kept, part);
+        };
+        record.bold = letter(bold, 450);
+        record.underline = letter(underline, 451);
+        record.border = letter(border, 452);
     }, &step);
 }
 

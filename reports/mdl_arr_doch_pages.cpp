@@ -223,9 +223,9 @@ void update_max_pages() {
         r.g_doch_max_pages = window.vp->PageCount();
         if (r.g_doch_output == QLatin1String("direct_print") || r.g_doch_output == QLatin1String("direct_email"))
             showScreenPageCount(r.g_doch_max_pages);
+        // The count so far is painted between the stream's slices.
         window.lbl_num_pages->setText(QString::number(r.g_doch_max_pages));
         window.lbl_num_pages_Change();
-        window.lbl_num_pages->repaint();
     });
 }
 

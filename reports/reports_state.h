@@ -36,20 +36,28 @@ struct email_pdf_rec {
     bool sw_sign = false;
 };
 
+// The blanks a new field record's fixed members start as: one text of each
+// width for every record (a report makes one record a field).
+template <int Width>
+const QString& sade_doch_blanks() {
+    static const QString blanks(Width, QLatin1Char(' '));
+    return blanks;
+}
+
 // One report field as the host's field line gives it (fixed members are
 // padded with blanks or cut to their length).
 struct sade_doch {
     QString text;
-    QString type_code = QString(5, QLatin1Char(' '));
+    QString type_code = sade_doch_blanks<5>();
     QString color;
     QString font_size;
     int16_t width = 0;
     int16_t row = 0;
     int16_t col = 0;
-    QString font_name = QString(20, QLatin1Char(' '));
-    QString bold = QString(1, QLatin1Char(' '));
-    QString underline = QString(1, QLatin1Char(' '));
-    QString border = QString(1, QLatin1Char(' '));
+    QString font_name = sade_doch_blanks<20>();
+    QString bold = sade_doch_blanks<1>();
+    QString underline = sade_doch_blanks<1>();
+    QString border = sade_doch_blanks<1>();
 };
 
 // A numbered report page: its page-number and page-count fields, where the

@@ -23,6 +23,8 @@
 #include "wire/blanks.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace veltra {
 namespace {
@@ -35,7 +37,9 @@ constexpr int kSendStep = 7;
 } // namespace
 
 frm_tikshoret::frm_tikshoret(QObject* parent)
-    : QObject(parent), writer_(std::make_unique<SocketRecordWriter>(tcpclient, &socket_log_)) {
+    : QObject(parent), writer_(std::make_unique<SocketRecordWriter>(tcpclient, &socket_log_)),
+      arrival_work_([this] { return records_left() && !records_wait_for_call(); },
+                    [this] { handle_next_arrived_record(); }) {
     setObjectName(QStringLiteral("frm_tikshoret"));
     loadedForms().load(this);
     tmr_stop_process.setInterval(kWatchdogMs);
@@ -56,10 +60,22 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
         guarded(QStringLiteral("tmr_no_connect_Timer--- frm_tikshoret"), [this] { tmr_no_connect_Timer(); });
     });
 
+    // A stream that keeps the client working shows the arrow with the
+    // hourglass: it works, and still takes a click.
+    arrival_work_.setBusyHandler([](bool busy) {
+        if (busy)
+            showBusyArrowPointer();
+        else if (const QCursor* shown = QGuiApplication::overrideCursor(); shown && shown->shape() == Qt::BusyCursor)
+            QGuiApplication::restoreOverrideCursor();
+    });
     framing_.setObserver(&socket_log_);
-    framing_.setAcknowledge([this] { sendData(QStringLiteral("OK"), {}, {}, {}, {}, {}, false); });
-    // The framing acknowledges each record as it is framed and queues it;
-    // handing the queue on is the arrival's next step.
+    // The look-ahead reads every arrival at once, for the acknowledgements
+    // alone: the host waits for none behind the records still waiting here.
+    // The framing that the records are handled from reads the same bytes
+    // later, a little ahead of their handling.
+    lookahead_.setAcknowledge([this] { sendData(QStringLiteral("OK"), {}, {}, {}, {}, {}, false); });
+    // The framing queues each record; handing the queue on is the arrival's
+    // next step.
     framing_.setRecordHandler(
         [this](host_record& record, qint64 bytesTotal) { arrived_.emplace_back(std::move(record), bytesTotal); });
     framing_.setFaultHandler([this](const wire::RecordFraming::Fault& fault) {
@@ -69,7 +85,7 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
     connect(&tcpclient, &HostSocket::DataArrival, this, [this](qint64 bytesTotal) {
         guarded(QStringLiteral("TovrelWinSockModule.PerukStrData"), [&] { tcpclient_DataArrival(bytesTotal); });
     });
-    connect(&tcpclient, &HostSocket::Connected, this, [this] { framing_.resetConnection(); });
+    connect(&tcpclient, &HostSocket::Connected, this, [this] { reset_framing(); });
     connect(&tcpclient, &HostSocket::Error, this, [this](int number, const QString& description) {
         // While connecting, a refused or failed attempt is the connect
         // loop's to handle: it tries the next port and, at its time limit,

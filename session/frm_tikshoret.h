@@ -8,6 +8,7 @@
 #include "host_timers.h"
 #include "input_lock/input_lock.h"
 #include "record_writer.h"
+#include "sliced_work.h"
 #include "socket_log.h"
 
 #include "socket/host_socket.h"
@@ -117,7 +118,10 @@ public:
     // The records that arrived and wait to be handled, in order. Every
     // record is acknowledged as soon as it is framed; handling goes on in
     // arrival order also while an earlier record's handler shows a modal
-    // window, so no acknowledgement waits for the user.
+    // window, so no acknowledgement waits for the user. A long stream is
+    // handled in slices: between two, the socket is read (and what needs
+    // an answer answered), the windows repaint and the user's clicks are
+    // taken.
     void handle_arrived_records();
 
     // --- Host timers ------------------------------------------------------------
@@ -224,7 +228,19 @@ private:
 
     SocketLog socket_log_;
     std::unique_ptr<RecordWriter> writer_;
+    // Every arrival is read at once by the look-ahead, which sends the
+    // acknowledgements, and kept as it came until the framing reads it
+    // again into records to handle, up to kFramedAhead records ahead of
+    // their handling: a long stream waits here in its wire form, a
+    // twentieth of its records' size.
+    wire::RecordFraming lookahead_;
     wire::RecordFraming framing_;
+    std::deque<std::pair<QByteArray, qint64>> unframed_;
+    static constexpr size_t kFramedAhead = 4000;
+    // Frames what waits, up to kFramedAhead records.
+    void frame_ahead();
+    // The connection opens or closes: what waits is framed first.
+    void reset_framing();
     // /A found the directory user: /U and /P are not taken.
     bool directory_user_ = false;
     // The entry runs in another instance, which owns its open-entries record.
@@ -243,10 +259,14 @@ private:
     // Framed and acknowledged records not yet handled, with their arrival's
     // byte count.
     std::deque<std::pair<host_record, qint64>> arrived_;
-    // A later handing on is posted for the records behind the one handled.
-    bool drain_posted_ = false;
     // The records wait for a web-service call's answer.
     bool resume_after_call_ = false;
+    // True while the records wait for a web-service call's answer; the
+    // handling goes on once it has come.
+    bool records_wait_for_call();
+    void handle_next_arrived_record();
+    bool records_left() const { return !arrived_.empty() || !unframed_.empty(); }
+    SlicedWork arrival_work_;
     std::vector<timer_details> arr_timer_details_ = std::vector<timer_details>(1);
     std::unique_ptr<HostTimerClock> timer_clock_;
 };

@@ -155,48 +155,71 @@ void frm_tikshoret::tcpclient_DataArrival(qint64 bytesTotal) {
         const StackScope trace(QStringLiteral("TovrelWinSockModule.PerukStrData"));
         QByteArray bytes;
         tcpclient.GetData(bytes);
-        framing_.arrival(bytes, bytesTotal);
+        lookahead_.arrival(bytes, bytesTotal);
+        unframed_.emplace_back(std::move(bytes), bytesTotal);
+        frame_ahead();
     }
     handle_arrived_records();
 }
 
-void frm_tikshoret::handle_arrived_records() {
+void frm_tikshoret::frame_ahead() {
+    while (!unframed_.empty() && arrived_.size() < kFramedAhead) {
+        auto [bytes, bytesTotal] = std::move(unframed_.front());
+        unframed_.pop_front();
+        framing_.arrival(bytes, bytesTotal);
+    }
+}
+
+void frm_tikshoret::reset_framing() {
+    // The complete records of the connection before are still handed on.
+    while (!unframed_.empty()) {
+        auto [bytes, bytesTotal] = std::move(unframed_.front());
+        unframed_.pop_front();
+        framing_.arrival(bytes, bytesTotal);
+    }
+    framing_.resetConnection();
+    lookahead_.resetConnection();
+}
+
+bool frm_tikshoret::records_wait_for_call() {
     // A call to the web service waits for its answer: the host's records
     // wait behind it, as behind any call the program makes, and are handled
     // once it has its answer.
     RemoteFetchWaits& waits = RemoteFetchWaits::instance();
-    if (waits.active()) {
-        if (!arrived_.empty() && !resume_after_call_) {
-            resume_after_call_ = true;
-            connect(
-                &waits, &RemoteFetchWaits::ended, this,
-                [this] {
-                    resume_after_call_ = false;
-                    handle_arrived_records();
-                },
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        }
-        return;
-    }
-    while (!arrived_.empty()) {
-        auto [record, bytesTotal] = std::move(arrived_.front());
-        arrived_.pop_front();
-        // Should this record's handler wait in a modal window, the records
-        // behind it are handled from inside that wait, in order.
-        if (!arrived_.empty() && !drain_posted_) {
-            drain_posted_ = true;
-            QTimer::singleShot(0, this, [this] {
-                drain_posted_ = false;
+    if (!waits.active())
+        return false;
+    if (records_left() && !resume_after_call_) {
+        resume_after_call_ = true;
+        connect(
+            &waits, &RemoteFetchWaits::ended, this,
+            [this] {
+                resume_after_call_ = false;
                 handle_arrived_records();
-            });
-        }
-        // Named for the lambda: clang before 16 captures no structured binding.
-        guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"),
-                [&, &held = record, total = bytesTotal] { DataTreatement(total, held); });
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
+    return true;
+}
+
+void frm_tikshoret::handle_arrived_records() { arrival_work_.run(); }
+
+void frm_tikshoret::handle_next_arrived_record() {
+    if (arrived_.size() < kFramedAhead / 2)
+        frame_ahead();
+    if (arrived_.empty())
+        return;
+    auto [record, bytesTotal] = std::move(arrived_.front());
+    arrived_.pop_front();
+    // Named for the lambda: clang before 16 captures no structured binding.
+    guarded(QStringLiteral("TovrelWinSockModule.DataTreatement"),
+            [&, &held = record, total = bytesTotal] { DataTreatement(total, held); });
 }
 
 bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
+    // A screen's rows, the most frequent record by far, are no session
+    // operation (nor a report's): they go to the window.
+    if (OP == QLatin1String("SHOW"))
+        return false;
     const StackScope trace(QStringLiteral("frm_tikshoret_nihul_windows"));
     SessionState& s = sessionState();
     // The host waits for no answer to these: the acknowledgement went out on

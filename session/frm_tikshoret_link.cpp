@@ -81,7 +81,7 @@ void frm_tikshoret::OpenConnection(const QString& host_name, const QString& port
         return;
     if (tcpclient.State() != HostSocket::sckClosed) {
         tcpclient.Close();
-        framing_.resetConnection();
+        reset_framing();
     }
     if (!tmr_no_connect.isActive())
         tmr_no_connect.start();
@@ -163,7 +163,7 @@ frm_tikshoret::ConnectOutcome frm_tikshoret::connect_round(const QString& host_n
 bool frm_tikshoret::attempt(const QString& host_name, int port_number) {
     if (tcpclient.State() != HostSocket::sckClosed) {
         tcpclient.Close();
-        framing_.resetConnection();
+        reset_framing();
     }
     tcpclient.setRemoteHost(host_name);
     tcpclient.setRemotePort(port_number);
@@ -226,7 +226,7 @@ void frm_tikshoret::CloseConnection(int wait) {
     }
     if (writer_)
         writer_->close();
-    framing_.resetConnection();
+    reset_framing();
 }
 
 void frm_tikshoret::tcpclient_Close(bool& write_recent, int16_t& grace) {

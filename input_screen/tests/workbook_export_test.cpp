@@ -97,6 +97,11 @@ TEST_F(WorkbookExportTest, TheWorkbookReadsAsTheScreenShowsIt) {
     EXPECT_EQ(amount.value(QStringLiteral("format")).toString(), QStringLiteral("0.00"));
     EXPECT_EQ(amount.value(QStringLiteral("align")).toString(), QStringLiteral("right"));
     EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("value")).toDouble(), -3);
+    // Every data row has its column's look, not the first alone.
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("format")).toString(), QStringLiteral("0.00"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("align")).toString(), QStringLiteral("right"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("C3")).value(QStringLiteral("format")).toString(),
+              QStringLiteral("dd/mm/yyyy"));
 
     const QJsonObject date = cellOf(sheet, QStringLiteral("C2"));
     EXPECT_EQ(date.value(QStringLiteral("value")).toDouble(), 36526);

@@ -178,6 +178,10 @@ public:
     void setCellPicture(int row, int col, const QString& key);
     QColor CellBackColor(int row, int col) const; // the cell's own; invalid: none
     void setCellBackColor(int row, int col, const QColor& color);
+    // The back colours of the rows row1..row2, colours[i] for column
+    // firstCol + i (an invalid colour leaves that column as it is): one
+    // change told for the block, as a screen paints the rows it adds.
+    void setRowsBackColors(int row1, int row2, int firstCol, const QList<QColor>& colours);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
     QString CellFontName(int row, int col) const;

@@ -347,12 +347,10 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
                 style.fore = fore;
             if (bold) {
                 // One bold font shared by every cell that has no font of its own.
-                if (!style.hasFont) {
+                if (!style.font)
                     style.font = boldFont;
-                    style.hasFont = true;
-                } else if (!style.font.bold()) {
-                    style.font.setBold(true);
-                }
+                else if (!style.font->bold())
+                    style.font->setBold(true);
             }
             st.dropEmptyStyle(row, c);
         }

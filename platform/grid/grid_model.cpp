@@ -367,7 +367,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: return int(qtAlignment(alignmentCode(r, c), vb::IsNumeric(displayText(r, c))));
     case Qt::BackgroundRole: return st && st->back.isValid() ? QVariant(st->back) : QVariant();
     case Qt::ForegroundRole: return st && st->fore.isValid() ? QVariant(st->fore) : QVariant();
-    case Qt::FontRole: return st && st->hasFont ? QVariant(st->font) : QVariant();
+    case Qt::FontRole: return st && st->font ? QVariant(*st->font) : QVariant();
     case Qt::UserRole: return st ? st->data : QVariant();
     case PictureKeyRole: return st && !st->picture.isEmpty() ? QVariant(st->picture) : QVariant();
     default: return {};

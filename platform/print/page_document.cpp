@@ -35,6 +35,7 @@ void PageDocument::EndDoc() {
 
 void PageDocument::KillDoc() {
     d_->pages.clear();
+    d_->fonts.clear();
     d_->pageHeader.reset();
     d_->table.reset();
     EndDoc();
@@ -44,15 +45,16 @@ namespace {
 
 // A run of the text in the document's font and colour (a right-to-left
 // line's reading order put into its visual order first), measured as it is
-// drawn; its origin is the caller's.
-TextRun measuredRun(const PageDocument& doc, const QString& text, const QFont& font, const QFontMetricsF& metrics) {
+// drawn; its origin is the caller's. The run shares the table's font.
+TextRun measuredRun(const PageDocument& doc, const QString& text, const FontTable::Entry& font) {
     TextRun run;
-    run.text = doc.ReadingOrder ? visualOrder(text) : text;
-    run.font = font;
+    run.text = doc.ReadingOrder ? visualOrder(text, !doc.LeftToRightLine) : text;
+    run.font = font.font;
     run.color = doc.TextColor;
     run.bidiLeftToRight = doc.BidiLeftToRight && !doc.ReadingOrder;
     run.stored = !run.bidiLeftToRight;
-    run.width = metrics.horizontalAdvance(shownOrder(run));
+    run.width =
+        run.bidiLeftToRight ? font.metrics.horizontalAdvance(shownOrder(run)) : FontTable::width(font, run.text);
     return run;
 }
 
@@ -63,11 +65,10 @@ void PageDocument::setPageHeader(const QString& text) {
         d_->pageHeader.reset();
         return;
     }
-    const QFont font = twipsFont(Font);
-    const QFontMetricsF metrics(font);
-    TextRun run = measuredRun(*this, text, font, metrics);
-    const double top = std::max(0.0, (MarginTop - metrics.height()) / 2);
-    run.origin = QPointF(MarginLeft, top + metrics.ascent());
+    const FontTable::Entry& font = d_->fonts.of(Font);
+    TextRun run = measuredRun(*this, text, font);
+    const double top = std::max(0.0, (MarginTop - font.height) / 2);
+    run.origin = QPointF(MarginLeft, top + font.ascent);
     d_->pageHeader = std::move(run);
 }
 
@@ -77,6 +78,13 @@ bool PageDocument::docStarted() const { return d_->started; }
 
 void PageDocument::NewPage() {
     Page page;
+    // A finished page keeps no room beyond its items, and the next one
+    // starts with room for as many (a report's pages hold much the same).
+    if (!d_->pages.empty()) {
+        std::vector<PageItem>& last = d_->pages.back().items;
+        last.shrink_to_fit();
+        page.items.reserve(last.size());
+    }
     page.orientation = d_->orientation;
     page.width = PageWidth();
     page.height = PageHeight();
@@ -171,18 +179,19 @@ double alignedLeft(int align, double left, double width, double textWidth) {
 
 void PageDocument::TextBox(const QString& text, double x, double y, double w, double h, bool wrap, bool measure,
                            bool frame) {
-    const QFont font = twipsFont(Font);
-    const QFontMetricsF metrics(font);
-    const QStringList lines = boxLines(text, font, w, wrap);
-    const double lineHeight = metrics.height();
-    const double height = h > 0 ? h : lines.size() * lineHeight;
+    const FontTable::Entry& font = d_->fonts.of(Font);
+    const double lineHeight = font.height;
+    // One line unless wrapped: the text as it is, with no list made of it.
+    const QStringList lines = wrap ? boxLines(text, font.font, w, wrap) : QStringList();
+    const qsizetype count = wrap ? lines.size() : 1;
+    const double height = h > 0 ? h : count * lineHeight;
     d_->lastBoxHeight = height;
     if (measure)
         return;
     const QRectF box(x, y, w, height);
-    for (int i = 0; i < lines.size(); ++i) {
-        TextRun run = measuredRun(*this, lines[i], font, metrics);
-        run.origin = QPointF(alignedLeft(TextAlign, x, w, run.width), y + i * lineHeight + metrics.ascent());
+    for (qsizetype i = 0; i < count; ++i) {
+        TextRun run = measuredRun(*this, wrap ? lines[i] : text, font);
+        run.origin = QPointF(alignedLeft(TextAlign, x, w, run.width), y + i * lineHeight + font.ascent);
         const QRectF area(run.origin.x(), y + i * lineHeight, run.width, lineHeight);
         d_->add(*this, std::move(run), box.united(area));
     }
@@ -193,16 +202,15 @@ void PageDocument::TextBox(const QString& text, double x, double y, double w, do
 double PageDocument::TextBoxHeight() const { return d_->lastBoxHeight; }
 
 void PageDocument::Text(const QString& text) {
-    const QFont font = twipsFont(Font);
-    const QFontMetricsF metrics(font);
-    TextRun run = measuredRun(*this, text, font, metrics);
+    const FontTable::Entry& font = d_->fonts.of(Font);
+    TextRun run = measuredRun(*this, text, font);
     const double left = TextAlign == kAlignCenter  ? CurrentX - run.width / 2
                         : TextAlign == kAlignRight ? CurrentX - run.width
                                                    : CurrentX;
-    run.origin = QPointF(left, CurrentY + metrics.ascent());
-    const QRectF area(left, CurrentY, run.width, metrics.height());
+    run.origin = QPointF(left, CurrentY + font.ascent);
+    const QRectF area(left, CurrentY, run.width, font.height);
     d_->add(*this, std::move(run), area);
-    CurrentY += metrics.height();
+    CurrentY += font.height;
 }
 
 void PageDocument::DrawRectangle(double x1, double y1, double x2, double y2, double radius, bool filled) {

@@ -148,6 +148,9 @@ public:
     // field after its display reordering). They are drawn as those rules
     // lay such a line out; false (the default) draws them as stored.
     bool BidiLeftToRight = false;
+    // With ReadingOrder, the line reads from left to right (an English line
+    // that may hold Hebrew words) rather than from right to left.
+    bool LeftToRightLine = false;
 
     // A table: StartTable, AddTable, cell settings, EndTable. AddTable
     // takes the column format (each column's width in twips, "|" between

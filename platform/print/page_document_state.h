@@ -1,6 +1,7 @@
 #pragma once
 // The inside of a page document, shared by the files that build it.
 
+#include "print/font_table.h"
 #include "print/page_document.h"
 #include "print/page_items.h"
 #include "print/page_table.h"
@@ -22,6 +23,8 @@ struct PageDocument::State {
     std::map<int, double> settings;
     std::optional<TableDraft> table;
     std::optional<TextRun> pageHeader;
+    // The fonts the document's boxes and lines are drawn in.
+    FontTable fonts;
 
     // The page drawing goes to: the overlay's, else the page being
     // generated, started when there is none yet.

@@ -34,17 +34,40 @@ struct ItemPainter {
     void operator()(const PictureItem& picture) const { painter.drawImage(picture.rect, picture.image); }
 };
 
-} // namespace
+// Where an item may draw: a text run from a font size above its baseline to
+// half one below it, and as much again on either side of its width.
+QRectF reach(const PageItem& item) {
+    if (const auto* run = std::get_if<TextRun>(&item)) {
+        const double size = run->font.pixelSize() > 0 ? run->font.pixelSize() : run->font.pointSizeF() * 20;
+        return QRectF(run->origin.x() - size, run->origin.y() - 1.5 * size, run->width + 2 * size, 2.5 * size);
+    }
+    if (const auto* rect = std::get_if<RectItem>(&item))
+        return rect->rect.normalized().adjusted(-rect->penWidth - 15, -rect->penWidth - 15, rect->penWidth + 15,
+                                                rect->penWidth + 15);
+    return std::get<PictureItem>(item).rect;
+}
 
-void paintPage(QPainter& painter, const PageDocument& document, int page) {
+template <typename Wanted>
+void paintItems(QPainter& painter, const PageDocument& document, int page, Wanted wanted) {
     if (page < 1 || page > document.PageCount())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PageItem& item : document.page(page).items)
-        std::visit(ItemPainter{painter}, item);
+        if (wanted(item))
+            std::visit(ItemPainter{painter}, item);
     painter.restore();
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const PageDocument& document, int page) {
+    paintItems(painter, document, page, [](const PageItem&) { return true; });
+}
+
+void paintPage(QPainter& painter, const PageDocument& document, int page, const QRectF& area) {
+    paintItems(painter, document, page, [&area](const PageItem& item) { return reach(item).intersects(area); });
 }
 
 } // namespace veltra::print

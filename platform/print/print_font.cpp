@@ -102,18 +102,20 @@ Bidi bidiClass(QChar c) {
     }
 }
 
-// Which characters of a right-to-left line read left to right (the
-// standard's resolution of weak and neutral types, for one line without
-// embeddings).
-std::vector<bool> leftToRightRuns(const QString& text) {
+// The embedding level of each character of a line (the standard's
+// resolution of weak and neutral types, for one line without embeddings):
+// 0 left to right in a left-to-right line, 1 right to left, 2 letters and
+// numbers read left to right inside a right-to-left part.
+std::vector<int> bidiLevels(const QString& text, bool rightToLeftLine) {
     const qsizetype n = text.size();
+    const Bidi line = rightToLeftLine ? Bidi::R : Bidi::L;
     std::vector<Bidi> t(n);
     for (qsizetype i = 0; i < n; ++i)
         t[i] = bidiClass(text[i]);
-    // A mark takes the type before it; the line starts right to left.
+    // A mark takes the type before it; the line's start has the line's.
     for (qsizetype i = 0; i < n; ++i)
         if (t[i] == Bidi::NSM)
-            t[i] = i == 0 ? Bidi::R : t[i - 1];
+            t[i] = i == 0 ? line : t[i - 1];
     // A separator between two numbers of one kind joins them.
     for (qsizetype i = 1; i + 1 < n; ++i) {
         if (t[i] == Bidi::ES && t[i - 1] == Bidi::EN && t[i + 1] == Bidi::EN)
@@ -136,7 +138,7 @@ std::vector<bool> leftToRightRuns(const QString& text) {
         if (b == Bidi::ES || b == Bidi::ET || b == Bidi::CS)
             b = Bidi::Neutral;
     // A number after left-to-right letters reads with them.
-    Bidi strong = Bidi::R;
+    Bidi strong = line;
     for (Bidi& b : t) {
         if (b == Bidi::L || b == Bidi::R)
             strong = b;
@@ -144,7 +146,7 @@ std::vector<bool> leftToRightRuns(const QString& text) {
             b = Bidi::L;
     }
     // Neutrals between two sides of one direction take it (numbers count as
-    // right to left); any other neutral takes the line's, right to left.
+    // right to left); any other neutral takes the line's.
     auto side = [](Bidi b) { return b == Bidi::L ? Bidi::L : Bidi::R; };
     for (qsizetype i = 0; i < n; ++i) {
         if (t[i] != Bidi::Neutral)
@@ -152,36 +154,49 @@ std::vector<bool> leftToRightRuns(const QString& text) {
         qsizetype end = i;
         while (end < n && t[end] == Bidi::Neutral)
             ++end;
-        const Bidi before = i == 0 ? Bidi::R : side(t[i - 1]);
-        const Bidi after = end == n ? Bidi::R : side(t[end]);
-        std::fill(t.begin() + i, t.begin() + end, before == after ? before : Bidi::R);
+        const Bidi before = i == 0 ? line : side(t[i - 1]);
+        const Bidi after = end == n ? line : side(t[end]);
+        std::fill(t.begin() + i, t.begin() + end, before == after ? before : line);
         i = end - 1;
     }
-    std::vector<bool> ltr(n);
-    for (qsizetype i = 0; i < n; ++i)
-        ltr[i] = t[i] == Bidi::L || t[i] == Bidi::EN || t[i] == Bidi::AN;
-    return ltr;
+    std::vector<int> levels(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool leftToRight = t[i] == Bidi::L || t[i] == Bidi::EN || t[i] == Bidi::AN;
+        if (rightToLeftLine)
+            levels[i] = leftToRight ? 2 : 1;
+        else
+            levels[i] = t[i] == Bidi::L ? 0 : t[i] == Bidi::R ? 1 : 2;
+    }
+    return levels;
 }
 
 } // namespace
 
-QString visualOrder(const QString& text) {
-    // The line reversed, each run that reads left to right back in its own
-    // order, and the brackets of the right-to-left parts mirrored.
-    const std::vector<bool> ltr = leftToRightRuns(text);
+QString visualOrder(const QString& text, bool rightToLeftLine) {
+    // From the highest level down, every run at that level or above is
+    // reversed; the brackets of the right-to-left parts are mirrored.
+    const std::vector<int> levels = bidiLevels(text, rightToLeftLine);
+    std::vector<qsizetype> order(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        order[i] = i;
+    for (int level = 2; level >= 1; --level) {
+        for (qsizetype i = 0; i < text.size();) {
+            if (levels[order[i]] < level) {
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < text.size() && levels[order[end]] >= level)
+                ++end;
+            std::reverse(order.begin() + i, order.begin() + end);
+            i = end;
+        }
+    }
     QString visual;
     visual.reserve(text.size());
-    for (qsizetype end = text.size(); end > 0;) {
-        if (!ltr[end - 1]) {
-            const QChar c = text[--end];
-            visual += c.hasMirrored() ? c.mirroredChar() : c;
-            continue;
-        }
-        qsizetype start = end;
-        while (start > 0 && ltr[start - 1])
-            --start;
-        visual += text.mid(start, end - start);
-        end = start;
+    for (qsizetype i : order) {
+        const QChar c = text[i];
+        visual += levels[i] % 2 == 1 && c.hasMirrored() ? c.mirroredChar() : c;
     }
     return visual;
 }

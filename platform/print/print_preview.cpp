@@ -263,13 +263,28 @@ void PrintPreview::layoutPages() {
     const int count = d_->doc.PageCount();
     if (count == d_->laidOutPages)
         return;
-    d_->laidOutPages = count;
-    d_->places.clear();
-    d_->places.reserve(size_t(count));
     const double s = d_->scale();
     const int viewWidth = viewport()->width();
     int x = kGap, y = kGap, rowHeight = 0, widest = 0;
-    for (int p = 1; p <= count; ++p) {
+    int first = 1;
+    // Pages added below a single column, none wider than those placed: only
+    // they are placed (a long report adds its pages while it is shown).
+    if (!d_->multi && d_->laidOutPages > 0 && count > d_->laidOutPages &&
+        d_->places.size() == size_t(d_->laidOutPages)) {
+        bool narrower = true;
+        for (int p = d_->laidOutPages + 1; p <= count && narrower; ++p)
+            narrower = int(d_->doc.page(p).width * s + 0.5) + 2 * kGap <= d_->content.width();
+        if (narrower) {
+            first = d_->laidOutPages + 1;
+            y = d_->content.height();
+            widest = d_->content.width();
+        }
+    }
+    if (first == 1)
+        d_->places.clear();
+    d_->laidOutPages = count;
+    d_->places.reserve(size_t(count));
+    for (int p = first; p <= count; ++p) {
         const Page& page = d_->doc.page(p);
         const QSize size(int(page.width * s + 0.5), int(page.height * s + 0.5));
         if (d_->multi && x > kGap && x + size.width() + kGap > viewWidth) {
@@ -290,8 +305,8 @@ void PrintPreview::layoutPages() {
     d_->content = QSize(widest, y + rowHeight + (d_->multi ? kGap : 0));
     // A single column of pages stands in the middle of a wider view.
     if (!d_->multi && widest < viewWidth) {
-        for (QRect& place : d_->places)
-            place.moveLeft((viewWidth - place.width()) / 2);
+        for (auto place = d_->places.begin() + (first - 1); place != d_->places.end(); ++place)
+            place->moveLeft((viewWidth - place->width()) / 2);
     }
     horizontalScrollBar()->setRange(0, std::max(0, d_->content.width() - viewWidth));
     verticalScrollBar()->setRange(0, std::max(0, d_->content.height() - viewport()->height()));
@@ -320,7 +335,11 @@ void PrintPreview::paintEvent(QPaintEvent* event) {
         painter.setClipRect(onView);
         painter.translate(onView.topLeft());
         painter.scale(s, s);
-        paintPage(painter, d_->doc, int(i + 1));
+        // Only the page's part the event asks for: a strip repainted (the
+        // bar's labels over it, a scroll) draws that strip's items.
+        const QRect part = view.intersected(place).translated(-place.topLeft());
+        paintPage(painter, d_->doc, int(i + 1),
+                  QRectF(part.left() / s, part.top() / s, (part.width() + 1) / s, (part.height() + 1) / s));
         painter.restore();
         ++d_->painted;
     }

@@ -18,6 +18,7 @@
 #include "z2u_func/c_general.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace veltra {
@@ -102,10 +103,12 @@ protected:
         editor->setUser_name(owner);
     }
     // The save's records as the host reads them: role (header part 4) and
-    // data.
+    // data; the acknowledgement of the host's message after them left out.
     QList<std::pair<QString, QString>> saved() const {
         QList<std::pair<QString, QString>> out;
         for (const QByteArray& line : sim.received()) {
+            if (line == "OK")
+                continue;
             const QByteArray read = host_sim::readClientLine(line);
             const QString header = codepage::decode(host_sim::clientField(read, host_sim::ClientField::ViewMode));
             out.append({header.trimmed(),
@@ -117,7 +120,9 @@ protected:
         QString script = QStringLiteral("timeout 8000\n");
         for (const QString& role : roles)
             script += u("expect SHEILTA|ADD||*|פערים||%1|%2\n").arg(QLatin1String(number), role);
-        return script + QStringLiteral("quiet 200\n");
+        // Nothing after the end record: the host's next message is
+        // acknowledged first.
+        return script + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     }
     // The tool bar's save of the query under the number, its first output
     // columns 1060 twips wide, with the host expecting records of the roles;
@@ -128,6 +133,7 @@ protected:
         for (int col = 1; col <= outputColumns; ++col)
             editor->Set_flex_sadot_col_width(col, 1060);
         editor->toolButton(QStringLiteral("t_save"))->trigger();
+        sim.proceed();
         EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
         return saved();
@@ -338,9 +344,13 @@ TEST_F(DesignerStatementHost, AHebrewParameterNameTypedIntoACriteriaLineReachesT
     EXPECT_EQ(criteria.TextMatrix(4, 2), u("= '?PARM.חוקל םשמ?'")) << "kept as the editor keeps a line";
     // The range the designer wrote reads in the same order.
     EXPECT_EQ(criteria.TextDisplay(4, 1), u("BETWEEN '?PARM.משם לקוח?' AND '?PARM.עד שם לקוח?'"));
-    // Opened again, in the cell and in the criteria editor, the line is
-    // what was typed.
+    // Opened again, in the cell and in the criteria editor, and in the box
+    // that mirrors the current cell, the line is what was typed.
     criteria.Select(4, 2);
+    editor->flex_criteria_EnterCell();
+    EXPECT_EQ(editor->txt_curr_criteria->text(), typed);
+    editor->flex_criteria_GotFocus();
+    EXPECT_EQ(editor->txt_curr_criteria->text(), typed);
     criteria.EditCell();
     EXPECT_EQ(criteria.EditText(), typed);
     criteria.FinishEditing(true);

@@ -50,6 +50,8 @@ protected:
         script += rest;
         EXPECT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
         EXPECT_TRUE(connect(script));
+        // The test does nothing while the rows come: the host goes on at once.
+        sim.proceed();
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return frm_total_sh::loaded() && frm_total_sh::loaded()->isVisible(); }, 10000))
             << sim.report().toStdString();

@@ -45,7 +45,7 @@ void qryFieldGridShape(grid::FlexGrid& grid, int rows, int cols, int alignment) 
     QFont font(QStringLiteral("vudove_R2A_viv"));
     font.setPointSizeF(8.25);
     grid.setFont(font);
-    grid.setRightToLeft(true);
+    // The grid reads in the control's direction, the interface's.
     grid.setAllowUserMoveColumns(true);
     for (int c = 0; c < cols; ++c)
         grid.setColAlignment(c, alignment);
@@ -87,7 +87,6 @@ void qryParmScreenColours(grid::FlexGrid& grid) {
     const QColor lightBlue(198, 226, 255);
     grid.setBackColorFixed(lightBlue);
     grid.setBackColorBkg(lightBlue);
-    grid.setRightToLeft(true);
     if (grid.Rows() > 1)
         grid.setCell(grid::cell::BackColor, 1, 1, QColor(255, 255, 255), grid.Rows() - 1, grid.Cols() - 1);
 }

@@ -1,0 +1,56 @@
+#include "sliced_work.h"
+
+#include <QTimer>
+
+namespace veltra {
+
+SlicedWork::SlicedWork(std::function<bool()> left, std::function<void()> step)
+    : left_(std::move(left)), step_(std::move(step)) {}
+
+void SlicedWork::post() {
+    if (posted_)
+        return;
+    posted_ = true;
+    QTimer::singleShot(0, &context_, [this] {
+        posted_ = false;
+        run();
+    });
+}
+
+void SlicedWork::run() {
+    if (!left_()) {
+        ranOut();
+        return;
+    }
+    if (!going_.isValid())
+        going_.start();
+    QElapsedTimer slice;
+    slice.start();
+    for (int steps = 0; left_(); ++steps) {
+        if (steps == kSliceSteps || slice.elapsed() >= kSliceMs) {
+            post();
+            if (!busy_ && going_.elapsed() >= kBusyAfterMs) {
+                busy_ = true;
+                if (onBusy_)
+                    onBusy_(true);
+            }
+            return;
+        }
+        // Posted before the step: should it wait in a modal window, the
+        // steps behind it go on from inside that wait.
+        post();
+        step_();
+    }
+    ranOut();
+}
+
+void SlicedWork::ranOut() {
+    going_.invalidate();
+    if (!busy_)
+        return;
+    busy_ = false;
+    if (onBusy_)
+        onBusy_(false);
+}
+
+} // namespace veltra

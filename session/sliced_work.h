@@ -1,0 +1,54 @@
+#pragma once
+// Long work in slices through the event loop, on the one thread: a slice
+// takes steps until it has taken kSliceSteps of them or run kSliceMs, and
+// the rest goes on from the event loop, so that what arrives meanwhile (the
+// host's records, paints, the user's clicks) is taken between two slices.
+// A step that waits in a window of its own (a modal box) lets the steps
+// behind it go on from inside that wait, in order. Work that has gone on
+// for kBusyAfterMs without running out is told busy until it runs out.
+//
+//   SlicedWork work([&] { return !queue.empty(); }, [&] { handle(queue.pop()); });
+//   work.run(); // whenever something was queued
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <functional>
+
+namespace veltra {
+
+class SlicedWork {
+public:
+    static constexpr int kSliceSteps = 200;
+    static constexpr int kSliceMs = 10;
+    static constexpr int kBusyAfterMs = 300;
+
+    // left: whether a step is waiting; step: takes one.
+    SlicedWork(std::function<bool()> left, std::function<void()> step);
+    SlicedWork(const SlicedWork&) = delete;
+    SlicedWork& operator=(const SlicedWork&) = delete;
+
+    // Takes a slice of steps now and leaves the rest to the event loop.
+    void run();
+    // Told true once the work has gone on for kBusyAfterMs, false when it
+    // then runs out.
+    void setBusyHandler(std::function<void(bool)> handler) { onBusy_ = std::move(handler); }
+    bool busy() const { return busy_; }
+
+private:
+    // A later slice waits in the event loop, once.
+    void post();
+    void ranOut();
+
+    std::function<bool()> left_;
+    std::function<void()> step_;
+    std::function<void(bool)> onBusy_;
+    // The timers' owner: a slice posted by work that has gone is not run.
+    QObject context_;
+    bool posted_ = false;
+    bool busy_ = false;
+    // Since the work began, while it has not run out.
+    QElapsedTimer going_;
+};
+
+} // namespace veltra
