@@ -6,7 +6,7 @@
 #include "host_screen_test_support.h"
 
 #include "grid/flex_grid.h"
-#include "socket/host_socket.h"
+#include "../../session/tests/ok_noting_writer.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,27 +16,6 @@ namespace veltra {
 namespace {
 
 using testing::FieldDef;
-
-// The client's records to the host, each OK noted with the grid rows the
-// screen held when the client wrote it.
-class RowsAtEachOk : public RecordWriter {
-public:
-    RowsAtEachOk(HostSocket& socket, std::vector<int>& rows) : socket_(socket, nullptr), rows_(rows) {}
-    int state() const override { return socket_.state(); }
-    void write(const ClientRecord& record) override {
-        if (record.op == QLatin1String("OK")) {
-            const kelet* screen = qobject_cast<kelet*>(loadedForms().byName(QStringLiteral("kelet")));
-            rows_.push_back(screen ? screen->flex->Rows() : 0);
-        }
-        socket_.write(record);
-    }
-    void close() override { socket_.close(); }
-    void holdFlush(bool held) override { socket_.holdFlush(held); }
-
-private:
-    SocketRecordWriter socket_;
-    std::vector<int>& rows_;
-};
 
 constexpr int kRows = 4000;
 
@@ -74,7 +53,14 @@ TEST_F(ShowBlockAnswers, AMessageInTheMiddleIsAnsweredBeforeTheRowsBeforeItAreSh
         QStringLiteral("record SHOW|EOB||%1\nrecord CONTINUE\nsend\n").arg(QStringLiteral("\\s").repeated(30));
     ASSERT_TRUE(connect(script));
     std::vector<int> rowsAtOk;
-    session->setRecordWriter(std::make_unique<RowsAtEachOk>(session->tcpclient, rowsAtOk));
+    // Each OK noted with the grid rows the screen held when the client wrote it.
+    session->setRecordWriter(std::make_unique<testing::OkNotingWriter>(
+        session->tcpclient,
+        [] {
+            const kelet* screen = qobject_cast<kelet*>(loadedForms().byName(QStringLiteral("kelet")));
+            return screen ? screen->flex->Rows() : 0;
+        },
+        rowsAtOk));
 
     ASSERT_TRUE(sim.waitForFinished(60000)) << sim.report().toStdString();
     kelet* screen = screenNamed(QStringLiteral("W_ROWS"));
