@@ -78,12 +78,18 @@ TEST_F(ShowBlockAnswers, AMessageInTheMiddleIsAnsweredBeforeTheRowsBeforeItAreSh
     ASSERT_EQ(rowsAtOk.size(), 3u);
     EXPECT_LT(rowsAtOk[2], half) << "the second message was answered only once the rows before it were shown";
 
-    const grid::FlexGrid& grid = *screen->flex;
+    grid::FlexGrid& grid = *screen->flex;
     for (int row : {1, half, half + 1, kRows}) {
         SCOPED_TRACE(row);
         EXPECT_EQ(grid.TextMatrix(row, 1), QString::number(row));
         EXPECT_EQ(grid.TextMatrix(row, 2), rowName(row));
     }
+    // The grid's drawing, held while the rows streamed, goes on: its views
+    // know every row, down to the last.
+    EXPECT_NE(grid.Redraw(), grid::RedrawNone);
+    grid.setTopRow(kRows);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.BottomRow(), grid.Rows() - 1);
 }
 
 } // namespace
