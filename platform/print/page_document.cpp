@@ -49,7 +49,7 @@ namespace {
 TextRun measuredRun(const QString& text, const FontTable::Entry& font, uint32_t color, bool readingOrder) {
     TextRun run;
     run.text = readingOrder ? visualOrder(text) : text;
-    run.font = font.font;
+    run.font = font.number;
     run.color = color;
     run.width = FontTable::width(font, run.text);
     return run;
@@ -249,5 +249,7 @@ void PageDocument::StartOverlay(int page) { d_->overlay = page >= 1 && page <= P
 void PageDocument::EndOverlay() { d_->overlay = 0; }
 
 const Page& PageDocument::page(int number) const { return d_->pages.at(size_t(number - 1)); }
+
+const QFont& PageDocument::runFont(const TextRun& run) const { return d_->fonts.font(run.font); }
 
 } // namespace veltra::print
