@@ -3,12 +3,14 @@
 #include "grid/flex_grid.h"
 #include "grid/grid_delegate.h"
 #include "VORIREV.h"
+#include "command_toolbar.h"
 #include "frm_preview_cols_to_print.h"
 #include "frm_formula_editor.h"
 #include "frm_print.h"
 #include "frm_total.h"
 #include "frm_total_sh.h"
 #include "kelet.h"
+#include "command_toolbar.h"
 #include "main_commands.h"
 
 #include "geometry/twips.h"
@@ -38,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -138,8 +141,28 @@ void writeMenuItems(QTextStream& out) {
     }
 }
 
-// The report preview that shows: its pages' texts and its tool buttons.
-void writePreview(QTextStream& out) {
+// The buttons of the main window's tool bars that show, by their keys, where
+// they are on the screen (a button the bar has no room for does not show).
+void writeToolbarButtons(QTextStream& out) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* bar = qobject_cast<CommandToolbar*>(w);
+        if (!bar || !bar->isVisible())
+            continue;
+        for (int i = 1; i <= bar->ButtonsCount(); ++i) {
+            const ToolbarButton* button = bar->Buttons(i);
+            const QToolButton* shown = button->widget();
+            if (shown && shown->isVisible())
+                out << "toolbar_button " << button->Key() << ' '
+                    << rectText(shown->rect().translated(shown->mapToGlobal(QPoint(0, 0)))) << ' '
+                    << int(shown->isEnabled()) << '\n';
+        }
+    }
+}
+
+// The report preview that shows: its pages' texts and its tool buttons,
+// and every button of its bar (its picture buttons and its page buttons)
+// with its rectangle and its own picture (preview_bar-NAME.png).
+void writePreview(QTextStream& out, const QString& folder) {
     frm_print* window = frm_print::loaded();
     if (!window || !window->isVisible() || !window->vp)
         return;
@@ -154,6 +177,17 @@ void writePreview(QTextStream& out) {
         if (const QWidget* button = window->picBtn[size_t(i)]; button && button->isVisible())
             out << "preview_button " << i << ' '
                 << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0)))) << '\n';
+    QList<QWidget*> bar;
+    for (QWidget* button : window->picBtn)
+        bar << button;
+    for (QToolButton* button : window->vp->findChildren<QToolButton*>())
+        bar << button;
+    for (QWidget* button : bar)
+        if (button && button->isVisible() && !button->objectName().isEmpty()) {
+            out << "preview_bar " << button->objectName() << ' '
+                << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0)))) << '\n';
+            button->grab().save(folder + QStringLiteral("/preview_bar-%1.png").arg(button->objectName()));
+        }
 }
 
 // The grid's printed table that shows: its pages and its print button.
@@ -176,6 +210,28 @@ void writeAnalysis(QTextStream& out, const QString& folder) {
         return;
     out << "analysis_title " << window->windowTitle() << '\n';
     const grid::FlexGrid& grid = *window->flex_group;
+    // What the user opens, prints and closes it with: the box of the first
+    // node row in view, the rows in view, the print picture and the close
+    // button.
+    int inView = 0;
+    bool boxTold = false;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (grid.RowHidden(r))
+            continue;
+        ++inView;
+        const QRect box = grid.outlineBoxRect(r);
+        if (!boxTold && !box.isEmpty()) {
+            out << "analysis_box " << rectText(box.translated(grid.mapToGlobal(QPoint(0, 0)))) << ' '
+                << grid.TextMatrix(r, grid.OutlineCol()) << '\n';
+            boxTold = true;
+        }
+    }
+    out << "analysis_rows_in_view " << inView << '\n';
+    for (const QWidget* control : {static_cast<const QWidget*>(window->img_print),
+                                   static_cast<const QWidget*>(window->cmd_close)})
+        if (control->isVisible())
+            out << "analysis_control " << control->objectName() << ' '
+                << rectText(control->rect().translated(control->mapToGlobal(QPoint(0, 0)))) << '\n';
     QString text;
     for (int r = 0; r < grid.Rows(); ++r) {
         const QColor fore = grid.Cols() > 0 ? grid.CellForeColor(r, grid.Cols() - 1) : QColor();
@@ -230,6 +286,25 @@ void writeDesigner(QTextStream& out) {
     const qry::FormulaEditor& editor = *window->FormulaEditor1();
     out << "designer " << (editor.layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr") << ' '
         << rectText(editor.rect().translated(editor.mapToGlobal(QPoint(0, 0)))) << '\n';
+    // The work area of its screen, its window's frame, each of its parts
+    // that shows (the header, the trees, the statement box, the tabs, the
+    // tool bar) and how many of the tool bar's buttons the bar leaves out,
+    // for a check that all of it lies on the screen, whole.
+    if (const QScreen* display = window->screen())
+        out << "designer_work_area " << rectText(display->availableGeometry()) << '\n';
+    out << "designer_frame " << rectText(window->frameGeometry()) << '\n';
+    for (const QWidget* part : editor.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (part->isVisible() && !part->objectName().isEmpty())
+            out << "designer_part " << part->objectName() << ' '
+                << rectText(part->rect().translated(part->mapToGlobal(QPoint(0, 0)))) << '\n';
+    if (const QToolBar* bar = editor.Toolbar1) {
+        int left_out = 0;
+        for (QAction* action : bar->actions())
+            if (const QWidget* button = bar->widgetForAction(action);
+                !action->objectName().isEmpty() && action->isVisible() && (!button || !button->isVisible()))
+                ++left_out;
+        out << "designer_tools_left_out " << left_out << '\n';
+    }
     if (const QToolBar* bar = editor.Toolbar1; bar && bar->isVisible())
         for (QAction* action : bar->actions())
             if (const QWidget* button = bar->widgetForAction(action);
@@ -380,6 +455,16 @@ void writeProbe(const QString& folder) {
         if (w->isVisible())
             out << "shown_window " << w->metaObject()->className() << ' '
                 << (w->objectName().isEmpty() ? QStringLiteral("-") : w->objectName()) << '\n';
+    // The main window's child windows that show, and its main tool bar
+    // while it shows.
+    if (const VORIREV* main = VORIREV::loaded()) {
+        for (const QMdiSubWindow* child : main->mdi->subWindowList())
+            if (const QWidget* form = child->widget(); form && child->isVisible())
+                out << "child_window " << form->metaObject()->className() << ' '
+                    << (form->objectName().isEmpty() ? QStringLiteral("-") : form->objectName()) << '\n';
+        if (const QWidget* bar = main->Toolbar_main; bar->isVisible())
+            out << "main_toolbar " << rectText(bar->rect().translated(bar->mapToGlobal(QPoint(0, 0)))) << '\n';
+    }
     if (const QWidget* focus = QApplication::focusWidget())
         out << "focus " << focus->metaObject()->className() << ' '
             << (focus->objectName().isEmpty() ? QStringLiteral("-") : focus->objectName()) << '\n';
@@ -391,10 +476,16 @@ void writeProbe(const QString& folder) {
     // The modal window that shows, its title and its buttons.
     if (const QWidget* modal = QApplication::activeModalWidget()) {
         out << "modal " << modal->metaObject()->className() << ' ' << modal->windowTitle() << '\n';
+        // A button that draws its own caption (the message box's) says it
+        // through its Caption.
         for (const QAbstractButton* button : modal->findChildren<QAbstractButton*>())
-            if (button->isVisible())
+            if (button->isVisible()) {
+                QString text = button->text();
+                if (text.isEmpty())
+                    text = button->property("Caption").toString();
                 out << "modal_button " << rectText(button->rect().translated(button->mapToGlobal(QPoint(0, 0))))
-                    << ' ' << button->text().remove(QLatin1Char('&')) << '\n';
+                    << ' ' << text.remove(QLatin1Char('&')) << '\n';
+            }
         // Its labels by name, where they are and what they say, for a check
         // to read them and click the ones that act.
         for (const QLabel* label : modal->findChildren<QLabel*>())
@@ -458,7 +549,8 @@ void writeProbe(const QString& folder) {
             }
     }
     writeMenuItems(out);
-    writePreview(out);
+    writeToolbarButtons(out);
+    writePreview(out, folder);
     writeTablePreview(out);
     writeAnalysis(out, folder);
     writeTotals(out, folder);

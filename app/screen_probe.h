@@ -10,7 +10,8 @@
 // are on the screen, the grid's current, top and bottom rows, its current
 // column, frozen and hidden columns and where its captions and current
 // row's cells are, the X window of every top-level window, the focus, the
-// items of the menus that show (by command name, where they are), and the
+// items of the menus and the tool bars' buttons that show (by command name
+// and key, where they are), and the
 // report preview's pages' texts and tool buttons when it shows. The grid's
 // texts go to grid.tsv, and a query's totals window's to totals.tsv. Every
 // top-level window that shows is drawn into look-N.png, with where it is

@@ -5,7 +5,9 @@
 // and name lists), against the same records sorted by std::stable_sort and
 // the same three QComboBox fills. The fill must stay within 2 times that
 // at 10,000 queries and linear up to 100,000 (the time per query at
-// 100,000 within 1.3 times that at 10,000).
+// 100,000 within 1.3 times that at 10,000). And the catalogue's records as
+// they reach an open designer, where each is found again by number and
+// owner: linear in the records.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_catalogue_bench
 
 #include "empty_designer.h"
@@ -57,6 +59,16 @@ std::vector<StoredQuery> storedQueries(int count) {
     return out;
 }
 
+// A new menu entry (the empty catalogue), and the queries to send to it.
+std::vector<StoredQuery> freshEntry(qry::FormulaEditor* editor, const std::vector<StoredQuery>& queries) {
+    editor->TxtMenuEnter_KeyUp(13);
+    return queries;
+}
+
+void addQuery(qry::FormulaEditor* editor, StoredQuery& q) {
+    editor->add_num_sheilta(q.number, q.name, q.status, q.user, q.generator, q.automatic, q.type, q.longName);
+}
+
 void BM_CatalogueFill(benchmark::State& state) {
     const int count = int(state.range(0));
     bench::EmptyDesigner designer;
@@ -64,13 +76,10 @@ void BM_CatalogueFill(benchmark::State& state) {
     std::vector<StoredQuery> queries = storedQueries(count);
     for (auto _ : state) {
         state.PauseTiming();
-        // A new menu entry: the empty catalogue.
-        editor->TxtMenuEnter_KeyUp(13);
-        std::vector<StoredQuery> sent = queries;
+        std::vector<StoredQuery> sent = freshEntry(editor, queries);
         state.ResumeTiming();
         for (StoredQuery& q : sent)
-            editor->add_num_sheilta(q.number, q.name, q.status, q.user, q.generator, q.automatic, q.type,
-                                    q.longName);
+            addQuery(editor, q);
         editor->refresh_list_user();
         editor->refresh_list_sh_according_to_user();
         state.PauseTiming();
@@ -115,10 +124,45 @@ void BM_StableSortAndComboFills(benchmark::State& state) {
         double(count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The catalogue's records as they reach an open designer, one by one: each
+// query added to its hidden catalogue, then found again by number and owner
+// for its status, name and automatic letter, as every catalogue record
+// does. The time per record at 20,000 must stay within 1.3 times that at
+// 2,000.
+void BM_CatalogueRecordsIntoTheOpenDesigner(benchmark::State& state) {
+    const int count = int(state.range(0));
+    bench::EmptyDesigner designer;
+    qry::FormulaEditor* editor = &designer.editor();
+    const std::vector<StoredQuery> queries = storedQueries(count);
+    int found = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<StoredQuery> sent = freshEntry(editor, queries);
+        found = 0;
+        state.ResumeTiming();
+        for (StoredQuery& q : sent) {
+            addQuery(editor, q);
+            qint32 number = q.number.toInt();
+            const int row = editor->idx_sheilta(number, q.user);
+            found += row >= 0;
+            editor->update_ok_sql(row, q.status);
+            editor->update_sheilta_name(row, q.name.toString());
+            editor->update_sheilta_auto(row, q.automatic);
+        }
+        state.PauseTiming();
+        if (found != count)
+            state.SkipWithError("a query was not found again");
+        state.ResumeTiming();
+    }
+    state.counters["us_per_record"] = benchmark::Counter(
+        double(count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(BM_CatalogueFill)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_StableSortAndComboFills)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_CatalogueRecordsIntoTheOpenDesigner)->Unit(benchmark::kMillisecond)->Arg(2000)->Arg(20000)->Iterations(1);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

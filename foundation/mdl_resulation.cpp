@@ -189,6 +189,15 @@ void set_dim_for_res(QObject* obj, const QVariant& res_class, design_rect& rect,
     });
 }
 
+void place_at_design_for_screen(QObject* obj, const design_rect& rect) {
+    guarded(QStringLiteral("place_at_design_for_screen--- mdl_resulation"), [&] {
+        if (!obj)
+            throw vb::VbError(vb::ObjectNotSet);
+        placeAtDesign(obj, foundationState().g_screen_width / kDesignWidth,
+                      foundationState().g_screen_height / kDesignHeight, rect, 0, 0);
+    });
+}
+
 QVariant get_val(const QString& name) {
     QVariant result;
     guarded(QStringLiteral("get_val--- mdl_resulation"), [&] {

@@ -36,6 +36,11 @@ void normalisedScreenSize(double twips_per_pixel, int width_pixels, int height_p
 // interface only the input screen form is changed.
 void set_dim_for_res(QObject* obj, const QVariant& res_class, design_rect& rect, int16_t& band_code);
 
+// Places a window at its design rectangle scaled to the screen (class 0
+// without a band layout) in either interface, for a window whose contents
+// scale themselves to the screen in both.
+void place_at_design_for_screen(QObject* obj, const design_rect& rect);
+
 // The rescale class of a control from the first letters of its name.
 QVariant get_val(const QString& name);
 

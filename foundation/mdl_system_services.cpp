@@ -38,11 +38,20 @@ const QStringList& documentEndings() {
 }
 
 bool looksLikeDocument(const QString& text) {
-    if (text.startsWith(QLatin1String("www")) || desktop::isWebAddress(text))
+    // Every value shown in a grid is asked: one without a colon (no web
+    // address) and without a point (no document ending) is none, unless it
+    // begins with "www".
+    if (text.startsWith(QLatin1String("www")))
+        return true;
+    if (text.contains(QLatin1Char(':')) && desktop::isWebAddress(text))
         return true;
     // The whole part from the first point on, in its letter case.
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    return dot >= 0 && documentEndings().contains(text.mid(dot));
+    if (dot < 0)
+        return false;
+    const QStringView ending = QStringView(text).sliced(dot);
+    const QStringList& endings = documentEndings();
+    return std::any_of(endings.cbegin(), endings.cend(), [ending](const QString& e) { return e == ending; });
 }
 
 bool fileExists(const QString& path) { return QFileInfo::exists(folders::toNativePath(path)); }
@@ -67,12 +76,15 @@ void set_excel_file_follow_name(QString& file_name) {
     });
 }
 
+bool is_doc_or_address(const QString& text) {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
+        return false;
+    return looksLikeDocument(text) && !desktop::isExecutable(text);
+}
+
 void check_whether_doc_or_address(const QVariant& value, bool& is_link) {
     guarded(QStringLiteral("check_whether_doc_or_address---mdl_system"), [&] {
-        const QString text = value.toString();
-        if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); }))
-            return;
-        if (looksLikeDocument(text) && !desktop::isExecutable(text))
+        if (is_doc_or_address(value.toString()))
             is_link = true;
     });
 }

@@ -19,6 +19,8 @@ void set_excel_file_follow_name(QString& file_name);
 // "www", or an http or https address); never clears it. An executable is
 // never taken for a document.
 void check_whether_doc_or_address(const QVariant& value, bool& is_link);
+// The same test of a text, as the grid's cell writers ask it of every value.
+bool is_doc_or_address(const QString& text);
 
 // "save": a path under the station's base folder becomes relative to it
 // (the base folder replaced by "\"); "open": a path beginning with "\" gets

@@ -94,6 +94,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class QLineEdit;
@@ -118,6 +119,7 @@ class RowPickerWs;
 class Z2U_word;
 class LinkBox;
 class cScrollBars;
+struct ExportedField;
 // The spreadsheet exports' sheets and pivot tables (platform/office).
 namespace office {
 struct SpreadsheetSheet;
@@ -337,6 +339,11 @@ public:
     // what depends on it: the kept text of the current cell, the yes/no
     // letters, the option button, the key text of column 0.
     void flex_update_natun(const QVariant& field, const QString& value, int row);
+    // The same for the field in column c (its number already read). A
+    // host row's values arrive in one stream: with key_columns_only the key
+    // text is made again only when a key column is written (the other
+    // columns leave it as it is).
+    void flex_update_natun_in_column(int c, const QString& value, int row, bool key_columns_only);
 
     // --- Colours -----------------------------------------------------------------------
 
@@ -484,7 +491,12 @@ public:
     // The highest field number a "SHOW" value may name: the last field, or
     // one past it for the row's key; 0 while the screen has no fields.
     int showFieldLimit() const;
-    void arr_fill_records(const QString& field, const QString& value, int32_t row);
+    void arr_fill_records(int field, const QString& value, int32_t row);
+    // A stream of rows holds the grid's drawing for a moment (its views are
+    // told of the rows then, all at once, and the grid repainted); anything
+    // else the screen does first lets it go on.
+    void hold_drawing_for_rows();
+    void resume_drawing_after_rows();
     // The position numbers of an "EOB" (form and update mode) and the re-armed
     // continuation.
     void after_show_block(const QString& data);
@@ -899,6 +911,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab in the grid is one of the grid's keys, not a move of the focus.
@@ -921,6 +934,9 @@ private:
     // The window's load has run: its resize events are laid out from then
     // on, as a window's first resize follows its load.
     bool loaded_ = false;
+    // Shown once, and resized since while out of sight.
+    bool shown_ = false;
+    bool resized_out_of_sight_ = false;
 
 public:
     // --- What the session's host dialogue calls on the screen ---------------
@@ -1025,6 +1041,16 @@ private:
     // A column painted by its field's state from that row down, the host's
     // colours of those rows re-applied, the header and the criteria row.
     void paint_column_by_state(int16_t index, int first_row);
+    // The rows first_row..last_row that the grid has just grown by, which
+    // hold nothing yet: each field column takes its back colour by state,
+    // all of them in one change.
+    void paint_new_rows_by_state(int first_row, int last_row);
+    // The grid columns of the fields drawn in the station's special font
+    // (kept, as the colours, while a stream of rows holds the drawing).
+    QList<int> special_font_columns();
+    // flex_update_natun's write, unguarded (field: the caller's field, for
+    // the fault text).
+    void update_cell(int c, const QString& value, int row, bool key_columns_only, const QVariant* field);
 public:
     // --- Field display properties and the column pop-up ---------------------
     // The looks of a form-view field: reading direction by type, the
@@ -1341,6 +1367,12 @@ public:
     // right to left, the caption row's font, each visible field's alignment
     // and number format, the columns as wide as their longest text.
     void fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet);
+    // The visible fields in the export's order, each with what its values
+    // go through.
+    std::vector<ExportedField> exported_fields(bool IsPivotTable);
+    // The export sheet's texts that the file's code page could not hold,
+    // whole again from the grid.
+    void restore_uncoded_characters(office::SpreadsheetSheet& sheet);
     // The workbook's name beside the export file: its ".csv" ending (only the
     // ending) becomes ".xlsx".
     static QString export_workbook_name(const QString& csv_name);

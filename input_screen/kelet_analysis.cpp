@@ -4,18 +4,20 @@
 
 #include "kelet.h"
 
+#include "CaptionModule.h"
 #include "foundation_state.h"
 #include "frm_cols_to_select.h"
 #include "frm_total.h"
 #include "grid/flex_grid.h"
+#include "grid/shown_places.h"
 #include "kelet_fault.h"
-#include "mdl_Maintenance_text_order.h"
 #include "mdl_Maintenance_values.h"
 #include "station_settings.h"
 #include "vb/vb_values.h"
 
 #include <QListWidget>
 
+#include <array>
 #include <vector>
 
 namespace veltra {
@@ -42,16 +44,33 @@ int asInt(const QVariant& value) {
     return vb::CLng(*number);
 }
 
+// The six calculation captions, in the order of the grid's subtotal
+// functions from sum (2) on.
+std::array<const QString*, 6> calculationCaptions() {
+    const FoundationState& f = foundationState();
+    return {&f.g_total1_caption, &f.g_total2_caption, &f.g_total3_caption,
+            &f.g_total4_caption, &f.g_total5_caption, &f.g_total6_caption};
+}
+
 // The grid's subtotal function of a calculation caption; 0 for none of the
 // six.
 int subtotalKindOf(const QString& caption) {
-    const FoundationState& f = foundationState();
-    const QString* captions[] = {&f.g_total1_caption, &f.g_total2_caption, &f.g_total3_caption,
-                                 &f.g_total4_caption, &f.g_total5_caption, &f.g_total6_caption};
+    const std::array<const QString*, 6> captions = calculationCaptions();
     for (int i = 0; i < 6; ++i)
-        if (caption == *captions[i])
+        if (caption == *captions[size_t(i)])
             return i + 2; // sum 2, percent 3, count 4, average 5, maximum 6, minimum 7
     return 0;
+}
+
+// A group's total row is named in the interface's language: the
+// calculation's caption and the group's value; the grand total by the
+// catalogue.
+QString groupTotalCaption(int kind) {
+    return *calculationCaptions()[size_t(kind - 2)] + QStringLiteral(" %s");
+}
+
+QString grandTotalCaption() {
+    return GetCaption(QStringLiteral("frmTotalGrandTotalCaption"), QStringLiteral("חישוב כללי"));
 }
 
 } // namespace
@@ -154,8 +173,8 @@ void kelet::set_original_data(const QVariant& w_n, const QVariant& w_s) {
         if (s <= 0 || group.Rows() == 0)
             return;
         for (int k = 0; k < choices.arr_sum_cols.size(); ++k) {
-            const QString caption =
-                vb::StrReverse(FixTeur_kelet(vb::RTrim(choices.arr_sum_cols[k].teur_total), true));
+            // In reading order, as the heading beside it.
+            const QString caption = vb::Trim(choices.arr_sum_cols[k].teur_total);
             group.setTextMatrix(0, n + 1 + k,
                                 group.TextMatrix(0, n + 1 + k) + QStringLiteral(" (") + caption + QLatin1Char(')'));
         }
@@ -167,18 +186,23 @@ void kelet::analyze_calc_cols(const QVariant& w_n) {
         grid::FlexGrid& group = totalsGrid();
         const int n = asInt(w_n);
         int kind = 2; // sum, until a caption names another
+        const QString grand = grandTotalCaption();
         for (int k = 0; k < choices.arr_sum_cols.size(); ++k) {
             const int col = n + 1 + k;
             if (col > group.Cols() - 1)
                 break;
             const sum_col_record& record = choices.arr_sum_cols[k];
+            const int v = int(vb::Val(record.num_col));
+            QString format = convert_to_vb_format(arr_sade[v - 1].format);
+            // A field without a picture totals as its rows show it: amounts
+            // of 100.00 give a total of 1220.00, not 1220.
+            if (vb::Trim(format).isEmpty())
+                format = grid::shownPlacesPicture(group, col, group.FixedRows());
             for (int j = 1; j <= n; ++j) {
                 if (const int named = subtotalKindOf(vb::Trim(record.teur_total)))
                     kind = named;
-                const int v = int(vb::Val(record.num_col));
-                const QString format = convert_to_vb_format(arr_sade[v - 1].format);
-                group.Subtotal(kind, -1, col, format, QColor(), QColor(255, 0, 0), true);
-                group.Subtotal(kind, j, col, format, QColor(), QColor(0, 0, 255), true);
+                group.Subtotal(kind, -1, col, format, QColor(), QColor(255, 0, 0), true, grand);
+                group.Subtotal(kind, j, col, format, QColor(), QColor(0, 0, 255), true, groupTotalCaption(kind));
             }
         }
     });

@@ -136,6 +136,44 @@ void kelet::paint_column_by_state(int16_t i, int first_row) {
     });
 }
 
+void kelet::paint_new_rows_by_state(int first_row, int last_row) {
+    reported("flex_set_color_key_or_enabled", [&] {
+        // What paint_column_by_state does besides the back colour (a host
+        // colour kept in a cell, a value's colour by its sign, the caption
+        // and criteria rows) has nothing to act on in rows so made.
+        const int columns = std::min(flex->Cols() - 2, int(arr_sade.upperBound())) + 1;
+        if (columns <= 0 || first_row > last_row)
+            return;
+        // The four colours are looked up once for the row, not once a cell.
+        std::optional<QColor> looked[4];
+        auto colourOf = [&](int kind, const char* word) {
+            if (!looked[kind])
+                looked[kind] = colorOf(colour(word));
+            return *looked[kind];
+        };
+        // A stream of rows takes them for its first row and keeps them
+        // while the grid's drawing waits (nothing else changes the fields
+        // meanwhile).
+        QList<QColor>& kept = rows.new_row_colours;
+        if (rows.drawing_held && kept.size() == columns) {
+            flex->setRowsBackColors(first_row, last_row, kelet_grid::fieldColumn(1), kept);
+            return;
+        }
+        QList<QColor> colours;
+        colours.reserve(columns);
+        for (int i = 0; i < columns; ++i) {
+            const sade_details& rec = arr_sade[i];
+            colours.append(notEnterable(rec)    ? colourOf(0, "enabled_col")
+                           : isKey(rec)         ? colourOf(1, "key_col")
+                           : lockedColumn(rec)  ? colourOf(2, "locked_col")
+                                                : colourOf(3, "regular_col"));
+        }
+        flex->setRowsBackColors(first_row, last_row, kelet_grid::fieldColumn(1), colours);
+        if (rows.drawing_held)
+            kept = std::move(colours);
+    });
+}
+
 void kelet::set_special_col_color(int c) {
     reported("set_special_col_color", [&] {
         if (vb::Val(flex->CellData(kelet_grid::kCaptionRow, c).toString()) <= 0)

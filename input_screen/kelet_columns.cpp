@@ -74,8 +74,28 @@ QString kelet::special_font_name() {
     return kept.family;
 }
 
+QList<int> kelet::special_font_columns() {
+    if (rows.drawing_held && rows.special_font_columns_read)
+        return rows.special_font_columns;
+    QList<int> columns;
+    for (int i = 0; i <= flex->Cols() - 2 && i <= arr_sade.upperBound(); ++i)
+        if (special_font_field(arr_sade[i]))
+            columns.append(kelet_grid::fieldColumn(i + 1));
+    if (rows.drawing_held) {
+        rows.special_font_columns = columns;
+        rows.special_font_columns_read = true;
+    }
+    return columns;
+}
+
 bool kelet::special_font_field(const sade_details& r) {
-    return vb::Trim(r.format).toUpper() == QLatin1String("Z2U") ||
+    // Asked for every column of every row added: no text is made.
+    QStringView format(r.format);
+    while (!format.isEmpty() && format.front() == u' ')
+        format = format.sliced(1);
+    while (!format.isEmpty() && format.back() == u' ')
+        format.chop(1);
+    return format.compare(QLatin1String("Z2U"), Qt::CaseInsensitive) == 0 ||
            (stationSettings().g_display_negative_format == 1 && isNumericFieldType(r));
 }
 

@@ -46,6 +46,9 @@ void clearHeldConfirmation() {
 
 bool kelet::nihul_masach(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
     bool result = false;
+    // A row stream's held drawing goes on before any other command.
+    if (rows.drawing_held && OP != QLatin1String("SHOW"))
+        resume_drawing_after_rows();
     // Every value the handlers take from the record is checked first: a
     // record that fails is refused whole.
     guarded(QStringLiteral("nihul_masach"), host_value::refusing(

@@ -3,6 +3,7 @@
 // value as the spreadsheet should read it.
 
 #include "kelet.h"
+#include "kelet_exported_field.h"
 
 #include "CaptionModule.h"
 #include "MsgBoxModule.h"
@@ -26,30 +27,29 @@
 
 namespace veltra {
 
+// What each visible field's values go through is decided once, by its type,
+// and not again for every value.
+std::vector<ExportedField> kelet::exported_fields(bool IsPivotTable) {
+    const bool rtl = foundationState().sw_rtl;
+    std::vector<ExportedField> exported;
+    for (int16_t i = 1; i <= flex->Cols() - 2; ++i) {
+        int16_t field = i;
+        const int c = calc_col(field);
+        if (flex->ColHidden(c))
+            continue;
+        const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
+        const QString format = i - 1 <= arr_sade.upperBound() ? arr_sade[i - 1].format : QString();
+        exported.push_back({c, rtl && isHebrewTextFieldType(type), isMaskedFieldType(type) || flex->ColMasked(c),
+                            spreadsheet_value_rule(type, IsPivotTable, format)});
+    }
+    return exported;
+}
+
 bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
     bool written = false;
     reported("write_excel_file_table_reg", [&] {
         set_excel_file_follow_name(file_name);
-        const bool rtl = foundationState().sw_rtl;
-        // What each visible field's values go through is decided once, by
-        // its type, and not again for every value.
-        struct ExportedField {
-            int col;
-            bool display_order; // a Hebrew text, turned into display order
-            bool masked;        // a password: its mask, as the grid shows it
-            SpreadsheetValueRule rule;
-        };
-        std::vector<ExportedField> exported;
-        for (int16_t i = 1; i <= flex->Cols() - 2; ++i) {
-            int16_t field = i;
-            const int c = calc_col(field);
-            if (flex->ColHidden(c))
-                continue;
-            const QString type = i - 1 <= arr_sade.upperBound() ? vb::Trim(arr_sade[i - 1].type) : QString();
-            const QString format = i - 1 <= arr_sade.upperBound() ? arr_sade[i - 1].format : QString();
-            exported.push_back({c, rtl && isHebrewTextFieldType(type), isMaskedFieldType(type) || flex->ColMasked(c),
-                                spreadsheet_value_rule(type, IsPivotTable, format)});
-        }
+        const std::vector<ExportedField> exported = exported_fields(IsPivotTable);
         QFile file(folders::toNativePath(file_name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
             // Another program holds the file (or it may not be written):
@@ -84,8 +84,7 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
                 if (f.masked && r > 0) {
                     out.quoted(QString(cell.size(), QLatin1Char('*')));
                 } else if (f.display_order) {
-                    const QString t = FixTeur_kelet(cell, true);
-                    write_spreadsheet_value(out, FixTeur_kelet(t, false), f.rule);
+                    write_spreadsheet_value(out, displayOrderExportText(cell), f.rule);
                 } else {
                     write_spreadsheet_value(out, cell, f.rule);
                 }

@@ -18,6 +18,7 @@
 #include "vb/vb_values.h"
 
 #include <QRadioButton>
+#include <algorithm>
 #include <QLineEdit>
 #include <QMetaObject>
 
@@ -92,11 +93,18 @@ bool typedByUser(const QString& came_from) {
 void kelet::tipul_format(const QString& w_type, const QString& w_format, QString& value, const QString& w_came_from) {
     reported("tipul_format", [&] {
         QString format = w_format;
-        if (isNumericFieldType(w_type)) {
+        // The type is read once for the three tests (every value of a
+        // screen's rows passes here).
+        double code = 0;
+        const bool typed = fieldTypeCode(w_type, &code);
+        auto typeIs = [&](std::initializer_list<int> codes) {
+            return typed && std::find(codes.begin(), codes.end(), code) != codes.end();
+        };
+        if (typeIs({1, 5, 261})) {
             if (value.startsWith(QLatin1Char('=')) && !evaluateFormula(value) && foundationState().sw_math_parser_ok)
                 return;
             number_pictures.of(format).apply(value, w_type);
-        } else if (isDateFieldType(w_type)) {
+        } else if (typeIs({7, 263})) {
             if (!tipul_date(value, format)) {
                 if (typedByUser(w_came_from) && !vb::Trim(value).isEmpty()) {
                     write_err_doc_line(0, QStringLiteral("proc:  tipul_format : w_type=") + w_type +
@@ -115,7 +123,7 @@ void kelet::tipul_format(const QString& w_type, const QString& w_format, QString
                 vb::Trim(format).toUpper() == QLatin1String("MM/YYYY"))
                 format = kDayFirst;
             value = vb::RTrim(vb::Format(QStringView(value), QStringView(format)));
-        } else if (isFieldType(w_type, {266})) {
+        } else if (typeIs({266})) {
             completeTime(value, format);
             if (!blankFormat(format))
                 value = vb::RTrim(vb::Format(QStringView(value), QStringView(format)));

@@ -90,10 +90,13 @@ void kelet::final_print_flex() {
         doc.TextColor = 0;
         doc.TextAlign = print::kAlignLeft;
         doc.PenColor = 0;
-        doc.ReadingOrder = false;
+        // The title's texts are in reading order: its lines read from the
+        // right in the right-to-left interface, from the left in the other,
+        // each Hebrew word of the host's from the right in both.
+        doc.ReadingOrder = true;
+        doc.LeftToRightLine = true;
         doc.setPageHeader(dateLine(rtl));
-        // The title lines read from the right in the right-to-left interface.
-        doc.ReadingOrder = rtl;
+        doc.LeftToRightLine = !rtl;
         doc.TextAlign = rtl ? print::kAlignRight : print::kAlignLeft;
         doc.TableBorder = print::kTableBorderAll;
         doc.TextColor = colour ? kPrintTitleMagenta : 0;
@@ -192,6 +195,7 @@ void kelet::final_print_flex() {
 
         // Page numbers and showing.
         doc.ReadingOrder = false;
+        doc.LeftToRightLine = false;
         doc.Font.name = QStringLiteral("Veltra_Z2U");
         set_page_n_of_m(vp, 500);
         placeTwips(&vp, 200, 0, twipsOf(preview, "Width") - 400, twipsOf(preview, "Height") * 8 / 9);

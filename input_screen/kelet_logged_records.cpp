@@ -5,6 +5,7 @@
 
 #include "kelet.h"
 
+#include "field_number.h"
 #include "field_types.h"
 #include "kelet_rows.h"
 
@@ -20,7 +21,13 @@ QString kelet::loggedData(const QString& OP, const QString& OBJ, const QString& 
         return DATA;
     // Each of them names its field by number.
     bool number = false;
-    const int n = OBJ_NUM.trimmed().toInt(&number);
+    int n = 0;
+    if (const std::optional<int> plain = plainFieldNumber(OBJ_NUM)) {
+        number = true;
+        n = *plain;
+    } else {
+        n = QStringView(OBJ_NUM).trimmed().toInt(&number);
+    }
     if (!number || !arr_sade.contains(n - 1) || !isFieldType(arr_sade[n - 1], {503}) || DATA.size() <= prefix)
         return DATA;
     return DATA.left(prefix) + QString(DATA.size() - prefix, QLatin1Char(' '));

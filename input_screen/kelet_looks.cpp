@@ -38,7 +38,7 @@ QColor colorOf(int32_t number) { return vb::colorFromNumber(qint64(number)); }
 
 bool isLink(const QString& value) {
     bool link = false;
-    check_whether_doc_or_address(value, link);
+    guarded(QStringLiteral("check_whether_doc_or_address---mdl_system"), [&] { link = is_doc_or_address(value); });
     return link;
 }
 

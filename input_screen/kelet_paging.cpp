@@ -45,10 +45,22 @@ void kelet::flex_define_num_rows(int count) {
         const QString& mode = state.sw_show;
         if (mode == QLatin1String("zar") || mode == QLatin1String("rahav")) {
             const QString font = special_font_name();
-            for (int i = 0; i <= flex->Cols() - 2 && i <= arr_sade.upperBound(); ++i) {
-                paint_column_by_state(int16_t(i), firstNew);
-                if (!font.isEmpty() && special_font_field(arr_sade[i]))
-                    flex->setCellFontName(last, kelet_grid::fieldColumn(i + 1), font);
+            // Rows the grid grew by below the first record row are painted
+            // in one go; the first record row and rows that were there
+            // already are painted column by column.
+            const bool fresh = last >= before && firstNew > kelet_grid::kFirstRecordRow;
+            if (fresh)
+                paint_new_rows_by_state(firstNew, last);
+            if (fresh) {
+                if (!font.isEmpty())
+                    for (int c : special_font_columns())
+                        flex->setCellFontName(last, c, font);
+            } else {
+                for (int i = 0; i <= flex->Cols() - 2 && i <= arr_sade.upperBound(); ++i) {
+                    paint_column_by_state(int16_t(i), firstNew);
+                    if (!font.isEmpty() && special_font_field(arr_sade[i]))
+                        flex->setCellFontName(last, kelet_grid::fieldColumn(i + 1), font);
+                }
             }
         } else if (mode == QLatin1String("criteria") && flex->Cols() > 1) {
             flex->setCell(grid::cell::BackColor, last, 1, qint64(colour("criteria_color")), last, flex->Cols() - 1);

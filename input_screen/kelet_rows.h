@@ -7,6 +7,7 @@
 
 #include "grid/field_row_table.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,18 @@ struct KeletRows {
     grid::FieldRowTable arr_records;
     // The row arrays have been made for the current definition.
     bool sw_arrays_created = false;
+    // The grid's drawing waits while a stream of rows is handled: its views
+    // learn of the rows a moment later, or when the screen does anything
+    // else.
+    bool drawing_held = false;
+    // While it is held: the back colours by state that new rows take, made
+    // for the first row and kept for the rest.
+    QList<QColor> new_row_colours;
+    QList<int> special_font_columns;
+    bool special_font_columns_read = false;
+    // The first grid row the block's values were written into (0: none
+    // yet): those cells took their colours as they were written.
+    int block_first_row = 0;
 
     // Element i - 1: field i's value as the host last filled the row.
     QStringList arr_natun;

@@ -8,6 +8,7 @@
 #include "kelet.h"
 
 #include "VlpTextBox.h"
+#include "field_number.h"
 
 #include "foundation_state.h"
 #include "grid/flex_grid.h"
@@ -21,9 +22,30 @@
 #include "station_settings.h"
 #include "vb/vb_values.h"
 
+#include <QTimer>
 #include <algorithm>
 
 namespace veltra {
+namespace {
+
+// While rows stream in, the grid shows them this often (a repaint between
+// every two slices of the stream would cost more than the rows).
+constexpr int kRowsDrawnEveryMs = 50;
+
+// A value's field number: plain digits (as the host writes it) read
+// straight, anything else as the language reads a number.
+// Empty or blanks only (a value's display prefix, mostly).
+bool blankText(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
+}
+
+int fieldNumberOf(const QString& objNum) {
+    const std::optional<int> plain = plainFieldNumber(objNum);
+    return plain ? *plain : int(vb::Val(objNum));
+}
+
+} // namespace
+
 bool kelet::array_create() {
     if (state.field_count <= 0)
         return false;
@@ -39,16 +61,45 @@ int kelet::showFieldLimit() const {
     return fields > 0 ? std::min(fields, arr_sade.count()) + 1 : 0;
 }
 
+void kelet::hold_drawing_for_rows() {
+    if (rows.drawing_held || flex->Redraw() == grid::RedrawNone)
+        return;
+    rows.drawing_held = true;
+    flex->setRedraw(grid::RedrawNone);
+    QTimer::singleShot(kRowsDrawnEveryMs, this, [this] { resume_drawing_after_rows(); });
+}
+
+void kelet::resume_drawing_after_rows() {
+    if (!rows.drawing_held)
+        return;
+    rows.drawing_held = false;
+    rows.new_row_colours.clear();
+    rows.special_font_columns_read = false;
+    flex->setRedraw(grid::RedrawDirect);
+}
+
 QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QString& OBJ_NUM, const QString& DATA) {
     reported("show_big_arrival", [&] {
+        // The values and row ends wait for the views; the end of a block
+        // and of the data find the grid drawn.
+        if (OBJ.isEmpty() || OBJ == QLatin1String("EOL"))
+            hold_drawing_for_rows();
+        else
+            resume_drawing_after_rows();
         int w = flex->Rows() - 2;
         if (!rows.sw_arrays_created)
             rows.sw_arrays_created = array_create();
         const int F = state.field_count;
 
         if (OBJ.isEmpty()) {
-            const int n = int(vb::Val(OBJ_NUM));
-            rows.arr_records.setValue(n - 1, w, vb::Left(DATA, kDisplayCodeWidth));
+            const int n = fieldNumberOf(OBJ_NUM);
+            if (rows.block_first_row == 0)
+                rows.block_first_row = w + 1;
+            // Most values come without colours: their prefix is blanks, kept
+            // as one shared text rather than a copy a value.
+            static const QString blankPrefix(kDisplayCodeWidth, QLatin1Char(' '));
+            const QStringView prefix = QStringView(DATA).left(kDisplayCodeWidth);
+            rows.arr_records.setValue(n - 1, w, prefix == blankPrefix ? blankPrefix : prefix.toString());
             QString value = vb::Mid(DATA, kDisplayCodeWidth + 1);
             const sade_details& field = arr_sade[n - 1];
             const QString type = field.type;
@@ -59,7 +110,7 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
             if (type == QLatin1String("555"))
                 value = vb::StrReverse(value);
             rows.arrbind.setValue(n - 1, w, value);
-            arr_fill_records(OBJ_NUM, value, w);
+            arr_fill_records(n, value, w);
         } else if (OBJ == QLatin1String("EOL")) {
             // Without a key of its own the row is keyed by its grid row.
             if (rows.arrbind.value(F, w).isEmpty())
@@ -67,8 +118,11 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
             if (flex->Rows() - 1 < paging.max_rows) {
                 flex_define_num_rows(flex->Rows());
                 for (int i = 0; i < F; ++i)
-                    if (arr_sade[i].type == QLatin1String("501"))
+                    if (arr_sade[i].type == QLatin1String("501")) {
+                        // The option button is placed over its cell.
+                        resume_drawing_after_rows();
                         set_opt_on_sade(flex->Rows() - 1);
+                    }
             }
             ++w;
             rows.arrbind.resizeRows(w + 1);
@@ -79,20 +133,25 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
                 rows.arr_records.resizeRows(w + 1);
                 flex->BindToArray(rows.arrbind);
                 const int keys = t_num_frez_cols;
+                // The block's own rows were coloured by sign as their values
+                // were written, and a host colour given at the end keeps its
+                // cell's: the rows before them are coloured again.
+                const int streamed = rows.block_first_row > 0 ? rows.block_first_row : flex->Rows();
                 for (int r = kelet_grid::kFirstRecordRow; r < flex->Rows(); ++r) {
                     QString key;
                     for (int j = 1; j <= keys; ++j) {
                         key += flex->TextMatrix(r, j);
                         const QString& prefix = rows.arr_records.value(j - 1, r - 1);
-                        if (!vb::Trim(prefix).isEmpty())
+                        if (!blankText(prefix))
                             tipul_disp_color(QString(), int16_t(j), prefix, r, false);
                     }
                     flex->setTextMatrix(r, kelet_grid::kMarkerColumn, key);
                     for (int k = keys + 1; k <= flex->Cols() - 2; ++k) {
                         const QString& prefix = rows.arr_records.value(k - 1, r - 1);
-                        if (!vb::Trim(prefix).isEmpty())
+                        if (!blankText(prefix))
                             tipul_disp_color(QString(), int16_t(k), prefix, r, false);
-                        set_color_num_neg_zar(r, k, flex->TextMatrix(r, k));
+                        if (r < streamed)
+                            set_color_num_neg_zar(r, k, flex->TextMatrix(r, k));
                     }
                 }
                 const QString font = special_font_name();
@@ -102,6 +161,7 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
                         flex->setCell(grid::cell::FontName, kelet_grid::kFirstRecordRow, kelet_grid::fieldColumn(i + 1),
                                       font, bottom, kelet_grid::fieldColumn(i + 1));
             }
+            rows.block_first_row = 0;
             const int last = flex->Rows() - 1;
             const bool blank = check_blank_line(last, QString());
             after_show_block(DATA);
@@ -118,6 +178,7 @@ QVariant kelet::show_big_arrival(const QString&, const QString& OBJ, const QStri
         } else if (OBJ == QLatin1String("EOF")) {
             const bool blank = check_blank_line(flex->Rows() - 1, QString());
             paging.show_request_state = 0;
+            rows.block_first_row = 0;
             t_num_rec_to_show.clear();
             t_flag_next_show = false;
             if (!vb::Trim(vb::Left(shellState().g_win_mode, 1)).isEmpty())
@@ -139,8 +200,10 @@ void kelet::fit_record_number_column() {
     fit_grid_to_columns();
 }
 
-void kelet::arr_fill_records(const QString& field, const QString& value, int32_t row) {
-    flex_update_natun(field, value, row + 1);
+void kelet::arr_fill_records(int field, const QString& value, int32_t row) {
+    // Each cell of the row is written once by the stream: the key text
+    // follows the key columns' writes.
+    flex_update_natun_in_column(kelet_grid::fieldColumn(field), value, row + 1, true);
 }
 
 void kelet::after_show_block(const QString& data) {

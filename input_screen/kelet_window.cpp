@@ -351,8 +351,23 @@ void kelet::connect_web_service() {
 
 void kelet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (loaded_)
+    if (!loaded_)
+        return;
+    // A size taken out of sight reaches the window just before it shows
+    // again (its frame maximised or restored shows it afresh): it is laid
+    // out once the window is back. The first showing is the host's layout.
+    if (!isVisible() && shown_)
+        resized_out_of_sight_ = true;
+    Form_Resize();
+}
+
+void kelet::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_ = true;
+    if (loaded_ && resized_out_of_sight_) {
+        resized_out_of_sight_ = false;
         Form_Resize();
+    }
 }
 
 void kelet::Form_Resize() {

@@ -6,6 +6,7 @@
 // file under its name with the ending ".xlsx".
 
 #include "kelet.h"
+#include "kelet_exported_field.h"
 
 #include "foundation_state.h"
 #include "kelet_fault.h"
@@ -94,6 +95,35 @@ qsizetype workbookShownLength(const office::SheetCell& cell, const office::CellS
 
 } // namespace
 
+void kelet::restore_uncoded_characters(office::SpreadsheetSheet& sheet) {
+    // The file is in the Hebrew code page and the workbook in Unicode: a
+    // character the code page has no byte for reached the file as '?'. Such
+    // a text cell takes its characters from the grid's value, when that
+    // value read as the file reads it is the very cell the file holds.
+    // A workbook is made only from an export whose dates are day numbers
+    // (the pivot table's, or with TransferToExcel 0), and no text that
+    // holds a '?' is a date: the rules are those of such an export.
+    const std::vector<ExportedField> fields = exported_fields(true);
+    QString scratch;
+    for (size_t r = 0; r < sheet.rows.size() && int(r) < flex->Rows(); ++r) {
+        auto& row = sheet.rows[r];
+        for (size_t k = 0; k < row.size() && k < fields.size(); ++k) {
+            office::SheetCell& cell = row[k];
+            const ExportedField& field = fields[k];
+            if (cell.kind != office::SheetCell::Kind::Text || !cell.text.contains(QLatin1Char('?')) ||
+                (field.masked && r > 0))
+                continue;
+            QString value = flex->TextMatrix(int(r), field.col);
+            if (field.display_order)
+                value = displayOrderExportText(value);
+            const QStringView exported = spreadsheet_value(value, field.rule, scratch);
+            const office::SheetCell in_file = office::spreadsheetCellOf(codepage::decode(codepage::encode(exported)));
+            if (in_file.kind == cell.kind && in_file.text == cell.text)
+                cell.text = office::spreadsheetCellOf(exported).text;
+        }
+    }
+}
+
 QString kelet::export_workbook_name(const QString& csv_name) {
     return csv_name.endsWith(QLatin1String(".csv")) ? csv_name.chopped(4) + QStringLiteral(".xlsx")
                                                     : csv_name + QStringLiteral(".xlsx");
@@ -146,6 +176,7 @@ void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet&
         check_blank_line(R - 1, QString()))
         --kept;
     sheet.rows.resize(kept);
+    restore_uncoded_characters(sheet);
     // The caption row's look reaches over the field columns; the data look
     // covers the data rows.
     for (int c = 0; c < visible; ++c)

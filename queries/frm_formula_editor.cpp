@@ -52,7 +52,7 @@ constexpr int kDesignerDesignHeight = 600;
 
 frm_formula_editor::frm_formula_editor(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_formula_editor"));
-    setWindowTitle(QStringLiteral("עיצוב שאילתות"));
+    setWindowTitle(GetCaption(QStringLiteral("frmFormulaEditorCaption"), QStringLiteral("עיצוב שאילתות")));
     loadedForms().load(this);
     Form_Load();
 }
@@ -129,14 +129,18 @@ void frm_formula_editor::Form_Load() {
         editor_->refresh_list_sh_according_to_user();
         hide();
 
-        // The window's own size is its design size: the rescaling below
-        // changes it only in the right-to-left interface.
         resize(kDesignerDesignWidth, kDesignerDesignHeight);
         design_rect window;
         window.Width = twips::fromPixels(kDesignerDesignWidth);
         window.Height = int16_t(twips::fromPixels(kDesignerDesignHeight));
         int16_t band = 0;
         set_dim_for_res(this, 0, window, band);
+        // The control scales itself to the screen in either interface, so
+        // its window takes the screen's size in either: the rescaling above
+        // leaves a window of the left-to-right interface at its design
+        // size, which would cut the control at its edges.
+        if (!foundationState().sw_rtl)
+            place_at_design_for_screen(this, window);
         design_rect container = window;
         container.Left = 0;
         container.Top = 0;

@@ -10,6 +10,8 @@
 #include "loaded_forms.h"
 #include "mdl_arr_window.h"
 #include "mdl_Maintenance_text_order.h"
+#include "station_printer_choice.h"
+#include "station_settings.h"
 
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <algorithm>
 
 namespace veltra {
@@ -38,7 +41,7 @@ QString analysisProcedure(const char* name, const QWidget* w) {
 
 frm_total::frm_total(QWidget* parent)
     : QDialog(parent), flex_group(new grid::FlexGrid(this)), chk_merge(new QCheckBox(this)),
-      img_print(new QLabel(this)), print_doc_(new print::PrintPreview(this)) {
+      img_print(new QLabel(this)), cmd_close(new QPushButton(this)), print_doc_(new print::PrintPreview(this)) {
     setObjectName(QStringLiteral("frm_total"));
     flex_group->setObjectName(QStringLiteral("flex_group"));
     chk_merge->setObjectName(QStringLiteral("chk_merge"));
@@ -52,6 +55,14 @@ frm_total::frm_total(QWidget* parent)
     img_print->setText(GetCaption(QStringLiteral("frmTotalImgPrintCaption"), QStringLiteral("הדפסה")));
     img_print->setGeometry(176, 4, 60, 22);
     img_print->installEventFilter(this);
+    // The window's own way out, where no window manager gives it a title
+    // bar with a close button.
+    cmd_close->setObjectName(QStringLiteral("cmd_close"));
+    cmd_close->setText(GetCaption(QStringLiteral("frmTotalCmdCloseCaption"), QStringLiteral("סגירה")));
+    cmd_close->setGeometry(244, 4, 80, 22);
+    // Enter in the grid or the switch is not a press of it.
+    cmd_close->setAutoDefault(false);
+    connect(cmd_close, &QPushButton::clicked, this, &QDialog::reject);
     print_doc_->hide();
     gridLeft_ = 8;
     gridTop_ = 30;
@@ -103,6 +114,8 @@ void frm_total::Form_Activate() {
         sum_cols = input->t_idx_sum_cols;
         for (int level = sum_cols; level >= 0; --level)
             flex_group->Outline(level);
+        // The user opens and closes the groups.
+        flex_group->setOutlineBar(2);
         if (flex_group->Cols() > 1)
             flex_group->AutoSize(1, flex_group->Cols() - 1);
     });
@@ -160,7 +173,14 @@ void frm_total::img_print_Click() {
         doc.StartDoc();
         grid_table_to_document(doc, *flex_group, foundationState().sw_rtl);
         doc.EndDoc();
-        print_doc_->PrintDoc(true);
+        // On the station's printers, through the dialog the station asks for.
+        if (stationSettings().g_printer_dialog != 1) {
+            int line = 0;
+            if (const std::optional<PrinterChoice> choice = choose_station_printer(print_doc_->PageCount(), line))
+                print_on_station_printer(*print_doc_, *choice, line);
+        } else {
+            print_doc_->PrintDoc(true);
+        }
     });
 }
 

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 namespace veltra {
 namespace grid {
@@ -32,6 +33,8 @@ public:
     grid::FlexGrid* flex_group;
     QCheckBox* chk_merge;
     QLabel* img_print;
+    // Closes the window.
+    QPushButton* cmd_close;
     // The number of columns the screen's analysis totalled (its
     // t_idx_sum_cols), read at each activation.
     int16_t sum_cols = 0;

@@ -17,6 +17,7 @@
 #include "station_settings.h"
 
 #include "grid/flex_grid.h"
+#include "grid/shown_places.h"
 #include "vb/vb_color.h"
 #include "vb/vb_values.h"
 
@@ -27,21 +28,6 @@
 namespace veltra {
 
 namespace {
-
-// The picture of a total column that has none of the host's: as many places
-// after the point as its values show, so that a total of amounts shown as
-// 100.00 reads 1220.00 beside them; none when they show none.
-QString pictureShownByColumn(const grid::FlexGrid& g, int col) {
-    qsizetype places = 0;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const QString text = vb::Trim(g.TextMatrix(r, col));
-        const qsizetype point = text.lastIndexOf(QLatin1Char('.'));
-        if (point < 0 || !vb::IsNumeric(text))
-            continue;
-        places = std::max(places, text.size() - point - 1);
-    }
-    return places > 0 ? QStringLiteral("0.") + QString(places, QLatin1Char('0')) : QString();
-}
 
 const QString& calculatedWord() {
     static const QString word = vb::StrReverse(QStringLiteral("מחושב"));
@@ -253,7 +239,7 @@ void frm_total_sh::tipul_leading_field(int16_t j, int16_t i, const QString& form
         const int function = totalsSubtotalFunction(word);
         QString picture = convert_to_vb_format(format);
         if (vb::Trim(picture).isEmpty())
-            picture = pictureShownByColumn(*flex_group_sh, i + 1);
+            picture = grid::shownPlacesPicture(*flex_group_sh, i + 1);
         if (vb::Trim(total_letter) == kelet_letters::kYes)
             flex_group_sh->Subtotal(function, -1, i + 1, picture, totalsColor(w_total_sum_back_color),
                                     totalsColor(w_total_sum_fore_color), true);

@@ -96,6 +96,17 @@ QPushButton* transferButton(QWidget* parent, const char* name, const char* text)
     return button;
 }
 
+// A button whose text is an arrow made of "<" or ">": those characters are
+// drawn mirrored in a right-to-left text, where they would point away from
+// the list the button moves the columns into. Marked left to right on both
+// sides, they point as written in either direction.
+QPushButton* transferArrowButton(QWidget* parent, const char* name, const char* arrow) {
+    QPushButton* button = transferButton(parent, name, "");
+    const QChar ltr(0x200E);
+    button->setText(ltr + QString::fromLatin1(arrow) + ltr);
+    return button;
+}
+
 QToolButton* arrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -137,10 +148,10 @@ frm_cols_to_select::frm_cols_to_select(QWidget* parent)
         font.setBold(true);
         title->setFont(font);
     }
-    insert = transferButton(this, "insert", "<");
-    insertAll = transferButton(this, "insertAll", "<<");
-    takeout = transferButton(this, "takeout", ">");
-    takeoutAll = transferButton(this, "takeoutAll", ">>");
+    insert = transferArrowButton(this, "insert", "<");
+    insertAll = transferArrowButton(this, "insertAll", "<<");
+    takeout = transferArrowButton(this, "takeout", ">");
+    takeoutAll = transferArrowButton(this, "takeoutAll", ">>");
     cmd_up = arrowButton(this, "cmd_up", Qt::UpArrow);
     cmd_down = arrowButton(this, "cmd_down", Qt::DownArrow);
     cmndOk = transferButton(this, "cmndOk", "");

@@ -5,19 +5,18 @@
 #include "event_guard.h"
 #include "foundation_state.h"
 #include "loaded_forms.h"
-#include "mdl_printers.h"
+#include "station_printer_choice.h"
 #include "station_settings.h"
 #include "twips_place.h"
 
 #include "geometry/twips.h"
-#include "object_factory/object_factory.h"
 #include "print/print_preview.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
-#include <memory>
+#include <optional>
 
 namespace veltra {
 namespace {
@@ -129,46 +128,18 @@ void frm_preview_cols_to_print::Form_Activate() {
 
 void frm_preview_cols_to_print::showTovrelPrinterDialogAndPrint() {
     printingGuard("showTovrelPrinterDialogAndPrint At Line: ", [this](int& line) {
-        line = 10;
-        const std::unique_ptr<QObject> dialog(
-            ObjectFactory::create(QStringLiteral("TovrelPrinterDialog.PrinterDialogClass")));
-        if (!dialog)
-            throw vb::VbError(vb::CannotCreateObject);
-        line = 20;
-        const int pages = vp_cols_to_print->PageCount();
-        dialog->setProperty("PrinterName", stationSettings().g_printer_name);
-        dialog->setProperty("Max", pages);
-        dialog->setProperty("FromPage", 1);
-        dialog->setProperty("ToPage", pages);
-        line = 30;
-        bool chosen = false;
-        if (!QMetaObject::invokeMethod(dialog.get(), "ShowPrinter", Q_RETURN_ARG(bool, chosen)))
-            throw vb::VbError(vb::ObjectDoesNotSupport);
-        if (!chosen)
+        const std::optional<PrinterChoice> choice = choose_station_printer(vp_cols_to_print->PageCount(), line);
+        if (!choice)
             return;
         line = 40;
-        PrintMyReport(dialog->property("PrinterName").toString(), int16_t(dialog->property("Copies").toInt()),
-                      dialog->property("FromPage").toInt(), dialog->property("ToPage").toInt());
+        PrintMyReport(choice->printer, int16_t(choice->copies), choice->fromPage, choice->toPage);
     });
 }
 
 bool frm_preview_cols_to_print::PrintMyReport(const QString& printer_name, int16_t copies, int32_t from_page,
                                               int32_t to_page) {
     printingGuard("PrintMyReport At Line: ", [&](int& line) {
-        line = 10;
-        if (!check_exist_printer(printer_name))
-            return;
-        line = 20;
-        vp_cols_to_print->setDevice(printer_name);
-        line = 30;
-        for (int copy = 0; copy < copies; ++copy) {
-            if (from_page != 0 && to_page != 0)
-                vp_cols_to_print->PrintDoc(false, from_page, to_page);
-            else
-                vp_cols_to_print->PrintDoc(false);
-        }
-        line = 40;
-        stationSettings().g_printer_name = vp_cols_to_print->Device();
+        print_on_station_printer(*vp_cols_to_print, PrinterChoice{printer_name, copies, from_page, to_page}, line);
     });
     return true;
 }

@@ -59,6 +59,10 @@ frm_print::frm_print(QWidget* parent)
       lbl_num_pages(new QLabel(Frame1)), Label2(new QLabel(Frame1)), Label3(new QLabel(this)),
       Frame1Caption(new QLabel(Frame1)), picBtn5(nullptr), flex_vp_to_excel(new grid::FlexGrid(this)) {
     setObjectName(QStringLiteral("frm_print"));
+    // The bar's tips show on hover also while another window is the active
+    // one, as the main window stays beside a preview: the tips are the
+    // window's to allow, not its buttons'.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     loadedForms().load(this);
     vp->setObjectName(QStringLiteral("vp"));
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -207,8 +207,6 @@ void frm_print::placeButtons() {
         }
         if (button->toolTip().isEmpty())
             button->setToolTip(QString::fromUtf8(spec.tip));
-        // Also while another window of the client is the active one.
-        button->setAttribute(Qt::WA_AlwaysShowToolTips);
         button->raise();
     }
 }

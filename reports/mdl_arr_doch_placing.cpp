@@ -23,6 +23,7 @@
 #include "vb/vb_values.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -152,8 +153,13 @@ void sade_doch_to_preview(sade_doch& field, int number, int32_t& y, const QStrin
         }
         if (!draw || !doch::previewMode(mode))
             return;
-        if (doc.Font.name != kReportFont && reorderedType(typeNumber(field.type_code)))
+        const bool reordered = doc.Font.name != kReportFont && reorderedType(typeNumber(field.type_code));
+        if (reordered)
             field.text = foundationState().sw_rtl ? FixTeur_for_doch(field.text) : vb::StrReverse(field.text);
+        // The reordered text is drawn as the bidirectional rules lay it out
+        // on a left-to-right line; any other as it came.
+        doc.BidiLeftToRight = reordered;
+        const auto asStored = qScopeGuard([&doc] { doc.BidiLeftToRight = false; });
         if (!action.link_target.isEmpty()) {
             tipul_link_file(action.link_target, field.text);
             doc.TextBox(field.text, x, y, width, 0, false, false, true);

@@ -16,6 +16,7 @@
 #include "wire/blanks.h"
 
 #include <QAction>
+#include <QPointer>
 #include <charconv>
 
 namespace veltra {
@@ -37,28 +38,47 @@ bool faultShown(const VORIREV* main) {
            main->f_buffer->text() == foundationState().g_takalat_menu_caption;
 }
 
-void showCounters(VORIREV* main, const SessionState& s) {
-    // Once a record: the text is written in one piece, and shown once the
-    // records of the arrival are handled (the panel shows the last count).
-    if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr) {
-        // "M: n B: n", the numbers written straight into the text.
-        char text[64];
-        char* at = text;
-        const auto put = [&at, &text](const char* words, long long number) {
-            while (*words)
-                *at++ = *words++;
-            at = std::to_chars(at, text + sizeof text, number).ptr;
-        };
-        put("M: ", static_cast<long long>(s.arrival_records));
-        put(" B: ", static_cast<long long>(s.arrival_bytes));
-        first->setTextSoon(QString::fromLatin1(text, at - text));
+// "M: n B: n": the records handled and the bytes received, the numbers
+// written straight into the text.
+QString countersText() {
+    const SessionState& s = sessionState();
+    char text[64];
+    char* at = text;
+    const auto put = [&at, &text](const char* words, long long number) {
+        while (*words)
+            *at++ = *words++;
+        at = std::to_chars(at, text + sizeof text, number).ptr;
+    };
+    put("M: ", static_cast<long long>(s.arrival_records));
+    put(" B: ", static_cast<long long>(s.arrival_bytes));
+    return QString::fromLatin1(text, at - text);
+}
+
+void showCounters(VORIREV* main) {
+    // The panel makes its text when it is shown (once the records of the
+    // arrival are handled) or read, not at every record.
+    if (StatusPanel* first = main ? main->StatusBar1_Panels(1) : nullptr)
+        if (!first->textSoonPending())
+            first->setTextSoon(&countersText);
+}
+
+// The active child window's host side: the cast is made again only when
+// another window became active (every record asks for it, twice).
+HostWindow* activeHostWindow() {
+    static QPointer<QWidget> seen;
+    static HostWindow* window = nullptr;
+    QWidget* active = activeChildForm();
+    if (!active || active != seen.data()) {
+        seen = active;
+        window = dynamic_cast<HostWindow*>(active);
     }
+    return window;
 }
 
 // The active child window's own dispatcher; a window without one, or no
 // active window at all, takes nothing.
 bool activeWindowHandled(host_record& r) {
-    auto* window = dynamic_cast<HostWindow*>(activeChildForm());
+    HostWindow* window = activeHostWindow();
     return window && window->nihul_masach(r.OP, r.OBJ, r.OBJ_NUM, r.DATA);
 }
 
@@ -85,7 +105,7 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     SessionState& s = sessionState();
     // The window the record goes to says what of its data a log may show;
     // the record itself goes on as it came.
-    const auto* window = dynamic_cast<const HostWindow*>(activeChildForm());
+    const HostWindow* window = activeHostWindow();
     const QString shownData = window ? window->loggedData(r.OP, r.OBJ, r.OBJ_NUM, r.DATA) : r.DATA;
     // The record as the logs and the fault window show it, made only for
     // them: most records go to no log.
@@ -97,7 +117,9 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
         write_to_msg_log(text(), true);
 
     form->tmr_no_connect.stop();
-    form->UpdateStatusToTimerStopProccess(false, -1, QStringLiteral("tcpclient_DataArrival"));
+    // The stop window's timer, when it runs, stops at a record.
+    if (form->tmr_stop_process.isActive())
+        form->UpdateStatusToTimerStopProccess(false, -1, QStringLiteral("tcpclient_DataArrival"));
     // The host message window keeps its place in the loaded forms; asking
     // them spares every record a walk over all the program's widgets.
     if (loadedForms().byName(QStringLiteral("frm_msg")))
@@ -106,13 +128,16 @@ void DataTreatement(qint64 bytesTotal, host_record& r) {
     VORIREV* main = VORIREV::loaded();
     s.arrival_records += 1;
     s.arrival_bytes += bytesTotal;
-    showCounters(main, s);
-    // Written over in place: the text of the record before keeps its room.
-    QString& last = s.last_data_arrival;
-    last.resize(0);
-    last.append(r.OP).append(r.OBJ).append(r.OBJ_NUM).append(shownData);
+    showCounters(main);
+    // The record's own texts are kept, not copied: they are joined only
+    // when the fault report asks for them.
+    ArrivedRecord& last = s.last_data_arrival;
+    last.op = r.OP;
+    last.obj = r.OBJ;
+    last.obj_num = r.OBJ_NUM;
+    last.data = shownData;
     if (frm_buffer* faults = frm_buffer::loaded())
-        faults->last_data_arrival = s.last_data_arrival;
+        faults->last_data_arrival = last.joined();
 
     // A loop is announced, not handled: the watchdog ticks every half
     // second until the loop is closed.

@@ -100,7 +100,7 @@ frm_buffer::frm_buffer(QWidget* parent) : QDialog(parent) {
     });
 
     // The receiving path has kept the last record since the start.
-    last_data_arrival = sessionState().last_data_arrival;
+    last_data_arrival = sessionState().last_data_arrival.joined();
 
     // Mailing is offered only with the station's mail gateway and sender.
     guarded(QStringLiteral("Form_Load--- frm_buffer"), [this] {

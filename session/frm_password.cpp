@@ -54,8 +54,11 @@ frm_password::frm_password(QWidget* parent) : QDialog(parent) {
     BkrndImg->setObjectName(QStringLiteral("BkrndImg"));
     BkrndImg->setScaledContents(true);
     BkrndImg->lower();
+    // The logo heads the dialog, above the boxes.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(programIcon().pixmap(40));
 
     auto* userCaption = new QLabel(QStringLiteral("User Name"), this);
     userCaption->setGeometry(30, 60, 110, 24);
@@ -121,6 +124,9 @@ void frm_password::Form_Load(bool showModal) {
     lbl_company_name->setText(QStringLiteral("  ") + programCompanyName() + QStringLiteral(" -   ") +
                               general().GetMachineUserName() + QStringLiteral("  "));
     txt_user_name->setText(vb::RTrim(sessionState().login_user));
+    // A user given on the command line lacks only the password: the dialog
+    // opens on it.
+    (txt_user_name->text().isEmpty() ? txt_user_name : txt_password_name)->setFocus();
     if (!showModal)
         return;
     // While input is locked around host requests, the login stays above

@@ -216,6 +216,10 @@ void frm_tikshoret::handle_next_arrived_record() {
 }
 
 bool frm_tikshoret::nihul_windows(QString& OP, QString& OBJ, QString& OBJ_NUM, QString& DATA) {
+    // A screen's rows, the most frequent record by far, are no session
+    // operation (nor a report's): they go to the window.
+    if (OP == QLatin1String("SHOW"))
+        return false;
     const StackScope trace(QStringLiteral("frm_tikshoret_nihul_windows"));
     SessionState& s = sessionState();
     // The host waits for no answer to these: the acknowledgement went out on

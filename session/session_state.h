@@ -11,6 +11,13 @@
 
 namespace veltra {
 
+// A record as it arrived, its four fields kept as they came (the data as
+// the logs may show it), joined only when asked.
+struct ArrivedRecord {
+    QString op, obj, obj_num, data;
+    QString joined() const { return op + obj + obj_num + data; }
+};
+
 struct SessionState {
     // Credentials, blank-padded to 20 and 10 characters.
     QString login_user;
@@ -60,9 +67,8 @@ struct SessionState {
     bool sw_tipul_open = false;
     // The database the fast-find web service names for the user.
     QString g_dbase;
-    // The last record that arrived, its four fields joined, for the fault
-    // report.
-    QString last_data_arrival;
+    // The last record that arrived, for the fault report.
+    ArrivedRecord last_data_arrival;
     // Records handled and bytes received since the start of the run.
     qint64 arrival_records = 0;
     qint64 arrival_bytes = 0;

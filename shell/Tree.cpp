@@ -63,9 +63,11 @@ constexpr int kBoxWidth = 2895;
 constexpr int kComboHeight = 375;
 constexpr int kMargin = 100;
 constexpr int kFrameTop = 650;
-// The frame's picture strip; the frame is 250 twips narrower.
+// The frame's picture strip, as tall as the fold and collapse labels it
+// carries; the frame is 250 twips narrower.
 constexpr int kMenuPicWidth = 5250;
-constexpr int kMenuPicHeight = 1500;
+constexpr int kFrameLabelHeight = 615;
+constexpr int kMenuPicHeight = kFrameLabelHeight;
 constexpr int kLineBottom = 9000;
 
 // The light look of the station setting Background = 1: RGB(254, 253, 235).
@@ -116,7 +118,7 @@ QLabel* frameLabel(QWidget* parent, const char* name, const char* tip, int left)
     label->setPalette(palette);
     label->setToolTip(QString::fromLatin1(tip));
     label->setMouseTracking(true);
-    placeTwips(label, left, 840, 375, 615);
+    placeTwips(label, left, 0, 375, kFrameLabelHeight);
     return label;
 }
 
@@ -460,9 +462,12 @@ void Tree::lay_out_menu_frame() {
                twipsOf(FrmMenu, "Height"));
     const int strip = twipsOf(MenuPic, "Height");
     placeTwips(flex_tree, 0, strip, twipsOf(FrmMenu, "Width"), std::max(0, twipsOf(FrmMenu, "Height") - strip));
-    placeMirrored(MenuPic, 0, 0, kMenuPicWidth, kMenuPicHeight);
-    placeMirrored(HideShowMenu, kHideShowLeft, 840, 375, 615);
-    placeMirrored(LblMinMenu, kMinMenuLeft, 840, 375, 615);
+    // The strip heads the menu across the frame in the grid's own colour:
+    // no band of the window's between the boxes and the menu.
+    placeTwips(MenuPic, 0, 0, twipsOf(FrmMenu, "Width"), kMenuPicHeight);
+    paintBack(MenuPic, flex_tree->BackColor());
+    placeMirrored(HideShowMenu, kHideShowLeft, 0, 375, kFrameLabelHeight);
+    placeMirrored(LblMinMenu, kMinMenuLeft, 0, 375, kFrameLabelHeight);
     // The grid's first column takes its width; the type letter stays hidden.
     flex_tree->setColWidth(0, std::max(0, twipsOf(flex_tree, "Width") - 60));
 }

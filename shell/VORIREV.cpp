@@ -7,6 +7,8 @@
 #include "event_guard.h"
 #include "frm_buffer.h"
 #include "image_list.h"
+#include "input_screen_state.h"
+#include "geometry/twips.h"
 #include "loaded_forms.h"
 #include "mdl_Maintenance.h"
 #include "menu_shortcut_priority.h"
@@ -174,8 +176,13 @@ QMdiSubWindow* VORIREV::showChildForm(QWidget* form) {
         int x = child->x();
         if (mdi->layoutDirection() == Qt::RightToLeft)
             x = right - child->width() + 1;
+        // While an entry opens its screens are built that much lower, out
+        // of sight, and come into view together once the host first hands
+        // control back.
+        const int16_t opening = inputScreenState().g_knisa_top_offset;
+        const int below = form->objectName() == QLatin1String("kelet") && opening > 0 ? twips::toPixels(opening) : 0;
         child->move(std::clamp(x, 0, std::max(0, room.width() - child->width())),
-                    std::clamp(child->y(), 0, std::max(0, room.height() - child->height())));
+                    std::clamp(child->y(), 0, std::max(0, room.height() - child->height())) + below);
     }
     mdi->setActiveSubWindow(child);
     return child;

@@ -66,6 +66,9 @@ void VORIREV::buildFrame() {
     Toolbar_applications->setImageList(img_applications.get());
     for (int i = 1; i <= Toolbar_applications->ButtonsCount(); ++i)
         Toolbar_applications->Buttons(i)->setImage(Toolbar_applications->Buttons(i)->Key());
+    // A line of its own under the main toolbar, which would otherwise leave
+    // it no room for its buttons.
+    addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, Toolbar_applications);
     Toolbar_applications->hide();
     commands_.addToolbar(Toolbar_applications);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace veltra {
 
@@ -23,18 +24,31 @@ void StatusPanel::setText(const QString& text) { setText(text, text); }
 void StatusPanel::setText(const QString& text, const QString& shown) {
     if (showTimer_)
         showTimer_->stop();
+    make_ = nullptr;
     text_ = text;
     QLabel::setText(shown);
     applySize();
 }
 
 void StatusPanel::setTextSoon(const QString& text) {
+    make_ = nullptr;
     text_ = text;
+    showSoon();
+}
+
+void StatusPanel::setTextSoon(QString (*make)()) {
+    make_ = make;
+    showSoon();
+}
+
+void StatusPanel::showSoon() {
     if (!showTimer_) {
         showTimer_ = new QTimer(this);
         showTimer_->setSingleShot(true);
         showTimer_->setInterval(0);
         connect(showTimer_, &QTimer::timeout, this, [this] {
+            if (make_)
+                text_ = std::exchange(make_, nullptr)();
             QLabel::setText(text_);
             applySize();
         });

@@ -20,7 +20,7 @@ public:
     StatusPanel(int index, QWidget* parent);
 
     int Index() const { return index_; }
-    QString Text() const { return text_; }
+    QString Text() const { return make_ ? make_() : text_; }
     void setText(const QString& text);
     // A text the logic keeps in visual order (written for a panel drawn
     // from the left) while the panel draws its reading order.
@@ -29,6 +29,11 @@ public:
     // that changes many times in one go (once a host record, for instance)
     // is drawn and measured once.
     void setTextSoon(const QString& text);
+    // The same for a text that would change with every call: the text is
+    // made when it is asked for or shown, not at each change. Calls while
+    // one waits to be shown cost nothing (`textSoonPending`).
+    void setTextSoon(QString (*make)());
+    bool textSoonPending() const { return make_ != nullptr; }
     double MinWidth() const { return minWidth_; }
     void setMinWidth(double twipsWidth);
     double Width() const { return width_; }
@@ -43,6 +48,7 @@ public:
 private:
     void applySize();
     void showDate();
+    void showSoon();
 
     int index_;
     QString text_;
@@ -53,6 +59,7 @@ private:
     int bevel_ = 1;
     QTimer* dateTimer_ = nullptr;
     QTimer* showTimer_ = nullptr;
+    QString (*make_)() = nullptr;
 };
 
 // Fills a status bar with panels 1 to count, laid out from the left.

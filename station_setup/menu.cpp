@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace veltra::station {
 
 QString title_prefix() { return QString::fromUtf8("הגדרת תחנת עבודה לוולטרה:  "); }
@@ -50,7 +52,9 @@ menu::menu(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) 
     // Where a save says that it saved.
     statusBar();
     adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(760, 520)));
+    // The design width, wider only where a page cannot do with it: a page
+    // that would merely like more room (a row of long boxes) takes it.
+    setFixedSize(std::max(760, minimumSizeHint().width()), std::max(520, sizeHint().height()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -11,13 +11,86 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace veltra::station {
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
+
+// The window's design width, which its ten tabs share in one row.
+constexpr int kDesignWidth = 760;
+
+// The ten tabs share the design width in one row, each as wide as the
+// next, their captions wrapped onto as many lines as the widest needs (the
+// tab bar says so, for whoever measures its captions): no tab scrolls out
+// of view whatever the font.
+class WrappedTabBar : public QTabBar {
+public:
+    explicit WrappedTabBar(QWidget* parent) : QTabBar(parent) {
+        setProperty("wrapsCaptions", true);
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
+
+protected:
+    QSize tabSizeHint(int) const override {
+        int shown = 0;
+        for (int i = 0; i < count(); ++i)
+            shown += isTabVisible(i);
+        const int width = (kDesignWidth - 2 * kFrameMargin) / std::max(1, shown);
+        int height = fontMetrics().lineSpacing();
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i))
+                height = std::max(height, captionHeight(tabText(i), width));
+        return QSize(width, height + 2 * kCaptionMargin);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        // The current tab last: it stands over its neighbours' edges.
+        auto paintTab = [&](int i) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, i);
+            const QString caption = tab.text;
+            tab.text.clear();
+            painter.drawControl(QStyle::CE_TabBarTab, tab);
+            painter.drawItemText(captionRect(tab.rect), Qt::AlignCenter | Qt::TextWordWrap, tab.palette,
+                                 isTabEnabled(i), caption, QPalette::WindowText);
+        };
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i) && i != currentIndex())
+                paintTab(i);
+        if (currentIndex() >= 0 && isTabVisible(currentIndex()))
+            paintTab(currentIndex());
+    }
+
+private:
+    static constexpr int kFrameMargin = 4;
+    static constexpr int kCaptionMargin = 4;
+
+    // A character's width of room at either side of the caption.
+    QRect captionRect(const QRect& tab) const {
+        const int side = fontMetrics().averageCharWidth();
+        return tab.adjusted(side, kCaptionMargin, -side, -kCaptionMargin);
+    }
+    int captionHeight(const QString& caption, int tabWidth) const {
+        const int room = tabWidth - 2 * fontMetrics().averageCharWidth();
+        return fontMetrics().boundingRect(QRect(0, 0, room, 1 << 16), Qt::AlignCenter | Qt::TextWordWrap, caption).height();
+    }
+};
+
+class SettingsTabs : public QTabWidget {
+public:
+    explicit SettingsTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new WrappedTabBar(this)); }
+};
 
 QStringList texts(std::initializer_list<const char*> items) {
     QStringList list;
@@ -48,6 +121,10 @@ QComboBox* combo(const char* name, bool editable, QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(editable);
+    // The list draws its items as a list does, from the reading side of the
+    // window; the style's menu-like items stand at the left whatever the
+    // direction.
+    c->setItemDelegate(new QStyledItemDelegate(c));
     return c;
 }
 
@@ -458,7 +535,7 @@ QWidget* menu::build_shortcuts_tab() {
 }
 
 void menu::build_window() {
-    SSTab1 = new QTabWidget(this);
+    SSTab1 = new SettingsTabs(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(build_user_tab(), u("הגדרת משתמש"));
     SSTab1->addTab(build_design_tab(), u("עיצוב"));

@@ -9,15 +9,20 @@
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 
 namespace veltra::date_pad {
 
 frm_calander::frm_calander() {
+    setObjectName(QStringLiteral("frm_calander"));
     setWindowTitle(dialog_library::caption("frmCalanderCaption", "לוח שנה"));
     // The month's arrows and its days run the interface's way.
     setLayoutDirection(dialog_library::interfaceDirection());
     auto* grid = new QGridLayout(this);
     Calendar1 = new QCalendarWidget(this);
+    // Its month and day names in the interface's language.
+    Calendar1->setLocale(layoutDirection() == Qt::RightToLeft ? QLocale(QLocale::Hebrew, QLocale::Israel)
+                                                               : QLocale(QLocale::English, QLocale::UnitedStates));
     // The Hebrew dates are worked out for these years only.
     Calendar1->setDateRange(mdl_calander::firstCalendarDay(), mdl_calander::lastCalendarDay());
     grid->addWidget(Calendar1, 0, 0, 1, 2);
@@ -26,9 +31,13 @@ frm_calander::frm_calander() {
     const char* keys[] = {"frmCalanderLabel1Caption", "frmCalanderLabel2Caption", "frmCalanderLabel3Caption",
                           "frmCalanderLabel4Caption"};
     const char* texts[] = {"יום", "חודש", "שנה", "חג"};
+    const char* captionNames[] = {"Label1", "Label2", "Label3", "Label4"};
+    const char* valueNames[] = {"lbl_day", "lbl_month", "lbl_year", "lbl_holiday"};
     for (int i = 0; i < 4; ++i) {
         *captions[i] = new QLabel(dialog_library::caption(keys[i], texts[i]), this);
+        (*captions[i])->setObjectName(QString::fromLatin1(captionNames[i]));
         *values[i] = new QLabel(this);
+        (*values[i])->setObjectName(QString::fromLatin1(valueNames[i]));
         grid->addWidget(*captions[i], i + 1, 0);
         grid->addWidget(*values[i], i + 1, 1);
     }

@@ -183,7 +183,8 @@ TEST_F(GridToolsHost, InTheFormViewALockedFieldTakesNoTypingUntilItIsUnlocked) {
     auto inForm = [](QString dialogue) { return dialogue.replace(QStringLiteral("|zar\n"), QStringLiteral("|rahav\n")); };
     // Clicked, the locked name enters the record; the keys typed into it
     // afterwards send nothing and change nothing.
-    ASSERT_TRUE(connect(opens(inForm(rowDialogue("*", "1", "dan", "", "zar", "2")) + QStringLiteral("quiet 300\n"),
+    ASSERT_TRUE(connect(opens(inForm(rowDialogue("*", "1", "dan", "", "zar", "2")) + QStringLiteral("hold\n") +
+                                  testing::nothingMoreThenAnAcknowledgedMessage(),
                               QStringLiteral("rahav"))))
         << sim.report().toStdString();
     ASSERT_TRUE(opened(3)) << sim.report().toStdString();
@@ -210,6 +211,9 @@ TEST_F(GridToolsHost, InTheFormViewALockedFieldTakesNoTypingUntilItIsUnlocked) {
     name->setCursorPosition(3);
     QTest::keyClicks(name, QStringLiteral("7"));
     EXPECT_EQ(screen->sadot[2]->Text(), shown + QStringLiteral("7"));
+    // Anything the keys sent would come before the acknowledgement of the
+    // host's next message.
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 

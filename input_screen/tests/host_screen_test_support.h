@@ -124,6 +124,14 @@ protected:
     }
 };
 
+// Script lines that end a check that the client sends nothing more: a
+// message of the host's that the client acknowledges. Whatever the client
+// sent before its OK fails the script's acknowledgement step; no time is
+// waited.
+inline QString nothingMoreThenAnAcknowledgedMessage() {
+    return QStringLiteral("record HODAA|||נשמר\nsend\nack\n");
+}
+
 // Script lines of the host: a window of the program opened (grid view,
 // new records allowed) and defined with these fields (named fld_1, fld_2,
 // ... where no names are given), and the show asked for. The client's

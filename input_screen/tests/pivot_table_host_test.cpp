@@ -53,6 +53,7 @@ protected:
             screen->update_func_sade(int16_t(n + 1), vb::StrReverse(functions[n]));
         for (int col : hidden)
             screen->flex->setColHidden(col, true);
+        sim.proceed();
         EXPECT_TRUE(sim.waitForFinished(15000)) << sim.report().toStdString();
     }
     QStringList exported() const {

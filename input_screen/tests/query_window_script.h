@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the tests of the query windows against the stand-in host: a
 // query window's fields with their pivot codes, and the host's script that
-// opens the window in a mode, sends its 24 rows, pauses for the test, then
-// holds the focus on an object and answers CONTINUE.
+// opens the window in a mode, sends its 24 rows, holds until the test goes
+// on, then holds the focus on an object and answers CONTINUE.
 
 #include "host_screen_test_support.h"
 
@@ -26,8 +26,8 @@ inline QList<FieldDef> sixQueryFields(const QStringList& codes) {
 }
 
 // The host's script: the window opened in that mode, its 24 rows sent, a
-// pause in which the test does what the user does, then the focus held on
-// the object and CONTINUE, as often as asked.
+// hold in which the test does what the user does (sim.proceed() ends it),
+// then the focus held on the object and CONTINUE, as often as asked.
 inline QString pivotScript(const QString& window, const QString& mode, const QList<FieldDef>& fields, const QString& obj,
                     int continues) {
     QString s = testing::hostDefinesScreen(window, QStringLiteral("QUERIES"), fields);
@@ -45,7 +45,7 @@ inline QString pivotScript(const QString& window, const QString& mode, const QLi
         s += QStringLiteral("record SHOW|EOL\n");
     }
     // The end of the data, acknowledged, and control back.
-    s += QStringLiteral("record SHOW|EOB||%1\nrecord SHOW|EOF\nrecord LOOP_EOF\nrecord CONTINUE\nsend\nack\nquiet 300\n")
+    s += QStringLiteral("record SHOW|EOB||%1\nrecord SHOW|EOF\nrecord LOOP_EOF\nrecord CONTINUE\nsend\nack\nhold\n")
              .arg(QStringLiteral("\\s").repeated(30));
     for (int i = 0; i < continues; ++i)
         s += QStringLiteral("record FOCUS_FLD|%1|1\nrecord CONTINUE\nsend\nquiet 300\n").arg(obj);

@@ -40,7 +40,8 @@ protected:
         QString script = QStringLiteral("timeout 1000\n");
         for (const char* record : records)
             script += QStringLiteral("record %1\nsend\nack\n").arg(QString::fromUtf8(record));
-        script += more + QStringLiteral("record DISP_FLD|fld_2|2|shown\nsend\nack\ntimeout 5000\nquiet 200\n");
+        script += more + QStringLiteral("record DISP_FLD|fld_2|2|shown\nsend\nack\ntimeout 5000\n") +
+                  testing::nothingMoreThenAnAcknowledgedMessage();
         ASSERT_TRUE(sim.loadScript(script)) << sim.scriptError().toStdString();
         ASSERT_TRUE(sim.start());
         session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
@@ -153,9 +154,9 @@ TEST_F(RefusedShowRows, MalformedRowValuesAreRefusedAndTheGoodRowsShow) {
     for (const auto& m : malformed)
         script += QStringLiteral("record %1\nsend\n").arg(QString::fromUtf8(m.record).replace(QStringLiteral("%1"), blanks));
     script += QStringLiteral("record SHOW|EOL\nrecord SHOW|EOB||%1\nsend\n"
-                             "timeout 1000\nrecord HODAA|||נשמר\nsend\nack\n"
-                             "timeout 5000\nquiet 200\n")
-                  .arg(QStringLiteral("\\s").repeated(30));
+                             "timeout 1000\nrecord HODAA|||נשמר\nsend\nack\ntimeout 5000\n")
+                  .arg(QStringLiteral("\\s").repeated(30)) +
+              testing::nothingMoreThenAnAcknowledgedMessage();
     // A program fault window would wait for the user: it is counted and put
     // away.
     QStringList faultWindows;

@@ -71,8 +71,9 @@ TEST_F(ScreenSwitchHost, MovingToTheOtherScreenTellsTheHostOnceAndItsAnswerBring
         // The user goes from W2 to W1: the window left in DATA, the window
         // entered in the header, its row key and mode blank.
         QStringLiteral("expect PASS_WIN|||W2                  P2|W1|P1\n"
-                       // Back to W2 before the host answers: nothing.
-                       "quiet 600\n"
+                       // Back to W2 before the host answers: nothing, or
+                       // the row dialogue's records below would not match.
+                       "hold\n"
                        "record CONTINUE\nsend\n") +
             // The answer: the focus back in W1, whose record is entered anew.
             rowDialogue(QStringLiteral("W1"), QStringLiteral("P1"), QStringLiteral("7")) + kAnswered))
@@ -81,6 +82,7 @@ TEST_F(ScreenSwitchHost, MovingToTheOtherScreenTellsTheHostOnceAndItsAnswerBring
     ASSERT_TRUE(userGoesToW1()) << sim.report().toStdString();
     ASSERT_TRUE(sessionState().sw_wait_continue);
     ASSERT_TRUE(userGoesBackToW2());
+    sim.proceed();
 
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(inFront(w1)) << "the host works with the window it was told of";
@@ -97,11 +99,11 @@ TEST_F(ScreenSwitchHost, AnActionHeldWhileTheUserWentToAScreenWithoutAProgramAnd
                                                    // The user is back in W2; the host puts the
                                                    // focus on W2's second field and lets the
                                                    // client go on.
-                                                   "quiet 600\n"
+                                                   "hold\n"
                                                    "record FOCUS_FLD|fld_2||1\n"
                                                    "record CONTINUE\nsend\n"
-                                                   "expect OK\n"
-                                                   "quiet 600\n")))
+                                                   "expect OK\n") +
+                                    testing::nothingMoreThenAnAcknowledgedMessage()))
         << sim.report().toStdString();
 
     ASSERT_TRUE(userGoesToW1()) << sim.report().toStdString();
@@ -109,6 +111,7 @@ TEST_F(ScreenSwitchHost, AnActionHeldWhileTheUserWentToAScreenWithoutAProgramAnd
     EXPECT_EQ(shellState().g_active_prog_name, QString(20, u' '));
     ASSERT_TRUE(sessionState().sw_wait_continue);
     ASSERT_TRUE(userGoesBackToW2());
+    sim.proceed();
 
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(inFront(w2)) << "the focus stays in the screen the user came back to";

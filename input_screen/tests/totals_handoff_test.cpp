@@ -32,6 +32,7 @@ protected:
         EXPECT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
         EXPECT_TRUE(connect(script));
         EXPECT_TRUE(QTest::qWaitFor([&] { return screenNamed(window) != nullptr; }, 8000)) << sim.report().toStdString();
+        sim.proceed();
         EXPECT_TRUE(sim.waitForFinished(15000)) << sim.report().toStdString();
         return screenNamed(window);
     }
@@ -93,7 +94,9 @@ QString parametersWindowScript(int fields) {
     s.replace(QStringLiteral("zar  לכללל"), QStringLiteral("rahavלכלל2"));
     for (int n = 0; n < fields; ++n)
         s += QStringLiteral("record SHOW||%1|%2%3\n").arg(n + 1).arg(QStringLiteral("\\s").repeated(18), n == 0 ? QStringLiteral("dan") : QStringLiteral("17"));
-    s += QStringLiteral("record SHOW|EOB||%1\nsend\nquiet 300\n").arg(QStringLiteral("\\s").repeated(30));
+    // The host closes the window once the test has handed it the query's
+    // parameters.
+    s += QStringLiteral("record SHOW|EOB||%1\nsend\nhold\n").arg(QStringLiteral("\\s").repeated(30));
     s += QStringLiteral("record CLOSE_WIN|SH פרמטרים לשאילתא\nsend\nack\n");
     return s;
 }
@@ -108,6 +111,7 @@ TEST_F(TotalsHandoffHostTest, ClosingTheParametersWindowPassesEachFieldsText) {
     screen->set_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
     screen->set_arr_parm_sh_operation(QString(), QStringLiteral("from"), 1, 1);
     screen->set_arr_parm_sh_operation(QString(), QStringLiteral("to"), 2, 1);
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(15000)) << sim.report().toStdString();
     frm_total_sh* totals = frm_total_sh::loaded();
     ASSERT_NE(totals, nullptr);

@@ -97,6 +97,11 @@ TEST_F(WorkbookExportTest, TheWorkbookReadsAsTheScreenShowsIt) {
     EXPECT_EQ(amount.value(QStringLiteral("format")).toString(), QStringLiteral("0.00"));
     EXPECT_EQ(amount.value(QStringLiteral("align")).toString(), QStringLiteral("right"));
     EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("value")).toDouble(), -3);
+    // Every data row has its column's look, not the first alone.
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("format")).toString(), QStringLiteral("0.00"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("B3")).value(QStringLiteral("align")).toString(), QStringLiteral("right"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("C3")).value(QStringLiteral("format")).toString(),
+              QStringLiteral("dd/mm/yyyy"));
 
     const QJsonObject date = cellOf(sheet, QStringLiteral("C2"));
     EXPECT_EQ(date.value(QStringLiteral("value")).toDouble(), 36526);
@@ -290,6 +295,40 @@ TEST_F(WorkbookExportTest, AFormulaFromTheHostArrivesAsText) {
         EXPECT_EQ(cell.value(QStringLiteral("type")).toString(), QStringLiteral("s")) << c.at;
         EXPECT_EQ(cell.value(QStringLiteral("value")).toString(), QString::fromLatin1(c.text)) << c.at;
     }
+}
+
+// The file is in the Hebrew code page, where these characters become '?';
+// the workbook holds them as the user typed them, in every kind of cell.
+TEST_F(WorkbookExportTest, CharactersTheCodePageCannotHoldReachTheWorkbookWhole) {
+    const struct {
+        int row, field;
+        const char* at;
+        const char16_t* text;
+    } cells[] = {
+        {0, 5, "D1", u"описание"},                  // a caption
+        {1, 1, "A2", u"0Ω7"},                        // kept as a formula text for its leading zero
+        {1, 5, "D2", u"a?b Жук 日本 \U0001F600 שלום €"}, // a literal '?' beside them, Hebrew and the euro
+        {2, 1, "A3", u"=Σ"},                         // a formula from the host, kept as text
+        {2, 6, "E3", u"١٢٣"},                        // digits the file cannot hold are no number
+    };
+    for (const auto& c : cells)
+        flex().setTextMatrix(c.row, c.field, QString::fromUtf16(c.text));
+    main->f_excel_Click();
+    const QByteArray file = readFileBytes(exports + QStringLiteral("veltra_data.csv"));
+    EXPECT_TRUE(file.contains("\"a?b ??? ?? ?? \xf9\xec\xe5\xed \x80\"")) << "the file stays in its code page: "
+                                                                      << file.toStdString();
+    QString error;
+    const QJsonObject book = readWorkbook(exports + QStringLiteral("veltra_data.xlsx"), &error);
+    ASSERT_FALSE(book.isEmpty()) << error.toStdString();
+    const QJsonObject sheet = sheetOf(book, QStringLiteral("Sheet1"));
+    for (const auto& c : cells) {
+        const QJsonObject cell = cellOf(sheet, QString::fromLatin1(c.at));
+        EXPECT_EQ(cell.value(QStringLiteral("type")).toString(), QStringLiteral("s")) << c.at;
+        EXPECT_EQ(cell.value(QStringLiteral("value")).toString(), QString::fromUtf16(c.text)) << c.at;
+    }
+    // The cells around them are as before.
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("A1")).value(QStringLiteral("value")).toString(), QStringLiteral("code"));
+    EXPECT_EQ(cellOf(sheet, QStringLiteral("E2")).value(QStringLiteral("value")).toDouble(), 107.01);
 }
 
 TEST_F(WorkbookExportTest, AFileThatCannotBeWrittenIsToldOnce) {

@@ -178,6 +178,10 @@ public:
     void setCellPicture(int row, int col, const QString& key);
     QColor CellBackColor(int row, int col) const; // the cell's own; invalid: none
     void setCellBackColor(int row, int col, const QColor& color);
+    // The back colours of the rows row1..row2, colours[i] for column
+    // firstCol + i (an invalid colour leaves that column as it is): one
+    // change told for the block, as a screen paints the rows it adds.
+    void setRowsBackColors(int row1, int row2, int firstCol, const QList<QColor>& colours);
     QColor CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, const QColor& color);
     QString CellFontName(int row, int col) const;
@@ -190,6 +194,13 @@ public:
     // Whole cell texts drawn as other texts (stored words shown in reading
     // order, say); the cells keep the stored texts.
     void setDisplayWords(const QHash<QString, QString>& words);
+    // Scrollable cells that keep their texts in another form than the user
+    // reads and types them: shown turns a kept text into what the cell
+    // shows and what its editor opens with, kept turns what the user leaves
+    // in the editor into the text the cell keeps. TextMatrix reads and
+    // writes the kept form; TextDisplay and EditText give the shown one.
+    // Empty functions: one form.
+    void setTextForms(std::function<QString(const QString&)> shown, std::function<QString(const QString&)> kept);
     // Border of the selected cells: colour and widths in pixels of the outer
     // edges and of the lines between the cells; colour 0 and widths 0
     // remove it.
@@ -262,6 +273,15 @@ public:
     // Whether the node row has rows under it (above it when the subtotal
     // rows go below their groups).
     bool hasChildren(int row) const;
+    // 0 (the default): the outline's boxes only show, and the grid's owner
+    // opens and closes its nodes. Any other value lets the user do it: a
+    // click on a node's box, a double click on a node row, and + and - on
+    // the current row open and close it.
+    int OutlineBar() const { return outlineBar_; }
+    void setOutlineBar(int bar) { outlineBar_ = bar; }
+    // Where a node row's box is drawn, in pixels of the grid; empty for a
+    // row that shows none.
+    QRect outlineBoxRect(int row) const;
 
     // ---- subtotals ----
     // Subtotal rows over rows already in group order: one row per group of
@@ -271,14 +291,16 @@ public:
     // the format and the colours and bold over the row. The caption stands
     // in the group column (the grand total's in the first scrollable one):
     // the function's word, a blank and the group's value ("Total", "Percent",
-    // "Count", "Average", "Max", "Min"; the grand total "Grand Total").
+    // "Count", "Average", "Max", "Min"; the grand total "Grand Total"), or
+    // the caption given, with "%s" standing for the group's value.
     // Functions: 0 rows without a value, 1 removes every subtotal row,
     // 2 sum, 3 percent of the grand sum, 4 count of non-empty cells,
     // 5 average, 6 maximum, 7 minimum; empty and non-numeric cells count
     // for none but the count. A later call for a group column that has rows
     // fills those rows. The rows of one call go in at once.
     void Subtotal(int function, int groupOn = -1, int totalOn = -1, const QString& format = QString(),
-                  const QColor& back = QColor(), const QColor& fore = QColor(), bool bold = false);
+                  const QColor& back = QColor(), const QColor& fore = QColor(), bool bold = false,
+                  const QString& caption = QString());
     // 0: subtotal rows below their group, 1 (the default, as the menu tree
     // has its nodes) above; the outline's nodes own the rows on that side.
     int SubtotalPosition() const { return subtotalPosition_; }
@@ -420,6 +442,8 @@ private:
     // outline (flex_grid_outline.cpp)
     void refreshOutline();
     void scheduleOutline();
+    // A node the user opens or closes; false for a row that is none.
+    bool toggleNodeByUser(int row);
 
     // current cell and scrolling (flex_grid_current.cpp)
     // bringIntoView: the new cell is scrolled into view before the change
@@ -447,6 +471,8 @@ private:
     bool within(const QWidget* w) const;
 
     // editing (flex_grid_edit.cpp)
+    // Opens the editor on the current cell: with the typed text, or (typed
+    // false) with the cell's own text as it is shown.
     bool beginEdit(const QString& text, bool typed);
     void placeEditor();
     bool finishEdit(bool commit);
@@ -458,6 +484,7 @@ private:
     GridPanes* panes_ = nullptr;
     std::unique_ptr<GridCellEditor> editor_;
     std::function<QPixmap(const QString&)> pictureSource_;
+    std::function<QString(const QString&)> keptForm_;
 
     int fixedRows_ = 0;
     int fixedCols_ = 0;
@@ -472,6 +499,7 @@ private:
     int redraw_ = RedrawDirect;
     int outlineCol_ = 0;
     int subtotalPosition_ = 1;
+    int outlineBar_ = 0;
     int allowUserResizing_ = ResizeColumns;
     bool scrollTips_ = false;
     bool focusWithin_ = false;

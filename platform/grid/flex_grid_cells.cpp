@@ -51,6 +51,21 @@ void FlexGrid::changeStyles(int row1, int col1, int row2, int col2, Change chang
     model_->cellsChanged(row1, col1, row2, col2);
 }
 
+void FlexGrid::setRowsBackColors(int row1, int row2, int firstCol, const QList<QColor>& colours) {
+    if (colours.isEmpty())
+        return;
+    int col1 = firstCol, col2 = firstCol + int(colours.size()) - 1;
+    normaliseRange(row1, col1, row2, col2);
+    GridStorage& st = model_->storage();
+    for (int r = row1; r <= row2; ++r) {
+        st.reserveStyles(r, int(colours.size()));
+        for (int c = col1; c <= col2; ++c)
+            if (const QColor& colour = colours[c - firstCol]; colour.isValid())
+                st.editStyle(r, c).back = colour;
+    }
+    model_->cellsChanged(row1, col1, row2, col2);
+}
+
 QVariant FlexGrid::Cell(int setting, int row1, int col1, int row2, int col2) const {
     normaliseRange(row1, col1, row2, col2);
     switch (setting) {
@@ -116,7 +131,6 @@ void FlexGrid::setCell(int setting, int row1, int col1, const QVariant& value, i
         const QFont f = value.value<QFont>();
         changeStyles(row1, col1, row2, col2, [&f](CellStyle& s) {
             s.font = f;
-            s.hasFont = true;
         });
         return;
     }
@@ -124,10 +138,9 @@ void FlexGrid::setCell(int setting, int row1, int col1, const QVariant& value, i
         const QString name = value.toString();
         const QFont gridFont = font();
         changeStyles(row1, col1, row2, col2, [&](CellStyle& s) {
-            if (!s.hasFont)
+            if (!s.font)
                 s.font = gridFont;
-            s.font.setFamily(name);
-            s.hasFont = true;
+            s.font->setFamily(name);
         });
         return;
     }
@@ -181,7 +194,7 @@ void FlexGrid::setCellFontName(int row, int col, const QString& name) { setCell(
 QFont FlexGrid::CellFont(int row, int col) const {
     checkCell(row, col);
     const CellStyle* s = model_->storage().style(row, col);
-    return s && s->hasFont ? s->font : font();
+    return s && s->font ? *s->font : font();
 }
 
 void FlexGrid::setCellFont(int row, int col, const QFont& f) { setCell(cell::Font, row, col, f); }
@@ -195,6 +208,11 @@ QVariant FlexGrid::CellData(int row, int col) const {
 void FlexGrid::setCellData(int row, int col, const QVariant& data) { setCell(cell::Data, row, col, data); }
 
 void FlexGrid::setDisplayWords(const QHash<QString, QString>& words) { model_->setDisplayWords(words); }
+
+void FlexGrid::setTextForms(std::function<QString(const QString&)> shown, std::function<QString(const QString&)> kept) {
+    keptForm_ = std::move(kept);
+    model_->setShownForm(std::move(shown));
+}
 
 QString FlexGrid::TextDisplay(int row, int col) const {
     checkCell(row, col);

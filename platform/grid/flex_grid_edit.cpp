@@ -69,11 +69,14 @@ bool FlexGrid::beginEdit(const QString& text, bool typed) {
 
     GridCellEditor::Options options;
     options.items = comboItems(col_, &options.typedValues);
-    options.text = text;
+    // What the user typed stands as typed; the cell's own text opens in the
+    // form it is shown in.
+    const QString shown = model_->shownText(row_, col_);
+    options.text = typed ? text : shown;
     if (typed && !options.items.isEmpty() && !options.typedValues) {
         // A list without typed values: the typed letter picks the first item
         // it begins.
-        options.text = TextMatrix(row_, col_);
+        options.text = shown;
         for (const QString& item : options.items)
             if (item.startsWith(text, Qt::CaseInsensitive)) {
                 options.text = item;
@@ -91,7 +94,7 @@ bool FlexGrid::beginEdit(const QString& text, bool typed) {
         options.buttonPicture = pictureFor(cellButtonPicture_);
     GridPane* pane = panes_->paneOf(row_, col_);
     editor_->open(pane->viewport(), pane->visualRect(model_->index(model_->viewRow(row_), col_)), row_, col_, options);
-    if (typed && editor_->text() != TextMatrix(row_, col_))
+    if (typed && editor_->text() != shown)
         emit ChangeEdit();
     return true;
 }
@@ -116,7 +119,7 @@ bool FlexGrid::finishEdit(bool commit) {
         setFocus(Qt::OtherFocusReason);
     if (commit) {
         if (r < Rows() && c < Cols())
-            model_->setText(r, c, text);
+            model_->setText(r, c, keptForm_ && !text.isEmpty() ? keptForm_(text) : text);
         emit AfterEdit(r, c);
     }
     return true;
@@ -189,7 +192,9 @@ bool FlexGrid::FinishEditing(bool cancel) { return finishEdit(!cancel); }
 
 QWidget* FlexGrid::editorWidget() const { return editor_->widget(); }
 
-QString FlexGrid::EditText() const { return editor_->isOpen() ? editor_->text() : Text(); }
+QString FlexGrid::EditText() const {
+    return editor_->isOpen() ? editor_->text() : row_ >= 0 && col_ >= 0 ? model_->shownText(row_, col_) : Text();
+}
 
 void FlexGrid::setEditText(const QString& text) {
     if (editor_->isOpen())

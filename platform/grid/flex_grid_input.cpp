@@ -177,6 +177,8 @@ bool FlexGrid::mouseEvent(QWidget* viewport, QMouseEvent* e) {
         emit MouseDown(button, shift, x, y);
         if (button != LeftButton)
             return true;
+        if (outlineBar_ != 0 && row >= 0 && outlineBoxRect(row).contains(gridPos) && toggleNodeByUser(row))
+            return true;
         resizingCol_ = allowUserResizing_ == ResizeColumns ? resizeColumnAt(gridPos) : -1;
         if (resizingCol_ >= 0) {
             resizeStartX_ = gridPos.x();
@@ -237,6 +239,10 @@ bool FlexGrid::mouseEvent(QWidget* viewport, QMouseEvent* e) {
         if (buttonCode(e->button()) != LeftButton)
             return true;
         emit DblClick();
+        // The box answers each click itself; elsewhere on a node row the
+        // double click opens or closes it.
+        if (outlineBar_ != 0 && row >= 0 && !outlineBoxRect(row).contains(gridPos) && toggleNodeByUser(row))
+            return true;
         // The second click of a check box toggles it as the first did.
         if (editable_ != EditNone && row == row_ && col == col_ && scrollable && ColDataType(col) == DataTypeBoolean)
             beginEdit(TextMatrix(row_, col_), false);
@@ -263,6 +269,13 @@ void FlexGrid::handleKeyPress(QKeyEvent* e) {
     emit KeyDown(code, shift);
     if (code == 0)
         return;
+    if (outlineBar_ != 0 && row_ >= 0 && (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Minus) &&
+        !editor_->isOpen() && hasChildren(row_)) {
+        const int wanted = e->key() == Qt::Key_Plus ? OutlineExpanded : OutlineCollapsed;
+        if (IsCollapsed(row_) != wanted)
+            setIsCollapsed(row_, wanted);
+        return;
+    }
     int ascii = characterCode(*e);
     if (ascii != 0) {
         emit KeyPress(ascii);

@@ -14,6 +14,7 @@
 
 #include "flex_grid.h"
 
+#include "grid_delegate.h"
 #include "grid_model.h"
 #include "grid_panes.h"
 #include "vb/vb_values.h"
@@ -107,6 +108,29 @@ bool FlexGrid::hasChildren(int row) const {
     if (row < 0 || row >= st.rows() || next < 0 || next >= st.rows() || !st.isNode(row))
         return false;
     return !(st.isNode(next) && st.level(next) <= st.level(row));
+}
+
+QRect FlexGrid::outlineBoxRect(int row) const {
+    const_cast<FlexGrid*>(this)->refreshOutline();
+    const GridStorage& st = model_->storage();
+    if (outlineCol_ < 0 || outlineCol_ >= Cols() || !hasChildren(row) || st.rowHidden(row))
+        return QRect();
+    // As the cell is painted: its padding, a step per level, then the box.
+    const QRect cell = panes_->cellRect(row, outlineCol_);
+    const int from = GridDelegate::kPadding + st.level(row) * GridDelegate::kIndent;
+    const int width = std::min(GridDelegate::kIndent, cell.width() - from - GridDelegate::kPadding);
+    if (width <= 0)
+        return QRect();
+    const int left = RightToLeft() ? cell.right() + 1 - from - width : cell.left() + from;
+    return QRect(left, cell.top(), width, cell.height());
+}
+
+bool FlexGrid::toggleNodeByUser(int row) {
+    if (outlineBar_ == 0 || !hasChildren(row))
+        return false;
+    // A node shown to its subtotals counts as closed: it opens.
+    setIsCollapsed(row, IsCollapsed(row) == OutlineExpanded ? OutlineCollapsed : OutlineExpanded);
+    return true;
 }
 
 void FlexGrid::setSubtotalPosition(int position) {

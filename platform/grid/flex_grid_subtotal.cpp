@@ -84,7 +84,7 @@ struct SubtotalGroupRun {
 } // namespace
 
 void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& format, const QColor& back,
-                        const QColor& fore, bool bold) {
+                        const QColor& fore, bool bold, const QString& caption) {
     GridStorage& st = model_->storage();
     if (function == SubtotalClear) {
         finishEdit(true);
@@ -115,7 +115,7 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
         st.subtotalScan = {};
     }
     GridStorage::SubtotalCall call{function, groupOn,    totalOn,           format, back,  fore,
-                                   bold,     fixedRows_, fixedCols_, subtotalPosition_, font()};
+                                   bold,     fixedRows_, fixedCols_, subtotalPosition_, font(), caption};
     for (auto it = st.subtotalCalls.rbegin(); it != st.subtotalCalls.rend(); ++it)
         if (it->groupOn == groupOn) {
             if (*it == call)
@@ -269,9 +269,14 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
     // The first row of each group keeps its caption value before rows move.
     const int captionCol = groupOn >= 0 ? groupOn : std::min(fixedCols_, Cols() - 1);
     std::vector<QString> captions(groups.size());
-    for (size_t i = 0; i < groups.size(); ++i)
-        captions[i] = groupOn >= 0 ? subtotalWord(function) + QLatin1Char(' ') + st.text(groups[i].first, groupOn)
-                                   : QStringLiteral("Grand Total");
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const QString value = groupOn >= 0 ? st.text(groups[i].first, groupOn) : QString();
+        if (!caption.isEmpty())
+            captions[i] = QString(caption).replace(QLatin1String("%s"), value);
+        else
+            captions[i] = groupOn >= 0 ? subtotalWord(function) + QLatin1Char(' ') + value
+                                       : QStringLiteral("Grand Total");
+    }
 
     if (!inserts.empty()) {
         model_->insertRows(inserts);
@@ -342,12 +347,10 @@ void FlexGrid::Subtotal(int function, int groupOn, int totalOn, const QString& f
                 style.fore = fore;
             if (bold) {
                 // One bold font shared by every cell that has no font of its own.
-                if (!style.hasFont) {
+                if (!style.font)
                     style.font = boldFont;
-                    style.hasFont = true;
-                } else if (!style.font.bold()) {
-                    style.font.setBold(true);
-                }
+                else if (!style.font->bold())
+                    style.font->setBold(true);
             }
             st.dropEmptyStyle(row, c);
         }

@@ -160,7 +160,7 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
         const bool number = vb::IsNumeric(text);
         const Qt::Alignment align =
             QStyle::visualAlignment(ctx.direction, qtAlignment(model_.alignmentCode(r, c), number));
-        text_.draw(painter, content, text, align, cs && cs->hasFont ? cs->font : ctx.font,
+        text_.draw(painter, content, text, align, cs && cs->font ? *cs->font : ctx.font,
                    number ? Qt::LeftToRight : ctx.direction);
     }
 
@@ -202,7 +202,7 @@ QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
 
 int GridDelegate::contentWidth(int row, int col, const QFont& gridFont) const {
     const CellStyle* cs = model_.storage().style(row, col);
-    const QFontMetrics fm(cs && cs->hasFont ? cs->font : gridFont);
+    const QFontMetrics fm(cs && cs->font ? *cs->font : gridFont);
     return 2 * kPadding + leadingWidth(row, col, fm.height()) +
            fm.horizontalAdvance(model_.displayText(row, col)) + 1;
 }

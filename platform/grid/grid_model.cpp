@@ -315,8 +315,22 @@ void GridModel::setDisplayWords(QHash<QString, QString> words) {
         cellsChanged(0, 0, storage_.rows() - 1, storage_.cols() - 1);
 }
 
-QString GridModel::displayText(int row, int col) const {
+void GridModel::setShownForm(std::function<QString(const QString&)> shown) {
+    shownForm_ = std::move(shown);
+    if (storage_.rows() > 0 && storage_.cols() > 0)
+        cellsChanged(0, 0, storage_.rows() - 1, storage_.cols() - 1);
+}
+
+QString GridModel::shownText(int row, int col) const {
     const QString& text = storage_.text(row, col);
+    if (!shownForm_ || text.isEmpty() || row < fixedRows_ || col < fixedCols_)
+        return text;
+    return shownForm_(text);
+}
+
+QString GridModel::displayText(int row, int col) const {
+    QString shown;
+    const QString& text = shownForm_ ? (shown = shownText(row, col)) : storage_.text(row, col);
     if (!displayWords_.isEmpty() && !text.isEmpty())
         if (const auto it = displayWords_.constFind(text); it != displayWords_.constEnd())
             return *it;
@@ -353,7 +367,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: return int(qtAlignment(alignmentCode(r, c), vb::IsNumeric(displayText(r, c))));
     case Qt::BackgroundRole: return st && st->back.isValid() ? QVariant(st->back) : QVariant();
     case Qt::ForegroundRole: return st && st->fore.isValid() ? QVariant(st->fore) : QVariant();
-    case Qt::FontRole: return st && st->hasFont ? QVariant(st->font) : QVariant();
+    case Qt::FontRole: return st && st->font ? QVariant(*st->font) : QVariant();
     case Qt::UserRole: return st ? st->data : QVariant();
     case PictureKeyRole: return st && !st->picture.isEmpty() ? QVariant(st->picture) : QVariant();
     default: return {};

@@ -24,6 +24,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -120,6 +121,10 @@ public:
     QString displayText(int row, int col) const;
     // Texts drawn in place of stored ones (the whole cell text matches).
     void setDisplayWords(QHash<QString, QString> words);
+    // The scrollable cells' texts as they are shown, where the grid keeps
+    // them in another form (FlexGrid::setTextForms); as kept without one.
+    QString shownText(int row, int col) const;
+    void setShownForm(std::function<QString(const QString&)> shown);
     // The alignment code in force for a cell (its own, else its column's).
     int alignmentCode(int row, int col) const;
 
@@ -161,6 +166,7 @@ private:
     int viewRows_ = 0;     // the rows the views know of while behind (the views' rows)
     int firstBehind_ = 0;  // the first row changed since
     QHash<QString, QString> displayWords_;
+    std::function<QString(const QString&)> shownForm_;
     int outlineHiddenRows_ = 0; // rows whose outline hides them
     int leaveOutFrom_ = 0;
     mutable bool viewMapDirty_ = false;

@@ -241,13 +241,12 @@ void GridStorage::moveColumn(int from, int to) {
 }
 
 const CellStyle* GridStorage::styleIn(const RowExtras& extras, int col) {
-    for (const StyledCell& s : extras.styles) {
-        if (s.col == col)
-            return &s.style;
-        if (s.col > col)
-            break;
-    }
-    return nullptr;
+    // A screen's rows carry a style in most of their cells: the row's styles
+    // are searched by halves rather than walked.
+    const auto& styles = extras.styles;
+    const auto it = std::lower_bound(styles.begin(), styles.end(), col,
+                                     [](const StyledCell& s, int c) { return s.col < c; });
+    return it != styles.end() && it->col == col ? &it->style : nullptr;
 }
 
 GridStorage::RowExtras& GridStorage::extras(int row) {
@@ -265,6 +264,11 @@ CellStyle& GridStorage::editStyle(int row, int col) {
     if (it == styles.end() || it->col != col)
         it = styles.insert(it, StyledCell{col, CellStyle()});
     return it->style;
+}
+
+void GridStorage::reserveStyles(int row, int count) {
+    auto& styles = extras(row).styles;
+    styles.reserve(styles.size() + size_t(std::max(0, count)));
 }
 
 void GridStorage::dropEmptyStyle(int row, int col) {

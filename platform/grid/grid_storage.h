@@ -17,6 +17,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <new>
 #include <utility>
@@ -36,14 +37,15 @@ struct CellStyle {
     int alignment = -1; // -1: the column's
     QString picture;    // picture key; empty: none
     QColor back, fore;  // invalid: the grid's
-    QFont font;
-    bool hasFont = false;
+    // The cell's own font; none: the grid's. Made only when one is set: a
+    // screen formats nearly every cell (its colour) and sets few fonts.
+    std::optional<QFont> font;
     QVariant data;
     CellBorder border;
     bool hasBorder = false;
 
     bool isEmpty() const {
-        return alignment < 0 && picture.isEmpty() && !back.isValid() && !fore.isValid() && !hasFont &&
+        return alignment < 0 && picture.isEmpty() && !back.isValid() && !fore.isValid() && !font &&
                !data.isValid() && !hasBorder;
     }
 };
@@ -140,6 +142,9 @@ public:
     // The cell's formatting, created when missing; call dropEmptyStyle after
     // changing it so cells that lost all formatting cost nothing again.
     CellStyle& editStyle(int row, int col);
+    // Room for that many formatted cells in the row, asked once before a
+    // row's cells are formatted one after another.
+    void reserveStyles(int row, int count);
     void dropEmptyStyle(int row, int col);
     void clearStyles(int row, int firstCol, int lastCol);
 
@@ -185,6 +190,7 @@ public:
         bool bold = false;
         int fixedRows = 0, fixedCols = 0, position = 0;
         QFont font;
+        QString caption;
         bool operator==(const SubtotalCall&) const = default;
     };
     std::vector<SubtotalCall> subtotalCalls;

@@ -43,15 +43,18 @@ void PageDocument::KillDoc() {
 
 namespace {
 
-// A run of the text in the font and colour (a right-to-left line's reading
-// order put into its visual order first), measured as it is drawn; its
-// origin is the caller's. The run shares the table's font.
-TextRun measuredRun(const QString& text, const FontTable::Entry& font, uint32_t color, bool readingOrder) {
+// A run of the text in the document's font and colour (a right-to-left
+// line's reading order put into its visual order first), measured as it is
+// drawn; its origin is the caller's. The run shares the table's font.
+TextRun measuredRun(const PageDocument& doc, const QString& text, const FontTable::Entry& font) {
     TextRun run;
-    run.text = readingOrder ? visualOrder(text) : text;
+    run.text = doc.ReadingOrder ? visualOrder(text, !doc.LeftToRightLine) : text;
     run.font = font.number;
-    run.color = color;
-    run.width = FontTable::width(font, run.text);
+    run.color = doc.TextColor;
+    run.bidiLeftToRight = doc.BidiLeftToRight && !doc.ReadingOrder;
+    run.stored = !run.bidiLeftToRight;
+    run.width =
+        run.bidiLeftToRight ? font.metrics.horizontalAdvance(shownOrder(run)) : FontTable::width(font, run.text);
     return run;
 }
 
@@ -63,7 +66,7 @@ void PageDocument::setPageHeader(const QString& text) {
         return;
     }
     const FontTable::Entry& font = d_->fonts.of(Font);
-    TextRun run = measuredRun(text, font, TextColor, ReadingOrder);
+    TextRun run = measuredRun(*this, text, font);
     const double top = std::max(0.0, (MarginTop - font.height) / 2);
     run.origin = QPointF(MarginLeft, top + font.ascent);
     d_->pageHeader = std::move(run);
@@ -187,7 +190,7 @@ void PageDocument::TextBox(const QString& text, double x, double y, double w, do
         return;
     const QRectF box(x, y, w, height);
     for (qsizetype i = 0; i < count; ++i) {
-        TextRun run = measuredRun(wrap ? lines[i] : text, font, TextColor, ReadingOrder);
+        TextRun run = measuredRun(*this, wrap ? lines[i] : text, font);
         run.origin = QPointF(alignedLeft(TextAlign, x, w, run.width), y + i * lineHeight + font.ascent);
         const QRectF area(run.origin.x(), y + i * lineHeight, run.width, lineHeight);
         d_->add(*this, std::move(run), box.united(area));
@@ -200,7 +203,7 @@ double PageDocument::TextBoxHeight() const { return d_->lastBoxHeight; }
 
 void PageDocument::Text(const QString& text) {
     const FontTable::Entry& font = d_->fonts.of(Font);
-    TextRun run = measuredRun(text, font, TextColor, ReadingOrder);
+    TextRun run = measuredRun(*this, text, font);
     const double left = TextAlign == kAlignCenter  ? CurrentX - run.width / 2
                         : TextAlign == kAlignRight ? CurrentX - run.width
                                                    : CurrentX;

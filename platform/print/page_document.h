@@ -144,6 +144,15 @@ public:
     // order of a right-to-left line, put into its visual order (reversed,
     // the runs of left-to-right letters and digits kept in their order).
     bool ReadingOrder = false;
+    // Texts given from now on as a left-to-right line of the bidirectional
+    // rules holds them: right-to-left runs in reading order, the runs
+    // themselves in visual order, direction marks between them (a report
+    // field after its display reordering). They are drawn as those rules
+    // lay such a line out; false (the default) draws them as stored.
+    bool BidiLeftToRight = false;
+    // With ReadingOrder, the line reads from left to right (an English line
+    // that may hold Hebrew words) rather than from right to left.
+    bool LeftToRightLine = false;
 
     // A table: StartTable, AddTable, cell settings, EndTable. AddTable
     // takes the column format (each column's width in twips, "|" between

@@ -26,6 +26,9 @@ struct TextRun {
     // Drawn in the order stored (report text); false for rich text, which
     // is in reading order.
     bool stored = true;
+    // Laid out by the bidirectional rules on a left-to-right line instead
+    // (stored is then false).
+    bool bidiLeftToRight = false;
 };
 
 struct RectItem {

@@ -18,7 +18,7 @@ struct ItemPainter {
     void operator()(const TextRun& run) const {
         painter.setFont(document.runFont(run));
         painter.setPen(fromWindows(run.color));
-        painter.drawText(run.origin, run.stored ? storedOrder(run.text) : run.text);
+        painter.drawText(run.origin, shownOrder(run));
     }
     void operator()(const RectItem& rect) const {
         QPen pen(fromWindows(rect.penColor));

@@ -35,7 +35,10 @@ QImage decodeImage(ImageKind kind, const QByteArray& data) {
             const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(data.constData() + 8)));
             const qint64 rowBytes = (width * bitCount + 31) / 32 * 4;
             const qint64 masks = compression == 3 && headerSize == 40 ? 12 : 0;
-            if (qint64(offset) - 14 + masks + rowBytes * height > data.size())
+            // Counted by division: the header's width and height may be
+            // any 32-bit numbers, whose product no integer holds.
+            const qint64 rowsRoom = data.size() - (qint64(offset) - 14 + masks);
+            if (rowsRoom < 0 || (rowBytes > 0 && height > rowsRoom / rowBytes))
                 break;
         }
         QByteArray file("BM", 2);

@@ -97,7 +97,20 @@ void addTabs(QList<ShownText>& texts, const QTabBar& bar) {
         if (text.trimmed().isEmpty() || r.isEmpty())
             continue;
         // A tab the bar elides or shortens shows less than its text.
-        const int needed = bar.fontMetrics().horizontalAdvance(text) + 2 * bar.fontMetrics().averageCharWidth();
+        const QFontMetrics metrics = bar.fontMetrics();
+        const int sides = 2 * metrics.averageCharWidth();
+        const int needed = metrics.horizontalAdvance(text) + sides;
+        if (bar.property("wrapsCaptions").toBool() && needed > r.width()) {
+            // A bar that wraps its captions: each word must fit the tab's
+            // width, and the lines its height.
+            const QRect lines = metrics.boundingRect(QRect(0, 0, std::max(0, r.width() - sides), 1 << 16),
+                                                     Qt::AlignCenter | Qt::TextWordWrap, text);
+            if (lines.width() + sides > r.width())
+                texts << ShownText{&bar, QStringLiteral("tab"), onScreen(bar, r), text, lines.width() + sides, r.width()};
+            else
+                texts << ShownText{&bar, QStringLiteral("tab"), onScreen(bar, r), text, lines.height(), r.height()};
+            continue;
+        }
         texts << ShownText{&bar, QStringLiteral("tab"), onScreen(bar, r), text, needed, r.width()};
     }
 }

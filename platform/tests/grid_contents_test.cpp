@@ -319,6 +319,31 @@ TEST(GridContents, CellPropertiesByMemberAndBySettingCode) {
     EXPECT_EQ(g->Cell(grid::cell::BackColor, 2, 2).value<QColor>(), g->BackColor());
 }
 
+TEST(GridContents, RowsBackColorsPaintABlockAndLeaveTheRestOfEachCellAsItWas) {
+    auto g = shownGrid(6, 5);
+    g->setCellForeColor(3, 1, Qt::green);
+    g->setCellBackColor(3, 2, Qt::yellow);
+    g->setCellPicture(4, 3, QStringLiteral("more_rows"));
+    g->setRowsBackColors(2, 4, 1, {QColor(Qt::red), QColor(), QColor(Qt::blue)});
+    for (int r = 2; r <= 4; ++r) {
+        EXPECT_EQ(g->CellBackColor(r, 1), QColor(Qt::red)) << r;
+        EXPECT_EQ(g->CellBackColor(r, 2), r == 3 ? QColor(Qt::yellow) : QColor()) << r; // an invalid colour: as it was
+        EXPECT_EQ(g->CellBackColor(r, 3), QColor(Qt::blue)) << r;
+        EXPECT_EQ(g->CellBackColor(r, 4), QColor()) << r; // past the colours given
+    }
+    EXPECT_EQ(g->CellBackColor(1, 1), QColor());
+    EXPECT_EQ(g->CellBackColor(5, 3), QColor());
+    EXPECT_EQ(g->CellForeColor(3, 1), QColor(Qt::green));
+    EXPECT_EQ(g->CellPicture(4, 3), QStringLiteral("more_rows"));
+    // Each cell of a row formatted in any order is found again.
+    for (int c : {4, 0, 2, 3, 1})
+        g->setCellForeColor(5, c, QColor(c * 50, 0, 0));
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g->CellForeColor(5, c), QColor(c * 50, 0, 0)) << c;
+    EXPECT_THROW(g->setRowsBackColors(2, 6, 1, {QColor(Qt::red)}), vb::VbError);
+    EXPECT_THROW(g->setRowsBackColors(2, 3, 3, {QColor(Qt::red), QColor(Qt::red), QColor(Qt::red)}), vb::VbError);
+}
+
 TEST(GridContents, ColumnFormatShapesTheDisplayedTextOnly) {
     auto g = shownGrid(3, 3);
     g->setColFormat(1, QStringLiteral("###,##0.00"));

@@ -259,3 +259,43 @@ TEST(GridEditing, AnEllipsisListGivesTheEditorAButtonThatRaisesCellButtonClick) 
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(centre(next), QColor(Qt::red));
 }
+
+TEST(GridEditing, ACellKeptInAnotherFormShowsAndEditsInTheFormTheUserReads) {
+    // Kept in lower case, read and typed in upper case: two different
+    // directions, so a form used the wrong way round shows.
+    auto g = editableGrid();
+    g->setTextMatrix(2, 1, QStringLiteral("abc"));
+    g->setTextForms([](const QString& kept) { return kept.toUpper(); },
+                    [](const QString& typed) { return typed.toLower(); });
+    EXPECT_EQ(g->TextDisplay(2, 1), QStringLiteral("ABC"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("abc"));
+    EXPECT_EQ(g->TextDisplay(0, 1), QStringLiteral("r0c1")) << "fixed cells show what they hold";
+    EXPECT_EQ(g->TextDisplay(2, 0), QStringLiteral("r2c0"));
+    EXPECT_EQ(g->EditText(), QStringLiteral("ABC")) << "the current cell as its editor would open";
+    const auto painted = recordPainting(*g);
+    EXPECT_NE(painted->find(QStringLiteral("ABC")), nullptr) << "the cell draws the shown form";
+    EXPECT_EQ(painted->find(QStringLiteral("abc")), nullptr);
+
+    // The cell's own text opens in the shown form and goes back unchanged.
+    pressKey(Qt::Key_F2);
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(g->EditText(), QStringLiteral("ABC"));
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("abc"));
+
+    // What the user types shows as typed and is kept in the cell's form.
+    GridEventLog log(*g);
+    pressKey(Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    pressKey(Qt::Key_Y, Qt::ShiftModifier, QStringLiteral("Y"));
+    EXPECT_EQ(g->EditText(), QStringLiteral("xY"));
+    EXPECT_EQ(log.events.filter(QStringLiteral("ChangeEdit")),
+              QStringList({QStringLiteral("ChangeEdit x"), QStringLiteral("ChangeEdit xY")}));
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("xy"));
+    EXPECT_EQ(g->TextDisplay(2, 1), QStringLiteral("XY"));
+
+    // Emptied, the cell keeps nothing.
+    pressKey(Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(g->TextMatrix(2, 1), QString());
+}

@@ -3,6 +3,7 @@
 
 #include "grid_test_support.h"
 
+#include "geometry/twips.h"
 #include "vb/vb_values.h"
 
 #include <gtest/gtest.h>
@@ -292,4 +293,101 @@ TEST(GridOutline, AClickOnATreeWithClosedRowsGoesToTheRowDrawnThere) {
     g->setIsCollapsed(0, grid::OutlineCollapsed);
     clickCell(*g, 42, 0);
     EXPECT_EQ(g->TextMatrix(g->Row(), 0), QStringLiteral("n2"));
+}
+
+// The grid that lets the user open and close its nodes (a non-zero
+// OutlineBar): the rows a a b b b with their group totals below them and
+// the grand total last, closed to its level 0.
+std::unique_ptr<FlexGrid> closedTotals(int bar) {
+    auto g = std::make_unique<FlexGrid>();
+    g->resize(300, 300);
+    g->setCols(3);
+    g->setRows(6);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setSubtotalPosition(0);
+    g->setOutlineCol(1);
+    const char* rows[][2] = {{"a", "1"}, {"a", "2"}, {"b", "3"}, {"b", "4"}, {"b", "5"}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 2; ++c)
+            g->setTextMatrix(r + 1, c + 1, QString::fromLatin1(rows[r][c]));
+    g->Subtotal(2, -1, 2);
+    g->Subtotal(2, 1, 2);
+    g->setOutlineBar(bar);
+    g->Outline(0);
+    g->show();
+    QApplication::processEvents();
+    return g;
+}
+
+// The texts of column 1 of the rows in view, below the heading.
+QStringList rowsInView(const FlexGrid& g) {
+    QStringList shown;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.RowHidden(r))
+            shown << g.TextMatrix(r, 1);
+    return shown;
+}
+
+// A click (or a double click) at the middle of a rectangle of the grid.
+void clickGridAt(FlexGrid& g, const QRect& rect, bool twice = false) {
+    ASSERT_FALSE(rect.isEmpty());
+    QWidget* under = g.childAt(rect.center());
+    ASSERT_NE(under, nullptr);
+    const QPoint at = under->mapFrom(&g, rect.center());
+    if (twice)
+        QTest::mouseDClick(under, Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+}
+
+QRect cellPixels(const FlexGrid& g, int row, int col) {
+    const QRect t = g.CellRect(row, col);
+    return twips::toPixels(t.x(), t.y(), t.width(), t.height());
+}
+
+int rowOf(const FlexGrid& g, const QString& text) {
+    for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 1) == text)
+            return r;
+    return -1;
+}
+
+TEST(GridOutline, WithAnOutlineBarTheUserOpensAndClosesNodesByTheirBoxDoubleClickAndPlusMinus) {
+    const QStringList closed{"Grand Total"};
+    const QStringList groups{"Total a", "Total b", "Grand Total"};
+    const QStringList firstOpen{"a", "a", "Total a", "Total b", "Grand Total"};
+
+    // Without a bar the box only shows: the owner opens the nodes.
+    auto plain = closedTotals(0);
+    const int plainGrand = rowOf(*plain, "Grand Total");
+    clickGridAt(*plain, plain->outlineBoxRect(plainGrand));
+    EXPECT_EQ(rowsInView(*plain), closed);
+    clickGridAt(*plain, cellPixels(*plain, plainGrand, 2), true);
+    EXPECT_EQ(rowsInView(*plain), closed);
+
+    auto g = closedTotals(2);
+    const int grand = rowOf(*g, "Grand Total");
+    EXPECT_TRUE(g->outlineBoxRect(rowOf(*g, "a")).isEmpty()) << "a data row has no box";
+    clickGridAt(*g, g->outlineBoxRect(grand));
+    EXPECT_EQ(rowsInView(*g), groups) << "a click on the box opens the grand total to its groups";
+
+    // A double click on the group's amount, away from its box.
+    const int totalA = rowOf(*g, "Total a");
+    clickGridAt(*g, cellPixels(*g, totalA, 2), true);
+    EXPECT_EQ(rowsInView(*g), firstOpen);
+
+    // - and + on the current row.
+    g->setFocus();
+    g->Select(totalA, 2);
+    QTest::keyClick(g.get(), Qt::Key_Minus);
+    EXPECT_EQ(rowsInView(*g), groups);
+    QTest::keyClick(g.get(), Qt::Key_Plus);
+    EXPECT_EQ(rowsInView(*g), firstOpen);
+    QTest::keyClick(g.get(), Qt::Key_Plus);
+    EXPECT_EQ(rowsInView(*g), firstOpen) << "+ on an open node keeps it open";
+
+    clickGridAt(*g, g->outlineBoxRect(grand));
+    EXPECT_EQ(rowsInView(*g), closed) << "a second click closes it";
 }

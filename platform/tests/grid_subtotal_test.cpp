@@ -112,3 +112,12 @@ TEST(GridSubtotal, CallsOfTwoGroupColumnsAndTwoTotalsShareWhatTheyReadOfTheRows)
 }
 
 } // namespace
+
+TEST(GridSubtotal, AGivenCaptionNamesTheRowsWithTheGroupsValueForItsPlaceholder) {
+    auto g = subtotalGroupedRows(0);
+    g->Subtotal(2, -1, 2, QString(), QColor(), QColor(), false, QStringLiteral("חישוב כללי"));
+    g->Subtotal(4, 1, 3, QString(), QColor(), QColor(), false, QStringLiteral("ספירה %s:"));
+    EXPECT_EQ(subtotalColumnTexts(*g, 1),
+              (QStringList{"a", "a", "*ספירה a:", "b", "b", "b", "*ספירה b:", "*חישוב כללי"}));
+    EXPECT_EQ(subtotalColumnTexts(*g, 3), (QStringList{"x", "", "*1", "y", "z", "w", "*3", "*"}));
+}

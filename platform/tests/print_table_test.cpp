@@ -191,4 +191,46 @@ TEST_F(PrintTable, TextInReadingOrderIsDrawnAsARightToLeftLineReads) {
     }
 }
 
+// Lines in reading order, as the PDF's words read from the left. In a
+// right-to-left line a name of letters joined by a mark, letters followed by
+// a number and a number in brackets each keep their own order and shape; in
+// a left-to-right line only its Hebrew words are turned to read from the
+// right.
+TEST_F(PrintTable, ALineInReadingOrderShowsEachPartInItsOwnDirection) {
+    const struct {
+        const char* line;
+        bool leftToRight;
+        QStringList fromTheLeft;
+    } cases[] = {
+        {" חלון:   W_ORDERS", false, {"W_ORDERS", ":ןולח"}},
+        {"קוד abc 123", false, {"abc", "123", "דוק"}},
+        {"סכום (12)", false, {"(12)", "םוכס"}},
+        {"12  חברה", false, {"הרבח", "12"}},
+        {"Window: הזמנות לקוח", true, {"Window:", "חוקל", "תונמזה"}},
+        {"00011 הזמנות - Concern: 1", true, {"00011", "תונמזה", "-", "Concern:", "1"}},
+    };
+    doc.ReadingOrder = true;
+    int top = 1440;
+    for (const auto& c : cases) {
+        doc.LeftToRightLine = c.leftToRight;
+        doc.TextAlign = c.leftToRight ? print::kAlignLeft : print::kAlignRight;
+        doc.TextBox(QString::fromUtf8(c.line), 1440, top, 6000, 0, false, false, false);
+        top += 500;
+    }
+    const QList<PdfWord> words = pdfWords(pdf());
+    top = 72;
+    for (const auto& c : cases) {
+        QList<PdfWord> row;
+        for (const PdfWord& w : words)
+            if (std::abs(w.box.top() - top) < 4)
+                row << w;
+        std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        QStringList texts;
+        for (const PdfWord& w : row)
+            texts << w.text;
+        EXPECT_EQ(texts, c.fromTheLeft) << c.line;
+        top += 25;
+    }
+}
+
 } // namespace

@@ -246,12 +246,13 @@ TEST(RtfReader, PngPictureBecomesAnImageOfItsSize) {
 }
 
 // A 24-bit device-independent bitmap of 2 by `rows` pixels whose data
-// holds `dataRows` of them, as an RTF picture.
-QString dibPicture(int rows, int dataRows) {
+// holds `dataRows` of them, as an RTF picture; its header may claim another
+// width.
+QString dibPicture(qint32 rows, int dataRows, qint32 width = 2) {
     QByteArray dib(40, '\0');
     auto put32 = [&](int at, qint32 v) { qToLittleEndian<qint32>(v, dib.data() + at); };
     put32(0, 40);
-    put32(4, 2);
+    put32(4, width);
     put32(8, rows);
     qToLittleEndian<quint16>(1, dib.data() + 12);
     qToLittleEndian<quint16>(24, dib.data() + 14);
@@ -285,6 +286,10 @@ TEST(RtfReader, ADeviceIndependentBitmapIsShownOnlyWithAllItsRowsAndKeptThroughA
     richtext::loadRtf(cut, QStringView(dibPicture(40, 3)));
     EXPECT_EQ(pictureCount(cut), 0);
     EXPECT_EQ(cut.toPlainText(), QStringLiteral("ab"));
+    // And one whose rows' size no integer holds.
+    QTextDocument huge;
+    richtext::loadRtf(huge, QStringView(dibPicture(0x7FFFFFFF, 3, 0x7FFFFFFF)));
+    EXPECT_EQ(pictureCount(huge), 0);
 }
 
 TEST(RtfReader, InsertingAtTheCaretKeepsTheHostParagraph) {

@@ -51,7 +51,8 @@ TEST_F(DesignerCatalogueHost, ChoosingTheSecondUsersQueryReadsItAndTheCopyWindow
                                        // The stored definition would follow; the host lets go.
                                        "record CONTINUE\nsend\n"
                                        "expect SHEILTA|ACCEPT||3|||1|120\n"
-                                       "quiet 300\n")));
+                                       "hold\n") +
+                        testing::nothingMoreThenAnAcknowledgedMessage()));
     menuItem("dana", "120", "0", "sales");
     menuItem("moshe", "35", "1", "pivot");
     menuItem("moshe", "36", "2", "report");
@@ -101,9 +102,11 @@ TEST_F(DesignerCatalogueHost, ChoosingTheSecondUsersQueryReadsItAndTheCopyWindow
     });
     watch.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return left; }, 8000)) << sim.report().toStdString();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
-    ASSERT_EQ(sim.received().size(), 2);
+    ASSERT_EQ(sim.received().size(), 3);
+    EXPECT_EQ(sim.received()[2], "OK") << "nothing after the catalogue request";
     const QByteArray accept = host_sim::readClientLine(sim.received()[1]);
     EXPECT_EQ(accept.mid(33, 800).trimmed(), QByteArray("3")) << "the copy window's list";
     EXPECT_EQ(accept.mid(833, 40).trimmed(), QByteArray()) << "no input screen is open";

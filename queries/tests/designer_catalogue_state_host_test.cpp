@@ -106,7 +106,7 @@ protected:
 TEST_F(DesignerCatalogueState, TheCopyWindowsEntryFillsItsSourceListAndNotTheMenus) {
     ASSERT_TRUE(connect(QStringLiteral("timeout 8000\n"
                                        "expect SHEILTA|ACCEPT||3|||1|120\n") +
-                        entryCatalogue(1) + QStringLiteral("quiet 300\n")));
+                        entryCatalogue(1) + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage()));
     qry::FormulaEditor* editor = openWithTwoUsers();
     const int menuItems = secondMenuCount();
     editor->clear_hataka_win();
@@ -127,6 +127,7 @@ TEST_F(DesignerCatalogueState, TheCopyWindowsEntryFillsItsSourceListAndNotTheMen
             EXPECT_EQ(editor->StatusForRead(), QStringLiteral("HATAKA"));
         }))
         << sim.report().toStdString();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
 }
@@ -134,7 +135,7 @@ TEST_F(DesignerCatalogueState, TheCopyWindowsEntryFillsItsSourceListAndNotTheMen
 TEST_F(DesignerCatalogueState, TheMenuEntryBoxRefillsTheCatalogueWithTheEntrysQueries) {
     ASSERT_TRUE(connect(QStringLiteral("timeout 8000\n"
                                        "expect SHEILTA|ACCEPT||3|||1|ORD2\n") +
-                        entryCatalogue(1) + QStringLiteral("quiet 300\n")));
+                        entryCatalogue(1) + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage()));
     stationSettings().sw_show_knisa_in_qry = true;
     const auto entryBoxOff = qScopeGuard([] { stationSettings().sw_show_knisa_in_qry = false; });
     qry::FormulaEditor* editor = openWithTwoUsers();
@@ -156,6 +157,7 @@ TEST_F(DesignerCatalogueState, TheMenuEntryBoxRefillsTheCatalogueWithTheEntrysQu
             EXPECT_EQ(secondMenuCount(), menuItems) << "the menus keep the session's entry";
         }))
         << sim.report().toStdString();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
 }
@@ -165,7 +167,8 @@ TEST_F(DesignerCatalogueState, AQueryTheHostAddsWhileTheDesignerIsOpenJoinsItsLi
     added.owner = QStringLiteral("rina");
     ASSERT_TRUE(connect(QStringLiteral("timeout 8000\n"
                                        "expect SHEILTA|READ||moshe|*||35|ORDERS\n") +
-                        testing::sentAndAcknowledged(acceptRecord(1, added)) + QStringLiteral("quiet 300\n")));
+                        testing::sentAndAcknowledged(acceptRecord(1, added)) + QStringLiteral("hold\n") +
+                        testing::nothingMoreThenAnAcknowledgedMessage()));
     qry::FormulaEditor* editor = openWithTwoUsers();
     ASSERT_EQ(editor->StatusForRead(), QStringLiteral("REGULAR"));
     editor->combo_user->setCurrentIndex(1);
@@ -185,6 +188,7 @@ TEST_F(DesignerCatalogueState, AQueryTheHostAddsWhileTheDesignerIsOpenJoinsItsLi
             EXPECT_EQ(items(editor->combo_NoSheilta), QStringList({"35"})) << "moshe's queries are listed";
         }))
         << sim.report().toStdString();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     // The menu has it too.
     EXPECT_EQ(queriesState().g_sheilta_idx_2, 3);

@@ -71,7 +71,8 @@ TEST_F(DesignerGridsHost, FieldsPickedOnTheThreeTabsWithACriterionMakeTheStateme
     for (const QString& line : statement.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         script += QStringLiteral("expect SHEILTA|ADD||%1|*||7|SQL\n").arg(line);
     script += QStringLiteral("expect SHEILTA|ADD||*|*||7|SADE\nexpect SHEILTA|ADD||*|*||7|WHERE\n"
-                             "expect SHEILTA|ADD||*|*||7|MIYUN\nexpect SHEILTA|ADD|||*||7|EOF\nquiet 200\n");
+                             "expect SHEILTA|ADD||*|*||7|MIYUN\nexpect SHEILTA|ADD|||*||7|EOF\nhold\n") +
+              testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     QString number = QStringLiteral("7"), name = QStringLiteral("picked"), owner = QStringLiteral("dana");
     editor->setNum_sheilta(number);
@@ -79,9 +80,11 @@ TEST_F(DesignerGridsHost, FieldsPickedOnTheThreeTabsWithACriterionMakeTheStateme
     editor->setUser_name(owner);
     QVariant mode;
     emit editor->SaveEditor(mode);
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     const QList<QByteArray> got = sim.received();
-    ASSERT_EQ(got.size(), 1 + 4 + 3 + 1);
+    ASSERT_EQ(got.size(), 1 + 4 + 3 + 1 + 1);
+    EXPECT_EQ(got.last(), "OK") << "nothing after the end record";
     const QString where = codepage::decode(
         host_sim::clientField(host_sim::readClientLine(got[6]), host_sim::ClientField::Data));
     EXPECT_TRUE(where.contains(QStringLiteral("cust_name"))) << where.toStdString();

@@ -12,6 +12,8 @@
 #include "session_state.h"
 #include "shell/FormulaEditor.h"
 
+#include "host_codec.h"
+
 #include "codepage/codepage.h"
 #include "grid/flex_grid.h"
 #include "folders/folders.h"
@@ -19,6 +21,7 @@
 
 #include <QDir>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace veltra::testing {
 
@@ -117,5 +120,50 @@ protected:
         HostScreenTest::TearDown();
     }
 };
+
+// A save record's data as the host reads it, written from the record's
+// layout: each text starting at its column (counted from 1), blanks
+// between, the trailing blanks dropped.
+struct AtColumn {
+    int column;
+    QString text;
+};
+inline QString recordAtColumns(std::initializer_list<AtColumn> fields) {
+    QString data;
+    for (const AtColumn& f : fields) {
+        // A text that runs into the next field's column is the fixture's
+        // mistake, shown in the comparison.
+        if (data.size() > f.column - 1)
+            data += QStringLiteral("<overlaps column %1>").arg(f.column);
+        data = data.leftJustified(f.column - 1) + f.text;
+    }
+    while (data.endsWith(QLatin1Char(' ')))
+        data.chop(1);
+    return data;
+}
+
+// The data of a client record the host received, as the host reads it,
+// without its trailing blanks.
+inline QString receivedData(const QByteArray& record) {
+    QString data =
+        codepage::decode(host_sim::clientField(host_sim::readClientLine(record), host_sim::ClientField::Data));
+    while (data.endsWith(QLatin1Char(' ')))
+        data.chop(1);
+    return data;
+}
+
+// The data of the save records of these roles among the records the host
+// received, in the order they came.
+inline QStringList receivedSaveData(const QList<QByteArray>& received, std::initializer_list<const char*> roles) {
+    QStringList data;
+    for (const QByteArray& record : received) {
+        const QByteArray read = host_sim::readClientLine(record);
+        const QByteArray role = host_sim::clientField(read, host_sim::ClientField::ViewMode).trimmed();
+        if (host_sim::clientField(read, host_sim::ClientField::Op).trimmed() == "SHEILTA" &&
+            std::any_of(roles.begin(), roles.end(), [&](const char* r) { return role == r; }))
+            data << receivedData(record);
+    }
+    return data;
+}
 
 } // namespace veltra::testing

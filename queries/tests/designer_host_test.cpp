@@ -47,7 +47,8 @@ TEST_F(DesignerHostTest, TheWizardWaitsForTheTrialCatalogueThenOpensOverTheDicti
     // screen; the host has no trial query and ends the catalogue.
     script += QStringLiteral("expect SHEILTA|ACCEPT||1|W_ORDERS|orders|*|ORDERS\n"
                              "record SHEILTA|ACCEPT||EOF\nsend\nack\n"
-                             "record CONTINUE\nsend\nquiet 300\n");
+                             "record CONTINUE\nsend\nhold\n") +
+              testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     ASSERT_TRUE(received(3 + 9)) << sim.report().toStdString();
     ASSERT_NE(screenNamed(QStringLiteral("W_ORDERS")), nullptr);
@@ -94,6 +95,7 @@ TEST_F(DesignerHostTest, TheWizardWaitsForTheTrialCatalogueThenOpensOverTheDicti
     // The first choice only asks: the designer waits for the catalogue.
     EXPECT_EQ(queriesState().g_sheilta_idx_2, -1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return seen.seen; }, 8000)) << sim.report().toStdString();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     ASSERT_GT(sim.received().size(), before);
     EXPECT_TRUE(sim.received()[before].startsWith("SHEILTA")) << sim.received()[before].constData();

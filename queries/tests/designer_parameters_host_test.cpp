@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 
 namespace veltra {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
                                     "expect SHEILTA|ADD||SELECT orders.ord_no FROM orders|טווח||120|SQL\n");
     for (const char* role : {"SADE", "WHERE", "PARM", "PARM"})
         script += QStringLiteral("expect SHEILTA|ADD||*|טווח||120|%1\n").arg(QLatin1String(role));
-    script += QStringLiteral("expect SHEILTA|ADD|||טווח||120|EOF\nquiet 300\n");
+    script += QStringLiteral("expect SHEILTA|ADD|||טווח||120|EOF\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     editor = openDesignerWindow();
 
@@ -94,10 +95,20 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
     QString statement = QStringLiteral("SELECT orders.ord_no FROM orders");
     editor->setText(statement);
     editor->Set_flex_sadot_text(QStringLiteral("הזמנה"), 1, 1);
-    editor->Set_flex_sadot_text(QStringLiteral("0"), 2, 1);
+    // The number type as the grid shows its word, in visual order.
+    editor->Set_flex_sadot_text(QStringLiteral("רפסמ"), 2, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("0.00"), 3, 1);
     editor->Set_flex_sadot_text(QStringLiteral("orders"), 4, 1);
     editor->Set_flex_sadot_text(QStringLiteral("ord_no"), 5, 1);
     editor->Set_flex_sadot_text(QStringLiteral("כ"), 7, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("2"), 14, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("כ"), 16, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("255"), 18, 1);
+    editor->Set_flex_sadot_text(QStringLiteral("-1"), 19, 1);
+    // The criteria column's second and fourth lines and its alias.
+    editor->Set_flex_criteria_text(QStringLiteral("OR orders.ord_date IS NULL"), 5, 1);
+    editor->Set_flex_criteria_text(QStringLiteral("OR orders.ord_date > '31/12/2030'"), 7, 1);
+    editor->Set_flex_criteria_text(QStringLiteral("a1"), 8, 1);
     editor->Set_flex_parms_text(QString(), 2, 2);
     int saved = 0;
     QObject::connect(editor, &qry::FormulaEditor::SaveEditor, editor, [&](QVariant&) { ++saved; });
@@ -116,14 +127,34 @@ TEST_F(DesignerParametersHost, ADateFieldPickedAsParametersIsARangeAndTheSaveWai
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     // The host got the complete save's seven records and nothing before
-    // them: the refused save sent none.
-    ASSERT_EQ(sim.received().size(), 7);
-    // Each parameter record carries its type code.
-    for (int n : {4, 5}) {
-        const QString data =
-            codepage::decode(host_sim::clientField(host_sim::readClientLine(sim.received()[n]), host_sim::ClientField::Data));
-        EXPECT_TRUE(data.contains(QStringLiteral("7"))) << data.toStdString();
-    }
+    // them (the refused save sent none), then the acknowledgement of its
+    // message.
+    ASSERT_EQ(sim.received().size(), 8);
+    // The output column, the criteria column and the two parameter rows,
+    // each field at its column of the record's layout.
+    using testing::recordAtColumns;
+    const QString width = QString::number(qint64(std::nearbyint((editor->Get_flex_sadot_col_width(1) - 160) / 100.0)));
+    const QString records[] = {
+        // SADE: description, width, type code, format, table, field,
+        // displayed, font colour, the bold, underline and italic letters,
+        // spacing lines, show zero sums.
+        recordAtColumns({{1, QStringLiteral("הזמנה")}, {51, width}, {55, QStringLiteral("5")}, {60, QStringLiteral("0.00")},
+                         {90, QStringLiteral("orders")}, {100, QStringLiteral("ord_no")}, {130, QStringLiteral("כ")},
+                         {145, QStringLiteral("255")}, {185, QStringLiteral("כלל")}, {208, QStringLiteral("2")},
+                         {210, QStringLiteral("כ")}}),
+        // WHERE: table, field, type code, the criteria lines, the alias.
+        recordAtColumns({{1, QStringLiteral("orders")}, {11, QStringLiteral("ord_date")}, {31, QStringLiteral("7")},
+                         {36, range}, {136, QStringLiteral("OR orders.ord_date IS NULL")},
+                         {336, QStringLiteral("OR orders.ord_date > '31/12/2030'")}, {436, QStringLiteral("a1")}}),
+        // PARM: description, type code, format, length, row flag, default
+        // value, lookup letter.
+        recordAtColumns({{1, from}, {21, QStringLiteral("7")}, {26, QStringLiteral("DD/MM/YYYY")},
+                         {537, QStringLiteral("10")}, {543, QStringLiteral("01/01/2000")}, {593, QStringLiteral("ל")}}),
+        recordAtColumns({{1, to}, {21, QStringLiteral("7")}, {26, QStringLiteral("DD/MM/YYYY")}, {537, QStringLiteral("10")},
+                         {541, QStringLiteral("1")}, {543, QStringLiteral("COPY_LAST")}, {593, QStringLiteral("ל")}}),
+    };
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(testing::receivedData(sim.received()[n + 2]), records[n]) << "record " << n + 2;
 }
 
 } // namespace

@@ -149,7 +149,8 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
     // as byte 0xC8, Hebrew in code page 1255.
     script += QStringLiteral("expect-raw SHEILTA~3~RETRIEVE~15~SQL_BUILDER~9~ord_no~14~dana~16~W_ORDERS~12~1~719~"
                              "\\xEE\\xEB\\xE9\\xF8\\xE5\\xFA~34~12~6~1\n"
-                             "record CONTINUE\nsend\nquiet 300\n");
+                             "record CONTINUE\nsend\nhold\n") +
+              testing::nothingMoreThenAnAcknowledgedMessage();
     // The Hebrew station's interface.
     foundationState().sw_rtl = true;
     main->setRightToLeft(true);
@@ -210,6 +211,9 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
         clickTool(editor, "t_run_sh");
         ASSERT_TRUE(hostDone());
         clickTool(editor, "t_exit");
+        // The exit sends nothing: the host's next message is acknowledged
+        // first.
+        sim.proceed();
     });
     watch.start();
 
@@ -229,6 +233,33 @@ TEST_F(DesignerHostTest, TheWholeRoadFromTheOrderScreenSavesRunsAndLeavesTheDesi
     // The criteria columns' types as the host's codes: Hebrew text, date.
     EXPECT_EQ(road.criteriaTypes, (QStringList{"128", "7"}));
     EXPECT_EQ(road.parmTypes, (QStringList{"7", "7"}));
+    // The save's column, criteria, sort and parameter records, each field at
+    // its column of the record's layout. The captions go through the
+    // reordering of the host's texts, which keeps Hebrew in place and turns
+    // an apostrophe into a grave accent.
+    using testing::recordAtColumns;
+    const QString saved[] = {
+        recordAtColumns({{1, QStringLiteral("מס` הזמנה")}, {51, QStringLiteral("9")}, {55, QStringLiteral("5")},
+                         {60, QStringLiteral("----,--&.&&")}, {90, QStringLiteral("orders")}, {100, QStringLiteral("ord_no")},
+                         {130, QStringLiteral("כ")}, {185, QStringLiteral("ללל")}}),
+        recordAtColumns({{1, QStringLiteral("שם לקוח")}, {51, QStringLiteral("9")}, {55, QStringLiteral("128")},
+                         {90, QStringLiteral("orders")}, {100, QStringLiteral("cust_name")}, {130, QStringLiteral("כ")},
+                         {185, QStringLiteral("ללל")}}),
+        recordAtColumns({{1, QStringLiteral("orders")}, {11, QStringLiteral("cust_name")}, {31, QStringLiteral("128")},
+                         {36, QStringLiteral("= 'Dana'")}}),
+        recordAtColumns({{1, QStringLiteral("orders")}, {11, QStringLiteral("ord_date")}, {31, QStringLiteral("7")},
+                         {36, QStringLiteral("BETWEEN '?PARM.הנמזה ךיראתמ?' AND '?PARM.הנמזה ךיראת דע?'")}}),
+        recordAtColumns({{1, QStringLiteral("orders")}, {11, QStringLiteral("ord_no")}}),
+        recordAtColumns({{1, QStringLiteral("מתאריך הזמנה")}, {21, QStringLiteral("7")}, {26, QStringLiteral("DD/MM/YYYY")},
+                         {537, QStringLiteral("10")}, {543, QStringLiteral("01/01/2000")}, {593, QStringLiteral("ל")}}),
+        recordAtColumns({{1, QStringLiteral("עד תאריך הזמנה")}, {21, QStringLiteral("7")}, {26, QStringLiteral("DD/MM/YYYY")},
+                         {537, QStringLiteral("10")}, {541, QStringLiteral("1")}, {543, QStringLiteral("COPY_LAST")},
+                         {593, QStringLiteral("ל")}}),
+    };
+    const QStringList records = testing::receivedSaveData(sim.received(), {"SADE", "WHERE", "MIYUN", "PARM"});
+    ASSERT_EQ(records.size(), 7);
+    for (int n = 0; n < 7; ++n)
+        EXPECT_EQ(records[n], saved[n]) << "save record " << n;
     // Left by its exit command, it gives the wizard back.
     EXPECT_TRUE(QTest::qWaitFor([] { return frm_formula_editor::loaded() == nullptr; }, 4000));
     EXPECT_TRUE(wizard->isEnabled());

@@ -15,7 +15,9 @@
 #include "geometry/twips.h"
 #include "grid/flex_grid.h"
 #include "picture_match.h"
+#include "testing/interface_language.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -265,20 +267,48 @@ TEST_F(DesignerScreenshot, TheCriteriaAndSortCaptionsReadInReadingOrder) {
 namespace veltra {
 namespace {
 
-// In the left-to-right interface no rescaling sizes the window: it opens at
-// its design size all the same, its elements where the layout puts them.
-TEST_F(DesignerHostTest, TheDesignerOpensAtItsDesignSizeInTheLeftToRightInterface) {
-    foundationState().sw_rtl = false;
-    foundationState().g_screen_width = 800;
-    foundationState().g_screen_height = 600;
+// The designer's window takes the screen's size in either interface, and
+// every part of the control (the header, the trees, the statement box, the
+// tabs, the tool bar with all its buttons) lies within it: the control
+// scales itself to the screen whichever way it reads.
+TEST_F(DesignerHostTest, TheDesignerFillsTheScreenWithEveryPartInsideInEitherInterface) {
+    const struct {
+        const char* language;
+        int width, height;
+    } cases[] = {
+        {"hebrew", 800, 600},  {"english", 800, 600},   {"hebrew", 1024, 768},
+        {"english", 1024, 768}, {"hebrew", 1280, 1024}, {"english", 1280, 1024},
+    };
     main->show();
-    qry::FormulaEditor* editor = openDesignerWindow();
-    frm_formula_editor* window = frm_formula_editor::loaded();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->size(), QSize(800, 600));
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    EXPECT_TRUE(window->rect().contains(QRect(editor->SSTab1->mapTo(window, QPoint()), editor->SSTab1->size())))
-        << "the tabs inside the window";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        const testing::InterfaceLanguage language(QString::fromLatin1(c.language));
+        foundationState().sw_rtl = QLatin1String(c.language) == QLatin1String("hebrew");
+        foundationState().g_screen_width = int16_t(c.width);
+        foundationState().g_screen_height = int16_t(c.height);
+        qry::FormulaEditor* editor = openDesignerWindow();
+        frm_formula_editor* window = frm_formula_editor::loaded();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(0, 0));
+        EXPECT_EQ(window->size(), QSize(c.width, c.height));
+        EXPECT_EQ(editor->size(), window->size());
+        int parts = 0;
+        for (const QWidget* part : editor->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!part->isVisible())
+                continue;
+            ++parts;
+            EXPECT_TRUE(editor->rect().contains(part->geometry()))
+                << part->objectName().toStdString() << " at " << part->x() << "," << part->y() << " "
+                << part->width() << "x" << part->height();
+        }
+        EXPECT_GT(parts, 15);
+        for (QAction* action : editor->Toolbar1->actions())
+            if (!action->objectName().isEmpty())
+                EXPECT_TRUE(editor->Toolbar1->widgetForAction(action)->isVisible()) << action->objectName().toStdString();
+        delete window;
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
 }
 
 } // namespace

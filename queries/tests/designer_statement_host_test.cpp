@@ -18,6 +18,7 @@
 #include "z2u_func/c_general.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace veltra {
@@ -80,9 +81,20 @@ protected:
         }
         ASSERT_TRUE(grid.isEditing());
         if (text.size() > 1)
-            QTest::keyClicks(grid.editorWidget(), text.mid(1));
+            keys(grid.editorWidget(), text.mid(1));
         QTest::keyClick(grid.editorWidget(), Qt::Key_Return);
-        ASSERT_EQ(grid.TextMatrix(row, col), text);
+        // The cell shows what was typed (what it keeps may differ).
+        ASSERT_EQ(grid.TextDisplay(row, col), text);
+    }
+    // The keys of the text, a Hebrew letter as the Hebrew keyboard gives it
+    // (the letter's own key and text).
+    static void keys(QWidget* to, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(to, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, to, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+        }
     }
     void nameTheQuery(const char* number) {
         QString n = QString::fromLatin1(number), name = u("פערים"), owner = QStringLiteral("dana");
@@ -91,10 +103,12 @@ protected:
         editor->setUser_name(owner);
     }
     // The save's records as the host reads them: role (header part 4) and
-    // data.
+    // data; the acknowledgement of the host's message after them left out.
     QList<std::pair<QString, QString>> saved() const {
         QList<std::pair<QString, QString>> out;
         for (const QByteArray& line : sim.received()) {
+            if (line == "OK")
+                continue;
             const QByteArray read = host_sim::readClientLine(line);
             const QString header = codepage::decode(host_sim::clientField(read, host_sim::ClientField::ViewMode));
             out.append({header.trimmed(),
@@ -106,7 +120,23 @@ protected:
         QString script = QStringLiteral("timeout 8000\n");
         for (const QString& role : roles)
             script += u("expect SHEILTA|ADD||*|פערים||%1|%2\n").arg(QLatin1String(number), role);
-        return script + QStringLiteral("quiet 200\n");
+        // Nothing after the end record: the host's next message is
+        // acknowledged first.
+        return script + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
+    }
+    // The tool bar's save of the query under the number, its first output
+    // columns 1060 twips wide, with the host expecting records of the roles;
+    // the records the host read.
+    QList<std::pair<QString, QString>> saveAs(const char* number, const QStringList& roles, int outputColumns) {
+        EXPECT_TRUE(connect(saveScript(number, roles)));
+        nameTheQuery(number);
+        for (int col = 1; col <= outputColumns; ++col)
+            editor->Set_flex_sadot_col_width(col, 1060);
+        editor->toolButton(QStringLiteral("t_save"))->trigger();
+        sim.proceed();
+        EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+        return saved();
     }
 };
 
@@ -170,14 +200,7 @@ TEST_F(DesignerStatementHost, EveryCriterionLineAndEveryFilledColumnReachTheStat
     // the other, the sort column.
     const QStringList roles = {"BOF", "SQL", "SQL", "SQL", "SQL", "SQL", "SQL", "SQL", "SQL",
                                "SADE", "SADE", "SADE", "WHERE", "WHERE", "MIYUN", "EOF"};
-    ASSERT_TRUE(connect(saveScript("31", roles)));
-    nameTheQuery("31");
-    for (int col = 1; col <= 3; ++col)
-        editor->Set_flex_sadot_col_width(col, 1060);
-    editor->toolButton(QStringLiteral("t_save"))->trigger();
-    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
-    const auto got = saved();
+    const auto got = saveAs("31", roles, 3);
     ASSERT_EQ(got.size(), roles.size());
     QStringList gotRoles;
     for (const auto& record : got)
@@ -264,13 +287,7 @@ TEST_F(DesignerQuotedTitlesHost, RangesOnTitlesWithQuoteMarksMakePlaceholdersThe
     for (int n = 0; n < 6; ++n)
         roles << QStringLiteral("PARM");
     roles << QStringLiteral("EOF");
-    ASSERT_TRUE(connect(saveScript("32", roles)));
-    nameTheQuery("32");
-    editor->Set_flex_sadot_col_width(1, 1060);
-    editor->toolButton(QStringLiteral("t_save"))->trigger();
-    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
-    const auto got = saved();
+    const auto got = saveAs("32", roles, 1);
     ASSERT_EQ(got.size(), roles.size());
     // The output column's caption and the parameters' descriptions, taken
     // from the same title, reach the host in the same order.
@@ -307,6 +324,58 @@ TEST_F(DesignerQuotedTitlesHost, RangesOnTitlesWithQuoteMarksMakePlaceholdersThe
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("?PARM.due? "))) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("'?PARM.due?'"))) << boxes[0].text.toStdString();
     EXPECT_EQ(editor->Text(), before);
+}
+
+// A parameter's name typed into a criteria line in reading order, as the
+// parameters grid shows it: the cell shows it as typed, the statement names
+// the parameter the host fills, and the line is saved as the designer keeps
+// its own range lines (the names reversed).
+TEST_F(DesignerStatementHost, AHebrewParameterNameTypedIntoACriteriaLineReachesTheHostAsTyped) {
+    editor = openDesignerWindow();
+    pick(0, QStringLiteral("orders.cust_name,"));
+    pick(3, QStringLiteral("orders.cust_name,"));
+    pick(1, QStringLiteral("orders.cust_name,"));
+    grid::FlexGrid& parms = *editor->flex_parms;
+    ASSERT_EQ(parms.TextMatrix(1, 1), u("משם לקוח"));
+    grid::FlexGrid& criteria = *editor->flex_criteria;
+    editor->SSTab1->setCurrentIndex(1);
+    const QString typed = u("= '?PARM.משם לקוח?'");
+    type(criteria, 4, 2, typed);
+    EXPECT_EQ(criteria.TextMatrix(4, 2), u("= '?PARM.חוקל םשמ?'")) << "kept as the editor keeps a line";
+    // The range the designer wrote reads in the same order.
+    EXPECT_EQ(criteria.TextDisplay(4, 1), u("BETWEEN '?PARM.משם לקוח?' AND '?PARM.עד שם לקוח?'"));
+    // Opened again, in the cell and in the criteria editor, and in the box
+    // that mirrors the current cell, the line is what was typed.
+    criteria.Select(4, 2);
+    editor->flex_criteria_EnterCell();
+    EXPECT_EQ(editor->txt_curr_criteria->text(), typed);
+    editor->flex_criteria_GotFocus();
+    EXPECT_EQ(editor->txt_curr_criteria->text(), typed);
+    criteria.EditCell();
+    EXPECT_EQ(criteria.EditText(), typed);
+    criteria.FinishEditing(true);
+    EXPECT_EQ(criteria.TextMatrix(4, 2), u("= '?PARM.חוקל םשמ?'"));
+    editor->flex_criteria_DblClick();
+    EXPECT_EQ(editor->txt_value->text(), u("'?PARM.משם לקוח?'"));
+    editor->cmd_cancel_criteria_Click();
+
+    editor->toolButton(QStringLiteral("t_make_sql"))->trigger();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_EQ(editor->Text().toStdString(),
+              u("SELECT orders.cust_name\r\nFROM orders\r\n"
+                "WHERE ( orders.cust_name BETWEEN '?PARM.משם לקוח?' AND '?PARM.עד שם לקוח?' )\r\n"
+                "      AND ( orders.cust_name = '?PARM.משם לקוח?' )\r\n")
+                  .toStdString());
+
+    const QStringList roles = {"BOF", "SQL", "SQL", "SQL", "SQL", "SADE", "WHERE", "WHERE", "PARM", "PARM", "EOF"};
+    const auto got = saveAs("33", roles, 1);
+    ASSERT_EQ(got.size(), roles.size());
+    EXPECT_EQ(got[6].second.toStdString(),
+              carried(whereRecord("orders", "cust_name", "128",
+                                  {u("BETWEEN '?PARM.חוקל םשמ?' AND '?PARM.חוקל םש דע?'")})));
+    EXPECT_EQ(got[7].second.toStdString(),
+              carried(whereRecord("orders", "cust_name", "128", {u("= '?PARM.חוקל םשמ?'")})));
+    EXPECT_EQ(got[8].second.toStdString(), carried(parmRecord(u("משם לקוח"), "128", "", "20", "", "")));
 }
 
 } // namespace

@@ -57,7 +57,8 @@ TEST_F(DesignerHostTest, TheToolBarBuildsSavesAndRunsTheQueryAndLeavesTheDesigne
                              "expect SHEILTA|ADD||FROM orders|*||12|SQL\n"
                              "expect SHEILTA|ADD||*|*||12|SADE\nexpect SHEILTA|ADD||*|*||12|SADE\n");
     script += QStringLiteral("expect SHEILTA|ADD|||%1||12|EOF\n").arg(name);
-    script += QStringLiteral("expect SHEILTA|RETRIEVE||*|%1||12|1\nquiet 300\n").arg(name);
+    script += QStringLiteral("expect SHEILTA|RETRIEVE||*|%1||12|1\nhold\n").arg(name) +
+              testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     queriesOfCompanyZero();
     ASSERT_TRUE(received(3 + 9)) << sim.report().toStdString();
@@ -99,6 +100,8 @@ TEST_F(DesignerHostTest, TheToolBarBuildsSavesAndRunsTheQueryAndLeavesTheDesigne
     const qsizetype before = sim.received().size();
     wizard->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return run.done; }, 8000)) << sim.report().toStdString();
+    // The exit sends nothing: the host's next message is acknowledged first.
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 
     EXPECT_EQ(run.statement, QStringLiteral("SELECT orders.ord_no , orders.cust_name\r\nFROM orders\r\n"));
@@ -107,12 +110,14 @@ TEST_F(DesignerHostTest, TheToolBarBuildsSavesAndRunsTheQueryAndLeavesTheDesigne
     // The run request: the designer's name, the order screen's field in
     // focus, the owner, then the order screen and its row key.
     const QList<QByteArray> got = sim.received().mid(before);
-    ASSERT_FALSE(got.isEmpty());
-    const QByteArray retrieve = host_sim::readClientLine(got.last());
+    ASSERT_GE(got.size(), 2);
+    EXPECT_EQ(got.last(), "OK");
+    const QByteArray& request = got[got.size() - 2];
+    const QByteArray retrieve = host_sim::readClientLine(request);
     EXPECT_EQ(codepage::decode(retrieve.mid(833, 58)).leftJustified(58), vb::Fixed(name, 20) + QString(20, QLatin1Char(' ')) +
                                                            vb::Fixed(QStringLiteral("12"), 8) +
                                                            vb::Fixed(QStringLiteral("1"), 10));
-    const QString data = readData(got.last());
+    const QString data = readData(request);
     EXPECT_EQ(data.left(40), QStringLiteral("SQL_BUILDER").leftJustified(20) + QStringLiteral("ord_no").leftJustified(20));
     EXPECT_EQ(data.mid(40, 20), vb::Fixed(run.userName, 20));
     EXPECT_EQ(data.mid(60, 20), QStringLiteral("W_ORDERS").leftJustified(20));

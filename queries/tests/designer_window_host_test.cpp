@@ -63,7 +63,7 @@ TEST_F(DesignerWindowHost, EventsBecomeRequestsOrAreRefusedWithTheirMessage) {
         "expect SHEILTA|COPY||moshe|src||55|77\n"
         "expect SHEILTA|DELETE||dana|sales||120|\n"
         "expect SHEILTA|ACCEPT||3|||1|77\n"
-        "quiet 300\n");
+        "hold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     openDesigner();
     int picked = 0, typed = -1;
@@ -106,6 +106,9 @@ TEST_F(DesignerWindowHost, EventsBecomeRequestsOrAreRefusedWithTheirMessage) {
     emit editor->AfterNumSheilta(picked);
     EXPECT_EQ(boxes.size(), 3);
 
+    // The refused events sent nothing: the host's next message is
+    // acknowledged first.
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     // The delete request's header, column by column, and its owner.
     ASSERT_GT(sim.received().size(), deleteAt);
@@ -133,7 +136,7 @@ TEST_F(DesignerWindowHost, TheSaveSequenceRecordByRecord) {
     // Output column widths in characters, halves to the even number.
     for (int n = 1; n <= 3; ++n)
         script += QStringLiteral("expect SHEILTA|ADD_CHECK||*|*||2|SADE\n");
-    script += QStringLiteral("expect SHEILTA|ADD_CHECK|||*||2|EOF\nquiet 200\n");
+    script += QStringLiteral("expect SHEILTA|ADD_CHECK|||*||2|EOF\nhold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     openDesigner();
 
@@ -166,12 +169,14 @@ TEST_F(DesignerWindowHost, TheSaveSequenceRecordByRecord) {
     editor->Set_flex_sadot_text(QStringLiteral("-1"), 19, 1);
     editor->Set_flex_sadot_text(QStringLiteral("x"), 20, 1);
     emit editor->SaveCheckEditor(mode);
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_EQ(editor->Text(), l150 + QStringLiteral("\r\n") + l99 + QStringLiteral("\r\nx\r\n\r\nSELECT a\r\nFROM b"))
         << "the designer keeps the text as sent";
 
     const QList<QByteArray> got = sim.received();
-    ASSERT_EQ(got.size(), 2 + 1 + 7 + 3 + 1);
+    ASSERT_EQ(got.size(), 2 + 1 + 7 + 3 + 1 + 1);
+    EXPECT_EQ(got.last(), "OK") << "nothing after the end record";
     using F = host_sim::ClientField;
     // The head: owner, kind, the hidden-query letter at 190.
     EXPECT_EQ(readField(got[0], F::Data).mid(189, 1), QStringLiteral("ל"));
@@ -190,6 +195,17 @@ TEST_F(DesignerWindowHost, TheSaveSequenceRecordByRecord) {
     const QString first = readField(got[10], F::Data);
     EXPECT_EQ(first.mid(54, 5), QStringLiteral("-1   "));
     EXPECT_EQ(first.mid(184, 3), QStringLiteral("כלל"));
+    // And each output column's record whole, as its layout places the
+    // fields: description, width, type code, table, field, the bold,
+    // underline and italic letters.
+    using testing::recordAtColumns;
+    const auto column = [](const char* width, const QString& type, const QString& letters) {
+        return recordAtColumns({{1, QStringLiteral("םוכס")}, {51, QString::fromLatin1(width)}, {55, type},
+                                {90, QStringLiteral("orders")}, {100, QStringLiteral("amount")}, {185, letters}});
+    };
+    EXPECT_EQ(testing::receivedSaveData(got, {"SADE"}),
+              (QStringList{column("12", QStringLiteral("-1"), QStringLiteral("כלל")),
+                           column("12", QString(), QStringLiteral("ללל")), column("14", QString(), QStringLiteral("ללל"))}));
 }
 
 // The session's writer on its socket, which runs out of memory on the
@@ -225,7 +241,7 @@ TEST_F(DesignerWindowHost, ASenderThatFailsLeavesTheOthersAndTheEndRecordToGoOut
         for (const QString& kind : kinds)
             if (kind != QLatin1String(c.kind))
                 script += QStringLiteral("expect SHEILTA|ADD||*|*||120|%1\n").arg(kind);
-    ASSERT_TRUE(connect(script + QStringLiteral("quiet 200\n")));
+    ASSERT_TRUE(connect(script + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage()));
     auto writer = std::make_unique<WriterOutOfMemoryOnce>(session->tcpclient, nullptr);
     WriterOutOfMemoryOnce& faulty = *writer;
     session->setRecordWriter(std::move(writer));
@@ -264,6 +280,7 @@ TEST_F(DesignerWindowHost, ASenderThatFailsLeavesTheOthersAndTheEndRecordToGoOut
         ASSERT_EQ(records.size(), 1) << errorRecords().join('\n').toStdString();
         EXPECT_TRUE(records[0].contains(vb::errorDescription(vb::OutOfMemory))) << records[0].toStdString();
     }
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
@@ -278,7 +295,7 @@ TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowComesBa
                              "record FOCUS_WIN|SQL_BUILDER\nrecord CONTINUE\nsend\nack\n"
                              // The user runs the query from the designer.
                              "expect SHEILTA|RETRIEVE||*|sales||120|1\n");
-    ASSERT_TRUE(connect(script + QStringLiteral("quiet 300\n")));
+    ASSERT_TRUE(connect(script + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage()));
     openDesigner();
     ASSERT_TRUE(editor->window()->isVisible());
     send_accept_sheilta(sessionState().curr_knisa, QStringLiteral("0"));
@@ -304,10 +321,14 @@ TEST_F(DesignerWindowHost, TheDesignerStandsAsideWhileTheHostOpensAWindowComesBa
     watch.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return back; }, 8000)) << sim.report().toStdString();
     EXPECT_TRUE(markCleared);
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     // The request: the calling window, the screen's field in focus, the
-    // owner, then the open screen's name and row key.
-    const QString data = readField(sim.received().last(), host_sim::ClientField::Data);
+    // owner, then the open screen's name and row key; then only the
+    // acknowledgement of the host's message.
+    ASSERT_GE(sim.received().size(), 2);
+    EXPECT_EQ(sim.received().last(), "OK");
+    const QString data = readField(sim.received()[sim.received().size() - 2], host_sim::ClientField::Data);
     EXPECT_EQ(data.left(60), QStringLiteral("SQL_BUILDER").leftJustified(20) + QStringLiteral("fld_1").leftJustified(20) +
                                  QStringLiteral("dana").leftJustified(20));
     EXPECT_EQ(data.mid(60, 20), QStringLiteral("W_LIST").leftJustified(20));

@@ -88,8 +88,8 @@ protected:
             if (!QTest::qWaitFor([&] { return count > 0 && !sessionState().sw_wait_continue; }, 8000))
                 return ::testing::AssertionFailure() << "no catalogue for " << menu << ": " << sim.report().toStdString();
         }
-        // Let the end of the second catalogue be handled.
-        QTest::qWait(100);
+        // The host's records are handled in order: the CONTINUE after the
+        // catalogue's end has been, and the end with it.
         return ::testing::AssertionSuccess();
     }
     void writeList(const QStringList& lines) {
@@ -130,7 +130,8 @@ TEST_F(LastRunListHostTest, RunningAQueryRecordsItsKeyAndTime) {
     // Query 12 of the first menu, then the six-digit one, then 12 again.
     const QString after = QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|12|0\n"
                                          "expect SHEILTA|RETRIEVE||*|*|*|123456|0\n"
-                                         "expect SHEILTA|RETRIEVE||*|*|*|12|0\nquiet 200\n");
+                                         "expect SHEILTA|RETRIEVE||*|*|*|12|0\n") +
+                          testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(catalogue(after));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     QMenu* menu = item("f_sheilta")->menu();
@@ -158,7 +159,7 @@ TEST_F(LastRunListHostTest, RunningAQueryRecordsItsKeyAndTime) {
 }
 
 TEST_F(LastRunListHostTest, TheBlockShowsTheThreeLatestLatestFirst) {
-    ASSERT_TRUE(catalogue(QStringLiteral("quiet 100\n")));
+    ASSERT_TRUE(catalogue(testing::nothingMoreThenAnAcknowledgedMessage()));
     const BlockItem trial12{QStringLiteral("12     ") + QStringLiteral("trial long").leftJustified(20),
                             QStringLiteral("1") + QStringLiteral("rina").leftJustified(20), true};
     const BlockItem unknown{QStringLiteral("77     ") + QString(20, QLatin1Char(' ')),
@@ -204,7 +205,8 @@ TEST_F(LastRunListHostTest, TheCatalogueEndRebuildsTheBlockAndAChosenEntryRunsOn
                "013  =garbage"});
     testing::FaultWindowCloser faults;
     // Only the six-digit query is run.
-    ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|123456|0\nquiet 300\n")));
+    ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|123456|0\n") +
+                          testing::nothingMoreThenAnAcknowledgedMessage()));
     const QList<BlockItem> got = block();
     ASSERT_EQ(got.size(), 3) << "built at the catalogue's end";
     EXPECT_TRUE(got[0].caption.startsWith(QStringLiteral("123456   ")));
@@ -218,7 +220,8 @@ TEST_F(LastRunListHostTest, TheCatalogueEndRebuildsTheBlockAndAChosenEntryRunsOn
 
 TEST_F(LastRunListHostTest, AQueryChosenWhileNoWindowIsActiveIsStillAskedFor) {
     testing::FaultWindowCloser faults;
-    ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|12|0\nquiet 200\n")));
+    ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|12|0\n") +
+                          testing::nothingMoreThenAnAcknowledgedMessage()));
     // As after the host closed the top window with no window manager to
     // activate the one under it.
     main->mdi->setActiveSubWindow(nullptr);
@@ -230,7 +233,8 @@ TEST_F(LastRunListHostTest, AQueryChosenWhileNoWindowIsActiveIsStillAskedFor) {
 
 TEST_F(LastRunListHostTest, WithoutTheFolderNothingIsRecordedAndNoBlockIsShown) {
     QDir(listFolder).removeRecursively();
-    ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|12|0\nquiet 200\n")));
+    ASSERT_TRUE(catalogue(QStringLiteral("expect SHEILTA|RETRIEVE||*|*|*|12|0\n") +
+                          testing::nothingMoreThenAnAcknowledgedMessage()));
     emit item("f_sheilta")->menu()->triggered(main->commands().elements(QStringLiteral("f_sheilta_1_i"))[1]);
     ASSERT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_FALSE(QFileInfo::exists(listFolder)) << "the client never makes the folder";

@@ -54,7 +54,8 @@ protected:
         const QString request =
             menu ? QStringLiteral("expect SHEILTA|ACCEPT||%1|*|*|*|*\n").arg(QLatin1String(flag)) : QString();
         const QString script = QStringLiteral("timeout 8000\n") + request +
-                               testing::sentAndAcknowledged(records + catalogueEnd()) + QStringLiteral("quiet 300\n");
+                               testing::sentAndAcknowledged(records + catalogueEnd()) +
+                               testing::nothingMoreThenAnAcknowledgedMessage();
         testing::FaultWindowCloser faults;
         // The user is on a screen of the host's.
         openScreen(testing::blankRecord(1, QStringLiteral("W1")));

@@ -128,7 +128,7 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     packet.clear();
     packet += hostSends(QStringLiteral("READ_KLALI"),
                         hostKlali(QStringLiteral("Web - RV"), "Tahoma", "123", QStringLiteral("ל"), "ל"));
-    script += sendAcknowledged(packet) + QStringLiteral("quiet 200\n");
+    script += sendAcknowledged(packet) + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     // Opened before the trial catalogue was asked for, the designer asks.
     testing::FaultWindowCloser faults;
@@ -194,6 +194,7 @@ TEST_F(QueryDefinitionHost, TheHostsRecordsFillTheOpenDesigner) {
     EXPECT_EQ(editor->OPE_w_total_sum_back_color(), QStringLiteral("123"));
     EXPECT_EQ(editor->OPE_sw_Hide_sh(), QStringLiteral("0"));
     EXPECT_EQ(editor->OPE_sw_ChkParms(), QStringLiteral("0"));
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
@@ -240,12 +241,13 @@ TEST_F(QueryDefinitionHost, WithTheDesignerClosedColumnsAndParametersGoToTheTota
                                       {746, QStringLiteral("2")}, {747, QStringLiteral("4")}}));
     packet += hostSends(QStringLiteral("READ_KLALI"),
                         hostKlali(QStringLiteral("מחולל דוחות"), "Arial", "", QStringLiteral("כ"), ""));
-    script += sendAcknowledged(packet) + QStringLiteral("quiet 300\n");
+    script += sendAcknowledged(packet) + QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     ASSERT_TRUE(connect(script));
     frm_total_sh::instance().redim_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
     giveCue();
     ASSERT_TRUE(QTest::qWaitFor([] { return shellState().g_win_mode == QLatin1String("2"); }, 8000))
         << sim.report().toStdString();
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 
     EXPECT_EQ(frm_formula_editor::loaded(), nullptr) << "no hidden designer is loaded";

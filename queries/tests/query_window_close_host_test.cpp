@@ -42,7 +42,7 @@ protected:
     static QString queryRun(const QString& focusField) {
         QString s = QStringLiteral("expect SHEILTA|RETRIEVE||*|balances||12|0\n");
         s += testing::regionQueryDefinition() + testing::parameter(1, QStringLiteral("from"));
-        s += QStringLiteral("send\nquiet 200\n");
+        s += QStringLiteral("send\n");
         s += testing::pivotScript(kQueryWindow, QStringLiteral("2"), testing::sixQueryFields({"", "", "", "", "", ""}),
                                   focusField, 1);
         // The host then waits for what the client sends next.
@@ -59,6 +59,8 @@ protected:
         ASSERT_FALSE(main->Toolbar_main->isHidden());
         sheilta_retrieve(QStringLiteral("W_ORDERS"), QStringLiteral("12"), QStringLiteral("balances"), QString(),
                          QStringLiteral("0"));
+        // The test does nothing while the rows come: the host goes on at once.
+        sim.proceed();
     }
     // The system number the window table holds for the window names the
     // form of that window.
@@ -86,11 +88,11 @@ protected:
 TEST_F(QueryWindowClose, TheHostClosingAQueryWindowWithoutTotalsLeavesTheBarsUp) {
     ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
     ASSERT_TRUE(connect(testing::orderScreenScript() + queryRun(QStringLiteral("fld_2")) +
-                        QStringLiteral("quiet 800\nrecord CLOSE_WIN|%1\nsend\nack\n"
+                        QStringLiteral("hold\nrecord CLOSE_WIN|%1\nsend\nack\n"
                                        // The designer's first opening asks for
                                        // the catalogue from the order screen.
                                        "expect SHEILTA|ACCEPT||1|W_ORDERS|orders|*|ORDERS\n"
-                                       "record CONTINUE\nsend\nquiet 300\n")
+                                       "record CONTINUE\nsend\n")
                             .arg(kQueryWindow)));
     runQuery();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(kQueryWindow) != nullptr; }, 10000))
@@ -102,6 +104,7 @@ TEST_F(QueryWindowClose, TheHostClosingAQueryWindowWithoutTotalsLeavesTheBarsUp)
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    sim.proceed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(kQueryWindow) == nullptr; }, 10000))
         << sim.report().toStdString();
     EXPECT_TRUE(frm_total_sh::loaded() == nullptr || !frm_total_sh::loaded()->isVisible());
@@ -116,8 +119,8 @@ TEST_F(QueryWindowClose, TheHostClosingAQueryWindowWithoutTotalsLeavesTheBarsUp)
 TEST_F(QueryWindowClose, TwoClosesOfTheTotalsWindowBeforeTheHostAnswersLeaveTheScreenAsItWas) {
     ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
     ASSERT_TRUE(connect(testing::orderScreenScript() + queryRun(QStringLiteral("fld_1")) +
-                        QStringLiteral("timeout 20000\nexpect CLOSE_WIN||||%1\nquiet 600\n"
-                                       "record CLOSE_WIN|%1\nsend\nack\nquiet 300\n")
+                        QStringLiteral("timeout 20000\nhold\nexpect CLOSE_WIN||||%1\nhold\n"
+                                       "record CLOSE_WIN|%1\nsend\nack\n")
                             .arg(kQueryWindow)));
     runQuery();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frm_total_sh::loaded() && frm_total_sh::loaded()->isVisible(); }, 10000))
@@ -126,9 +129,11 @@ TEST_F(QueryWindowClose, TwoClosesOfTheTotalsWindowBeforeTheHostAnswersLeaveTheS
     EXPECT_FALSE(screenNamed(QStringLiteral("W_ORDERS"))->isVisible()) << "the build hid the screens";
     EXPECT_TRUE(main->Toolbar_main->isHidden());
 
-    // The host waits for the close; the second close goes before its
-    // answer.
+    // The host waits for the close, once past its script's pauses after the
+    // build; the second close goes before its answer.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sessionState().sw_wait_continue; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.holding(); }, 5000)) << sim.report().toStdString();
+    sim.proceed();
     totals->tlb_total_sh->Buttons(QStringLiteral("t_close"))->widget()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.received().size() >= 1 && sim.received().last().startsWith("CLOSE_WIN"); },
                                 5000))
@@ -140,6 +145,7 @@ TEST_F(QueryWindowClose, TwoClosesOfTheTotalsWindowBeforeTheHostAnswersLeaveTheS
 
     // The host's close then closes the query window, wherever it now is
     // among the loaded forms.
+    sim.proceed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(kQueryWindow) == nullptr; }, 10000))
         << sim.report().toStdString();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();

@@ -42,15 +42,18 @@ TEST_F(TotalsHostTest, AReportGeneratorQueryIsShownWithTotalsUntilTheHostClosesI
     QString script = testing::regionQueryDefinition();
     script += testing::parameter(1, QStringLiteral("from"));
     script += testing::parameter(2, QStringLiteral("to"));
-    script += QStringLiteral("send\nquiet 200\n");
+    script += QStringLiteral("send\n");
     script += testing::pivotScript(window, QStringLiteral("2"), testing::sixQueryFields({"", "", "", "", "", ""}),
                                    QStringLiteral("fld_1"), 1);
-    script += QStringLiteral("quiet 2500\nrecord CLOSE_WIN|%1\nsend\nack\n").arg(window);
+    // The host closes the query window once the test has looked at it.
+    script += QStringLiteral("hold\nrecord CLOSE_WIN|%1\nsend\nack\n").arg(window);
 
     ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
     const bool mainBar = !main->Toolbar_main->isHidden();
     const bool windowBar = !main->Toolbar_win->isHidden();
     ASSERT_TRUE(connect(script));
+    // The test does nothing while the rows come: the host goes on at once.
+    sim.proceed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return frm_total_sh::loaded() && frm_total_sh::loaded()->isVisible(); }, 10000))
         << sim.report().toStdString();
     frm_total_sh* totals = frm_total_sh::loaded();
@@ -79,6 +82,7 @@ TEST_F(TotalsHostTest, AReportGeneratorQueryIsShownWithTotalsUntilTheHostClosesI
     EXPECT_TRUE(main->Toolbar_win->isHidden());
 
     // The host closes the query window.
+    sim.proceed();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frm_total_sh::loaded() == nullptr; }, 8000)) << sim.report().toStdString();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_EQ(!main->Toolbar_main->isHidden(), mainBar);

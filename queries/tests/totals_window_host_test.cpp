@@ -44,12 +44,14 @@ protected:
     // The host defines the query, opens its result and continues on its
     // first field, which builds the totals window; then the rest.
     frm_total_sh* open(const testing::TotalsOptions& options, const QString& rest) {
-        QString script = testing::regionQueryDefinition(options) + QStringLiteral("send\nquiet 200\n");
+        QString script = testing::regionQueryDefinition(options) + QStringLiteral("send\n");
         script += testing::pivotScript(kWindow, QStringLiteral("2"),
                                        testing::sixQueryFields({"", "", "", "", "", ""}), QStringLiteral("fld_1"), 1);
         script += rest;
         EXPECT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
         EXPECT_TRUE(connect(script));
+        // The test does nothing while the rows come: the host goes on at once.
+        sim.proceed();
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return frm_total_sh::loaded() && frm_total_sh::loaded()->isVisible(); }, 10000))
             << sim.report().toStdString();
@@ -70,7 +72,8 @@ protected:
 
 TEST_F(TotalsWindowHost, TheFirstCloseAsksTheHostAndTheSecondClosesWhileThePreviewOnlyReturnsToTheGrid) {
     frm_total_sh* totals =
-        open({}, QStringLiteral("timeout 20000\nexpect CLOSE_WIN||||SH_BALANCES\nquiet 800\n"));
+        open({}, QStringLiteral("timeout 20000\nhold\nexpect CLOSE_WIN||||SH_BALANCES\nhold\n") +
+                     testing::nothingMoreThenAnAcknowledgedMessage());
     ASSERT_NE(totals, nullptr);
     const QPointer<frm_total_sh> alive(totals);
 
@@ -91,10 +94,10 @@ TEST_F(TotalsWindowHost, TheFirstCloseAsksTheHostAndTheSecondClosesWhileThePrevi
     EXPECT_EQ(closeRecords(), 0);
 
     // The first close tells the host and stays; the second, before the
-    // host answers, closes.
-    // Once the host's last pause after the build has passed, it waits for
-    // the record.
-    QTest::qWait(600);
+    // host answers, closes. The host takes the record once past its script's
+    // pauses after the build.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.holding(); }, 5000)) << sim.report().toStdString();
+    sim.proceed();
     button(totals, "t_close");
     ASSERT_TRUE(QTest::qWaitFor([&] { return closeRecords() == 1; }, 5000)) << sim.report().toStdString();
     ASSERT_TRUE(alive);
@@ -102,15 +105,19 @@ TEST_F(TotalsWindowHost, TheFirstCloseAsksTheHostAndTheSecondClosesWhileThePrevi
     // The input waits for the host's answer; the window's close box does not.
     totals->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() || !alive->isVisible(); }, 3000));
+    // A second CLOSE_WIN would come before the acknowledgement of the
+    // host's next message.
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_EQ(closeRecords(), 1);
 }
 
 TEST_F(TotalsWindowHost, TheHostsCloseWhileThePreviewShowsClosesTheWindow) {
-    frm_total_sh* totals = open({}, QStringLiteral("quiet 2500\nrecord CLOSE_WIN|SH_BALANCES\nsend\nack\n"));
+    frm_total_sh* totals = open({}, QStringLiteral("hold\nrecord CLOSE_WIN|SH_BALANCES\nsend\nack\n"));
     ASSERT_NE(totals, nullptr);
     button(totals, "t_preview");
     ASSERT_TRUE(totals->vs_sh->isVisible());
+    sim.proceed();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frm_total_sh::loaded() == nullptr; }, 8000))
         << sim.report().toStdString();
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
@@ -126,7 +133,7 @@ TEST_F(TotalsWindowHost, APrinterDestinationPrintsOnceOnTheClientsPrinterWithThe
     testing::TotalsOptions options;
     options.viewOrPrint = QStringLiteral("מדפסת");
     options.copies = QStringLiteral("2");
-    frm_total_sh* totals = open(options, QStringLiteral("quiet 500\n"));
+    frm_total_sh* totals = open(options, QString());
     ASSERT_NE(totals, nullptr);
     const QStringList jobs = printers.jobs(QStringLiteral("Office"));
     ASSERT_EQ(jobs.size(), 1);

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "dictionary/catalogue_tree.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/dictionary_names.h"
@@ -136,13 +138,13 @@ void FormulaEditor::load_functions(const QString& file) {
         }
         const QString special = QStringLiteral("Special Fields");
         tree_func_.build(QStringLiteral("f"), QStringLiteral("NULL"), special, special);
-        static const char* const specials[][2] = {{"'?sp.Conc?'", "קונצרן"},
-                                                  {"'?sp.Hevra?'", "חברה"},
-                                                  {"'?sp.Shana?'", "שנה"},
-                                                  {"'?sp.today?'", "תאריך נכחי"},
-                                                  {"'?sp.User?'", "משתמש"}};
-        for (const auto& [key, text] : specials)
-            tree_func_.build(QStringLiteral("s"), special, QString::fromLatin1(key), QString::fromUtf8(text));
+        static const char* const specials[][3] = {{"'?sp.Conc?'", "sp_Conc", "קונצרן"},
+                                                  {"'?sp.Hevra?'", "sp_Hevra", "חברה"},
+                                                  {"'?sp.Shana?'", "sp_Shana", "שנה"},
+                                                  {"'?sp.today?'", "sp_today", "תאריך נכחי"},
+                                                  {"'?sp.User?'", "sp_User", "משתמש"}};
+        for (const auto& [key, caption, text] : specials)
+            tree_func_.build(QStringLiteral("s"), special, QString::fromLatin1(key), designerCaption(caption, text));
         end_build_flex(flex_func);
         state_.tree_builder.reset_folders();
     });
@@ -169,7 +171,7 @@ void FormulaEditor::load_screen(const QString& file) {
                                l.description);
         }
         tree_screen_.build(QStringLiteral("f"), QStringLiteral("NULL"), QStringLiteral("SP"),
-                           QString::fromUtf8("פרמטרים"));
+                           designerCaption("SP", "פרמטרים"));
         end_build_flex(flex_screen);
         state_.tree_builder.reset_folders();
         const int rows = flex_screen->Rows();

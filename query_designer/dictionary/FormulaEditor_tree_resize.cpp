@@ -4,24 +4,48 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
 #include "shell/designer_element.h"
 
+#include "geometry/twips.h"
 #include "grid/flex_grid.h"
 
 #include <QFrame>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace veltra::qry {
 
 namespace {
 
-QString enlargeTip() { return QString::fromUtf8("הגדל חלון"); }
-QString reduceTip() { return QString::fromUtf8("הקטן חלון"); }
+QString enlargeTip() { return designerCaption("cmd_resize_ToolTip", "הגדל חלון"); }
+QString reduceTip() { return designerCaption("cmd_resize_reduce_ToolTip", "הקטן חלון"); }
+
+// The pixels a push button needs for the wider of its two signs in its
+// font, with the margin and frame its style draws round a caption.
+int signButtonWidth(const QPushButton& button) {
+    const QFontMetrics metrics = button.fontMetrics();
+    const QStyle* style = button.style();
+    return std::max(metrics.horizontalAdvance(QStringLiteral("+")), metrics.horizontalAdvance(QStringLiteral("-"))) +
+           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
 
 } // namespace
 
 void FormulaEditor::build_resize_buttons() {
     for (int i = 0; i < 3; ++i) {
+        // A button narrower than its sign grows away from its tree, the edge
+        // by the tree kept.
+        DesignerElement* e = elements_.find(cmd_resize[i]->objectName());
+        const double needed = twips::fromPixels(signButtonWidth(*cmd_resize[i]));
+        if (e && needed > e->width) {
+            e->left -= needed - e->width;
+            e->width = needed;
+            ElementCollection::place(*e);
+        }
         cmd_resize[i]->setToolTip(enlargeTip());
         connect(cmd_resize[i], &QPushButton::clicked, this, [this, i] { cmd_resize_Click(i); });
     }

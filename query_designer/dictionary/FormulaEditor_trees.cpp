@@ -47,7 +47,9 @@ void FormulaEditor::init_flex(grid::FlexGrid* grid, const QString& alignment) {
         CatalogueTree* tree = tree_of(grid);
         if (!tree)
             return;
-        tree->init(*grid, alignment != QLatin1String("Right"));
+        // "Right" puts the names at the reading side of a right-to-left
+        // tree; a left-to-right one starts them there by itself.
+        tree->init(*grid, alignment != QLatin1String("Right") || grid->layoutDirection() == Qt::LeftToRight);
         if (grid == flex_duv_list) {
             QFont font = grid->font();
             font.setPointSize(10);

@@ -233,7 +233,8 @@ void FormulaEditor::flex_criteria_EnterCell() {
 }
 
 void FormulaEditor::flex_criteria_GotFocus() {
-    member("flex_criteria_GotFocus", [&] { txt_curr_criteria->setText(flex_criteria->Text()); });
+    // The box mirrors the current cell as the cell shows it.
+    member("flex_criteria_GotFocus", [&] { txt_curr_criteria->setText(flex_criteria->EditText()); });
 }
 
 void FormulaEditor::flex_criteria_KeyDown(int& KeyCode) {

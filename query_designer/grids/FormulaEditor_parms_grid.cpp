@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "grids/mdl_tipul_date.h"
 #include "grids/parms_columns.h"
@@ -74,7 +76,7 @@ void FormulaEditor::build_parms_elements() {
     txt_curr_parms = new QLineEdit(page);
     elements_.add(QStringLiteral("txt_curr_parms"), txt_curr_parms, 60, 3990, 8400, 285);
     txt_curr_parms->setReadOnly(true);
-    cmd_write_default_parm = new QPushButton(QString::fromUtf8("מחדלים לפרמטרים"), page);
+    cmd_write_default_parm = new QPushButton(designerCaption("cmd_write_default_parm", "מחדלים לפרמטרים"), page);
     elements_.add(QStringLiteral("cmd_write_default_parm"), cmd_write_default_parm, 9720, 3600, 1900, 300);
     img_close_select_place = new QLabel(QStringLiteral("\u2715"), flex_parm_place);
     elements_.add(QStringLiteral("img_close_select_place"), img_close_select_place, 1935, 0, 240, 210);

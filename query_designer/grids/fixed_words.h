@@ -9,8 +9,9 @@
 
 namespace veltra::qry {
 
-// Held word -> the word in reading order.
-const QHash<QString, QString>& fixedWordsForDisplay();
+// Held word -> the word as the grids draw it: in reading order, in the
+// interface's language.
+QHash<QString, QString> fixedWordsForDisplay();
 
 // A word in reading order as the cells hold it (characters reversed).
 QString heldWord(const char* readingOrderUtf8);

@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "dictionary/dictionary_files.h"
 #include "grids/flex_sadot.h"
 #include "shell/designer_paths.h"
@@ -51,7 +53,7 @@ void FormulaEditor::build_excel_formula_window() {
     frm_excel_formula->hide();
     QWidget* f = frm_excel_formula;
     // The frame's caption along its top edge.
-    auto* caption = new QLabel(QString::fromUtf8("     עריכת נוסחה"), f);
+    auto* caption = new QLabel(designerCaption("frm_excel_formula_caption", "     עריכת נוסחה"), f);
     caption->setObjectName(QStringLiteral("frm_excel_formula_caption"));
     elements_.add(QStringLiteral("frm_excel_formula_caption"), caption, 0, 0, 9900, 225);
     // The function list made with the options moves into the window.

@@ -4,6 +4,7 @@
 #include "grids/flex_sadot.h"
 #include "shell/designer_messages.h"
 
+#include "dialog_library/dialog_captions.h"
 #include "grid/flex_grid.h"
 #include "message_box/message_box.h"
 #include "richtext/rich_text_box.h"
@@ -20,7 +21,9 @@ namespace veltra::qry {
 
 FormulaEditor::FormulaEditor(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FormulaEditor"));
-    setLayoutDirection(Qt::RightToLeft);
+    // The layout is drawn right to left; in the English interface the
+    // control reads left to right, its elements at their mirror places.
+    setLayoutDirection(dialog_library::interfaceDirection());
     // Nothing else happens at creation: every set-up waits for Load_Editor.
     build_elements();
     connect(txt_formula, &QTextEdit::textChanged, this, [this] { txt_formula_Change(); });

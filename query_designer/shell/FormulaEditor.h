@@ -13,6 +13,7 @@
 // rescaled by redraw_acording_to_resolution.
 
 #include "shell/FormulaEditor_state.h"
+#include "shell/catalogue_row_index.h"
 #include "shell/designer_element.h"
 #include "shell/toolbar_images.h"
 #include "dictionary/catalogue_tree.h"
@@ -714,6 +715,8 @@ private:
     // The builder of a tree grid; nullptr for another grid.
     CatalogueTree* tree_of(grid::FlexGrid* grid);
     SqlWorkList work_list_;
+    // The hidden catalogue's rows by number and owner (idx_sheilta).
+    CatalogueRowIndex catalogue_rows_;
 };
 
 } // namespace veltra::qry

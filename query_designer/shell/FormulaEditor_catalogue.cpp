@@ -31,13 +31,8 @@ QString qryListField(const QString& text, int width) { return text.leftJustified
 
 int FormulaEditor::idx_sheilta(qint32& w_num_sheilta, QString& w_user_name) {
     return member("idx_sheilta", -1, [&] {
-        const QString number = QString::number(w_num_sheilta).trimmed();
-        const QString user = w_user_name.trimmed();
-        for (int r = 0; r < flex_sheilta_details->Rows(); ++r)
-            if (flex_sheilta_details->TextMatrix(r, kCatNumber).trimmed() == number &&
-                flex_sheilta_details->TextMatrix(r, kCatUser).trimmed() == user)
-                return r;
-        return -1;
+        return catalogue_rows_.find(*flex_sheilta_details, {kCatNumber, kCatUser}, QString::number(w_num_sheilta),
+                                    w_user_name.trimmed());
     });
 }
 

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "shell/designer_element_watch.h"
 #include "shell/designer_messages.h"
@@ -296,7 +298,7 @@ void FormulaEditor::build_header_and_copy_window() {
         slot = new W(parent);
         elements_.add(QString::fromLatin1(name), slot, l, t, w, h);
         if constexpr (requires { slot->setText(QString()); })
-            slot->setText(QString::fromUtf8(text));
+            slot->setText(designerCaption(name, text));
         return slot;
     };
     QWidget* m = fram_modal_win;

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "grids/flex_sadot.h"
 
@@ -59,70 +61,70 @@ void FormulaEditor::build_details_frame() {
         elements_.add(QString::fromLatin1(name), slot, l, t, w, h);
         return slot;
     };
-    const auto frame = [this, d](const char* name, const QString& caption, double l, double t, double w, double h) {
-        auto* box = new QGroupBox(caption, d);
+    const auto frame = [this, d](const char* name, const char* caption, double l, double t, double w, double h) {
+        auto* box = new QGroupBox(designerCaption(name, caption), d);
         elements_.add(QString::fromLatin1(name), box, l, t, w, h);
         box->lower();
     };
-    const auto label = [this, d](const char* name, const QString& text, double l, double t, double w) {
-        auto* caption = new QLabel(text, d);
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto label = [this, d](const char* name, const char* text, double l, double t, double w) {
+        auto* caption = new QLabel(designerCaption(name, text), d);
+        caption->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
         elements_.add(QString::fromLatin1(name), caption, l, t, w, kQryRowHeight);
         return caption;
     };
 
     // General options and the total line.
-    label("lbl_main_head", QString::fromUtf8("כותרת ראשית"), 10080, 120, 1380);
+    label("lbl_main_head", "כותרת ראשית", 10080, 120, 1380);
     add(combo_main_head, "combo_main_head", d, 8700, 120, 1300, kQryRowHeight);
-    frame("frm_total_sum", QString::fromUtf8("שורת סה\"כ לדו\"ח"), 8580, 480, 2940, 1800);
-    label("lbl_total_sum", QString::fromUtf8("סה\"כ לדו\"ח"), 10080, 720, 1320);
+    frame("frm_total_sum", "שורת סה\"כ לדו\"ח", 8580, 480, 2940, 1800);
+    label("lbl_total_sum", "סה\"כ לדו\"ח", 10080, 720, 1320);
     add(combo_total_sum, "combo_total_sum", d, 8700, 720, 1300, kQryRowHeight);
-    label("lbl_total_sum_fore_color", QString::fromUtf8("צבע גופן"), 10080, 1080, 1320);
+    label("lbl_total_sum_fore_color", "צבע גופן", 10080, 1080, 1320);
     add(txt_total_sum_fore_color, "txt_total_sum_fore_color", d, 9180, 1080, 820, kQryRowHeight);
     add(cmd_total_sum_fore_color, "cmd_total_sum_fore_color", d, 8700, 1080, 420, kQryRowHeight)
         ->setText(QStringLiteral("..."));
-    label("lbl_total_sum_back_color", QString::fromUtf8("צבע רקע"), 10080, 1440, 1320);
+    label("lbl_total_sum_back_color", "צבע רקע", 10080, 1440, 1320);
     add(txt_total_sum_back_color, "txt_total_sum_back_color", d, 9180, 1440, 820, kQryRowHeight);
     add(cmd_total_sum_back_color, "cmd_total_sum_back_color", d, 8700, 1440, 420, kQryRowHeight)
         ->setText(QStringLiteral("..."));
-    add(lbl_example, "lbl_example", d, 8700, 1800, 2700, kQryRowHeight)->setText(QString::fromUtf8("דוגמא"));
+    add(lbl_example, "lbl_example", d, 8700, 1800, 2700, kQryRowHeight)->setText(designerCaption("lbl_example", "דוגמא"));
     lbl_example->setAlignment(Qt::AlignCenter);
     lbl_example->setAutoFillBackground(true);
-    label("lbl_middle_sum", QString::fromUtf8("סיכומי ביניים"), 10080, 2400, 1380);
+    label("lbl_middle_sum", "סיכומי ביניים", 10080, 2400, 1380);
     add(combo_middle_sum, "combo_middle_sum", d, 8700, 2400, 1300, kQryRowHeight);
-    label("lbl_line_space", QString::fromUtf8("שורות רווח"), 10080, 2760, 1380);
+    label("lbl_line_space", "שורות רווח", 10080, 2760, 1380);
     add(txt_line_space, "txt_line_space", d, 8700, 2760, 1300, kQryRowHeight);
-    label("lbl_show_grid_lines", QString::fromUtf8("קווי רשת"), 10080, 3120, 1380);
+    label("lbl_show_grid_lines", "קווי רשת", 10080, 3120, 1380);
     add(combo_show_grid_lines, "combo_show_grid_lines", d, 8700, 3120, 1300, kQryRowHeight);
-    label("lbl_list_parm", QString::fromUtf8("רשימת תחומים"), 10080, 3480, 1380);
+    label("lbl_list_parm", "רשימת תחומים", 10080, 3480, 1380);
     add(txt_list_parm, "txt_list_parm", d, 9480, 3480, 520, kQryRowHeight);
     add(combo_list_parm, "combo_list_parm", d, 8700, 3480, 700, kQryRowHeight);
 
     // Printing and the report font.
-    frame("frm_print", QString::fromUtf8("הגדרות להדפסה    "), 5640, 120, 2820, 1560);
-    label("lbl_num_pages", QString::fromUtf8("מספור עמודים"), 7080, 420, 1300);
+    frame("frm_print", "הגדרות להדפסה    ", 5640, 120, 2820, 1560);
+    label("lbl_num_pages", "מספור עמודים", 7080, 420, 1300);
     add(combo_num_pages, "combo_num_pages", d, 5760, 420, 1260, kQryRowHeight);
-    label("lbl_view_or_print", QString::fromUtf8("אמצעי פלט"), 7080, 780, 1300);
+    label("lbl_view_or_print", "אמצעי פלט", 7080, 780, 1300);
     add(combo_view_or_print, "combo_view_or_print", d, 5760, 780, 1260, kQryRowHeight);
-    label("lbl_num_copys", QString::fromUtf8("מספר עותקים"), 7080, 1140, 1300);
+    label("lbl_num_copys", "מספר עותקים", 7080, 1140, 1300);
     add(txt_num_copys, "txt_num_copys", d, 6060, 1140, 960, kQryRowHeight);
     add(UpDown_num_copys, "UpDown_num_copys", d, 5760, 1140, 255, kQryRowHeight)->setRange(0, 32767);
-    frame("frm_font", QString::fromUtf8("הגדרות לגופן"), 5640, 1800, 2820, 1200);
-    label("lbl_font_name", QString::fromUtf8("שם"), 7680, 2100, 700);
+    frame("frm_font", "הגדרות לגופן", 5640, 1800, 2820, 1200);
+    label("lbl_font_name", "שם", 7680, 2100, 700);
     add(combo_font_name, "combo_font_name", d, 5760, 2100, 1860, kQryRowHeight)->setEditable(true);
-    label("lbl_font_size", QString::fromUtf8("גודל"), 7680, 2460, 700);
+    label("lbl_font_size", "גודל", 7680, 2460, 700);
     add(txt_font_size, "txt_font_size", d, 6900, 2460, 720, kQryRowHeight);
 
     // The web report viewer's options.
-    frame("VeltraQry", QStringLiteral("Web -  RV"), 2580, 120, 2940, 2400);
-    add(ChkHide, "ChkHide", d, 2700, 420, 2700, 255)->setText(QString::fromUtf8("מוסתרת"));
-    add(ChkParms, "ChkParms", d, 2700, 780, 2700, 255)->setText(QString::fromUtf8(" מחייב תחומים"));
-    ChkParms->setToolTip(QString::fromUtf8("חובה להזין תחומי חיתוך לפני הפעלת השאילתה"));
-    label("lbl_data_source", QString::fromUtf8("מקור הנתונים"), 4140, 1140, 1260);
+    frame("VeltraQry", "Web -  RV", 2580, 120, 2940, 2400);
+    add(ChkHide, "ChkHide", d, 2700, 420, 2700, 255)->setText(designerCaption("ChkHide", "מוסתרת"));
+    add(ChkParms, "ChkParms", d, 2700, 780, 2700, 255)->setText(designerCaption("ChkParms", " מחייב תחומים"));
+    ChkParms->setToolTip(designerCaption("ChkParms_ToolTip", "חובה להזין תחומי חיתוך לפני הפעלת השאילתה"));
+    label("lbl_data_source", "מקור הנתונים", 4140, 1140, 1260);
     add(Cmb_DataSource, "Cmb_DataSource", d, 2700, 1140, 1380, kQryRowHeight);
     Cmb_DataSource->addItems({QStringLiteral("Sql"), QStringLiteral("Web Service")});
     QLabel* note = label("lbl_web_note",
-                         QString::fromUtf8("מיועד לשאילתות המוצגות בעזרת הדפדפן Web - Report Viewer "), 2700,
+                         "מיועד לשאילתות המוצגות בעזרת הדפדפן Web - Report Viewer ", 2700,
                          1560, 2700);
     note->setWordWrap(true);
     elements_.setGeometry(QStringLiteral("lbl_web_note"), 2700, 1560, 2700, 840);

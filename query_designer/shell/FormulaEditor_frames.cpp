@@ -23,7 +23,9 @@ namespace veltra::qry {
 
 void FormulaEditor::display_msg(int code, qint32 icon, qint32 buttons) {
     trap_designer(this, QStringLiteral("Ocx_formula_editor --- display_msg"), [&] {
-        msgbox::show(this, designerMessageText(code), icon + buttons + msgbox::RightToLeft, designerMessageTitle());
+        // Read right to left in the Hebrew interface only.
+        const qint32 reading = isRightToLeft() ? qint32(msgbox::RightToLeft) : 0;
+        msgbox::show(this, designerMessageText(code), icon + buttons + reading, designerMessageTitle());
     });
 }
 

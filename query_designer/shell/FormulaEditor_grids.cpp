@@ -45,7 +45,7 @@ void qryFieldGridShape(grid::FlexGrid& grid, int rows, int cols, int alignment) 
     QFont font(QStringLiteral("vudove_R2A_viv"));
     font.setPointSizeF(8.25);
     grid.setFont(font);
-    grid.setRightToLeft(true);
+    // The grid reads in the control's direction, the interface's.
     grid.setAllowUserMoveColumns(true);
     for (int c = 0; c < cols; ++c)
         grid.setColAlignment(c, alignment);
@@ -87,7 +87,6 @@ void qryParmScreenColours(grid::FlexGrid& grid) {
     const QColor lightBlue(198, 226, 255);
     grid.setBackColorFixed(lightBlue);
     grid.setBackColorBkg(lightBlue);
-    grid.setRightToLeft(true);
     if (grid.Rows() > 1)
         grid.setCell(grid::cell::BackColor, 1, 1, QColor(255, 255, 255), grid.Rows() - 1, grid.Cols() - 1);
 }
@@ -195,6 +194,15 @@ void FormulaEditor::flex_criteria_init() {
         for (int r = 1; r <= 8; ++r)
             g.setTextMatrix(r, 0, QString::fromUtf8(captions[r - 1]));
         g.setRowHidden(8, true);
+        // A criteria line keeps the Hebrew names of its placeholders
+        // reversed, as the editor stores them and the builder and the saved
+        // definition read them; the user reads and types them in reading
+        // order. Reversing the names is its own inverse.
+        const auto readingOrder = [](const QString& kept) {
+            QString line = kept;
+            return tipul_heb_where(line);
+        };
+        g.setTextForms(readingOrder, readingOrder);
         // The four criteria lines share one caption cell.
         g.setMergeCol(0, true);
         g.setMergeCells(grid::MergeFixedOnly);

@@ -93,7 +93,11 @@ bool FormulaEditor::ShowKnisaFlg() { return state_.ShowKnisaFlg; }
 void FormulaEditor::setShowKnisaFlg(bool flag) { state_.ShowKnisaFlg = flag; }
 
 QString FormulaEditor::type_sheilta() {
-    return member("GET type_sheilta", QString(), [&] { return combo_type_sh->currentText(); });
+    // The type's own word, whatever language the list shows it in.
+    return member("GET type_sheilta", QString(), [&] {
+        const int item = combo_type_sh->currentIndex();
+        return item >= 0 && item < int(std::size(kQryTypeWords)) ? QString::fromUtf8(kQryTypeWords[item]) : QString();
+    });
 }
 
 void FormulaEditor::setType_sheilta(const QString& text) {

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "shell/designer_paths.h"
 #include "shell/library_version.h"
 
@@ -77,11 +79,11 @@ void FormulaEditor::build_help_elements() {
     frm_details->installEventFilter(watcher);
 
     // The about frame: its caption, the version and the credit lines.
-    auto* caption = new QLabel(QString::fromUtf8("     אודות מחולל הדוחות"), frm_about);
+    auto* caption = new QLabel(designerCaption("lbl_about_caption", "     אודות מחולל הדוחות"), frm_about);
     elements_.add(QStringLiteral("lbl_about_caption"), caption, 2400, 0, 3400, 240);
     lbl_version = new QLabel(frm_about);
     elements_.add(QStringLiteral("lbl_version"), lbl_version, 600, 1200, 4800, 300);
-    auto* credits = new QLabel(QString::fromUtf8("אשף השאילתות של VeltraPlus"), frm_about);
+    auto* credits = new QLabel(designerCaption("lbl_about_credits", "אשף השאילתות של VeltraPlus"), frm_about);
     credits->setAlignment(Qt::AlignCenter);
     elements_.add(QStringLiteral("lbl_about_credits"), credits, 600, 1700, 4800, 600);
     frm_about->setFrameShape(QFrame::Box);

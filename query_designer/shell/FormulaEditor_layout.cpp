@@ -3,6 +3,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grid/flex_grid.h"
 #include "richtext/rich_text_box.h"
 
@@ -41,15 +43,15 @@ void FormulaEditor::build_elements() {
     // read "(שם שאילתה (קצר" and "(שם שאילתה (ארוך" where a control draws
     // left to right; this one draws them in reading order.
     const auto label = [&](QLabel*& slot, const char* name, double left, double width, const char* text) {
-        add(slot, name, this, left, 870, width, 240)->setText(QString::fromUtf8(text));
-        slot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        add(slot, name, this, left, 870, width, 240)->setText(designerCaption(name, text));
+        slot->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     };
     label(lbl_NoSheilta, "lbl_NoSheilta", 10200, 1680, "מס' שאילתה");
     label(lbl_NameSheilta, "lbl_NameSheilta", 7800, 2300, "שם שאילתה (קצר)");
     label(lbl_user, "lbl_user", 5600, 2100, "משתמש");
     label(lbl_long_NameSheilta, "lbl_long_NameSheilta", 2400, 3100, "שם שאילתה (ארוך)");
     // The menu entry's row, when it is shown, under the type list.
-    add(Label3, "Label3", this, 1380, 900, 940, 255)->setText(QString::fromUtf8("כניסה"));
+    add(Label3, "Label3", this, 1380, 900, 940, 255)->setText(designerCaption("Label3", "כניסה"));
     add(TxtMenuEnter, "TxtMenuEnter", this, 120, 900, 1200, 285);
 
     // Statement box and its marks.
@@ -62,10 +64,10 @@ void FormulaEditor::build_elements() {
     // Catalogue trees.
     add(lbl_duv, "lbl_duv", this, 9000, 1260, 2880, 240);
     add(flex_db, "flex_db", this, 9000, 1500, 2880, 1200);
-    add(lbl_screen, "lbl_screen", this, 9000, 2760, 2880, 240)->setText(QString::fromUtf8("ערכים להשוואה"));
+    add(lbl_screen, "lbl_screen", this, 9000, 2760, 2880, 240)->setText(designerCaption("lbl_screen", "ערכים להשוואה"));
     add(flex_screen, "flex_screen", this, 9000, 3000, 2880, 600);
     add(lbl_operators, "lbl_operators", this, 9000, 3660, 2880, 240)
-        ->setText(QString::fromUtf8("אופרטורים / פונקציות"));
+        ->setText(designerCaption("lbl_operators", "אופרטורים / פונקציות"));
     add(flex_func, "flex_func", this, 9000, 3900, 2880, 480);
     static const char* const resizeNames[] = {"cmd_resize(0)", "cmd_resize(1)", "cmd_resize(2)"};
     for (int i = 0; i < 3; ++i)
@@ -78,7 +80,7 @@ void FormulaEditor::build_elements() {
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
         pages[i] = new QWidget;
-        SSTab1->addTab(pages[i], QString::fromUtf8(tabCaptions[i]));
+        SSTab1->addTab(pages[i], designerCaption(QStringLiteral("SSTab1_%1").arg(i), tabCaptions[i]));
     }
     add(flex_sadot, "flex_sadot", pages[0], 60, 60, 11580, 3900);
     add(flex_criteria, "flex_criteria", pages[1], 60, 60, 11580, 3900);
@@ -87,8 +89,8 @@ void FormulaEditor::build_elements() {
     add(flex_parms, "flex_parms", pages[3], 60, 60, 8400, 3900);
     add(flex_parm_place, "flex_parm_place", pages[3], 8520, 60, 3120, 1800)->hide();
     add(flex_parm_preview, "flex_parm_preview", pages[3], 8520, 1920, 3120, 1800)->hide();
-    add(cmd_preview, "cmd_preview", pages[3], 8520, 3600, 540, 300)->setText(QString::fromUtf8("תצוגה"));
-    cmd_preview->setToolTip(QString::fromUtf8("תצוגת פרמטרים בתוצאות ניתוח המידע"));
+    add(cmd_preview, "cmd_preview", pages[3], 8520, 3600, 540, 300)->setText(designerCaption("cmd_preview", "תצוגה"));
+    cmd_preview->setToolTip(designerCaption("cmd_preview_ToolTip", "תצוגת פרמטרים בתוצאות ניתוח המידע"));
     add(cmd_add_parms, "cmd_add_parms", pages[3], 9120, 3600, 540, 300)->setText(QStringLiteral("+"));
     add(img_close_preview_parms, "img_close_preview_parms", pages[3], 11400, 60, 240, 210)->hide();
     build_parms_elements();
@@ -96,7 +98,7 @@ void FormulaEditor::build_elements() {
     // Output options (on the sort tab's options frame).
     QWidget* d = frm_details;
     build_details_frame();
-    add(chk_zir, "chk_zir", d, 9600, 720, 1800, 255)->setText(QString::fromUtf8("ציר"));
+    add(chk_zir, "chk_zir", d, 9600, 720, 1800, 255)->setText(designerCaption("chk_zir", "ציר"));
     add(combo_excel_formula, "combo_excel_formula", d, 600, 840, 1500, 315)->hide();
 
     // The shadow, the shared pseudo-modal frame and its windows.

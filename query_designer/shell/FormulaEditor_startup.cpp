@@ -2,6 +2,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "shell/designer_paths.h"
 
 #include "grid/flex_grid.h"
@@ -80,7 +82,7 @@ void FormulaEditor::Load_Editor(const QString& w_db_file, const QString& w_func_
         flex_for_sql_init();
         tipul_default_operation_details();
 
-        load_db(w_db_file, -1, QVariant(), QString::fromUtf8("כללי"));
+        load_db(w_db_file, -1, QVariant(), designerCaption("lbl_duv", "כללי"));
         load_functions(w_func_file);
         load_screen(w_screen_file);
         load_duv_list();

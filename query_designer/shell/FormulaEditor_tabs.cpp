@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/grid_service.h"
 
 #include "grid/flex_grid.h"
@@ -24,7 +26,7 @@ enum QryType : int { kTypeRegular, kTypePivot, kTypeReport, kTypeFolder, kTypeWe
 constexpr int kQryParmsTab = 3;
 constexpr int kQrySortTab = 2;
 
-QString sortTabCaption() { return QString::fromUtf8("מיון"); }
+QString sortTabCaption() { return designerCaption("SSTab1_2", "מיון"); }
 
 // The type questions: Yes the default, no title of the control's own.
 bool confirmQryTypeChange(QWidget* owner, const char* text) {
@@ -76,7 +78,7 @@ void FormulaEditor::tipul_tab_t_s_d(const QString& mode) {
                 flex_sort->show();
             sw_visible_details_tab(false);
         } else if (mode == QLatin1String("operation")) {
-            SSTab1->setTabText(kQrySortTab, QString::fromUtf8("הגדרות כלליות"));
+            SSTab1->setTabText(kQrySortTab, designerCaption("SSTab1_2_general", "הגדרות כלליות"));
             tipul_default_operation_details();
             flex_sort->hide();
             flex_clear(*flex_sort, 1, 0);
@@ -90,10 +92,13 @@ void FormulaEditor::combo_type_sh_init() {
         // Lowered however the filling ends.
         const RaisedFlag raised(state_.sw_fill_type_list);
         combo_type_sh->clear();
+        // Shown in the interface's language; the type's word goes by its
+        // place in the list.
+        const auto item = [](int i) { return designerCaption(QStringLiteral("combo_type_sh_%1").arg(i), kQryTypeItems[i]); };
         for (int i = kTypeRegular; i <= kTypeFolder; ++i)
-            combo_type_sh->addItem(QString::fromUtf8(kQryTypeItems[i]));
+            combo_type_sh->addItem(item(i));
         if (state_.ShowKnisaFlg)
-            combo_type_sh->addItem(QString::fromUtf8(kQryTypeItems[kTypeWeb]));
+            combo_type_sh->addItem(item(kTypeWeb));
         // The filled list has no choice until the regular type is selected.
         combo_type_sh->setCurrentIndex(-1);
         select_type(kTypeRegular);

@@ -4,6 +4,7 @@
 #include "shell/FormulaEditor_trap.h"
 
 #include "grids/code_words.h"
+#include "shell/designer_captions.h"
 #include "shell/designer_messages.h"
 
 #include "message_box/message_box.h"
@@ -131,9 +132,10 @@ void FormulaEditor::build_toolbar() {
             continue;
         }
         const QString key = QString::fromLatin1(def.key);
-        auto* action = new QryToolAction(QString::fromUtf8(def.tip), Toolbar1);
+        const QString tip = designerCaption(key + QStringLiteral("_ToolTip"), def.tip);
+        auto* action = new QryToolAction(tip, Toolbar1);
         action->setObjectName(key);
-        action->setToolTip(QString::fromUtf8(def.tip));
+        action->setToolTip(tip);
         action->setProperty("image", QString::fromLatin1(def.image));
         Toolbar1->addAction(action);
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
@@ -144,8 +146,8 @@ void FormulaEditor::build_toolbar() {
     auto* menu = new QMenu(this);
     const char* const items[][2] = {{"t_help_html", "HTML"}, {"t_help_idx", "אינדקס"}, {"t_about", "אודות"}};
     for (const auto& item : items) {
-        QAction* entry = menu->addAction(QString::fromUtf8(item[1]));
         const QString key = QString::fromLatin1(item[0]);
+        QAction* entry = menu->addAction(designerCaption(key, item[1]));
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { Toolbar1_ButtonMenuClick(key); });
     }

@@ -26,7 +26,10 @@ public:
     const DesignerElement* find(const QString& name) const;
     std::vector<DesignerElement>& all() { return elements_; }
 
-    // Puts the element's twips geometry on its widget.
+    // Puts the element's twips geometry on its widget. The layout is drawn
+    // right to left; under a parent that lays out left to right the widget
+    // stands at the mirror of its place and keeps to it as the parent's
+    // width changes.
     static void place(const DesignerElement& element);
     void setGeometry(const QString& name, double left, double top, double width, double height);
 

@@ -1,5 +1,7 @@
 #include "shell/designer_messages.h"
 
+#include "shell/designer_captions.h"
+
 namespace veltra::qry {
 
 QString designerMessageText(int code) {
@@ -21,12 +23,12 @@ QString designerMessageText(int code) {
     };
     if (code < 1 || code > 14)
         return QString();
-    QString text = QString::fromUtf8(texts[code - 1]);
+    QString text = designerCaption(QStringLiteral("msg_%1").arg(code), texts[code - 1]);
     if (code == 14)
-        text += QString::number(32767);
+        text = text.trimmed() + QLatin1Char(' ') + QString::number(32767);
     return text;
 }
 
-QString designerMessageTitle() { return QString::fromUtf8("אשף השאילתות"); }
+QString designerMessageTitle() { return designerCaption("msg_title", "אשף השאילתות"); }
 
 } // namespace veltra::qry

@@ -6,6 +6,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "dictionary/catalogue_tree_folders.h"
 #include "shell/designer_element.h"
 #include "shell/designer_messages.h"
@@ -77,9 +79,9 @@ void FormulaEditor::build_picking_and_criteria_editor() {
     QWidget* f = frm_criteria;
     frm_criteria->setFrameShape(QFrame::Box);
     frm_criteria->setAutoFillBackground(true);
-    frm_criteria->setWindowTitle(QString::fromUtf8("עורך קריטריונים"));
+    frm_criteria->setWindowTitle(designerCaption("lbl_criteria_caption", "עורך קריטריונים"));
     elements_.setGeometry(QStringLiteral("frm_criteria"), 1700, 3300, 6000, 1500);
-    auto* caption = new QLabel(QString::fromUtf8("עורך קריטריונים"), f);
+    auto* caption = new QLabel(frm_criteria->windowTitle(), f);
     caption->setObjectName(QStringLiteral("lbl_criteria_caption"));
     caption->setGeometry(twips::toPixels(0, 0, 6000, 255));
     auto add = [&](auto*& slot, const char* name, double l, double t, double w, double h) {

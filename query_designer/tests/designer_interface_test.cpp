@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <utility>
 
 namespace veltra::qry::testing {
 namespace {
@@ -141,6 +142,65 @@ TEST_F(DesignerInterfaceTest, TheCatalogueLookupTakesNumberAndUserTogether) {
     editor->add_list_sh_according_2_user();
     EXPECT_EQ(editor->num_knisot(), 1);
     EXPECT_EQ(editor->combo_NoSheilta->itemText(0), QStringLiteral("100  "));
+}
+
+// The lookup against a search of the hidden catalogue from the top, after
+// each way the catalogue changes: rows added one by one (the first into the
+// empty row), sorted by user, a query deleted, the catalogue emptied for a
+// new entry and filled again, a number and owner added twice.
+TEST_F(DesignerInterfaceTest, TheCatalogueLookupFollowsTheCatalogueThroughItsChanges) {
+    start();
+    grid::FlexGrid& catalogue = *editor->flex_sheilta_details;
+    const auto add = [&](int number, const char* user) {
+        QVariant n = QString::number(number), name = QStringLiteral("q%1").arg(number);
+        bool status = true;
+        QString u = QString::fromLatin1(user), duv = QStringLiteral("-1"), automatic = QStringLiteral("ל"),
+                longName = QStringLiteral("long");
+        int type = 0;
+        editor->add_num_sheilta(n, name, status, u, duv, automatic, type, longName);
+    };
+    const auto searched = [&](int number, const QString& user) {
+        for (int r = 0; r < catalogue.Rows(); ++r)
+            if (catalogue.TextMatrix(r, 0).trimmed() == QString::number(number) &&
+                catalogue.TextMatrix(r, 3).trimmed() == user)
+                return r;
+        return -1;
+    };
+    // The queries the steps add first, so that a lookup that finds a row
+    // comes before one that finds none.
+    const std::pair<int, const char*> probes[] = {{300, "yossi"}, {100, "rina"}, {200, "dana"}, {400, "yossi"},
+                                                  {200, "yossi"}, {7, "dana"},   {100, "dana"}, {7, "rina"}};
+    const auto lookupsAgree = [&](const char* after) {
+        for (const auto& [number, name] : probes) {
+            qint32 n = number;
+            QString user = QString::fromLatin1(name);
+            EXPECT_EQ(editor->idx_sheilta(n, user), searched(number, user)) << after << ": " << number << " " << name;
+        }
+    };
+    lookupsAgree("the empty catalogue");
+    for (const auto& [number, user] : {std::pair{300, "yossi"}, {100, "rina"}, {200, "dana"}, {400, "yossi"}}) {
+        add(number, user);
+        lookupsAgree("a row added");
+    }
+    editor->refresh_list_user();
+    ASSERT_EQ(catalogue.TextMatrix(0, 3).trimmed(), QStringLiteral("dana")) << "sorted by user";
+    lookupsAgree("sorted by user");
+    QString yossi = QStringLiteral("yossi");
+    editor->setUser_name(yossi);
+    editor->add_list_sh_according_2_user();
+    QVariant deleted = QStringLiteral("300");
+    editor->DelSheilta(deleted);
+    ASSERT_EQ(searched(300, yossi), -1) << "deleted";
+    lookupsAgree("a query deleted");
+    editor->TxtMenuEnter_KeyUp(13);
+    lookupsAgree("the catalogue emptied");
+    for (const auto& [number, user] : {std::pair{200, "yossi"}, {7, "dana"}, {200, "yossi"}}) {
+        add(number, user);
+        lookupsAgree("filled again");
+    }
+    ASSERT_EQ(catalogue.Rows(), 3);
+    qint32 twice = 200;
+    EXPECT_EQ(editor->idx_sheilta(twice, yossi), 0) << "the first of the two";
 }
 
 TEST_F(DesignerInterfaceTest, SqlStrMarksTheStatementRunnableAndTextDoesNot) {

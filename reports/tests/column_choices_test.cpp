@@ -11,6 +11,12 @@
 #include "frm_cols_to_select.h"
 #include "frm_total.h"
 #include "reports_state.h"
+#include "station_settings.h"
+#include "CaptionModule.h"
+#include "printer_dialog_answer.h"
+
+#include "../../platform/tests/print_test_support.h"
+#include "common_dialog/common_dialog.h"
 
 #include "testing/test_support.h"
 
@@ -21,6 +27,9 @@
 #include <QListWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
@@ -33,6 +42,7 @@ using testing::FieldDef;
 
 const QString kSum = QStringLiteral("סיכום");
 const QString kCount = QStringLiteral("ספירה");
+const QString kGrandTotal = QStringLiteral("חישוב כללי");
 
 class ColumnChoices : public testing::GridDialogueTest {
 protected:
@@ -203,7 +213,7 @@ TEST_F(ColumnChoices, TheAnalysisGroupsSortsAndTotalsWithOneGrandTotal) {
     ASSERT_EQ(g.Cols(), 4);
     EXPECT_EQ(g.TextMatrix(0, 1), QStringLiteral("c1"));
     EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("c5"));
-    EXPECT_EQ(g.TextMatrix(0, 3), QStringLiteral("c4 (") + vb::StrReverse(kSum) + QStringLiteral(")"));
+    EXPECT_EQ(g.TextMatrix(0, 3), QStringLiteral("c4 (") + kSum + QStringLiteral(")")) << "in reading order";
     EXPECT_TRUE(g.CellFont(0, 3).bold());
     EXPECT_EQ(g.ColAlignment(3), grid::AlignRightBottom) << "a number";
     // Data rows sorted on every column; below each c5 group its row, below
@@ -212,18 +222,19 @@ TEST_F(ColumnChoices, TheAnalysisGroupsSortsAndTotalsWithOneGrandTotal) {
     for (int r = 1; r < g.Rows(); ++r)
         shown << (g.IsSubtotal(r) ? QStringLiteral("*") : QString()) + g.TextMatrix(r, 1) + "," +
                      g.TextMatrix(r, 2) + "," + g.TextMatrix(r, 3);
-    // A subtotal row names its group in the group's column only.
-    EXPECT_EQ(shown, (QStringList{",,",          // the blank row sorts first, a group of its own
-                                  "*,Total ,0",  // its c5 group
-                                  "*Total ,,0",  // its c1 group
-                                  "a,x,1", "a,x,4", "*,Total x,5", "a,z,2", "*,Total z,2", "*Total a,,7",
-                                  "b,y,10", "b,y,20", "*,Total y,30", "*Total b,,30", "*Grand Total,,37"}))
+    // A subtotal row names its group in the group's column only, by its
+    // calculation's caption.
+    EXPECT_EQ(shown, (QStringList{",,",            // the blank row sorts first, a group of its own
+                                  "*,סיכום ,0",    // its c5 group
+                                  "*סיכום ,,0",    // its c1 group
+                                  "a,x,1", "a,x,4", "*,סיכום x,5", "a,z,2", "*,סיכום z,2", "*סיכום a,,7",
+                                  "b,y,10", "b,y,20", "*,סיכום y,30", "*סיכום b,,30", "*" + kGrandTotal + ",,37"}))
         << shown.join(" / ").toStdString();
     int grand = 0;
     for (int r = 1; r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r))
             continue;
-        const bool isGrand = g.TextMatrix(r, 1) == QLatin1String("Grand Total");
+        const bool isGrand = g.TextMatrix(r, 1) == kGrandTotal;
         grand += isGrand;
         EXPECT_EQ(g.CellForeColor(r, 3), isGrand ? QColor(255, 0, 0) : QColor(0, 0, 255)) << r;
         EXPECT_TRUE(g.CellFont(r, 3).bold()) << r;
@@ -243,7 +254,7 @@ TEST_F(ColumnChoices, ALongCaptionTakesThePreviousKindAndNothingTickedKeepsTheLa
     ASSERT_EQ(g.Cols(), 5);
     int grand = -1;
     for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 1) == QLatin1String("Grand Total"))
+        if (g.TextMatrix(r, 1) == kGrandTotal)
             grand = r;
     ASSERT_GT(grand, 0);
     EXPECT_EQ(g.TextMatrix(grand, 2), QStringLiteral("2")) << "count";
@@ -391,6 +402,136 @@ TEST_F(ColumnChoices, TheGridFillsTheWindowAndATooNarrowWindowKeepsTheLastWidth)
     analysis.resize(at.x(), at.y() + 2 * at.x() + 40);
     EXPECT_EQ(g.width(), 600 - 2 * at.x()) << "a width of 0 or less is not taken";
     EXPECT_EQ(g.height(), 40 + at.x());
+}
+
+// The totals as the user reads them, in the interface's language: each
+// group's row by its calculation's caption and the group, the grand total
+// by the catalogue, the heading in reading order, and a field without a
+// picture totalled with the places its rows show.
+TEST_F(ColumnChoices, TheTotalsReadInTheInterfacesLanguageWithThePlacesOfTheirRows) {
+    const struct {
+        const char* language;
+        bool shippedCatalogue;
+        QString sum, grand, close;
+    } cases[] = {
+        {"hebrew", false, kSum, kGrandTotal, QStringLiteral("סגירה")},
+        {"english", true, QStringLiteral("Total"), QStringLiteral("Grand Total"), QStringLiteral("Close")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        FoundationState& f = foundationState();
+        if (c.shippedCatalogue) {
+            QFile shipped(testing::sourceDir() + QStringLiteral("/app/catalogue/Caption.ini"));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+            writeText(f.g_caption_ini_path, QString::fromUtf8(shipped.readAll()));
+        }
+        f.g_language = QString::fromLatin1(c.language);
+        SetDefaultCaptions();
+        ASSERT_EQ(f.g_total1_caption, c.sum);
+        rowsOf({{"b", "", "", "10.00"}, {"a", "", "", "1.50"}, {"a", "", "", "2.25"}});
+        open("group_flex");
+        if (chosen().isEmpty()) // the column stays chosen for the next round
+            choose(1);
+        tick(4, f.g_total1_caption);
+        grid::FlexGrid& g = analyse();
+        EXPECT_EQ(g.TextMatrix(0, 2), QStringLiteral("c4 (") + c.sum + QLatin1Char(')'));
+        QStringList totals;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.IsSubtotal(r))
+                totals << g.TextMatrix(r, 1) + "=" + g.TextMatrix(r, 2);
+        EXPECT_EQ(totals, (QStringList{c.sum + " a=3.75", c.sum + " b=10.00", c.grand + "=13.75"}));
+        EXPECT_EQ(frm_total::loaded()->cmd_close->text(), c.close);
+    }
+}
+
+// The analysis opens closed to its grand total; the user opens it to the
+// groups with a click on its box, and a group to its rows with a double
+// click on it.
+TEST_F(ColumnChoices, TheUserOpensTheClosedAnalysisToItsGroupsAndTheirRows) {
+    rowsOf({{"b", "", "", "10"}, {"a", "", "", "1"}, {"a", "", "", "2"}});
+    open("group_flex");
+    choose(1);
+    tick(4, kSum);
+    grid::FlexGrid& g = analyse();
+    auto inView = [&g] {
+        QStringList shown;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.RowHidden(r))
+                shown << g.TextMatrix(r, 1);
+        return shown;
+    };
+    auto rowOf = [&g](const QString& text) {
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 1) == text)
+                return r;
+        return -1;
+    };
+    auto at = [&g](const QRect& rect, QPoint& local) {
+        QWidget* under = g.childAt(rect.center());
+        local = under ? under->mapFrom(&g, rect.center()) : QPoint();
+        return under;
+    };
+    ASSERT_EQ(inView(), QStringList{kGrandTotal});
+    QPoint local;
+    QWidget* box = at(g.outlineBoxRect(rowOf(kGrandTotal)), local);
+    ASSERT_NE(box, nullptr) << "the grand total shows its box";
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, local);
+    EXPECT_EQ(inView(), (QStringList{kSum + " a", kSum + " b", kGrandTotal}));
+    const QRect cell = g.CellRect(rowOf(kSum + " a"), 2);
+    QWidget* amount = at(twips::toPixels(cell.x(), cell.y(), cell.width(), cell.height()), local);
+    ASSERT_NE(amount, nullptr);
+    QTest::mouseDClick(amount, Qt::LeftButton, Qt::NoModifier, local);
+    EXPECT_EQ(inView(), (QStringList{"a", "a", kSum + " a", kSum + " b", kGrandTotal}));
+}
+
+TEST_F(ColumnChoices, TheCloseButtonClosesTheWindowButEnterDoesNotPressIt) {
+    grid::FlexGrid& g = analyseOneRowByItsFirstColumn();
+    frm_total& analysis = *frm_total::loaded();
+    ASSERT_TRUE(analysis.cmd_close->isVisible());
+    for (QWidget* focus : {static_cast<QWidget*>(&g), static_cast<QWidget*>(analysis.chk_merge)}) {
+        focus->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(analysis.isVisible()) << focus->objectName().toStdString();
+    }
+    QTest::mouseClick(analysis.cmd_close, Qt::LeftButton);
+    EXPECT_FALSE(analysis.isVisible());
+}
+
+// The print button prints on the station's printers: the program's printer
+// dialog, as the station asks for it, offers them; the grid is printed on
+// the one chosen, which stays the station's printer. The toolkit's own
+// dialog, which knows none of them, is never asked.
+TEST_F(ColumnChoices, ThePrintButtonPrintsOnTheStationsPrinterChosenInTheProgramsDialog) {
+    testing::FilePrinters printers{QStringList{QStringLiteral("Office"), QStringLiteral("Label")}};
+    stationSettings().g_printer_dialog = 0;
+    stationSettings().g_printer_name = QStringLiteral("Label");
+    QList<commondialog::Kind> toolkitDialogs;
+    commondialog::setAnswerer([&toolkitDialogs](const commondialog::Request& r) {
+        toolkitDialogs << r.kind;
+        return commondialog::Answer{};
+    });
+    const auto answering = qScopeGuard([] { commondialog::setAnswerer({}); });
+    rowsOf({{"b", "", "", "10"}, {"a", "", "", "7"}});
+    open("group_flex");
+    choose(1);
+    tick(4, kSum);
+    analyse();
+    frm_total& analysis = *frm_total::loaded();
+    bool seen = false;
+    testing::answerPrinterDialog(QStringLiteral("Office"), 1, seen, [](tovrel_printer_dialog::frmPrintDialog& d) {
+        EXPECT_NE(d.lstPrinters->findItems(QStringLiteral("Label"), Qt::MatchExactly).value(0), nullptr);
+    });
+    QTest::mouseClick(analysis.img_print, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(seen) << "the program's printer dialog";
+    EXPECT_TRUE(toolkitDialogs.isEmpty());
+    const QStringList jobs = printers.jobs(QStringLiteral("Office"));
+    ASSERT_EQ(jobs.size(), 1);
+    const QStringList words =
+        testing::pdfWordTexts(printers.folder() + QStringLiteral("/Office/") + jobs.first(), 1);
+    // As it shows: closed to its grand total.
+    EXPECT_TRUE(words.contains(QStringLiteral("17"))) << words.join(' ').toStdString();
+    EXPECT_TRUE(printers.jobs(QStringLiteral("Label")).isEmpty());
+    EXPECT_EQ(stationSettings().g_printer_name, QStringLiteral("Office"));
 }
 
 } // namespace

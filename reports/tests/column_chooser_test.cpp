@@ -16,6 +16,7 @@
 #include "testing/test_support.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -292,6 +293,56 @@ TEST_F(ColumnChooser, OnlyTheTickAndTheKindEdit) {
     QTest::keyClick(&table(), Qt::Key_F2);
     EXPECT_TRUE(table().isEditing());
     table().FinishEditing(true);
+}
+
+// The side a button's arrow points to as it is drawn: its tip is the end of
+// the glyph whose ink spans the fewest rows ("<" is one dot at the left and
+// two arms at the right). -1 left, 1 right.
+int arrowSideOf(QWidget& button) {
+    const QImage picture = button.grab().toImage();
+    // The glyph's ink: the text's dark pixels, inside the button's frame.
+    const int margin = 4;
+    int first = -1, last = -1;
+    auto spanAt = [&](int x) {
+        int top = -1, bottom = -1;
+        for (int y = margin; y < picture.height() - margin; ++y)
+            if (qGray(picture.pixel(x, y)) < 80) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        return top < 0 ? -1 : bottom - top;
+    };
+    for (int x = margin; x < picture.width() - margin; ++x)
+        if (spanAt(x) >= 0) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    if (first < 0 || first == last)
+        return 0;
+    return spanAt(first) < spanAt(last) ? -1 : 1;
+}
+
+// Each transfer button's arrow points to the list it moves the columns
+// into, in either direction of the interface.
+TEST_F(ColumnChooser, TheTransferArrowsPointToTheListTheyMoveInto) {
+    for (const bool rtl : {true, false}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        foundationState().sw_rtl = rtl;
+        open("group_flex");
+        auto centreX = [this](QWidget* w) { return w->mapTo(chooser.get(), w->rect().center()).x(); };
+        const int towardsChosen = centreX(chooser->list_selected_cols) < centreX(chooser->list_all_cols) ? -1 : 1;
+        const struct {
+            QPushButton* button;
+            int side;
+        } buttons[] = {{chooser->insert, towardsChosen},
+                       {chooser->insertAll, towardsChosen},
+                       {chooser->takeout, -towardsChosen},
+                       {chooser->takeoutAll, -towardsChosen}};
+        for (const auto& b : buttons)
+            EXPECT_EQ(arrowSideOf(*b.button), b.side) << b.button->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -277,17 +277,19 @@ TEST_F(GridPrintDocument, RightToLeftPrintsTheFixedWordsAndLeftToRightTheCaption
     ASSERT_FALSE(named(words, "88").isEmpty());
     EXPECT_GT(one(words, "קונצרן").box.left(), one(words, "77").box.right());
     EXPECT_GT(one(words, "חברה").box.left(), one(words, "88").box.right());
-    // The date line names the day in Hebrew.
+    // The date line names the day in Hebrew, which reads from the right (its
+    // letters, from the left, are the word's last first).
     QStringList firstLine;
     for (const PdfWord& w : words)
         if (w.page == 1 && w.box.top() < one(words, "קונצרן").box.top() - 2)
             firstLine << w.text;
-    EXPECT_TRUE(firstLine.join(' ').contains(QStringLiteral("יום"))) << firstLine.join(' ').toStdString();
+    EXPECT_TRUE(firstLine.join(' ').contains(QStringLiteral("םוי"))) << firstLine.join(' ').toStdString();
     EXPECT_EQ(named(words, "כניסה").size(), 1);
     EXPECT_TRUE(named(words, "Concern").isEmpty());
     EXPECT_TRUE(named(words, "Company").isEmpty());
 
     foundationState().sw_rtl = false;
+    screen->setWindowTitle(QStringLiteral("הזמנות לקוח"));
     build();
     words = testing::pdfWords(printed());
     QStringList texts;
@@ -295,6 +297,18 @@ TEST_F(GridPrintDocument, RightToLeftPrintsTheFixedWordsAndLeftToRightTheCaption
         texts << w.text;
     for (const char* caption : {"Concern", "Company", "Entry", "Window:"})
         EXPECT_EQ(named(words, caption).size(), 1) << caption << ": " << texts.join(' ').toStdString();
+    // The window's Hebrew caption after "Window:" reads from the right: its
+    // words, from the left, are the caption's last first, each turned.
+    QList<PdfWord> windowLine;
+    for (const PdfWord& w : words)
+        if (w.page == 1 && std::abs(w.box.top() - one(words, "Window:").box.top()) < 2)
+            windowLine << w;
+    std::sort(windowLine.begin(), windowLine.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    QStringList windowWords;
+    for (const PdfWord& w : windowLine)
+        windowWords << w.text;
+    EXPECT_EQ(windowWords, (QStringList{"Window:", "חוקל", "תונמזה"}));
     EXPECT_TRUE(named(words, "קונצרן").isEmpty());
     EXPECT_TRUE(named(words, "כניסה").isEmpty()) << "replaced in the main window's caption";
     EXPECT_EQ(named(words, "tinI").size(), 1) << "the INIT title reversed";

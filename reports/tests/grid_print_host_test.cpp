@@ -10,6 +10,7 @@
 #include "frm_cols_to_select.h"
 #include "frm_preview_cols_to_print.h"
 #include "frmPrintDialog.h"
+#include "printer_dialog_answer.h"
 #include "reports_state.h"
 #include "station_settings.h"
 #include "twips_place.h"
@@ -71,30 +72,9 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
     }
 
-    // The program's printer dialog, when it next shows, is answered with
-    // the printer and the copies; check looks at it first.
-    void answerPrinterDialog(const QString& printer, int copies, bool& seen,
-                             std::function<void(tovrel_printer_dialog::frmPrintDialog&)> check = {}) {
-        testing::onNextModalDialog([printer, copies, &seen, check](QDialog* shown) {
-            auto* dialog = qobject_cast<tovrel_printer_dialog::frmPrintDialog*>(shown);
-            if (!dialog) {
-                shown->close();
-                return;
-            }
-            seen = true;
-            const auto closing = qScopeGuard([dialog] {
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            if (check)
-                check(*dialog);
-            QListWidgetItem* item = dialog->lstPrinters->findItems(printer, Qt::MatchExactly).value(0);
-            ASSERT_NE(item, nullptr);
-            pick(dialog->lstPrinters, dialog->lstPrinters->row(item));
-            dialog->txtNumCopies->selectAll();
-            dialog->txtNumCopies->insert(QString::number(copies));
-            QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
-        });
+    static void answerPrinterDialog(const QString& printer, int copies, bool& seen,
+                                    std::function<void(tovrel_printer_dialog::frmPrintDialog&)> check = {}) {
+        testing::answerPrinterDialog(printer, copies, seen, std::move(check));
     }
 
     // Runs `work` in the preview once it is shown, from inside its modal

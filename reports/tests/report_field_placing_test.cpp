@@ -8,7 +8,11 @@
 #include "mdl_arr_doch.h"
 #include "report_stream.h"
 
+#include "print/page_renderer.h"
+
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 using namespace veltra;
 using veltra::testing::FoundationTest;
@@ -58,6 +62,30 @@ protected:
                 fields.last().frame = *rect;
         }
         return fields;
+    }
+
+    // Page 1 as the preview paints it, a tenth of a twip a pixel, cut to the
+    // n-th text's line: its baseline origin at (20, ascent), so that two
+    // texts drawn alike give the same pixels wherever they stand.
+    static QImage shownText(int n) {
+        const print::PageDocument& doc = frm_print::loaded()->vp->doc();
+        std::vector<const print::TextRun*> runs;
+        for (const print::PageItem& item : doc.page(1).items)
+            if (const auto* run = std::get_if<print::TextRun>(&item))
+                runs.push_back(run);
+        if (n >= int(runs.size()))
+            return {};
+        const print::TextRun& run = *runs[size_t(n)];
+        const QFontMetricsF metrics(doc.runFont(run));
+        constexpr double kScale = 0.1;
+        QImage picture(int(run.width * kScale) + 40, int(metrics.height() * kScale) + 2, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.scale(kScale, kScale);
+        painter.translate(QPointF(20 / kScale, metrics.ascent()) - run.origin);
+        print::paintPage(painter, doc, 1);
+        // Without the edges, where a frame of the line above may stand.
+        return picture.copy(0, 4, picture.width(), picture.height() - 6);
     }
 
     // Plays the four reports in the interface's direction; `check(i)` sees
@@ -114,6 +142,13 @@ void ReportFieldPlacing::checkPlacement(bool rtl) {
                 // text turns.
                 EXPECT_EQ(f[3].text, rtl ? QStringLiteral("גבא \u200E1\u200E2\u200E") : QStringLiteral("21 גבא"));
                 EXPECT_EQ(f[4].text, QStringLiteral("אבג 12")) << "type 1 is never reordered";
+                if (rtl) {
+                    // Reordered or not, the host's line shows as the host laid
+                    // it out, letter by letter.
+                    const QImage reordered = shownText(3);
+                    EXPECT_FALSE(reordered.isNull());
+                    EXPECT_EQ(reordered, shownText(4)) << "the reordered Hebrew field shows turned round";
+                }
                 EXPECT_EQ(f[5].text, QStringLiteral("אבג 12"));
             } else if (report == 1) {
                 // Width 132 on a narrow page: the box reaches into the page

@@ -6,6 +6,7 @@
 
 #include "preview_window_test_support.h"
 
+#include "foundation_state.h"
 #include "picture_match.h"
 #include "report_stream.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QScreen>
+#include <QToolTip>
 
 #include <functional>
 
@@ -112,9 +114,61 @@ void checkToolBarOnTheScreen(const std::function<frm_print*(int, QSize)>& previe
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
+// The X server's pointer, moved as the user's mouse moves it.
+bool movePointer(QPoint to) {
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}) == 0;
+}
+
+QWidget* shownTipLabel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// The pointer resting on a tool button of the bar shows its tip on the X
+// server, with the catalogue's text in the interface's language (the
+// Hebrew is the bar's own, which the catalogue leaves alone), also while
+// the preview is not the active window, as a preview shown beside the main
+// window is on a desktop without a window manager.
+void checkToolTipsOnTheScreen(PreviewWindowTest& test, const std::function<frm_print*(int, QSize)>& previewOf) {
+    Q_UNUSED(test);
+    QFile::remove(reportsState().g_toolbar_print_ini_path);
+    ASSERT_TRUE(QFile::copy(veltra::testing::sourceDir() + QStringLiteral("/app/catalogue/toolbar_print.ini"),
+                            reportsState().g_toolbar_print_ini_path));
+    const struct {
+        const char* language;
+        int button;
+        const char* tip;
+    } cases[] = {{"english", 0, "Zoom in"}, {"english", 12, "To PDF"}, {"hebrew", 9, "שלח למדפסת"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        foundationState().g_language = QString::fromLatin1(c.language);
+        frm_print* window = previewOf(1, QSize(640, 480));
+        window->ConfigureButtons();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        PreviewPictureButton* button = window->picBtn[size_t(c.button)];
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_FALSE(window->isActiveWindow()) << "the case of a preview beside the active window";
+        ASSERT_TRUE(movePointer(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2))))
+            << "xdotool is missing (tools/deps installs it)";
+        ASSERT_TRUE(movePointer(button->mapToGlobal(QPoint(button->width() / 2, button->height() / 2))));
+        EXPECT_TRUE(QTest::qWaitFor([] { return shownTipLabel() != nullptr; }, 5000)) << "no tip on hover";
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
+        if (QWidget* tip = shownTipLabel()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(tip->windowHandle()));
+            EXPECT_TRUE(waitUntilShownAsDrawn(tip)) << "the tip reaches the X server";
+        }
+        QToolTip::hideText();
+        delete window;
+    }
+}
+
 TEST_F(PreviewOnScreen, ThePageAndItsZoomReachTheXServer) {
     if (qEnvironmentVariableIsSet(kPreviewOnXSwitch)) {
         checkToolBarOnTheScreen([this](int pages, QSize size) { return previewOf(pages, size); });
+        checkToolTipsOnTheScreen(*this, [this](int pages, QSize size) { return previewOf(pages, size); });
         // A report's document makes the window fill the work area, with no
         // window manager to maximize it.
         frm_print* report = previewOf(1, QSize(640, 480));

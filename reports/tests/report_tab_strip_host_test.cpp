@@ -88,12 +88,12 @@ TEST_F(ReportTabStripHost, TheCurrentTabSendsNothingAndBringsItsWindowForward) {
         QStringLiteral("expect BEFORE_ROW|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n") +
         declareTab(QStringLiteral("W_A"), 1, QStringLiteral("TA"), QStringLiteral("P_A")) +
         declareTab(QStringLiteral("W_B"), 2, QStringLiteral("TB"), QStringLiteral("P_B")) +
-        QStringLiteral("record CONTINUE\nsend\nack\nack\n");
+        QStringLiteral("record CONTINUE\nsend\nack\nack\nhold\n") + testing::nothingMoreThenAnAcknowledgedMessage();
     // The screens' own row dialogue is answered as it comes.
     ASSERT_TRUE(sim.loadAnswers(kRowDialogueAnswered));
     ASSERT_TRUE(connect(script)) << sim.report().toStdString();
     ASSERT_TRUE(hostDone([&] { return windowRegistryState().g_num_tabs == 2; })) << sim.report().toStdString();
-    ASSERT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.holding(); }, 8000)) << sim.report().toStdString();
     kelet* first = screenNamed(QStringLiteral("W_A"));
     kelet* second = screenNamed(QStringLiteral("W_B"));
     ASSERT_NE(first, nullptr);
@@ -107,9 +107,12 @@ TEST_F(ReportTabStripHost, TheCurrentTabSendsNothingAndBringsItsWindowForward) {
 
     clickTab(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->ActiveForm() == first; }, 3000)) << "its window comes forward";
-    QTest::qWait(300);
+    // Anything the click sent would come before the acknowledgement of the
+    // host's next message.
+    sim.proceed();
+    ASSERT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     const QList<QByteArray> after = sim.received().mid(before);
-    EXPECT_TRUE(after.isEmpty()) << "nothing goes to the host: " << QByteArray(after.join('\n')).toStdString();
+    EXPECT_EQ(after, QList<QByteArray>{"OK"}) << "nothing goes to the host: " << QByteArray(after.join('\n')).toStdString();
     EXPECT_EQ(reportsState().g_print_tab_idx, 1);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
 }

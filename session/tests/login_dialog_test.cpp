@@ -3,6 +3,8 @@
 #include "VeltraButton.h"
 #include "program_icon.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTcpServer>
@@ -104,6 +106,22 @@ TEST_F(LoginDialog, KeysMoveBetweenTheBoxesAndEnterLogsIn) {
     EXPECT_EQ(form->host, QStringLiteral("127.0.0.1"));
 }
 
+// The dialog opens on what is missing: the user name, or the password when
+// the command line gave the user.
+TEST_F(LoginDialog, OpensOnTheBoxThatIsMissing) {
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given);
+        sessionState().login_user = given ? QStringLiteral("clerk7").leftJustified(20) : QString(20, QLatin1Char(' '));
+        frm_password opened;
+        opened.Form_Load(false);
+        opened.show();
+        opened.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+        QWidget* expected = given ? static_cast<QWidget*>(opened.txt_password_name) : opened.txt_user_name;
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+}
+
 TEST_F(LoginDialog, CannotBeClosedBeforeALoginButCloseEndsTheProgram) {
     EXPECT_EQ(dialog->txt_user_name->text(), QString());
     dialog->close();
@@ -126,6 +144,21 @@ TEST_F(LoginDialog, TheFlatButtonsShowTheirPicturesAndTheDialogTheProgramsIcon) 
     }
     EXPECT_NE(dialog->CmdLogin->icon().pixmap(24).toImage(), dialog->cmdExit->icon().pixmap(24).toImage());
     EXPECT_EQ(dialog->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
+}
+
+// The band above the boxes is no empty band: the dialog as drawn shows the
+// program's logo there.
+TEST_F(LoginDialog, TheBandAboveTheBoxesShowsTheLogo) {
+    const QImage drawn = dialog->grab().toImage();
+    const int band = dialog->txt_user_name->y();
+    ASSERT_GT(band, 0);
+    const QRgb back = drawn.pixel(1, 1);
+    int inked = 0;
+    for (int y = 0; y < band; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += drawn.pixel(x, y) != back;
+    // At least a quarter of a 40-pixel logo.
+    EXPECT_GT(inked, 400);
 }
 
 TEST_F(LoginDialog, ShowsTheUserOfTheCommandLineAndTheVersion) {

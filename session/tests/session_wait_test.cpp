@@ -211,7 +211,7 @@ TEST_F(SessionWait, ArrivedRecordsAreCountedALoopOnlyArmsTheWatchdogAndHiddenMod
     host_record window{QStringLiteral("OPEN_WIN"), QStringLiteral("w1"), {}, QStringLiteral("x")};
     DataTreatement(12, window);
     EXPECT_EQ(frm_buffer::loaded(), nullptr) << "dropped, not shown as a fault";
-    EXPECT_EQ(sessionState().last_data_arrival, QStringLiteral("OPEN_WINw1x"));
+    EXPECT_EQ(sessionState().last_data_arrival.joined(), QStringLiteral("OPEN_WINw1x"));
     StatusPanel* counters = VORIREV::get().StatusBar1_Panels(1);
     EXPECT_EQ(counters->Text(), QStringLiteral("M: 3 B: 52"));
     // The panel shows the count once the records in hand are handled.

@@ -10,8 +10,8 @@
 #include "mdl_system.h"
 
 #include "host_sim.h"
+#include "remote_fetch/remote_fetch.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -19,6 +19,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <algorithm>
 
 using namespace veltra;
 using veltra::testing::SessionStartTest;
@@ -27,31 +29,58 @@ namespace {
 
 using veltra::testing::kLogin;
 
-// The process's peak resident memory in kB, from the kernel's count.
-qint64 peakMemoryKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// The bytes the program has allocated and not yet freed: the allocator's
+// own count, so that neither the address sanitizer's quarantine of freed
+// blocks and shadow memory nor pages the allocator keeps count as held.
+qint64 heldBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
-// Starts the peak count afresh, from what the process holds now.
-bool resetPeakMemory() {
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
+// The most bytes held beyond what was held at the start, looked at every
+// millisecond while the event loop runs.
+class HeldBytesWatch {
+public:
+    void start() {
+        start_ = most_ = heldBytes();
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+        timer_.start(1);
+    }
+    // -1 when it was never started.
+    qint64 mostBeyondStart() {
+        if (!timer_.isActive())
+            return -1;
+        look();
+        return most_ - start_;
+    }
+
+private:
+    void look() { most_ = std::max(most_, heldBytes()); }
+    qint64 start_ = 0;
+    qint64 most_ = 0;
+    QTimer timer_;
+};
 
 // A web service on loopback that reports a row limit of 30 and answers a
 // query with 50 MB of one-cell rows: twenty rows, a pause of 1.5 s, then
-// the rest as fast as the client takes it.
+// the rest as fast as the client takes it, with no more than a megabyte on
+// its way at a time. The bytes the program holds are watched from the
+// query on.
 class FloodingService : public QObject {
 public:
     static constexpr qint64 kAnswerBytes = 50LL * 1000 * 1000;
     QStringList ops;
     qint64 sent = 0;
+    HeldBytesWatch held;
 
     FloodingService() {
         server_.listen(QHostAddress::LocalHost);
@@ -82,6 +111,7 @@ private:
         const QString op = body.value(QStringLiteral("op")).toString();
         ops << op;
         if (op == QLatin1String("query")) {
+            held.start();
             flood(socket);
             return;
         }
@@ -108,11 +138,11 @@ private:
         socket->write(first);
         sent = first.size();
         QTimer::singleShot(1500, socket, [this, socket, tail] {
-            // Rows of 14 bytes, a megabyte at a time while the client takes them.
+            // Rows of 14 bytes, 256 kB at a time while the client takes them.
             auto more = [this, socket, tail] {
-                while (socket->bytesToWrite() < 4 * 1024 * 1024 && sent < kAnswerBytes) {
+                while (socket->bytesToWrite() < 1024 * 1024 && sent < kAnswerBytes) {
                     const qint64 left = kAnswerBytes - sent - tail.size();
-                    QByteArray piece = rows(std::min<qint64>(left / 14, 75000), sent / 14);
+                    QByteArray piece = rows(std::min<qint64>(left / 14, 18000), sent / 14);
                     if (piece.isEmpty())
                         piece = QByteArray(left, ' ') + tail;
                     socket->write(piece);
@@ -132,7 +162,6 @@ protected:
 };
 
 TEST_F(WebServiceAnswer, AnAnswerPastTheRowLimitIsRefusedAsItArrivesAndTheHostIsAnsweredMeanwhile) {
-    ASSERT_TRUE(resetPeakMemory());
     // The host opens the menu, which probes the service; half a second
     // later, while the answer is on its way, it sends a message and gives
     // the client a second for its OK.
@@ -154,9 +183,13 @@ TEST_F(WebServiceAnswer, AnAnswerPastTheRowLimitIsRefusedAsItArrivesAndTheHostIs
 
     EXPECT_EQ(service.ops, (QStringList{"status", "connect", "query"}));
     EXPECT_LT(service.sent, FloodingService::kAnswerBytes / 2) << "the client stopped reading";
-    const qint64 peak = peakMemoryKb();
-    EXPECT_GT(peak, 0);
-    EXPECT_LT(peak, 300 * 1024) << "peak resident memory " << peak << " kB";
+    // What the reading keeps is its rows so far: with the service's
+    // megabyte on its way and the network's buffers, well under half of the
+    // most a reply may hold (about 1.7 MB against 10 MB when the answer is
+    // read on to that limit).
+    const qint64 most = service.held.mostBeyondStart();
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, RemoteFetch::kMaxAnswerBytes / 2) << "held at most " << most << " bytes more";
     ASSERT_EQ(boxes.size(), 1) << boxTexts().join("; ").toStdString();
     EXPECT_EQ(boxes[0].text, QStringLiteral("Web Service Error, Can not Active 'Fast FIND'...."));
     EXPECT_TRUE(fileText(foundationState().path_err_log)

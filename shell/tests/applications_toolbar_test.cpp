@@ -94,6 +94,23 @@ TEST_F(ApplicationsToolbarTest, ShownHiddenAndDocked) {
     EXPECT_TRUE(item("f_application")->isChecked());
 }
 
+// Shown beside the main toolbar of an input screen, in a window of the
+// design's width, every button of the applications toolbar is in sight (none
+// pushed into the toolbar's overflow).
+TEST_F(ApplicationsToolbarTest, ItsButtonsShowBesideTheMainToolbar) {
+    main->resize(800, 600);
+    main->SetToolBarMain(true, true);
+    item("f_application")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main->Toolbar_main->isVisible());
+    for (const char* key : {"t_calc", "t_calander", "t_dial"}) {
+        SCOPED_TRACE(key);
+        const QToolButton* button = main->Toolbar_applications->Buttons(QString::fromLatin1(key))->widget();
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(main->rect().contains(QRect(button->mapTo(main.get(), QPoint(0, 0)), button->size())));
+    }
+}
+
 // The toolbar with the program's own calendar and dialler.
 class ApplicationsToolbarDialogsTest : public ShellTest {
 protected:

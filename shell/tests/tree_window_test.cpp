@@ -261,6 +261,35 @@ TEST_F(TreeWindow, TheRightToLeftWindowIsTheLeftToRightOneMirrored) {
     }
 }
 
+// Between the boxes and the menu's first row the window shows no band of its
+// own grey wider than the gap above the frame: the frame's strip heads the
+// menu in the grid's colour, in both reading directions.
+TEST_F(TreeWindow, NoGreyBandLiesBetweenTheBoxesAndTheMenu) {
+    main->resize(1000, 700);
+    main->show();
+    for (bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        foundationState().sw_rtl = rtl;
+        loadTree();
+        QApplication::processEvents();
+        const QImage drawn = tree->grab().toImage();
+        const int boxesBottom = std::max(tree->combo_knisot->geometry().bottom(), tree->FindEntery->geometry().bottom());
+        const int menuTop = tree->flex_tree->mapTo(tree, QPoint(0, 0)).y();
+        ASSERT_GT(menuTop, boxesBottom);
+        const QRgb grey = tree->palette().color(QPalette::Window).rgb();
+        const QRect frame = tree->FrmMenu->geometry();
+        int greyRows = 0;
+        for (int y = boxesBottom + 1; y < menuTop; ++y) {
+            int greyPixels = 0;
+            for (int x = frame.left(); x <= frame.right(); ++x)
+                greyPixels += drawn.pixel(x, y) == grey;
+            greyRows += greyPixels > frame.width() / 2;
+        }
+        EXPECT_LE(greyRows, frame.top() - boxesBottom) << "rows of grey above the menu";
+        delete tree->parentWidget();
+    }
+}
+
 TEST_F(TreeWindow, ALabelShowsItsBorderOnlyWellInsideItsEdges) {
     loadTree();
     // The labels are 375 by 615 twips: the border shows for 100 < x < 275

@@ -5,10 +5,18 @@
 #include "remote_fetch/register_remotefetch.h"
 #include "ws_sim_process.h"
 
+#include "shown_text/shown_text.h"
+
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace veltra::testing {
 namespace {
@@ -289,6 +297,70 @@ TEST_F(OptionPagesTest, TheConnectionTestShowsTheServiceAnswer) {
     EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Error Conecting to Web Service ") +
                                          QString::number(-2147221504 + 1002) + QLatin1Char(' ')))
         << boxes[0].text.toStdString();
+    // The failure says where it looked: the service's host and port.
+    const QUrl address(service.url());
+    EXPECT_TRUE(boxes[0].text.contains(address.host() + QLatin1Char(':') + QString::number(address.port())))
+        << boxes[0].text.toStdString();
+}
+
+
+
+// The window keeps its design width and shows all ten tabs in it, each
+// whole as the project measures a shown text: none scrolled out of view,
+// none cut, a caption wrapped where the tab wraps it.
+TEST_F(OptionPagesTest, TheTenTabsShowWholeInTheWindowsWidth) {
+    EXPECT_EQ(w->width(), 760);
+    QTabBar* bar = w->SSTab1->tabBar();
+    ASSERT_EQ(bar->count(), 10);
+    EXPECT_LE(bar->mapTo(w, QPoint(bar->width(), 0)).x(), w->width());
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(bar->tabText(i).toStdString());
+        EXPECT_TRUE(bar->isTabVisible(i));
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << "in view";
+    }
+    int tabs = 0;
+    for (const shown_text::ShownText& t : shown_text::shownTexts(*w)) {
+        if (t.widget != bar)
+            continue;
+        ++tabs;
+        EXPECT_TRUE(t.fits()) << t.text.toStdString() << " needs " << t.needed << " of " << t.room;
+    }
+    EXPECT_EQ(tabs, 10);
+}
+
+// The drop-down lists of the right-to-left window open with their items on
+// the reading side: the first item's ink nearer the right edge than the
+// left.
+TEST_F(OptionPagesTest, TheDropDownItemsStandOnTheRightInTheRightToLeftWindow) {
+    for (QComboBox* c : {w->cmbLanguage, w->cmbWinStyle[0], w->FastFindBy, w->cmbSignTypes}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ASSERT_GT(c->count(), 0);
+        c->showPopup();
+        QAbstractItemView* list = c->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const QImage picture = list->viewport()->grab().toImage();
+        const QRect item = list->visualRect(list->model()->index(0, 0)) & list->viewport()->rect();
+        // Ink: far from the row's own background (the current item's is the
+        // highlight, its text light).
+        QHash<QRgb, int> counts;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                ++counts[picture.pixel(x, y)];
+        const QRgb background = std::max_element(counts.cbegin(), counts.cend()).key();
+        int first = -1, last = -1;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = item.top(); y <= item.bottom(); ++y)
+                if (std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 80) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        c->hidePopup();
+        ASSERT_GE(first, 0) << "the first item shows";
+        EXPECT_LT(picture.width() - 1 - last, first) << "ink from " << first << " to " << last << " of "
+                                                      << picture.width();
+    }
 }
 
 } // namespace

@@ -87,7 +87,7 @@ bool HostSim::waitForFinished(int timeoutMs) {
 }
 
 bool HostSim::needsConnection(const Step& step) const {
-    return step.kind != Step::Pause && step.kind != Step::Timeout && step.kind != Step::Accept;
+    return step.kind != Step::Pause && step.kind != Step::Timeout && step.kind != Step::Accept && step.kind != Step::Hold;
 }
 
 void HostSim::advance() {
@@ -164,6 +164,15 @@ bool HostSim::runStep(const Step& step) {
         return false;
     case Step::Pause:
         wait(Waiting::Pause, step.ms);
+        return false;
+    case Step::Hold:
+        if (proceeds_ > 0) {
+            --proceeds_;
+            return true;
+        }
+        if (lenient())
+            answerWaiting();
+        wait(Waiting::Hold, timeoutMs_);
         return false;
     case Step::Close:
         if (client_)
@@ -291,6 +300,12 @@ void HostSim::wait(Waiting what, int timeoutMs) {
         timer_.start(std::max(timeoutMs, 0));
 }
 
+void HostSim::proceed() {
+    ++proceeds_;
+    if (waiting_ == Waiting::Hold)
+        resume();
+}
+
 void HostSim::resume() {
     timer_.stop();
     waiting_ = Waiting::Nothing;
@@ -326,7 +341,7 @@ void HostSim::onReadyRead() {
         return;
     if (waiting_ == Waiting::Record)
         resume();
-    else if (waiting_ == Waiting::Quiet && lenient())
+    else if ((waiting_ == Waiting::Quiet || waiting_ == Waiting::Hold) && lenient())
         answerWaiting();
     else if (waiting_ == Waiting::Quiet)
         fail(script_.steps[next_], "the client sent " + printable(records_.first()));
@@ -376,6 +391,9 @@ void HostSim::onTimeout() {
         return;
     case Waiting::Close:
         fail(script_.steps[next_], QString("the client did not close within %1 ms").arg(timeoutMs_));
+        return;
+    case Waiting::Hold:
+        fail(script_.steps[next_], QString("the host was not told to go on within %1 ms").arg(timeoutMs_));
         return;
     case Waiting::Nothing:
         return;

@@ -57,6 +57,13 @@ public:
     // it ended and passed. A time-out is a failure of its own.
     bool waitForFinished(int timeoutMs = 10000);
 
+    // A `hold` step waits for this call: one call lets one hold pass, and a
+    // call made before the host reaches its hold counts for it.
+    void proceed();
+    // True while the script stands at a `hold` step, every step before it
+    // done.
+    bool holding() const { return waiting_ == Waiting::Hold; }
+
     // Every record the client sent, as sent, without its carriage return.
     QList<QByteArray> received() const { return received_; }
 
@@ -68,7 +75,7 @@ private:
     // cannot be read.
     bool readFile(const QString& path, QString& text);
 
-    enum class Waiting { Nothing, Connection, Record, Close, Quiet, Pause, Writing };
+    enum class Waiting { Nothing, Connection, Record, Close, Quiet, Pause, Writing, Hold };
 
     void advance();
     bool runStep(const Step& step); // false: the step waits for an event
@@ -107,6 +114,7 @@ private:
 
     int next_ = 0; // the step running or next to run
     int piece_ = 0; // of a Write step
+    int proceeds_ = 0; // proceed() calls no hold has taken yet
     Waiting waiting_ = Waiting::Nothing;
     int timeoutMs_ = 5000;
     QTimer timer_; // time-outs, pauses, quiet spells and write gaps

@@ -321,6 +321,8 @@ bool Parser::line(int lineNumber, const QString& text, Script& script, QString* 
         ok = milliseconds(Step::Quiet);
     } else if (word == "pause") {
         ok = milliseconds(Step::Pause);
+    } else if (word == "hold") {
+        ok = noArgs(Step::Hold);
     } else if (word == "timeout") {
         ok = milliseconds(Step::Timeout);
     } else if (word == "accept") {

@@ -19,6 +19,7 @@ struct Step {
         Ack,         // the next client record is "OK"
         Quiet,       // nothing from the client for a while
         Pause,       // wait
+        Hold,        // wait for the program that runs the host to go on
         Close,       // the host closes the connection
         ExpectClose, // the client closes the connection
         Timeout,     // the time-out of the waits that follow

@@ -28,6 +28,13 @@
 //       each column part the chart window says it drew shows its series'
 //       colour on the X server (OUT_FOLDER/NAME-chart-screen.png); exit 0
 //       when all do and there is one at least, 1 otherwise
+//   screen_check preview_bar PROBE_FOLDER OUT_FOLDER NAME
+//       every button of the report preview's bar the probe names (lines
+//       "preview_bar BUTTON X Y W H", its own picture preview_bar-BUTTON.png)
+//       shows that picture on the X server (OUT_FOLDER/NAME-BUTTON-screen.png
+//       and NAME-BUTTON.png), the picture is more than a plain area, and no
+//       two buttons overlap; exit 0 when all hold and there is a button, 1
+//       otherwise
 //   screen_check close WINDOW
 //       asks the top-level window WINDOW (its X id) to close, as a window
 //       manager's close button does (WM_DELETE_WINDOW); the check's X
@@ -351,6 +358,60 @@ int verifyBars(const QString& probeFolder, const QString& outFolder, const QStri
     return faults == 0 ? 0 : 1;
 }
 
+// A picture of one colour shows nothing of its own.
+bool plainPicture(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+    return true;
+}
+
+// The probe's lines of the key, each split at its blanks; none when the
+// client wrote no probe (told on stderr).
+QList<QStringList> probeLines(const QString& probeFolder, const QString& key) {
+    QFile file(probeFolder + QStringLiteral("/probe.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        err() << "screen_check: the client wrote no probe in " << probeFolder << '\n';
+    QList<QStringList> lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(key + QLatin1Char(' ')))
+            lines << line.split(QLatin1Char(' '));
+    return lines;
+}
+
+int verifyPreviewBar(const QString& probeFolder, const QString& outFolder, const QString& name) {
+    QDir().mkpath(outFolder);
+    QList<std::pair<QString, QRect>> buttons;
+    int faults = 0;
+    for (const QStringList& p : probeLines(probeFolder, QStringLiteral("preview_bar"))) {
+        if (p.size() != 6)
+            continue;
+        const QRect where(p[2].toInt(), p[3].toInt(), p[4].toInt(), p[5].toInt());
+        const QString picture = probeFolder + QStringLiteral("/preview_bar-") + p[1] + QStringLiteral(".png");
+        if (plainPicture(QImage(picture))) {
+            ++faults;
+            err() << "screen_check: " << name << ": the preview's button " << p[1] << " has no picture of its own\n";
+        }
+        if (!showsAsDrawn(where, picture, outFolder, name, p[1], QStringLiteral("the preview's button ") + p[1]))
+            ++faults;
+        for (const auto& [other, rect] : buttons)
+            if (rect.intersects(where)) {
+                ++faults;
+                err() << "screen_check: " << name << ": the preview's buttons " << other << " and " << p[1]
+                      << " overlap\n";
+            }
+        buttons.append({p[1], where});
+    }
+    if (buttons.isEmpty()) {
+        err() << "screen_check: " << name << ": the client shows no preview bar\n";
+        return 1;
+    }
+    err().flush();
+    return faults == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -370,6 +431,8 @@ int main(int argc, char** argv) {
         return verify(args[2], args[3], args[4], args.size() == 6);
     if (args.size() == 5 && args[1] == QLatin1String("bars"))
         return verifyBars(args[2], args[3], args[4]);
+    if (args.size() == 5 && args[1] == QLatin1String("preview_bar"))
+        return verifyPreviewBar(args[2], args[3], args[4]);
     if (args.size() == 5 && args[1] == QLatin1String("names"))
         return names(args[2], args[3], args[4]);
     if ((args.size() == 5 || (args.size() == 7 && args[5] == QLatin1String("--english"))) &&
@@ -378,6 +441,7 @@ int main(int argc, char** argv) {
     err() << "usage: screen_check capture OUT.png\n"
              "       screen_check verify PROBE_FOLDER OUT_FOLDER NAME [--current-row]\n"
              "       screen_check bars PROBE_FOLDER OUT_FOLDER NAME\n"
+             "       screen_check preview_bar PROBE_FOLDER OUT_FOLDER NAME\n"
              "       screen_check names PROBE_FOLDER OUT_FOLDER NAME\n"
              "       screen_check look PROBE_FOLDER OUT_FOLDER NAME [--english HOST_WORDS]\n"
              "       screen_check close WINDOW\n";

@@ -29,7 +29,9 @@ bool forTheCheck(const QString& key) {
         QStringLiteral("preview_pages"), QStringLiteral("preview_text"),  QStringLiteral("preview_button"),
         QStringLiteral("totals_title"),  QStringLiteral("shown_window"),  QStringLiteral("grid_locked"),
         QStringLiteral("modal_label"),   QStringLiteral("look_window"),   QStringLiteral("look_text"),
-        QStringLiteral("totals_window"), QStringLiteral("totals_grand")};
+        QStringLiteral("totals_window"), QStringLiteral("totals_grand"),  QStringLiteral("preview_bar"),
+        QStringLiteral("child_window"),  QStringLiteral("main_toolbar"),
+        QStringLiteral("toolbar_button")};
     return keys.contains(key);
 }
 

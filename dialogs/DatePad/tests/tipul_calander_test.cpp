@@ -13,6 +13,9 @@
 
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,6 +101,19 @@ TEST_F(DatePadTest, TheCalendarFollowsTheInterfaceLanguageAndDirection) {
         if (QLatin1String(c.language) == QLatin1String("english")) {
             EXPECT_EQ(testing::hebrewCaptions(window), QStringList());
         }
+        // The month's name over the page and the days' names over its
+        // columns are in the interface's language too.
+        const auto* month = window.Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        const auto* days = window.Calendar1->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        ASSERT_TRUE(month && days);
+        QStringList names{month->text()};
+        for (int col = 0; col < days->model()->columnCount(); ++col)
+            names << days->model()->index(0, col).data().toString();
+        const QRegularExpression other(QLatin1String(c.language) == QLatin1String("english")
+                                           ? QStringLiteral("[\\x{05D0}-\\x{05EA}]")
+                                           : QStringLiteral("[A-Za-z]"));
+        EXPECT_FALSE(names.join(QLatin1Char(' ')).contains(other)) << c.language << ": " << names.join(QLatin1Char(' ')).toStdString();
+        EXPECT_GE(names.size(), 8) << "a month and the seven days";
     }
 }
 

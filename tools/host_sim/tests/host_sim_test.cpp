@@ -188,6 +188,37 @@ TEST(HostSimScript, WaitingForAScriptThatNeverEndsIsAFailure) {
         << sim.report().toStdString();
 }
 
+TEST(HostSimScript, AHoldWaitsForTheTestToGoOnAndKeepsTheClientsRecordsForTheStepsAfterIt) {
+    HostSim sim;
+    ASSERT_TRUE(sim.loadScript("timeout 3000\nrecord A\nsend\nhold\nrecord B\nsend\nexpect OK\nhold\nack\n"))
+        << sim.scriptError().toStdString();
+    ASSERT_TRUE(sim.start());
+    Client c(sim.port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.holding(); }, 3000)) << sim.report().toStdString();
+    ASSERT_TRUE(c.receive(1));
+    const qsizetype packet = c.got.size(); // A's, as long as B's
+    // A record while the host holds waits for the expect after it; B waits
+    // for the test.
+    c.send("OK\r");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sim.received().size() == 1; }, 3000));
+    EXPECT_TRUE(sim.holding());
+    EXPECT_EQ(c.got.size(), packet);
+    // Told twice: the second call counts for the second hold before it is
+    // reached.
+    sim.proceed();
+    sim.proceed();
+    ASSERT_TRUE(c.receive(2 * packet)) << sim.report().toStdString();
+    c.send("OK\r");
+    EXPECT_TRUE(sim.waitForFinished(3000)) << sim.report().toStdString();
+
+    // Never told: a failure once the time-out has passed.
+    HostSim never;
+    ASSERT_TRUE(never.loadScript("timeout 200\nhold\n"));
+    ASSERT_TRUE(never.start());
+    EXPECT_FALSE(never.waitForFinished(3000));
+    EXPECT_EQ(never.report(), QStringLiteral("line 2 (hold): the host was not told to go on within 200 ms"));
+}
+
 TEST(HostSimProgram, PrintsItsPortPlaysTheScriptAndExitsWithTheOutcome) {
     const QString program = qEnvironmentVariable("VELTRA_BUILD_DIR") + "/bin/host_sim";
     QTemporaryDir dir;

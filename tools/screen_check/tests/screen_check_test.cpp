@@ -68,7 +68,10 @@ TEST(ScreenProbeFile, ReadsEveryLineTheClientWritesAndRefusesAnUnreadableOne) {
                                          "grid_hidden\n"
                                          "cell 0 4 300 120 80 20\n"
                                          "action f_descending 10 20 100 18 1\n"
-                                         "preview_text 1 1500 4800 1/2\n"),
+                                         "preview_text 1 1500 4800 1/2\n"
+                                         "preview_bar picBtn9 210 4 35 14\n"
+                                         "child_window veltra::kelet kelet\n"
+                                         "main_toolbar 0 20 1024 40\n"),
                           probe, error))
         << error.toStdString();
     EXPECT_EQ(probe.grid, QRect(45, 120, 560, 330));
