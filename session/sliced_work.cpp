@@ -24,10 +24,8 @@ void SlicedWork::run() {
     }
     if (!going_.isValid())
         going_.start();
-    QElapsedTimer slice;
-    slice.start();
     for (int steps = 0; left_(); ++steps) {
-        if (steps == kSliceSteps || slice.elapsed() >= kSliceMs) {
+        if (steps == kSliceSteps) {
             post();
             if (!busy_ && going_.elapsed() >= kBusyAfterMs) {
                 busy_ = true;

@@ -1,8 +1,10 @@
 #pragma once
 // Long work in slices through the event loop, on the one thread: a slice
-// takes steps until it has taken kSliceSteps of them or run kSliceMs, and
-// the rest goes on from the event loop, so that what arrives meanwhile (the
-// host's records, paints, the user's clicks) is taken between two slices.
+// takes kSliceSteps steps, and the rest goes on from the event loop, so that
+// what arrives meanwhile (the host's records, paints, the user's clicks) is
+// taken between two slices. A slice is counted in steps, not timed: work
+// that fits in one slice ends before the event loop runs again, on any
+// machine and under any load.
 // A step that waits in a window of its own (a modal box) lets the steps
 // behind it go on from inside that wait, in order. Work that has gone on
 // for kBusyAfterMs without running out is told busy until it runs out.
@@ -19,8 +21,7 @@ namespace veltra {
 
 class SlicedWork {
 public:
-    static constexpr int kSliceSteps = 200;
-    static constexpr int kSliceMs = 10;
+    static constexpr int kSliceSteps = 500;
     static constexpr int kBusyAfterMs = 300;
 
     // left: whether a step is waiting; step: takes one.

@@ -28,7 +28,7 @@ bool same(const PrintFont& a, const PrintFont& b) {
 } // namespace
 
 FontTable::Entry::Entry(const PrintFont& f)
-    : key(f), font(twipsFont(f)), metrics(font), height(metrics.height()), ascent(metrics.ascent()) {
+    : key(f), font(twipsFont(f)), metrics(font), height(metrics.height()), ascent(metrics.ascent()), number(0) {
     advances.fill(kUnknown);
 }
 
@@ -39,12 +39,27 @@ const FontTable::Entry& FontTable::of(const PrintFont& font) {
         if (same(entry->key, font))
             return *(last_ = entry.get());
     entries_.push_back(std::make_unique<Entry>(font));
+    entries_.back()->number = add(entries_.back()->font);
     return *(last_ = entries_.back().get());
+}
+
+uint16_t FontTable::add(const QFont& font) {
+    if (fonts_.size() < kMaxFonts)
+        fonts_.push_back(font);
+    return uint16_t(fonts_.size() - 1);
+}
+
+uint16_t FontTable::numberOf(const QFont& font) {
+    for (size_t i = fonts_.size(); i-- > 0;)
+        if (fonts_[i] == font)
+            return uint16_t(i);
+    return add(font);
 }
 
 void FontTable::clear() {
     entries_.clear();
     last_ = nullptr;
+    fonts_.clear();
 }
 
 double FontTable::width(const Entry& font, const QString& text) {

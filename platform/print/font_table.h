@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
         QFontMetricsF metrics;
         double height;
         double ascent;
+        uint16_t number; // in the table
         // The advance of each letter of the plain ones (ASCII and the
         // Hebrew letters) once asked; kUnknown before, kShaped for a letter
         // that the font draws by shaping (or not at all).
@@ -32,6 +34,14 @@ public:
     };
 
     const Entry& of(const PrintFont& font);
+    // The number of a font of another kind (rich text, a table's cells):
+    // the same font has the same number.
+    uint16_t numberOf(const QFont& font);
+    // The font of a number the table gave.
+    const QFont& font(uint16_t number) const { return fonts_[number]; }
+    // The fonts it can number; past them every new font shares the last
+    // number (no report comes near).
+    static constexpr size_t kMaxFonts = 65535;
     void clear();
 
     // The width of a text drawn in the order stored: the sum of its
@@ -41,8 +51,11 @@ public:
     static double width(const Entry& font, const QString& text);
 
 private:
+    uint16_t add(const QFont& font);
+
     std::vector<std::unique_ptr<Entry>> entries_;
     const Entry* last_ = nullptr;
+    std::vector<QFont> fonts_;
 };
 
 } // namespace veltra::print

@@ -49,7 +49,7 @@ namespace {
 TextRun measuredRun(const PageDocument& doc, const QString& text, const FontTable::Entry& font) {
     TextRun run;
     run.text = doc.ReadingOrder ? visualOrder(text, !doc.LeftToRightLine) : text;
-    run.font = font.font;
+    run.font = font.number;
     run.color = doc.TextColor;
     run.bidiLeftToRight = doc.BidiLeftToRight && !doc.ReadingOrder;
     run.stored = !run.bidiLeftToRight;
@@ -252,5 +252,7 @@ void PageDocument::StartOverlay(int page) { d_->overlay = page >= 1 && page <= P
 void PageDocument::EndOverlay() { d_->overlay = 0; }
 
 const Page& PageDocument::page(int number) const { return d_->pages.at(size_t(number - 1)); }
+
+const QFont& PageDocument::runFont(const TextRun& run) const { return d_->fonts.font(run.font); }
 
 } // namespace veltra::print

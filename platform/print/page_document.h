@@ -9,6 +9,7 @@
 
 #include "print/print_font.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QVariant>
@@ -20,6 +21,7 @@
 namespace veltra::print {
 
 struct Page;
+struct TextRun;
 
 // TextAlign: left, centred and right in the box (centred on CurrentX, or
 // ending there, for a text printed at the current position).
@@ -192,6 +194,8 @@ public:
 
     // The pages, for the renderer (1-based).
     const Page& page(int number) const;
+    // The font a run of this document is drawn in.
+    const QFont& runFont(const TextRun& run) const;
 
 private:
     struct State;

@@ -27,7 +27,7 @@ FindResult PageDocument::FindText(const QString& text) const {
                 at = run->text.indexOf(visual, 0, Qt::CaseInsensitive);
             if (at < 0)
                 continue;
-            const QFontMetricsF metrics(run->font);
+            const QFontMetricsF metrics(runFont(*run));
             const double top = run->origin.y() - metrics.ascent();
             if (!run->stored)
                 return {int(p + 1), QRectF(run->origin.x(), top, run->width, metrics.height())};

@@ -14,19 +14,21 @@
 
 namespace veltra::print {
 
-// A run of text on one line, drawn at its baseline origin.
+// A run of text on one line, drawn at its baseline origin. A page holds
+// hundreds: the run names its font by its number in the document's font
+// table (PageDocument::runFont) rather than holding one.
 struct TextRun {
     QPointF origin;
     QString text;
-    QFont font; // twips font
+    double width = 0;
     uint32_t color = 0;
+    uint16_t font = 0; // twips font, in the document's table
     // Drawn in the order stored (report text); false for rich text, which
     // is in reading order.
     bool stored = true;
     // Laid out by the bidirectional rules on a left-to-right line instead
     // (stored is then false).
     bool bidiLeftToRight = false;
-    double width = 0;
 };
 
 struct RectItem {

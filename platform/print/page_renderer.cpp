@@ -13,9 +13,10 @@ QColor fromWindows(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xF
 
 struct ItemPainter {
     QPainter& painter;
+    const PageDocument& document;
 
     void operator()(const TextRun& run) const {
-        painter.setFont(run.font);
+        painter.setFont(document.runFont(run));
         painter.setPen(fromWindows(run.color));
         painter.drawText(run.origin, shownOrder(run));
     }
@@ -36,9 +37,10 @@ struct ItemPainter {
 
 // Where an item may draw: a text run from a font size above its baseline to
 // half one below it, and as much again on either side of its width.
-QRectF reach(const PageItem& item) {
+QRectF reach(const PageDocument& document, const PageItem& item) {
     if (const auto* run = std::get_if<TextRun>(&item)) {
-        const double size = run->font.pixelSize() > 0 ? run->font.pixelSize() : run->font.pointSizeF() * 20;
+        const QFont& font = document.runFont(*run);
+        const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 20;
         return QRectF(run->origin.x() - size, run->origin.y() - 1.5 * size, run->width + 2 * size, 2.5 * size);
     }
     if (const auto* rect = std::get_if<RectItem>(&item))
@@ -56,7 +58,7 @@ void paintItems(QPainter& painter, const PageDocument& document, int page, Wante
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PageItem& item : document.page(page).items)
         if (wanted(item))
-            std::visit(ItemPainter{painter}, item);
+            std::visit(ItemPainter{painter, document}, item);
     painter.restore();
 }
 
@@ -67,7 +69,7 @@ void paintPage(QPainter& painter, const PageDocument& document, int page) {
 }
 
 void paintPage(QPainter& painter, const PageDocument& document, int page, const QRectF& area) {
-    paintItems(painter, document, page, [&area](const PageItem& item) { return reach(item).intersects(area); });
+    paintItems(painter, document, page, [&](const PageItem& item) { return reach(document, item).intersects(area); });
 }
 
 } // namespace veltra::print

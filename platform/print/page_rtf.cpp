@@ -80,7 +80,7 @@ void RtfFlow::flow(PageDocument& doc, const QString& rtf) {
                 const double x2 = line.cursorToX(end);
                 TextRun run;
                 run.text = paragraph.mid(start, end - start);
-                run.font = range.format.font();
+                run.font = doc.d_->fonts.numberOf(range.format.font());
                 run.color = windowsColor(range.format);
                 run.stored = false;
                 run.width = std::abs(x2 - x1);

@@ -181,6 +181,7 @@ void PageDocument::EndTable() {
     QFont boldFont = t.font;
     boldFont.setBold(true);
     const QFontMetricsF plain(t.font), bold(boldFont);
+    const uint16_t plainNumber = d_->fonts.numberOf(t.font), boldNumber = d_->fonts.numberOf(boldFont);
     const double rowHeight = std::max(plain.height(), bold.height()) + 2 * kCellPadY;
     const bool lines = TableBorder != kTableBorderNone;
     const double bottom = PageHeight() - MarginBottom;
@@ -198,7 +199,7 @@ void PageDocument::EndTable() {
             if (!cell.text.isEmpty()) {
                 TextRun run;
                 run.text = cell.text;
-                run.font = cell.bold ? boldFont : t.font;
+                run.font = cell.bold ? boldNumber : plainNumber;
                 run.color = cell.fore;
                 run.stored = false;
                 const QFontMetricsF& metrics = cell.bold ? bold : plain;

@@ -57,9 +57,11 @@ TEST(PrintFontTable, BoxesInOneFontShareItAndAnotherFontIsItsOwn) {
     doc.TextBox(QStringLiteral("three"), 100, 700, 2000, 0, false, false, false);
     const auto& items = doc.page(1).items;
     ASSERT_EQ(items.size(), 3u);
-    const QFont& first = std::get<print::TextRun>(items[0]).font;
-    const QFont& second = std::get<print::TextRun>(items[1]).font;
-    const QFont& third = std::get<print::TextRun>(items[2]).font;
+    const QFont& first = doc.runFont(std::get<print::TextRun>(items[0]));
+    const QFont& second = doc.runFont(std::get<print::TextRun>(items[1]));
+    const QFont& third = doc.runFont(std::get<print::TextRun>(items[2]));
+    EXPECT_EQ(std::get<print::TextRun>(items[0]).font, std::get<print::TextRun>(items[1]).font);
+    EXPECT_NE(std::get<print::TextRun>(items[1]).font, std::get<print::TextRun>(items[2]).font);
     EXPECT_EQ(first, second);
     EXPECT_FALSE(first.bold());
     EXPECT_TRUE(third.bold());

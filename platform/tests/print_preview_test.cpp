@@ -2,6 +2,7 @@
 
 #include "common_dialog/common_dialog.h"
 #include "print/page_document.h"
+#include "print/page_renderer.h"
 #include "print/printer_registry.h"
 #include "vb/vb_values.h"
 
@@ -9,6 +10,8 @@
 #include "testing/test_support.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -275,3 +278,75 @@ TEST_F(PreviewTest, TheMultiPageViewSetsPagesSideBySideAndAFoundRectIsScrolledIn
 }
 
 } // namespace
+
+namespace {
+
+// Where each page stands in the preview: the scroll position that shows it
+// and the page under the view's middle there.
+std::vector<std::pair<int, int>> pagePlaces(print::PrintPreview& vp) {
+    std::vector<std::pair<int, int>> places;
+    for (int p = 1; p <= vp.PageCount(); ++p) {
+        vp.setPreviewPage(p);
+        places.emplace_back(vp.verticalScrollBar()->value(),
+                            vp.pageAt(QPoint(vp.viewport()->width() / 2, vp.viewport()->height() / 2)));
+    }
+    return places;
+}
+
+} // namespace
+
+TEST_F(PreviewTest, PagesAddedWhileShownStandWhereAWholeLayoutPutsThem) {
+    vp.resize(900, 600);
+    vp.show();
+    vp.doc().StartDoc();
+    // Portrait pages, then a wider landscape one, then portrait again, each
+    // painted as it comes, as a report's pages are while it streams.
+    for (int p = 1; p <= 7; ++p) {
+        vp.doc().setOrientation(p == 4 ? print::kLandscape : print::kPortrait);
+        vp.doc().NewPage();
+        vp.doc().TextBox(QStringLiteral("page %1").arg(p), 1000, 1000, 3000, 0, false, false, false);
+        vp.viewport()->grab();
+    }
+    const auto added = pagePlaces(vp);
+    vp.refresh();
+    EXPECT_EQ(added, pagePlaces(vp));
+    for (int p = 1; p <= 7; ++p)
+        EXPECT_EQ(added[size_t(p - 1)].second, p);
+}
+
+TEST(PrintRenderer, APartOfAPageIsPaintedAsThatPartOfTheWholePage) {
+    print::PageDocument doc;
+    doc.StartDoc();
+    doc.Font.name = QStringLiteral("Arial");
+    doc.Font.size = 24;
+    // A line of boxes down the page, a frame, and a text overhanging its box.
+    for (int i = 0; i < 20; ++i)
+        doc.TextBox(QStringLiteral("line %1 שורה").arg(i), 1000, 500 + i * 700, 2000, 0, false, false, i % 3 == 0);
+    doc.TextAlign = print::kAlignRight;
+    doc.TextBox(QStringLiteral("overhanging to the left"), 6000, 3000, 100, 0, false, false, false);
+    doc.DrawRectangle(500, 7000, 9000, 9000);
+    const auto paint = [&](const QRectF* area) {
+        QImage image(600, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(600.0 / print::kA4Width, 600.0 / print::kA4Width);
+        if (area)
+            print::paintPage(painter, doc, 1, *area);
+        else
+            print::paintPage(painter, doc, 1);
+        return image;
+    };
+    const QImage whole = paint(nullptr);
+    // Strips across the page, each cut through text lines and the frame.
+    for (const QRectF strip : {QRectF(0, 2900, print::kA4Width, 260), QRectF(0, 6950, print::kA4Width, 120),
+                               QRectF(2500, 0, 600, print::kA4Height)}) {
+        SCOPED_TRACE(strip.top());
+        const QImage part = paint(&strip);
+        const double s = 600.0 / print::kA4Width;
+        const QRect pixels = QRectF(strip.left() * s, strip.top() * s, strip.width() * s, strip.height() * s)
+                                 .toAlignedRect()
+                                 .adjusted(1, 1, -1, -1) // pixels wholly inside the strip
+                                 .intersected(whole.rect());
+        EXPECT_EQ(part.copy(pixels), whole.copy(pixels));
+    }
+}

@@ -76,7 +76,7 @@ protected:
         if (n >= int(runs.size()))
             return {};
         const print::TextRun& run = *runs[size_t(n)];
-        const QFontMetricsF metrics(run.font);
+        const QFontMetricsF metrics(doc.runFont(run));
         constexpr double kScale = 0.1;
         QImage picture(int(run.width * kScale) + 40, int(metrics.height() * kScale) + 2, QImage::Format_RGB32);
         picture.fill(Qt::white);

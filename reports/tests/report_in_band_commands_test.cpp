@@ -351,11 +351,11 @@ TEST_F(ReportPicturesAndSwitches, ALinkIsUnderlinedBlueAndTaggedAndAMissingAttac
     const print::TextRun* red = run(runs, QStringLiteral("red"));
     ASSERT_TRUE(link && plain && red);
     EXPECT_EQ(link->color, 16711680u);
-    EXPECT_TRUE(link->font.underline());
+    EXPECT_TRUE(preview()->vp->doc().runFont(*link).underline());
     EXPECT_TRUE(page.links[0].rect.contains(link->origin - QPointF(-1, 1)));
     // Each line of the stream sets the report's default colour again.
     EXPECT_EQ(plain->color, 0u);
-    EXPECT_FALSE(plain->font.underline());
+    EXPECT_FALSE(preview()->vp->doc().runFont(*plain).underline());
     EXPECT_FALSE(page.links[0].rect.intersects(QRectF(plain->origin, QSizeF(plain->width, 1))));
     EXPECT_EQ(red->color, 255u);
     EXPECT_EQ(run(runs, QStringLiteral("missing.rtf")), nullptr);

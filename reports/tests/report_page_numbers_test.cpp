@@ -129,7 +129,7 @@ TEST_F(ReportPageNumbers, AnotherPreviewGetsACentredFooterOnEveryPageWhenItHasMo
                 footer = run;
         ASSERT_NE(footer, nullptr);
         EXPECT_NEAR(footer->origin.x() + footer->width / 2, doc.PageWidth() / 2, 0.5);
-        const double top = footer->origin.y() - QFontMetricsF(footer->font).ascent();
+        const double top = footer->origin.y() - QFontMetricsF(doc.runFont(*footer)).ascent();
         EXPECT_NEAR(top, doc.PageHeight() - doc.MarginBottom + 300, 0.5);
     }
     EXPECT_EQ(int(reportsState().arr_doch_pages.size()), pageRecords) << "the report's records stay";
