@@ -30,7 +30,7 @@ namespace {
 
 // While rows stream in, the grid shows them this often (a repaint between
 // every two slices of the stream would cost more than the rows).
-constexpr int kRowsDrawnEveryMs = 50;
+constexpr int kRowsDrawnEveryMs = 100;
 
 // A value's field number: plain digits (as the host writes it) read
 // straight, anything else as the language reads a number.

@@ -123,6 +123,9 @@ public:
     // an answer answered), the windows repaint and the user's clicks are
     // taken.
     void handle_arrived_records();
+    // Records arrived (acknowledged) and not yet handled: a long stream's
+    // later slices still wait in the event loop.
+    bool records_pending() const { return records_left(); }
 
     // --- Host timers ------------------------------------------------------------
 

@@ -33,28 +33,35 @@ void StatusPanel::setText(const QString& text, const QString& shown) {
 void StatusPanel::setTextSoon(const QString& text) {
     make_ = nullptr;
     text_ = text;
+    // A made text waiting its turn gives way to this one at once.
+    if (showTimer_)
+        showTimer_->stop();
     showSoon();
 }
 
 void StatusPanel::setTextSoon(QString (*make)()) {
     make_ = make;
-    showSoon();
+    if (showTimer_ && showTimer_->isActive())
+        return;
+    const qint64 since = madeTextShown_.isValid() ? madeTextShown_.elapsed() : kMadeTextShownEveryMs;
+    showSoon(int(std::max<qint64>(0, kMadeTextShownEveryMs - since)));
 }
 
-void StatusPanel::showSoon() {
+void StatusPanel::showSoon(int delayMs) {
     if (!showTimer_) {
         showTimer_ = new QTimer(this);
         showTimer_->setSingleShot(true);
-        showTimer_->setInterval(0);
         connect(showTimer_, &QTimer::timeout, this, [this] {
-            if (make_)
+            if (make_) {
                 text_ = std::exchange(make_, nullptr)();
+                madeTextShown_.start();
+            }
             QLabel::setText(text_);
             applySize();
         });
     }
     if (!showTimer_->isActive())
-        showTimer_->start();
+        showTimer_->start(delayMs);
 }
 
 void StatusPanel::setMinWidth(double twipsWidth) {

@@ -3,6 +3,7 @@
 // (0 text, 6 today's date), its sizing (0 fixed, 1 sharing the free room,
 // 2 fitting its text) and its bevel (0 none, 1 inset, 2 raised).
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QList>
 
@@ -30,8 +31,11 @@ public:
     // is drawn and measured once.
     void setTextSoon(const QString& text);
     // The same for a text that would change with every call: the text is
-    // made when it is asked for or shown, not at each change. Calls while
-    // one waits to be shown cost nothing (`textSoonPending`).
+    // made when it is asked for or shown, not at each change, and shown at
+    // most every kMadeTextShownEveryMs (a stream of host records, handled
+    // in slices, would redraw the status bar between every two). Calls
+    // while one waits to be shown cost nothing (`textSoonPending`).
+    static constexpr int kMadeTextShownEveryMs = 200;
     void setTextSoon(QString (*make)());
     bool textSoonPending() const { return make_ != nullptr; }
     double MinWidth() const { return minWidth_; }
@@ -48,7 +52,7 @@ public:
 private:
     void applySize();
     void showDate();
-    void showSoon();
+    void showSoon(int delayMs = 0);
 
     int index_;
     QString text_;
@@ -60,6 +64,7 @@ private:
     QTimer* dateTimer_ = nullptr;
     QTimer* showTimer_ = nullptr;
     QString (*make_)() = nullptr;
+    QElapsedTimer madeTextShown_;
 };
 
 // Fills a status bar with panels 1 to count, laid out from the left.

@@ -54,7 +54,7 @@ menu::menu(const QStringList& arguments, QWidget* parent) : QMainWindow(parent) 
     adjustSize();
     // The design width, wider only where a page cannot do with it: a page
     // that would merely like more room (a row of long boxes) takes it.
-    setFixedSize(std::max(760, minimumSizeHint().width()), std::max(520, sizeHint().height()));
+    setFixedSize(std::max(kDesignWidth, minimumSizeHint().width()), std::max(kDesignHeight, sizeHint().height()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -42,6 +42,10 @@ public:
     explicit menu(const QStringList& arguments, QWidget* parent = nullptr);
     ~menu() override;
 
+    // The window's design size; its ten tabs share the width in one row.
+    static constexpr int kDesignWidth = 760;
+    static constexpr int kDesignHeight = 520;
+
     void parse_command_line(const QStringList& arguments);
     QString get_settings_folder() const;
     void open_settings_file();

@@ -25,9 +25,6 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-// The window's design width, which its ten tabs share in one row.
-constexpr int kDesignWidth = 760;
-
 // The ten tabs share the design width in one row, each as wide as the
 // next, their captions wrapped onto as many lines as the widest needs (the
 // tab bar says so, for whoever measures its captions): no tab scrolls out
@@ -45,7 +42,7 @@ protected:
         int shown = 0;
         for (int i = 0; i < count(); ++i)
             shown += isTabVisible(i);
-        const int width = (kDesignWidth - 2 * kFrameMargin) / std::max(1, shown);
+        const int width = (menu::kDesignWidth - 2 * kFrameMargin) / std::max(1, shown);
         int height = fontMetrics().lineSpacing();
         for (int i = 0; i < count(); ++i)
             if (isTabVisible(i))

@@ -192,7 +192,10 @@ public:
     void setCellData(int row, int col, const QVariant& data);
     QString TextDisplay(int row, int col) const;
     // Whole cell texts drawn as other texts (stored words shown in reading
-    // order, say); the cells keep the stored texts.
+    // order, say); the cells keep the stored texts. The editor shows a
+    // list's items and the cell's text as they are drawn, and a drawn word
+    // left in it goes back into the cell as the stored one (EditText gives
+    // the stored word too, as handlers of the edit compare it).
     void setDisplayWords(const QHash<QString, QString>& words);
     // Scrollable cells that keep their texts in another form than the user
     // reads and types them: shown turns a kept text into what the cell
@@ -526,6 +529,9 @@ private:
     int gridLines_ = GridFlat;
 
     int lastComboIndex_ = -1;
+    // While the editor is open: the drawn words it shows for the cell's own
+    // (display words), to keep the cell's word when the user leaves one.
+    QHash<QString, QString> editWords_;
     QString cellButtonPicture_;
 };
 

@@ -70,8 +70,19 @@ bool FlexGrid::beginEdit(const QString& text, bool typed) {
     GridCellEditor::Options options;
     options.items = comboItems(col_, &options.typedValues);
     // What the user typed stands as typed; the cell's own text opens in the
-    // form it is shown in.
-    const QString shown = model_->shownText(row_, col_);
+    // form it is shown in, a list's items and a stored word as drawn.
+    editWords_.clear();
+    const QHash<QString, QString>& words = model_->displayWords();
+    const auto drawn = [&](const QString& stored) {
+        const auto it = words.constFind(stored);
+        if (it == words.constEnd() || stored.isEmpty())
+            return stored;
+        editWords_.insert(*it, stored);
+        return *it;
+    };
+    for (QString& item : options.items)
+        item = drawn(item);
+    const QString shown = drawn(model_->shownText(row_, col_));
     options.text = typed ? text : shown;
     if (typed && !options.items.isEmpty() && !options.typedValues) {
         // A list without typed values: the typed letter picks the first item
@@ -111,7 +122,8 @@ bool FlexGrid::finishEdit(bool commit) {
         if (!editor_->isOpen())
             return true; // the handler ended the edit itself
     }
-    const QString text = editor_->text();
+    const QString text = editWords_.value(editor_->text(), editor_->text());
+    editWords_.clear();
     lastComboIndex_ = editor_->comboIndex();
     const bool hadFocus = editor_->owns(QApplication::focusWidget());
     editor_->close();
@@ -193,7 +205,9 @@ bool FlexGrid::FinishEditing(bool cancel) { return finishEdit(!cancel); }
 QWidget* FlexGrid::editorWidget() const { return editor_->widget(); }
 
 QString FlexGrid::EditText() const {
-    return editor_->isOpen() ? editor_->text() : row_ >= 0 && col_ >= 0 ? model_->shownText(row_, col_) : Text();
+    if (editor_->isOpen())
+        return editWords_.value(editor_->text(), editor_->text());
+    return row_ >= 0 && col_ >= 0 ? model_->shownText(row_, col_) : Text();
 }
 
 void FlexGrid::setEditText(const QString& text) {

@@ -121,6 +121,7 @@ public:
     QString displayText(int row, int col) const;
     // Texts drawn in place of stored ones (the whole cell text matches).
     void setDisplayWords(QHash<QString, QString> words);
+    const QHash<QString, QString>& displayWords() const { return displayWords_; }
     // The scrollable cells' texts as they are shown, where the grid keeps
     // them in another form (FlexGrid::setTextForms); as kept without one.
     QString shownText(int row, int col) const;

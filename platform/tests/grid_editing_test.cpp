@@ -299,3 +299,28 @@ TEST(GridEditing, ACellKeptInAnotherFormShowsAndEditsInTheFormTheUserReads) {
     pressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(g->TextMatrix(2, 1), QString());
 }
+
+TEST(GridEditing, AStoredWordDrawnAsAnotherIsEditedAsDrawnAndKeptAsStored) {
+    auto g = editableGrid();
+    g->setDisplayWords({{QStringLiteral("ab"), QStringLiteral("AB")}, {QStringLiteral("cd"), QStringLiteral("CD")}});
+    g->setColComboList(1, QStringLiteral("ab|cd|ef"));
+    g->setTextMatrix(2, 1, QStringLiteral("ab"));
+    g->EditCell();
+    ASSERT_TRUE(g->isEditing());
+    EXPECT_EQ(comboItems(g->editorWidget()), (QStringList{"AB", "CD", "ef"})) << "the list as the cells draw it";
+    EXPECT_EQ(qobject_cast<QComboBox*>(g->editorWidget())->currentText(), QStringLiteral("AB"));
+    EXPECT_EQ(g->EditText(), QStringLiteral("ab")) << "the edit's handlers read the stored word";
+    g->setComboIndex(1);
+    g->FinishEditing();
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("cd")) << "the cell keeps the stored word";
+    EXPECT_EQ(g->TextDisplay(2, 1), QStringLiteral("CD"));
+    // An item without a drawn form, and a cancelled edit, stay as they are.
+    g->EditCell();
+    g->setComboIndex(2);
+    g->FinishEditing();
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("ef"));
+    g->EditCell();
+    g->setComboIndex(0);
+    g->FinishEditing(true);
+    EXPECT_EQ(g->TextMatrix(2, 1), QStringLiteral("ef"));
+}

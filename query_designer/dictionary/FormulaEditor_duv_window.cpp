@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "dictionary/dictionary_files.h"
 #include "shell/designer_messages.h"
 #include "shell/designer_paths.h"
@@ -26,7 +28,7 @@ void FormulaEditor::tipul_fram_duv_list(bool show) {
             const int answer = msgbox::show(
                 this,
                 QString::fromUtf8("ייתכן והתבצעו שינויים שטרם נשמרו, טעינת מחולל אחר תגרום לאבדן השינויים. האם להמשיך "),
-                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
+                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this),
                 designerMessageTitle());
             if (answer != msgbox::Yes)
                 return;
@@ -40,7 +42,7 @@ void FormulaEditor::tipul_fram_duv_list(bool show) {
         if (show) {
             move_element_on_frm_modal(QStringLiteral("duv_list"));
             fram_modal_win->raise();
-            lbl_caption->setText(QString::fromUtf8("בחירת סביבת עבודה"));
+            lbl_caption->setText(designerCaption("lbl_caption_duv", "בחירת סביבת עבודה"));
             visible_element_on_fram_modal_win(false);
             const DesignerElement* frame = elements_.find(QStringLiteral("fram_modal_win"));
             const DesignerElement* strip = elements_.find(QStringLiteral("Shape1"));

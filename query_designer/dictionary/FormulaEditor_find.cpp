@@ -54,7 +54,7 @@ void FormulaEditor::find_str(QString& w_str, const QString& w_kivun) {
         }
         msgbox::show(this,
                      QString::fromUtf8("אין אפשרות למצוא את המחרוזת ") + w_str + QString::fromUtf8(" בכיוון זה"),
-                     msgbox::Information | msgbox::RightToLeft, designerMessageTitle());
+                     msgbox::Information | designerReading(this), designerMessageTitle());
     });
 }
 

@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/flex_sadot.h"
 #include "shell/designer_messages.h"
 
@@ -51,9 +53,9 @@ void emptyParmsRow(grid::FlexGrid& g, int row) {
 }
 
 // Yes to the question that the last column or row is lost.
-bool lastLossAccepted(QWidget* owner, const char* text) {
-    const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft;
-    return msgbox::show(owner, QString::fromUtf8(text), style, designerMessageTitle()) == msgbox::Yes;
+bool lastLossAccepted(QWidget* owner, const char* key, const char* text) {
+    const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(owner);
+    return msgbox::show(owner, designerCaption(key, text), style, designerMessageTitle()) == msgbox::Yes;
 }
 
 } // namespace
@@ -126,7 +128,7 @@ void FormulaEditor::f_col_insert_Click() {
         if (col < 1 || col > last)
             return;
         if (!g.TextMatrix(1, last).trimmed().isEmpty() &&
-            !lastLossAccepted(this, "פעולה זו תגרום לאבדן נתוני עמודה אחרונה, האם להמשיך?"))
+            !lastLossAccepted(this, "msg_last_column_loss", "פעולה זו תגרום לאבדן נתוני עמודה אחרונה, האם להמשיך?"))
             return;
         for (int c = last; c > col; --c)
             moveGridColumn(g, c, c - 1);
@@ -156,7 +158,7 @@ void FormulaEditor::f_row_insert_Click() {
         if (row < 1 || row > last)
             return;
         if (!g.TextMatrix(last, 1).trimmed().isEmpty() &&
-            !lastLossAccepted(this, "פעולה זו תגרום לאבדן נתוני השורה אחרונה, האם להמשיך?"))
+            !lastLossAccepted(this, "msg_last_row_loss", "פעולה זו תגרום לאבדן נתוני השורה אחרונה, האם להמשיך?"))
             return;
         for (int r = last; r > row; --r)
             for (int c = 1; c < g.Cols(); ++c)

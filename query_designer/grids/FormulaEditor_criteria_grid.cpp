@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/flex_sadot.h"
 #include "shell/designer_messages.h"
 
@@ -116,8 +118,8 @@ QString FormulaEditor::get_type(const QString& table, const QString& field) {
 }
 
 void FormulaEditor::unknown_criteria_type(const QString& type) {
-    msgbox::show(this, QString::fromUtf8("סוג השדה \"") + type + QString::fromUtf8("\" אינו מוכר, ולא ניתן לבנות עליו תנאי"),
-                 msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
+    msgbox::show(this, designerCaption("msg_unknown_type", "סוג השדה \"%1\" אינו מוכר, ולא ניתן לבנות עליו תנאי").arg(type),
+                 msgbox::Exclamation | designerReading(this), designerMessageTitle());
 }
 
 int FormulaEditor::check_exist_type(int col) {
@@ -203,7 +205,7 @@ void FormulaEditor::flex_criteria_DblClick() {
             return;
         if (g.TextMatrix(kCriteriaTable, col).trimmed().isEmpty() ||
             g.TextMatrix(kCriteriaField, col).trimmed().isEmpty()) {
-            msgbox::show(this, QString::fromUtf8("יש לבחור שדה וטבלה ....."), msgbox::Critical | msgbox::OkOnly);
+            msgbox::show(this, designerCaption("msg_choose_field_table", "יש לבחור שדה וטבלה ....."), msgbox::Critical | msgbox::OkOnly);
             return;
         }
         if (check_exist_type(col) != msgbox::Yes)

@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_messages.h"
+
 #include "shell/designer_captions.h"
 
 #include "grids/code_words.h"
@@ -120,7 +122,7 @@ bool FormulaEditor::check_default_parm(int row, int col) {
         const QString d = flex_parms->TextMatrix(row, kParmDefault);
         bool refused = false;
         if (d.contains(QLatin1Char('[')) || d.contains(QLatin1Char(']'))) {
-            msgbox::show(this, QString::fromUtf8("הסוגריים מיותרים"), msgbox::OkOnly, QStringLiteral("QryComposer"));
+            msgbox::show(this, designerCaption("msg_brackets", "הסוגריים מיותרים"), msgbox::OkOnly, QStringLiteral("QryComposer"));
             refused = true;
         } else {
             static const char* const templates[] = {"-n", "+n", "*n", "-Yn", "+Yn", "-Mn", "+Mn"};
@@ -130,7 +132,7 @@ bool FormulaEditor::check_default_parm(int row, int col) {
                 QString text = QString::fromUtf8("יש להמיר את האות n בערך מספרי");
                 if (d.contains(QLatin1String("*n")))
                     text += QString::fromUtf8(" בתחום 1 - 31");
-                msgbox::show(this, text, msgbox::OkOnly | msgbox::RightToLeft, QStringLiteral("QryComposer"));
+                msgbox::show(this, text, msgbox::OkOnly | designerReading(this), QStringLiteral("QryComposer"));
             }
         }
         if (refused) {

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "grids/flex_sadot.h"
 #include "grids/grid_service.h"
@@ -45,7 +47,7 @@ bool FormulaEditor::tipul_flex_sadot() {
                 msgbox::show(this,
                              designerMessageText(1) + QString::fromUtf8(" (עמודה ") + QString::number(c) +
                                  QLatin1Char(')'),
-                             msgbox::Critical | msgbox::OkOnly | msgbox::RightToLeft, designerMessageTitle());
+                             msgbox::Critical | msgbox::OkOnly | designerReading(this), designerMessageTitle());
             return true;
         }
         if (count == 0) {
@@ -75,8 +77,8 @@ bool FormulaEditor::check_parm_row(int row) {
     grid::FlexGrid& g = *flex_parms;
     const auto blank = [&](int col) { return g.TextMatrix(row, col).trimmed().isEmpty(); };
     const auto fault = [&](int col) {
-        msgbox::show(this, QString::fromUtf8("חובה להזין ערך ל- ") + vb::StrReverse(g.TextMatrix(0, col)),
-                     msgbox::OkOnly | msgbox::RightToLeft, designerMessageTitle());
+        msgbox::show(this, designerCaption("msg_value_required", "חובה להזין ערך ל- ").trimmed() + QLatin1Char(' ') + g.TextDisplay(0, col),
+                     msgbox::OkOnly | designerReading(this), designerMessageTitle());
         g.setFocus();
         set_focuse_tab(3);
         g.Select(row, col);
@@ -120,7 +122,7 @@ void FormulaEditor::check_parms(bool full, bool& ok) {
                 const QString name = g.TextMatrix(n, kParmName);
                 for (int d = n + 1; d < g.Rows(); ++d)
                     if (g.TextMatrix(d, kParmName) == name) {
-                        msgbox::show(this, QString::fromUtf8(" לא יתכנו 2 פרמטרים בעלי אותו שם:  ") + name,
+                        msgbox::show(this, designerCaption("msg_parameter_twice", " לא יתכנו 2 פרמטרים בעלי אותו שם:  %1").arg(name),
                                      msgbox::OkOnly, designerMessageTitle());
                         g.setFocus();
                         g.Select(d, kParmName);

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "shell/designer_messages.h"
 
@@ -161,14 +163,14 @@ void FormulaEditor::combo_user_KeyDown(int key) {
     member("combo_user_KeyDown", [&] {
         if (key != 13)
             return;
-        const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft;
+        const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this);
         if (txt_formula->toPlainText() != txt_back_formula->toPlainText()) {
-            if (msgbox::show(this, QString::fromUtf8("התבצעו שינויים שטרם נשמרו, האם לטעון שאילתה בכל זאת "), style,
+            if (msgbox::show(this, designerCaption("msg_load_unsaved", "התבצעו שינויים שטרם נשמרו, האם לטעון שאילתה בכל זאת "), style,
                              designerMessageTitle()) == msgbox::No)
                 return;
             state_.sw_copy_not_saved = false;
         } else if (state_.sw_copy_not_saved) {
-            if (msgbox::show(this, QString::fromUtf8("השאילתה שהועתקה לא נשמרה, האם להמשיך ?"), style,
+            if (msgbox::show(this, designerCaption("msg_copy_unsaved_continue", "השאילתה שהועתקה לא נשמרה, האם להמשיך ?"), style,
                              designerMessageTitle()) == msgbox::No) {
                 combo_user->setEditText(combo_user_copy->currentText());
                 return;

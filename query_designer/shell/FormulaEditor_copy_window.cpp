@@ -177,8 +177,8 @@ bool FormulaEditor::check_exist_num_sheilta() {
             if (g.TextMatrix(r, kCopyCatNumber).trimmed() != number || g.TextMatrix(r, kCopyCatUser).trimmed() != user)
                 continue;
             // Replacing loses the stored query: No is the answer Enter gives.
-            return msgbox::show(this, QString::fromUtf8("קיימת כבר שאילתה כזו למשתמש, האם להחליפה"),
-                                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
+            return msgbox::show(this, designerCaption("msg_replace_query", "קיימת כבר שאילתה כזו למשתמש, האם להחליפה"),
+                                msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this),
                                 designerMessageTitle()) != msgbox::Yes;
         }
         return false;

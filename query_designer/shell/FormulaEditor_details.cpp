@@ -50,6 +50,22 @@ qint64 qryColourNumber(const QVariant& color) {
     return color.typeId() == QMetaType::QString ? qint64(vb::Val(color.toString())) : color.toLongLong();
 }
 
+// The subtotals' place and the output lists: each item shows in the
+// interface's language and keeps as its data the word the host stores.
+struct QryWordItem {
+    const char* key;
+    const char* word;
+};
+constexpr QryWordItem kQryMiddleSumItems[] = {{"combo_middle_sum_0", "למעלה"}, {"combo_middle_sum_1", "למטה"}};
+constexpr QryWordItem kQryViewOrPrintItems[] = {{"combo_view_or_print_0", "מדפסת"}, {"combo_view_or_print_1", "מסך"}};
+
+template <size_t N>
+void fillQryWordItems(QComboBox* box, const QryWordItem (&items)[N]) {
+    box->clear();
+    for (const QryWordItem& item : items)
+        box->addItem(designerCaption(item.key, item.word), QString::fromUtf8(item.word));
+}
+
 } // namespace
 
 void FormulaEditor::build_details_frame() {
@@ -129,8 +145,8 @@ void FormulaEditor::build_details_frame() {
     note->setWordWrap(true);
     elements_.setGeometry(QStringLiteral("lbl_web_note"), 2700, 1560, 2700, 840);
 
-    combo_middle_sum->addItems({QString::fromUtf8("למעלה"), QString::fromUtf8("למטה")});
-    combo_view_or_print->addItems({QString::fromUtf8("מדפסת"), QString::fromUtf8("מסך")});
+    fillQryWordItems(combo_middle_sum, kQryMiddleSumItems);
+    fillQryWordItems(combo_view_or_print, kQryViewOrPrintItems);
     // The client sets these as texts (the yes and no letters).
     for (QComboBox* yesNo : {combo_main_head, combo_total_sum, combo_num_pages, combo_show_grid_lines})
         yesNo->setEditable(true);
@@ -159,11 +175,9 @@ void FormulaEditor::tipul_default_operation_details() {
         set_combo_val_yes_no(combo_num_pages, yesLetter());
         set_combo_val_yes_no(combo_show_grid_lines, yesLetter());
         txt_line_space->setText(QStringLiteral("0"));
-        combo_middle_sum->clear();
-        combo_middle_sum->addItems({QString::fromUtf8("למעלה"), QString::fromUtf8("למטה")});
+        fillQryWordItems(combo_middle_sum, kQryMiddleSumItems);
         combo_middle_sum->setCurrentIndex(0);
-        combo_view_or_print->clear();
-        combo_view_or_print->addItems({QString::fromUtf8("מדפסת"), QString::fromUtf8("מסך")});
+        fillQryWordItems(combo_view_or_print, kQryViewOrPrintItems);
         combo_view_or_print->setCurrentIndex(1);
         txt_num_copys->setText(QStringLiteral("1"));
         set_total_sum_fore_color(QVariant(qint64(16711680)));

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "richtext/rich_text_box.h"
 
 #include <QAction>
@@ -15,17 +17,17 @@ namespace veltra::qry {
 
 namespace {
 
-// A pop-up menu under its stored caption; the menu's name is on its menu
-// action as on a menu of the element collection.
+// A pop-up menu under its caption in the interface's language; the menu's
+// name is on its menu action as on a menu of the element collection.
 QMenu* popupMenu(QWidget* owner, const char* name, const char* caption) {
-    auto* menu = new QMenu(QString::fromUtf8(caption), owner);
+    auto* menu = new QMenu(designerCaption(name, caption), owner);
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
 QAction* menuItem(QMenu* menu, const char* name, const char* caption) {
-    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    QAction* item = menu->addAction(designerCaption(name, caption));
     item->setObjectName(QString::fromLatin1(name));
     return item;
 }

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "shell/designer_messages.h"
 #include "shell/mdl_resulation.h"
 
@@ -23,9 +25,7 @@ namespace veltra::qry {
 
 void FormulaEditor::display_msg(int code, qint32 icon, qint32 buttons) {
     trap_designer(this, QStringLiteral("Ocx_formula_editor --- display_msg"), [&] {
-        // Read right to left in the Hebrew interface only.
-        const qint32 reading = isRightToLeft() ? qint32(msgbox::RightToLeft) : 0;
-        msgbox::show(this, designerMessageText(code), icon + buttons + reading, designerMessageTitle());
+        msgbox::show(this, designerMessageText(code), icon + buttons + designerReading(this), designerMessageTitle());
     });
 }
 
@@ -106,7 +106,7 @@ void FormulaEditor::tipul_fram_hataka(bool show) {
         if (show) {
             move_element_on_frm_modal(QStringLiteral("hataka"));
             fram_modal_win->raise();
-            lbl_caption->setText(QString::fromUtf8("העתקת שאילתה"));
+            lbl_caption->setText(designerCaption("lbl_caption_copy", "העתקת שאילתה"));
             visible_element_on_fram_modal_win(true);
             flex_duv_list->hide();
             state_.StatusForRead = QStringLiteral("HATAKA");

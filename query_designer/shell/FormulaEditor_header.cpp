@@ -3,6 +3,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "grids/flex_sadot.h"
 #include "grids/grid_service.h"
@@ -228,14 +230,14 @@ int FormulaEditor::combo_keydown(QComboBox* box) {
         if (position < 0)
             position = qryFirstTrimmedMatch(box);
         if (position >= 0) {
-            const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft;
+            const int style = msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(this);
             if (txt_formula->toPlainText() != txt_back_formula->toPlainText()) {
-                if (msgbox::show(this, QString::fromUtf8("התבצעו שינויים שטרם נשמרו, האם לטעון שאילתה בכל זאת "), style,
+                if (msgbox::show(this, designerCaption("msg_load_unsaved", "התבצעו שינויים שטרם נשמרו, האם לטעון שאילתה בכל זאת "), style,
                                  designerMessageTitle()) == msgbox::No)
                     return 7;
                 state_.sw_copy_not_saved = false;
             } else if (state_.sw_copy_not_saved) {
-                if (msgbox::show(this, QString::fromUtf8("השאילתה שהועתקה לא נשמרה, האם לטעון שאילתה בכל זאת ?"),
+                if (msgbox::show(this, designerCaption("msg_load_copy_unsaved", "השאילתה שהועתקה לא נשמרה, האם לטעון שאילתה בכל זאת ?"),
                                  style, designerMessageTitle()) == msgbox::No)
                     return 7;
                 state_.sw_copy_not_saved = false;

@@ -57,9 +57,10 @@ QRY_TEXT_OPTION(OPE_w_font_size, txt_font_size->text(), txt_font_size->setText(v
 QRY_TEXT_OPTION(OPE_sw_list_parm, txt_list_parm->text(), txt_list_parm->setText(value))
 QRY_TEXT_OPTION(OPE_line_space, txt_line_space->text(), txt_line_space->setText(value))
 QRY_TEXT_OPTION(OPE_num_copys, txt_num_copys->text(), txt_num_copys->setText(value))
-QRY_TEXT_OPTION(OPE_sw_middle_sum, combo_middle_sum->currentText(),
+// The two lists' values are their items' words, whatever language they show.
+QRY_TEXT_OPTION(OPE_sw_middle_sum, combo_middle_sum->currentData().toString(),
                 combo_middle_sum->setCurrentIndex(value.trimmed() == QString::fromUtf8("למטה") ? 1 : 0))
-QRY_TEXT_OPTION(OPE_view_or_print, combo_view_or_print->currentText(),
+QRY_TEXT_OPTION(OPE_view_or_print, combo_view_or_print->currentData().toString(),
                 combo_view_or_print->setCurrentIndex(value.trimmed() == QString::fromUtf8("מסך") ? 1 : 0))
 
 #undef QRY_TEXT_OPTION

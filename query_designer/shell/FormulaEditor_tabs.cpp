@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_messages.h"
+
 #include "shell/designer_captions.h"
 
 #include "grids/grid_service.h"
@@ -29,13 +31,14 @@ constexpr int kQrySortTab = 2;
 QString sortTabCaption() { return designerCaption("SSTab1_2", "מיון"); }
 
 // The type questions: Yes the default, no title of the control's own.
-bool confirmQryTypeChange(QWidget* owner, const char* text) {
-    return msgbox::show(owner, QString::fromUtf8(text), msgbox::YesNo | msgbox::Question | msgbox::RightToLeft,
+bool confirmQryTypeChange(QWidget* owner, const char* const (&question)[2]) {
+    return msgbox::show(owner, designerCaption(question[0], question[1]), msgbox::YesNo | msgbox::Question | designerReading(owner),
                         QStringLiteral("QryComposer")) != msgbox::No;
 }
 
-const char kQryPivotQuestion[] = "נתוני שורת טבלת ציר ימחקו, האם להמשיך ?";
-const char kQryAnalysisQuestion[] = "נתוני שורות ניתוח המידע ימחקו, האם להמשיך ?";
+// Each question's caption key and built-in text.
+const char* const kQryPivotQuestion[2] = {"msg_pivot_rows_go", "נתוני שורת טבלת ציר ימחקו, האם להמשיך ?"};
+const char* const kQryAnalysisQuestion[2] = {"msg_analysis_rows_go", "נתוני שורות ניתוח המידע ימחקו, האם להמשיך ?"};
 
 } // namespace
 

@@ -91,9 +91,9 @@ constexpr int kQryAlignCenter = 2;
 constexpr int kQryTypeFolder = 3;
 
 // Only a No stops the command.
-bool askQry(QWidget* owner, const char* text) {
-    return msgbox::show(owner, QString::fromUtf8(text),
-                        msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | msgbox::RightToLeft,
+bool askQry(QWidget* owner, const char* key, const char* text) {
+    return msgbox::show(owner, designerCaption(key, text),
+                        msgbox::YesNo | msgbox::Question | msgbox::DefaultButton2 | designerReading(owner),
                         designerMessageTitle()) != msgbox::No;
 }
 
@@ -215,10 +215,10 @@ void FormulaEditor::Toolbar1_ButtonClick(const QString& key) {
 void FormulaEditor::exit_command() {
     // Only the statement counts as a change; blanks at its ends do not.
     if (txt_formula->toPlainText().trimmed() != txt_back_formula->toPlainText().trimmed()) {
-        if (askQry(this, "התבצעו שינויים שטרם נשמרו, האם לצאת ?"))
+        if (askQry(this, "msg_exit_unsaved", "התבצעו שינויים שטרם נשמרו, האם לצאת ?"))
             emit CloseEditor();
     } else if (state_.sw_copy_not_saved) {
-        if (askQry(this, "השאילתה שהועתקה לא נשמרה, האם לצאת ?")) {
+        if (askQry(this, "msg_exit_copy_unsaved", "השאילתה שהועתקה לא נשמרה, האם לצאת ?")) {
             state_.sw_copy_not_saved = false;
             emit CloseEditor();
         }
@@ -230,7 +230,7 @@ void FormulaEditor::exit_command() {
 void FormulaEditor::hataka_command() {
     // Here every difference counts, blanks too.
     if (txt_formula->toPlainText() != txt_back_formula->toPlainText() &&
-        !askQry(this, "התבצעו בשאילתה שינויים שטרם נשמרו, האם להמשיך ?"))
+        !askQry(this, "msg_continue_unsaved", "התבצעו בשאילתה שינויים שטרם נשמרו, האם להמשיך ?"))
         return;
     clear_hataka_win();
     tipul_fram_hataka(true);
@@ -316,7 +316,7 @@ void FormulaEditor::make_sql_command() {
                      QString::fromUtf8("שים לב,") + QStringLiteral("\r\n") +
                          QString::fromUtf8("שינויים שהתבצעו ידנית ב sql יבוטלו,") + QStringLiteral("\r\n") +
                          QString::fromUtf8("האם להמשיך ?"),
-                     msgbox::YesNo | msgbox::Question | msgbox::RightToLeft,
+                     msgbox::YesNo | msgbox::Question | designerReading(this),
                      QStringLiteral("QryComposer")) == msgbox::No)
         return;
     bool visible = false;
@@ -326,7 +326,7 @@ void FormulaEditor::make_sql_command() {
         make_sql(-1);
         return;
     }
-    msgbox::show(this, QString::fromUtf8("יש לבחור לפחות שדה אחד לתצוגה"), msgbox::OkOnly,
+    msgbox::show(this, designerCaption("msg_one_shown_field", "יש לבחור לפחות שדה אחד לתצוגה"), msgbox::OkOnly,
                  QStringLiteral("QryComposer"));
     set_focuse_tab(0);
 }

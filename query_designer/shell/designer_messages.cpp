@@ -2,6 +2,11 @@
 
 #include "shell/designer_captions.h"
 
+#include "dialog_library/dialog_captions.h"
+#include "message_box/message_box.h"
+
+#include <QWidget>
+
 namespace veltra::qry {
 
 QString designerMessageText(int code) {
@@ -27,6 +32,11 @@ QString designerMessageText(int code) {
     if (code == 14)
         text = text.trimmed() + QLatin1Char(' ') + QString::number(32767);
     return text;
+}
+
+int designerReading(const QWidget* owner) {
+    const Qt::LayoutDirection direction = owner ? owner->layoutDirection() : dialog_library::interfaceDirection();
+    return direction == Qt::RightToLeft ? int(msgbox::RightToLeft) : 0;
 }
 
 QString designerMessageTitle() { return designerCaption("msg_title", "אשף השאילתות"); }

@@ -1,5 +1,7 @@
 #include "shell/mdl_general.h"
 
+#include "shell/designer_messages.h"
+
 #include "keyboard/keyboard_layout.h"
 #include "message_box/message_box.h"
 
@@ -17,7 +19,7 @@ QString errorBoxText(qint32 number, const QString& description, const QString& l
 }
 
 void display_error(QWidget* owner, qint32 number, const QString& description, const QString& label) {
-    msgbox::show(owner, errorBoxText(number, description, label), msgbox::Critical | msgbox::RightToLeft,
+    msgbox::show(owner, errorBoxText(number, description, label), msgbox::Critical | designerReading(owner),
                  errorBoxTitle());
 }
 

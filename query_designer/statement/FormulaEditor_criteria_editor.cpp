@@ -233,8 +233,8 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                         const QChar mark = apostrophes ? QLatin1Char('\'') : QLatin1Char('"');
                         if (v.count(mark) % 2 == 1)
                             msgbox::show(this,
-                                         QString::fromUtf8(" מספר מופעי ") + mark + QString::fromUtf8("  אינו תואם"),
-                                         msgbox::OkOnly | msgbox::RightToLeft);
+                                         designerCaption("msg_unmatched_marks", " מספר מופעי %1  אינו תואם").arg(mark),
+                                         msgbox::OkOnly | designerReading(this));
                     }
                     // An IN list typed into the editor's own template keeps
                     // its brackets outside the quotes.
@@ -258,9 +258,9 @@ void FormulaEditor::tipul_op_and_value(const QString& source, int row, int col) 
                                      !(fromOk && value.contains(QLatin1Char('\'')));
                 if (numeric && !literal) {
                     msgbox::show(this,
-                                 QString::fromUtf8("הערך ") + txt_value->text().trimmed() +
-                                     QString::fromUtf8(" אינו מספר, ולא ניתן לשמור אותו בשדה מספרי"),
-                                 msgbox::Exclamation | msgbox::RightToLeft, designerMessageTitle());
+                                 designerCaption("msg_not_a_number", "הערך %1 אינו מספר, ולא ניתן לשמור אותו בשדה מספרי")
+                                     .arg(txt_value->text().trimmed()),
+                                 msgbox::Exclamation | designerReading(this), designerMessageTitle());
                     return;
                 }
             }

@@ -4,6 +4,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_messages.h"
+
 #include "grids/code_words.h"
 #include "grids/flex_sadot.h"
 #include "statement/sql_builder.h"
@@ -74,7 +76,7 @@ QString FormulaEditor::make_sql(int16_t mode) {
         const std::optional<StatementFault> fault = check_statement_parts(grids, state_.dictionary_names, builder);
         if (fault) {
             if (mode == -1)
-                msgbox::show(this, fault->message(), msgbox::Critical | msgbox::RightToLeft,
+                msgbox::show(this, fault->message(), msgbox::Critical | designerReading(this),
                              QString::fromUtf8("אשף השאילתות"));
             return QString();
         }

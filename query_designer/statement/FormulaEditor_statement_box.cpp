@@ -5,6 +5,8 @@
 
 #include "shell/FormulaEditor_trap.h"
 
+#include "shell/designer_captions.h"
+
 #include "grids/code_words.h"
 #include "shell/designer_element.h"
 
@@ -46,12 +48,12 @@ void FormulaEditor::txt_formula_zoom() {
             state_.formula_zoomed = true;
             txt_formula->raise();
             box->height = kZoomedHeight;
-            f_zoom->setText(QString::fromUtf8("הקטן תצוגה"));
+            f_zoom->setText(designerCaption("f_zoom_reduce", "הקטן תצוגה"));
         } else {
             state_.formula_zoomed = false;
             SSTab1->raise();
             box->height = state_.formula_normal_height;
-            f_zoom->setText(QString::fromUtf8("הגדל תצוגה"));
+            f_zoom->setText(designerCaption("f_zoom", "הגדל תצוגה"));
         }
         ElementCollection::place(*box);
     });

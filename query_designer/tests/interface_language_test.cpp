@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace veltra::qry::testing {
@@ -62,6 +63,45 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
                  << shown->flex_sadot->TextDisplay(1, 0) << shown->flex_criteria->TextDisplay(4, 0)
                  << shown->combo_type_sh->currentText();
         EXPECT_EQ(shown->type_sheilta(), QString::fromUtf8("רגילה")) << "the host gets the type's own word";
+        // So with the output options' lists.
+        EXPECT_EQ(shown->combo_view_or_print->currentText(),
+                  c.direction == Qt::RightToLeft ? QString::fromUtf8("מסך") : QStringLiteral("Screen"));
+        EXPECT_EQ(shown->OPE_view_or_print(), QString::fromUtf8("מסך"));
+        QString below = QString::fromUtf8("למטה");
+        shown->setOPE_sw_middle_sum(below);
+        EXPECT_EQ(shown->combo_middle_sum->currentText(),
+                  c.direction == Qt::RightToLeft ? QString::fromUtf8("למטה") : QStringLiteral("Below"));
+        EXPECT_EQ(shown->OPE_sw_middle_sum(), below);
+        // The pop-up menus too.
+        const QMenu* criteriaMenu = shown->findChild<QMenu*>(QStringLiteral("f_criteria"));
+        ASSERT_TRUE(criteriaMenu);
+        EXPECT_EQ(criteriaMenu->actions().value(0)->text(), c.direction == Qt::RightToLeft
+                                                                ? QString::fromUtf8("עריכת קריטריונים")
+                                                                : QStringLiteral("Edit the criteria"));
+        // The criteria's type list offers the type words as the grid draws
+        // them, and the cell keeps the word the builder reads.
+        shown->SSTab1->setCurrentIndex(1);
+        grid::FlexGrid& criteria = *shown->flex_criteria;
+        criteria.Select(3, 1);
+        shown->flex_criteria_EnterCell();
+        criteria.EditCell();
+        const auto* list = qobject_cast<QComboBox*>(criteria.editorWidget());
+        ASSERT_TRUE(list);
+        QStringList types;
+        for (int i = 0; i < list->count(); ++i)
+            types << list->itemText(i);
+        EXPECT_EQ(types, c.direction == Qt::RightToLeft
+                             ? (QStringList{"עברית", "אנגלית", "תאריך", "מספר"})
+                             : (QStringList{"Hebrew", "English", "Date", "Number"}));
+        criteria.setComboIndex(3);
+        criteria.FinishEditing();
+        EXPECT_EQ(criteria.TextMatrix(3, 1), QString::fromUtf8("רפסמ"));
+        shown->SSTab1->setCurrentIndex(0);
+        // The copy window's caption.
+        shown->tipul_fram_hataka(true);
+        EXPECT_EQ(shown->lbl_caption->text(),
+                  c.direction == Qt::RightToLeft ? QString::fromUtf8("העתקת שאילתה") : QStringLiteral("Copy a query"));
+        shown->tipul_fram_hataka(false);
         // A numbered message, in the language and its direction.
         boxes.clear();
         shown->display_msg(11, msgbox::Critical, msgbox::OkOnly);
@@ -70,6 +110,14 @@ TEST_F(DesignerLanguageTest, CaptionsAndDirectionFollowTheInterface) {
                                                                           : QStringLiteral("No operator was chosen"));
         EXPECT_EQ(boxes[0].title, c.direction == Qt::RightToLeft ? QString::fromUtf8("אשף השאילתות")
                                                                  : QStringLiteral("Query wizard"));
+        EXPECT_EQ((boxes[0].style & msgbox::RightToLeft) != 0, c.direction == Qt::RightToLeft);
+        // And one that names what it is about.
+        boxes.clear();
+        shown->unknown_criteria_type(QStringLiteral("9"));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, c.direction == Qt::RightToLeft
+                                     ? QString::fromUtf8("סוג השדה \"9\" אינו מוכר, ולא ניתן לבנות עליו תנאי")
+                                     : QStringLiteral("The field type \"9\" is unknown, and no condition can be built on it"));
         EXPECT_EQ((boxes[0].style & msgbox::RightToLeft) != 0, c.direction == Qt::RightToLeft);
         // The dictionary's names start at the tree's reading side.
         EXPECT_EQ(shown->flex_db->ColAlignment(0),

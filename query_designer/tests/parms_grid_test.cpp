@@ -113,7 +113,9 @@ TEST_F(ParmsGridTest, TheTypeDecidesTheFormatCellAndTheLength) {
     g.setTextMatrix(1, 3, QStringLiteral("----,--&.&&"));
     ASSERT_TRUE(g.Select(1, 2));
     g.EditCell();
-    pick(u("תירבע"));
+    // The list offers the words as the grid draws them; the cell keeps its
+    // own form.
+    pick(u("עברית"));
     EXPECT_EQ(g.TextMatrix(1, 2), u("תירבע"));
     EXPECT_EQ(g.TextMatrix(1, 3), QString()) << "emptied";
     EXPECT_EQ(g.CellBackColor(1, 3), kParmsGrey);
@@ -126,7 +128,7 @@ TEST_F(ParmsGridTest, TheTypeDecidesTheFormatCellAndTheLength) {
     g.setTextMatrix(2, 1, QStringLiteral("when"));
     ASSERT_TRUE(g.Select(2, 2));
     g.EditCell();
-    pick(u("ךיראת"));
+    pick(u("תאריך"));
     EXPECT_EQ(g.CellBackColor(2, 3), kParmsWhite);
     EXPECT_EQ(g.Col(), 3);
     EXPECT_EQ(g.TextMatrix(2, 3), QStringLiteral("DD/MM/YYYY")) << "an empty format of a date row";

@@ -4,7 +4,7 @@
 
 #include "report_stream_test_support.h"
 
-#include "socket_record_writer.h"
+#include "../../session/tests/ok_noting_writer.h"
 
 #include <memory>
 #include <vector>
@@ -15,26 +15,6 @@ using veltra::testing::ReportStreamTest;
 namespace {
 
 class LongReport : public ReportStreamTest {};
-
-// The client's records to the host, each OK noted with the pages the
-// preview held when the client wrote it.
-class PagesAtEachOk : public RecordWriter {
-public:
-    PagesAtEachOk(HostSocket& socket, std::vector<int>& pages) : socket_(socket, nullptr), pages_(pages) {}
-    int state() const override { return socket_.state(); }
-    void write(const ClientRecord& record) override {
-        if (record.op == QLatin1String("OK"))
-            if (const frm_print* window = frm_print::loaded())
-                pages_.push_back(window->vp->PageCount());
-        socket_.write(record);
-    }
-    void close() override { socket_.close(); }
-    void holdFlush(bool held) override { socket_.holdFlush(held); }
-
-private:
-    SocketRecordWriter socket_;
-    std::vector<int>& pages_;
-};
 
 constexpr int kPages = 5000;
 constexpr int kFieldsAPage = 10;
@@ -66,7 +46,14 @@ TEST_F(LongReport, AMessageInTheMiddleIsAnsweredBeforeThePagesBeforeItAreBuiltAn
                           pagesOf(half + 1, kPages) + loopEnd();
     std::vector<int> pagesAtOk;
     playReports(1, QStringLiteral("bizua"), steps, [&](int) {
-        form->setRecordWriter(std::make_unique<PagesAtEachOk>(form->tcpclient, pagesAtOk));
+        // Each OK noted with the pages the preview held when the client wrote it.
+        form->setRecordWriter(std::make_unique<veltra::testing::OkNotingWriter>(
+            form->tcpclient,
+            [] {
+                const frm_print* window = frm_print::loaded();
+                return window ? window->vp->PageCount() : 0;
+            },
+            pagesAtOk));
     }, {}, {}, 120000);
 
     // The report's answers: the two messages' and the loop end's.

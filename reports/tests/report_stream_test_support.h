@@ -90,6 +90,7 @@ protected:
         form->Form_Load(QStringLiteral("/U clerk7 /P abc123 /D 1"));
         EXPECT_TRUE(sim.waitForFinished(timeoutMs)) << sim.report().toStdString() << "\nboxes: "
                                                      << boxTexts().join("; ").toStdString();
+        EXPECT_TRUE(recordsHandled(timeoutMs));
         EXPECT_EQ(asked, count);
     }
 

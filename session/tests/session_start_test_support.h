@@ -14,6 +14,7 @@
 #include "station_settings.h"
 
 #include <QDir>
+#include <QTest>
 #include <memory>
 
 namespace veltra::testing {
@@ -49,6 +50,13 @@ protected:
     // A station settings file: the given lines, CR LF, in code page 1255.
     void writeStation(const QString& user, const QStringList& lines) const {
         writeText(stationPath(user), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+
+    // Every record the host sent has been handled: the host is done once its
+    // records are acknowledged, which comes before a long stream's later
+    // slices are handled.
+    bool recordsHandled(int timeoutMs = 10000) const {
+        return QTest::qWaitFor([this] { return !form || !form->records_pending(); }, timeoutMs);
     }
 
     // The texts of the boxes shown so far.
