@@ -3,6 +3,11 @@
 #include <QTimer>
 
 namespace veltra {
+namespace {
+int sliceSteps = SlicedWork::kSliceSteps;
+} // namespace
+
+void SlicedWork::setSliceStepsForTesting(int steps) { sliceSteps = steps > 0 ? steps : kSliceSteps; }
 
 SlicedWork::SlicedWork(std::function<bool()> left, std::function<void()> step)
     : left_(std::move(left)), step_(std::move(step)) {}
@@ -27,7 +32,7 @@ void SlicedWork::run() {
     QElapsedTimer slice;
     slice.start();
     for (int steps = 0; left_(); ++steps) {
-        if (steps == kSliceSteps || slice.elapsed() >= kSliceMs) {
+        if (steps == sliceSteps || slice.elapsed() >= kSliceMs) {
             post();
             if (!busy_ && going_.elapsed() >= kBusyAfterMs) {
                 busy_ = true;

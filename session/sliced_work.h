@@ -35,6 +35,10 @@ public:
     void setBusyHandler(std::function<void(bool)> handler) { onBusy_ = std::move(handler); }
     bool busy() const { return busy_; }
 
+    // A test ends every slice after that many steps (kSliceSteps again with
+    // 0), to show that work goes on to its end whatever the slices' ends.
+    static void setSliceStepsForTesting(int steps);
+
 private:
     // A later slice waits in the event loop, once.
     void post();
