@@ -2,12 +2,14 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace veltra {
 namespace {
 int sliceSteps = SlicedWork::kSliceSteps;
 } // namespace
 
-void SlicedWork::setSliceStepsForTesting(int steps) { sliceSteps = steps > 0 ? steps : kSliceSteps; }
+int SlicedWork::setSliceStepsForTesting(int steps) { return std::exchange(sliceSteps, steps > 0 ? steps : 1); }
 
 SlicedWork::SlicedWork(std::function<bool()> left, std::function<void()> step)
     : left_(std::move(left)), step_(std::move(step)) {}

@@ -77,6 +77,11 @@ protected:
     bool hostDone(const std::function<bool()>& condition = [] { return true; }) {
         return testing::waitUntil([&] { return !sessionState().sw_wait_continue && condition(); }, 8000);
     }
+    // Every record the host has sent so far has been handled: the host has
+    // its acknowledgements sooner, on their arrival.
+    bool recordsHandled() {
+        return testing::waitUntil([this] { return !session->records_pending(); }, 8000);
+    }
     // Until the host has received that many records in all, and answered.
     bool received(qsizetype records) {
         return hostDone([&] { return sim.received().size() >= records; });

@@ -17,8 +17,8 @@ class SlicedArrivalHost : public testing::HostScreenTest {};
 
 TEST_F(SlicedArrivalHost, AScreenStreamedOneRecordASliceIsTakenWholeAndInOrder) {
     constexpr int kRecords = 500;
-    SlicedWork::setSliceStepsForTesting(1);
-    const auto normal = qScopeGuard([] { SlicedWork::setSliceStepsForTesting(0); });
+    const int normal = SlicedWork::setSliceStepsForTesting(1);
+    const auto restore = qScopeGuard([normal] { SlicedWork::setSliceStepsForTesting(normal); });
     ASSERT_TRUE(connect(QStringLiteral("timeout 8000\nrecord OPEN\nsend\nexpect OPEN|ORDERS||||||*|*\n") +
                         testing::hostOpensNumberedRows(kRecords) +
                         testing::numberedRowDialogue(1, QStringLiteral("fld_1"))))
