@@ -105,9 +105,10 @@ TEST_F(TotalsHandoffHostTest, ClosingTheParametersWindowPassesEachFieldsText) {
     ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
     ASSERT_TRUE(connect(parametersWindowScript(2)));
     const QString window = QStringLiteral("SH פרמטרים לשאילתא");
-    ASSERT_TRUE(testing::waitUntil([&] { return screenNamed(window) != nullptr; }, 8000)) << sim.report().toStdString();
     // The host holds once it has sent the window's records: they are all
     // handled before the test goes on.
+    ASSERT_TRUE(testing::waitUntil([&] { return screenNamed(window) != nullptr && sim.holding(); }, 8000))
+        << sim.report().toStdString();
     ASSERT_TRUE(recordsHandled());
     // The query's parameter records, as the query loader hands them on.
     kelet* screen = screenNamed(window);
