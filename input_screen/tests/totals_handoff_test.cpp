@@ -117,6 +117,7 @@ TEST_F(TotalsHandoffHostTest, ClosingTheParametersWindowPassesEachFieldsText) {
     screen->set_arr_parm_sh_operation(QString(), QStringLiteral("to"), 2, 1);
     sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(15000)) << sim.report().toStdString();
+    ASSERT_TRUE(recordsHandled());
     frm_total_sh* totals = frm_total_sh::loaded();
     ASSERT_NE(totals, nullptr);
     ASSERT_EQ(totals->arr_parm_sh_operation.size(), 3u);
