@@ -2,7 +2,14 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace veltra {
+namespace {
+int sliceSteps = SlicedWork::kSliceSteps;
+} // namespace
+
+int SlicedWork::setSliceStepsForTesting(int steps) { return std::exchange(sliceSteps, steps > 0 ? steps : 1); }
 
 SlicedWork::SlicedWork(std::function<bool()> left, std::function<void()> step)
     : left_(std::move(left)), step_(std::move(step)) {}
@@ -25,7 +32,7 @@ void SlicedWork::run() {
     if (!going_.isValid())
         going_.start();
     for (int steps = 0; left_(); ++steps) {
-        if (steps == kSliceSteps) {
+        if (steps == sliceSteps) {
             post();
             if (!busy_ && going_.elapsed() >= kBusyAfterMs) {
                 busy_ = true;

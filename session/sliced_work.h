@@ -36,6 +36,10 @@ public:
     void setBusyHandler(std::function<void(bool)> handler) { onBusy_ = std::move(handler); }
     bool busy() const { return busy_; }
 
+    // A test ends every slice after that many steps, to show that work goes
+    // on to its end whatever the slices' ends; the number it had before.
+    static int setSliceStepsForTesting(int steps);
+
 private:
     // A later slice waits in the event loop, once.
     void post();

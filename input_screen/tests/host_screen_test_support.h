@@ -16,6 +16,7 @@
 #include "socket_record_writer.h"
 
 #include "host_sim.h"
+#include "testing/test_support.h"
 
 #include <QMdiSubWindow>
 #include <QTest>
@@ -74,7 +75,12 @@ protected:
     // Runs the event loop until the host has handed control back and the
     // condition holds; false when that does not come about.
     bool hostDone(const std::function<bool()>& condition = [] { return true; }) {
-        return QTest::qWaitFor([&] { return !sessionState().sw_wait_continue && condition(); }, 8000);
+        return testing::waitUntil([&] { return !sessionState().sw_wait_continue && condition(); }, 8000);
+    }
+    // Every record the host has sent so far has been handled: the host has
+    // its acknowledgements sooner, on their arrival.
+    bool recordsHandled() {
+        return testing::waitUntil([this] { return !session->records_pending(); }, 8000);
     }
     // Until the host has received that many records in all, and answered.
     bool received(qsizetype records) {

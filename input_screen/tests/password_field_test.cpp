@@ -218,7 +218,9 @@ TEST_F(PasswordField, TheRecordsThatCarryItReachTheSocketLogWithBlanks) {
     session->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
     ASSERT_EQ(session->socketState(), RecordWriter::kConnected);
     EXPECT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return flex().TextMatrix(1, 2) == QLatin1String("plain"); }, 5000));
+    // The second value shown, and the records after it handled too.
+    ASSERT_TRUE(testing::waitUntil(
+        [this] { return flex().TextMatrix(1, 2) == QLatin1String("plain") && !session->records_pending(); }, 5000));
     EXPECT_EQ(flex().TextMatrix(1, 1), "hidden") << "the screen has the value";
 
     const QString log = fileText(foundationState().path_comm_log);

@@ -171,6 +171,7 @@ TEST_F(RefusedShowRows, MalformedRowValuesAreRefusedAndTheGoodRowsShow) {
     closer.start();
     ASSERT_TRUE(connect(script));
     EXPECT_TRUE(sim.waitForFinished(10000)) << sim.report().toStdString();
+    EXPECT_TRUE(recordsHandled());
     closer.stop();
 
     kelet* screen = screenNamed(QStringLiteral("W1"));

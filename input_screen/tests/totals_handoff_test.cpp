@@ -105,7 +105,11 @@ TEST_F(TotalsHandoffHostTest, ClosingTheParametersWindowPassesEachFieldsText) {
     ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
     ASSERT_TRUE(connect(parametersWindowScript(2)));
     const QString window = QStringLiteral("SH פרמטרים לשאילתא");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(window) != nullptr; }, 8000)) << sim.report().toStdString();
+    // The host holds once it has sent the window's records: they are all
+    // handled before the test goes on.
+    ASSERT_TRUE(testing::waitUntil([&] { return screenNamed(window) != nullptr && sim.holding(); }, 8000))
+        << sim.report().toStdString();
+    ASSERT_TRUE(recordsHandled());
     // The query's parameter records, as the query loader hands them on.
     kelet* screen = screenNamed(window);
     screen->set_arr_parm_sh_operation(QStringLiteral("0"), QString(), 0, 0);
@@ -113,6 +117,7 @@ TEST_F(TotalsHandoffHostTest, ClosingTheParametersWindowPassesEachFieldsText) {
     screen->set_arr_parm_sh_operation(QString(), QStringLiteral("to"), 2, 1);
     sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(15000)) << sim.report().toStdString();
+    ASSERT_TRUE(recordsHandled());
     frm_total_sh* totals = frm_total_sh::loaded();
     ASSERT_NE(totals, nullptr);
     ASSERT_EQ(totals->arr_parm_sh_operation.size(), 3u);

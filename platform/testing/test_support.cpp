@@ -19,6 +19,23 @@
 
 namespace veltra::testing {
 
+bool waitUntil(const std::function<bool()>& condition, int boundMs) {
+    if (condition())
+        return true;
+    const QDeadlineTimer deadline(boundMs);
+    // Wakes the loop at least this often, for a condition that no event of
+    // this thread makes true (a file another process writes).
+    QTimer wake;
+    wake.start(10);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 QString sourceDir() {
     const QByteArray env = qgetenv("VELTRA_SOURCE_DIR");
     if (!env.isEmpty())

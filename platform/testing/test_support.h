@@ -14,6 +14,13 @@ class QDialog;
 
 namespace veltra::testing {
 
+// Runs the event loop until the condition holds, at most boundMs; whether it
+// came to hold. Unlike QTest::qWaitFor, which takes one pass of the loop and
+// then sleeps, it takes pass after pass while events are waiting, as the
+// application's own loop does: work that goes on in many small posted steps
+// runs at its own pace, not at one step per sleep.
+bool waitUntil(const std::function<bool()>& condition, int boundMs);
+
 // The source tree's root (tests read fixtures from it).
 QString sourceDir();
 // fixtures/<name> of the checkout: real-world inputs kept as delivered.

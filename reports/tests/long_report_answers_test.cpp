@@ -62,7 +62,7 @@ TEST_F(LongReport, AMessageInTheMiddleIsAnsweredBeforeThePagesBeforeItAreBuiltAn
 
     // The host is done once it has the last answer; the client may still
     // be building the pages before it.
-    ASSERT_TRUE(QTest::qWaitFor([] { return preview() && !preview()->vp->doc().docStarted(); }, 120000));
+    ASSERT_TRUE(veltra::testing::waitUntil([] { return preview() && !preview()->vp->doc().docStarted(); }, 120000));
     const print::PageDocument& doc = preview()->vp->doc();
     ASSERT_EQ(doc.PageCount(), kPages);
     for (int page : {1, half, half + 1, kPages}) {

@@ -12,6 +12,7 @@
 #include "frm_tikshoret.h"
 #include "shell_state.h"
 #include "station_settings.h"
+#include "testing/test_support.h"
 
 #include <QDir>
 #include <QTest>
@@ -56,7 +57,7 @@ protected:
     // records are acknowledged, which comes before a long stream's later
     // slices are handled.
     bool recordsHandled(int timeoutMs = 10000) const {
-        return QTest::qWaitFor([this] { return !form || !form->records_pending(); }, timeoutMs);
+        return waitUntil([this] { return !form || !form->records_pending(); }, timeoutMs);
     }
 
     // The texts of the boxes shown so far.
