@@ -121,9 +121,13 @@ private:
         return q;
     }
 
+    // A run that does not fit is written as far as the room goes, so that
+    // the room holds the expansion's first characters also then (a text
+    // part's wide writes leave other characters after its end).
     bool blanks(int run) {
-        if (run > limit_ - w_)
-            return false;
+        const bool fits = run <= limit_ - w_;
+        if (!fits)
+            run = int(std::max<qsizetype>(limit_ - w_, 0));
 #if defined(__SSE2__)
         const __m128i eight = _mm_set1_epi16(' ');
         for (int i = 0; i < run; i += 8)
@@ -132,7 +136,7 @@ private:
         std::fill_n(w_, run, u' ');
 #endif
         w_ += run;
-        return true;
+        return fits;
     }
 
     // Past the room only the length counts, and the shared walk gives it.

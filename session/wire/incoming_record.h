@@ -18,8 +18,9 @@ namespace veltra::wire {
 
 // Expands and decodes a record body (the record without the separator or
 // packet end that followed it) into `out`, which has room for `room`
-// characters and kExpandSlack more that the writing may overrun. Returns the expanded length; when it is more than `room`,
-// `out` holds nothing usable and the record is too long.
+// characters and kExpandSlack more that the writing may overrun. Returns the
+// expanded length; when it is more than `room`, the record is too long and
+// `out` holds only the expansion's first `room` characters.
 inline constexpr qsizetype kExpandSlack = 32;
 qsizetype expandRecord(QByteArrayView body, char16_t* out, qsizetype room);
 

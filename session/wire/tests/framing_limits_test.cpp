@@ -63,6 +63,8 @@ TEST(FramingLimits, ARefusedRecordIsAcknowledgedExactlyWhenItsOperationIs) {
     } cases[] = {
         {"HODAA     ", u"HODAA", true},        // blanks written out
         {"DISP_FLD~2~", u"DISP_FLD", true},    // and as a code
+        {"HODAA~25~", u"HODAA", true},         // by a code running on into the object's columns
+        {"TIMER~6~001", u"TIMER", true},
         {"CONTINUE  ", u"CONTINUE", false},
         {"MSG       ", u"MSG", false},
         {"SHOW      ", u"SHOW", false},        // a loop's rows are acknowledged at its end
