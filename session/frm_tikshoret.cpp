@@ -72,7 +72,9 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
     // The look-ahead reads every arrival at once, for the acknowledgements
     // alone: the host waits for none behind the records still waiting here.
     // The framing that the records are handled from reads the same bytes
-    // later, a little ahead of their handling.
+    // later, a little ahead of their handling. The look-ahead reads no more
+    // of a record than its operation, which alone decides the answer.
+    lookahead_.setAcknowledgementsOnly(true);
     lookahead_.setAcknowledge([this] { sendData(QStringLiteral("OK"), {}, {}, {}, {}, {}, false); });
     // The framing queues each record; handing the queue on is the arrival's
     // next step.

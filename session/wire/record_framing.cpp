@@ -161,22 +161,26 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         sw_loop_ = false;
     else if (sameBytes(leadingWord(piece, 4), "LOOP"))
         sw_loop_ = true;
-    const bool logged = observer_ && observer_->recordsWanted();
     const QByteArrayView body = piece.chopped(1);
     if (!expanded_)
         expanded_ = std::make_unique_for_overwrite<char16_t[]>(size_t(kMaxRecordLength + kExpandSlack));
+    if (acknowledgementsOnly_) {
+        // The answer depends on the operation alone, also for a record too
+        // long to be handled; the operation's text is the record before's
+        // where it is the same.
+        host_record head;
+        head.OP = recent_.operation(operationOf(body));
+        if (IfToSendOk(head, loop_kind_, sw_loop_, table_))
+            ready_.push_back({{}, 0, true, std::nullopt});
+        return;
+    }
+    const bool logged = observer_ && observer_->recordsWanted();
     const qsizetype length = expandRecord(body, expanded_.get(), kMaxRecordLength);
     if (length > kMaxRecordLength) {
         // Its operation is known from its first columns: a host that waits
         // for the operation's OK gets it though the record is refused.
-        // The expansion writes in order and stops where the room ends, so
-        // the operation's columns are expanded again into a room of their
-        // width (the buffer keeps its slack). A blank run that did not fit
-        // leaves blanks there, as the record has.
-        std::fill_n(expanded_.get(), kOp.width, u' ');
-        expandRecord(body, expanded_.get(), kOp.width);
         host_record head;
-        head.OP = trimBlanks(QStringView(expanded_.get(), kOp.width)).toString();
+        head.OP = operationOf(body).toString();
         const bool acknowledge = IfToSendOk(head, loop_kind_, sw_loop_, table_);
         if (logged)
             observer_->recordReceived(codepage::decode(piece), nullptr);
@@ -190,6 +194,16 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
     if (logged)
         framed.piece = codepage::decode(piece);
     ready_.push_back(std::move(framed));
+}
+
+QStringView RecordFraming::operationOf(QByteArrayView body) {
+    // The expansion writes in order and stops where the room ends, so the
+    // operation's columns are expanded into a room of their width (the
+    // buffer keeps its slack); the columns a shorter record leaves are
+    // blanks, as the cut of a whole record reads them.
+    std::fill_n(expanded_.get(), kOp.width, u' ');
+    expandRecord(body, expanded_.get(), kOp.width);
+    return trimBlanks(QStringView(expanded_.get(), kOp.width));
 }
 
 void RecordFraming::handOn() {
@@ -213,7 +227,7 @@ void RecordFraming::handOn() {
             observer_->recordReceived(framed.piece, &framed.record);
         if (framed.acknowledge && onAcknowledge_)
             onAcknowledge_();
-        if (onRecord_)
+        if (onRecord_ && !acknowledgementsOnly_)
             onRecord_(framed.record, framed.bytesTotal);
     }
 }

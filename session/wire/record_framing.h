@@ -76,6 +76,10 @@ public:
     void setAcknowledge(Acknowledge acknowledge) { onAcknowledge_ = std::move(acknowledge); }
     void setFaultHandler(FaultHandler handler) { onFault_ = std::move(handler); }
     void setObserver(WireObserver* observer) { observer_ = observer; }
+    // Frames for the acknowledgements alone: of each record only its
+    // operation is read, and no record is handed on (nor refused as too
+    // long). The acknowledgements are the same as the whole framing's.
+    void setAcknowledgementsOnly(bool only) { acknowledgementsOnly_ = only; }
 
     // One arrival: its bytes as the socket gave them, and its byte count.
     void arrival(QByteArrayView bytes, qint64 bytesTotal);
@@ -111,6 +115,8 @@ private:
     // of the incomplete rest.
     qsizetype takeRecords(QByteArrayView text, qsizetype scanFrom, qint64& bytesTotal);
     void takePiece(QByteArrayView piece, qint64& bytesTotal);
+    // The operation of a record body, its first columns expanded alone.
+    QStringView operationOf(QByteArrayView body);
     void handOn();
 
     AckTable table_;
@@ -118,6 +124,7 @@ private:
     Acknowledge onAcknowledge_;
     FaultHandler onFault_;
     WireObserver* observer_ = nullptr;
+    bool acknowledgementsOnly_ = false;
 
     // Arrived bytes not yet cut into records, as they came.
     QByteArray held_;

@@ -230,3 +230,36 @@ TEST(FramingFuzz, BlankRunCodesNeverExpandPastTheRecordLimit) {
     EXPECT_LE(longest, RecordFraming::kMaxRecordLength);
     EXPECT_LT(grown, 64 * 1024) << "one stream grew the peak by " << grown << " KiB";
 }
+
+// A look-ahead that reads only each record's operation acknowledges where
+// the whole framing does: after every arrival the two have sent as many,
+// for valid records, noise and records too long to be handled alike, and
+// it hands no record on.
+TEST(FramingFuzz, TheAcknowledgementsAloneComeWhereTheWholeFramingsDo) {
+    int acknowledged = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        Stream s(seed);
+        QList<host_record> expected;
+        QStringList streams = {s.valid(expected), s.noise(s.below(3000))};
+        if (seed % 10 == 0)
+            streams << host(s.hostileCodes());
+        for (const QString& stream : streams) {
+            RecordFraming whole, alone;
+            int wholeAcks = 0, aloneAcks = 0;
+            bool handedOn = false;
+            whole.setAcknowledge([&] { ++wholeAcks; });
+            alone.setAcknowledge([&] { ++aloneAcks; });
+            alone.setAcknowledgementsOnly(true);
+            alone.setRecordHandler([&](host_record&, qint64) { handedOn = true; });
+            const QStringList arrivals = s.split(stream);
+            for (qsizetype i = 0; i < arrivals.size(); ++i) {
+                whole.arrival(arrivals[i], arrivals[i].size());
+                alone.arrival(arrivals[i], arrivals[i].size());
+                ASSERT_EQ(aloneAcks, wholeAcks) << "seed " << seed << ", arrival " << i << " of " << arrivals.size();
+            }
+            ASSERT_FALSE(handedOn) << "seed " << seed;
+            acknowledged += wholeAcks;
+        }
+    }
+    EXPECT_GT(acknowledged, 300);
+}
