@@ -33,12 +33,7 @@ QStringView columns(const QString& line, qsizetype start, qsizetype length) {
 
 // The columns without their leading and trailing blanks, as Trim leaves them.
 QStringView trimmedColumns(const QString& line, qsizetype start, qsizetype length) {
-    QStringView part = columns(line, start, length);
-    while (!part.isEmpty() && part.front() == QLatin1Char(' '))
-        part = part.sliced(1);
-    while (!part.isEmpty() && part.back() == QLatin1Char(' '))
-        part.chop(1);
-    return part;
+    return doch::trimmedBlanks(columns(line, start, length));
 }
 
 // A text of the columns: the one kept from the record before where the
@@ -72,8 +67,12 @@ void copyToExportTable(const sade_doch& record, const QString& line) {
     }
     if (flex.Rows() > types.upperRow() && flex.Rows() <= 7000)
         types.setUpperRow(flex.Rows() + 1000);
+    // The fields of a report mostly share their type: each cell keeps the
+    // text of the one before where it is the same.
+    static QString trimmedType;
     if (flex.Rows() <= 8000)
-        types.set(r.g_doch_grid_col, flex.Rows() - 1, vb::Trim(record.type_code));
+        types.set(r.g_doch_grid_col, flex.Rows() - 1,
+                  sharedColumns(trimmedType, doch::trimmedBlanks(record.type_code)));
     flex.setRow(record.row - 1);
     flex.setCol(r.g_doch_grid_col);
     const bool tableFont = trimmedColumns(line, 430, 20).compare(QLatin1String("veltra_tbl"), Qt::CaseInsensitive) == 0;

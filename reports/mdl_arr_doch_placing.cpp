@@ -39,7 +39,7 @@ void applyStyleLetter(const QString& letter, bool& flag) {
 }
 
 // The leading number of a type code, 0 when none.
-int typeNumber(const QString& type_code) { return int(vb::Val(vb::Trim(type_code))); }
+int typeNumber(const QString& type_code) { return int(vb::Val(doch::trimmedBlanks(type_code))); }
 
 // Texts of these types come in the host's storage order and are put into
 // display order, unless drawn in the report font, which shows them as they
@@ -131,7 +131,7 @@ void sade_doch_to_preview(sade_doch& field, int number, int32_t& y, const QStrin
         bool frame = false;
         double width = 0;
         double x = 0;
-        if (doch::previewMode(mode) && vb::IsNumeric(vb::Trim(field.type_code)))
+        if (doch::previewMode(mode) && vb::IsNumeric(doch::trimmedBlanks(field.type_code)))
             set_vp_sade_properties(field, frame, width, x);
         DochFieldAction action;
         const bool commandPending = !vb::Trim(r.g_kov).isEmpty();

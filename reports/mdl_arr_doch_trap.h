@@ -47,10 +47,21 @@ inline int generatingPage() { return std::max(1, preview().vp->doc().CurrentPage
 // word-processor document.
 inline bool previewMode(const QString& mode) { return mode.isEmpty() || mode == QLatin1String("biz_and_word"); }
 
+// The text without the blanks around it, as Trim leaves it, with no text
+// made of it: every field line asks this of its columns and its type code
+// several times.
+inline QStringView trimmedBlanks(QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
 // Type codes 15 and 16 carry pieces of rich text.
 inline bool isRichText(const QString& type_code) {
-    const QString t = vb::Trim(type_code);
-    return t == QLatin1String("15") || t == QLatin1String("16");
+    const QStringView t = trimmedBlanks(type_code);
+    return t == u"15" || t == u"16";
 }
 
 } // namespace veltra::doch
