@@ -152,51 +152,84 @@ struct TextKeys {
     qsizetype headed = 0;
 };
 
-// The length of the part every key shares, letters folded where case does
-// not count.
-qsizetype sharedStart(const std::vector<QStringView>& texts, bool fold) {
+// How far a text agrees with the model, up to a length, letters folded
+// where case does not count.
+qsizetype sharedWith(QStringView t, QStringView model, qsizetype upTo, bool fold) {
+    const qsizetype m = std::min(upTo, t.size());
+    qsizetype j = 0;
+    if (fold)
+        while (j < m && t[j].toCaseFolded() == model[j].toCaseFolded())
+            ++j;
+    else
+        while (j < m && t[j] == model[j])
+            ++j;
+    return j;
+}
+
+// The length of the part shared by the first key and keys spread evenly
+// over the rest: never shorter than the part every key shares.
+qsizetype sampledShare(const std::vector<QStringView>& texts, bool fold) {
+    constexpr size_t kSamples = 512;
     const QStringView model = texts.front();
+    const size_t step = std::max<size_t>(1, texts.size() / kSamples);
     qsizetype shared = model.size();
-    for (size_t i = 1; i < texts.size() && shared > 0; ++i) {
-        if (i + kPrefetchRows < texts.size())
-            __builtin_prefetch(texts[i + kPrefetchRows].data());
-        const QStringView t = texts[i];
-        const qsizetype m = std::min(shared, t.size());
-        qsizetype j = 0;
-        if (fold)
-            while (j < m && t[j].toCaseFolded() == model[j].toCaseFolded())
-                ++j;
-        else
-            while (j < m && t[j] == model[j])
-                ++j;
-        shared = j;
-    }
+    for (size_t i = step; i < texts.size() && shared > 0; i += step)
+        shared = sharedWith(texts[i], model, shared, fold);
     return shared;
 }
 
+// The head of a text after its first `shared` characters; false for a
+// surrogate in a head whose letter case does not count (its folding goes by
+// the pair, not by the unit).
+bool headOf(QStringView t, qsizetype shared, bool fold, quint64 (&head)[2]) {
+    head[0] = head[1] = 0;
+    const qsizetype end = std::min(t.size(), shared + kHeadChars);
+    for (qsizetype j = shared; j < end; ++j) {
+        if (fold && t[j].isSurrogate())
+            return false;
+        const quint64 u = fold ? t[j].toCaseFolded().unicode() : t[j].unicode();
+        const qsizetype at = j - shared;
+        head[at / 4] |= u << (16 * (3 - at % 4));
+    }
+    return true;
+}
+
 // The keys of a level of texts alone, with their heads; false when heads
-// cannot stand for the texts: a surrogate in a head whose letter case does
-// not count (its folding goes by the pair, not by the unit).
+// cannot stand for the texts (a surrogate in a head whose case is folded).
+// A large grid's texts lie where no cache holds them: each is read once,
+// in the pass that finds the part every key shares, its head made there
+// after the part a sample of the keys shares. Only where the sample shares
+// more than every key does (or a head met a surrogate) are the heads made
+// again after the part every key shares.
 bool textKeysOf(const SortLevelKeys& level, TextKeys& out) {
     const bool fold = level.cs == Qt::CaseInsensitive;
-    const qsizetype shared = sharedStart(level.texts, fold);
-    out.headed = shared + kHeadChars;
+    const std::vector<QStringView>& texts = level.texts;
+    const QStringView model = texts.front();
+    const qsizetype guess = sampledShare(texts, fold);
+    qsizetype shared = guess;
+    bool headsHold = true;
     std::vector<TextKey>& keys = out.keys;
-    keys.resize(level.texts.size());
+    keys.resize(texts.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i + kPrefetchRows < keys.size()) {
+            __builtin_prefetch(texts[i + kPrefetchRows].data());
+            __builtin_prefetch(texts[i + kPrefetchRows].data() + guess + kHeadChars - 1);
+        }
+        const QStringView t = texts[i];
+        if (shared > 0)
+            shared = sharedWith(t, model, shared, fold);
+        quint64 head[2];
+        headsHold = headOf(t, guess, fold, head) && headsHold;
+        keys[i] = {{head[0], head[1]}, int(t.size()), int(i)};
+    }
+    out.headed = shared + kHeadChars;
+    if (shared == guess && headsHold)
+        return true;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (i + kPrefetchRows < keys.size())
-            __builtin_prefetch(level.texts[i + kPrefetchRows].data() + shared);
-        const QStringView t = level.texts[i];
-        quint64 head[2] = {0, 0};
-        const qsizetype end = std::min(t.size(), out.headed);
-        for (qsizetype j = shared; j < end; ++j) {
-            if (fold && t[j].isSurrogate())
-                return false;
-            const quint64 u = fold ? t[j].toCaseFolded().unicode() : t[j].unicode();
-            const qsizetype at = j - shared;
-            head[at / 4] |= u << (16 * (3 - at % 4));
-        }
-        keys[i] = {{head[0], head[1]}, int(t.size()), int(i)};
+            __builtin_prefetch(texts[i + kPrefetchRows].data() + shared);
+        if (!headOf(texts[i], shared, fold, keys[i].head))
+            return false;
     }
     return true;
 }
