@@ -27,6 +27,34 @@ bool isNumberType(int type) {
            type == DataTypeCurrency || type == DataTypeDecimal;
 }
 
+// A whole number of at most nine digits, perhaps after a minus, the usual
+// cell of a column of codes or amounts, read inline; its value is the one
+// vb::plainDecimal reads (minus zero too). False for any other text, left
+// to vb::plainDecimal.
+Q_ALWAYS_INLINE bool shortWholeNumber(QStringView text, double& value) {
+    const char16_t* c = text.utf16();
+    qsizetype size = text.size();
+    const bool negative = size > 0 && c[0] == u'-';
+    c += negative ? 1 : 0;
+    size -= negative ? 1 : 0;
+    if (size < 1 || size > 9)
+        return false;
+    uint32_t whole = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const uint32_t digit = uint32_t(c[i]) - uint32_t(u'0');
+        if (digit > 9)
+            return false;
+        whole = whole * 10 + digit;
+    }
+    value = negative ? -double(whole) : double(whole);
+    return true;
+}
+
+// vb::plainDecimal, a short whole number read inline.
+bool plainNumber(QStringView text, double& value) {
+    return shortWholeNumber(text, value) || vb::plainDecimal(text, value);
+}
+
 // A number as the sort reads it: thousands separators do not count.
 double sortNumberOf(const QString& text) {
     if (double v; vb::plainDecimal(text, v))
@@ -100,7 +128,7 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
             bool number = false;
             if (numeric) {
                 number = true;
-                if (!vb::plainDecimal(view, k.numbers[i]))
+                if (!plainNumber(view, k.numbers[i]))
                     k.numbers[i] = sortNumberOf(text());
             } else {
                 if (dataType == DataTypeDate) {
@@ -110,7 +138,7 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
                         k.numbers[i] = double(d.toJulianDay());
                     }
                 }
-                if (!number && vb::plainDecimal(view, k.numbers[i])) {
+                if (!number && plainNumber(view, k.numbers[i])) {
                     number = true;
                 } else if (!number &&
                            (vb::IsNumeric(text()) || (isNumberType(dataType) && text().trimmed().isEmpty()))) {
