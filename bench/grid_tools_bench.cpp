@@ -114,6 +114,13 @@ void BM_SortAscDesc(benchmark::State& state) {
     const int records = int(state.range(0));
     const int col = state.range(1) ? kNumberField : 3;
     ScreenOfRecords& s = screenOf(records);
+    // One sort untimed first, as the fills do: the sort's own working
+    // memory (some 7 MB at 100,000 rows) is then the allocator's kept
+    // memory, as the baseline's is after its first iteration, not pages new
+    // to the process (a page fault costs about 10 us on this machine).
+    s.refill();
+    s.on(col);
+    s.screen().sort_asc_desc(QStringLiteral("ascend"));
     for (auto _ : state) {
         state.PauseTiming();
         s.refill();

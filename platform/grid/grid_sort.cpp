@@ -27,6 +27,34 @@ bool isNumberType(int type) {
            type == DataTypeCurrency || type == DataTypeDecimal;
 }
 
+// A whole number of at most nine digits, perhaps after a minus, the usual
+// cell of a column of codes or amounts, read inline; its value is the one
+// vb::plainDecimal reads (minus zero too). False for any other text, left
+// to vb::plainDecimal.
+Q_ALWAYS_INLINE bool shortWholeNumber(QStringView text, double& value) {
+    const char16_t* c = text.utf16();
+    qsizetype size = text.size();
+    const bool negative = size > 0 && c[0] == u'-';
+    c += negative ? 1 : 0;
+    size -= negative ? 1 : 0;
+    if (size < 1 || size > 9)
+        return false;
+    uint32_t whole = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const uint32_t digit = uint32_t(c[i]) - uint32_t(u'0');
+        if (digit > 9)
+            return false;
+        whole = whole * 10 + digit;
+    }
+    value = negative ? -double(whole) : double(whole);
+    return true;
+}
+
+// vb::plainDecimal, a short whole number read inline.
+bool plainNumber(QStringView text, double& value) {
+    return shortWholeNumber(text, value) || vb::plainDecimal(text, value);
+}
+
 // A number as the sort reads it: thousands separators do not count.
 double sortNumberOf(const QString& text) {
     if (double v; vb::plainDecimal(text, v))
@@ -100,7 +128,7 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
             bool number = false;
             if (numeric) {
                 number = true;
-                if (!vb::plainDecimal(view, k.numbers[i]))
+                if (!plainNumber(view, k.numbers[i]))
                     k.numbers[i] = sortNumberOf(text());
             } else {
                 if (dataType == DataTypeDate) {
@@ -110,7 +138,7 @@ SortLevelKeys sortLevelKeysOf(const GridStorage& storage, int first, size_t n, c
                         k.numbers[i] = double(d.toJulianDay());
                     }
                 }
-                if (!number && vb::plainDecimal(view, k.numbers[i])) {
+                if (!number && plainNumber(view, k.numbers[i])) {
                     number = true;
                 } else if (!number &&
                            (vb::IsNumeric(text()) || (isNumberType(dataType) && text().trimmed().isEmpty()))) {
@@ -152,51 +180,84 @@ struct TextKeys {
     qsizetype headed = 0;
 };
 
-// The length of the part every key shares, letters folded where case does
-// not count.
-qsizetype sharedStart(const std::vector<QStringView>& texts, bool fold) {
+// How far a text agrees with the model, up to a length, letters folded
+// where case does not count.
+qsizetype sharedWith(QStringView t, QStringView model, qsizetype upTo, bool fold) {
+    const qsizetype m = std::min(upTo, t.size());
+    qsizetype j = 0;
+    if (fold)
+        while (j < m && t[j].toCaseFolded() == model[j].toCaseFolded())
+            ++j;
+    else
+        while (j < m && t[j] == model[j])
+            ++j;
+    return j;
+}
+
+// The length of the part shared by the first key and keys spread evenly
+// over the rest: never shorter than the part every key shares.
+qsizetype sampledShare(const std::vector<QStringView>& texts, bool fold) {
+    constexpr size_t kSamples = 512;
     const QStringView model = texts.front();
+    const size_t step = std::max<size_t>(1, texts.size() / kSamples);
     qsizetype shared = model.size();
-    for (size_t i = 1; i < texts.size() && shared > 0; ++i) {
-        if (i + kPrefetchRows < texts.size())
-            __builtin_prefetch(texts[i + kPrefetchRows].data());
-        const QStringView t = texts[i];
-        const qsizetype m = std::min(shared, t.size());
-        qsizetype j = 0;
-        if (fold)
-            while (j < m && t[j].toCaseFolded() == model[j].toCaseFolded())
-                ++j;
-        else
-            while (j < m && t[j] == model[j])
-                ++j;
-        shared = j;
-    }
+    for (size_t i = step; i < texts.size() && shared > 0; i += step)
+        shared = sharedWith(texts[i], model, shared, fold);
     return shared;
 }
 
+// The head of a text after its first `shared` characters; false for a
+// surrogate in a head whose letter case does not count (its folding goes by
+// the pair, not by the unit).
+bool headOf(QStringView t, qsizetype shared, bool fold, quint64 (&head)[2]) {
+    head[0] = head[1] = 0;
+    const qsizetype end = std::min(t.size(), shared + kHeadChars);
+    for (qsizetype j = shared; j < end; ++j) {
+        if (fold && t[j].isSurrogate())
+            return false;
+        const quint64 u = fold ? t[j].toCaseFolded().unicode() : t[j].unicode();
+        const qsizetype at = j - shared;
+        head[at / 4] |= u << (16 * (3 - at % 4));
+    }
+    return true;
+}
+
 // The keys of a level of texts alone, with their heads; false when heads
-// cannot stand for the texts: a surrogate in a head whose letter case does
-// not count (its folding goes by the pair, not by the unit).
+// cannot stand for the texts (a surrogate in a head whose case is folded).
+// A large grid's texts lie where no cache holds them: each is read once,
+// in the pass that finds the part every key shares, its head made there
+// after the part a sample of the keys shares. Only where the sample shares
+// more than every key does (or a head met a surrogate) are the heads made
+// again after the part every key shares.
 bool textKeysOf(const SortLevelKeys& level, TextKeys& out) {
     const bool fold = level.cs == Qt::CaseInsensitive;
-    const qsizetype shared = sharedStart(level.texts, fold);
-    out.headed = shared + kHeadChars;
+    const std::vector<QStringView>& texts = level.texts;
+    const QStringView model = texts.front();
+    const qsizetype guess = sampledShare(texts, fold);
+    qsizetype shared = guess;
+    bool headsHold = true;
     std::vector<TextKey>& keys = out.keys;
-    keys.resize(level.texts.size());
+    keys.resize(texts.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i + kPrefetchRows < keys.size()) {
+            __builtin_prefetch(texts[i + kPrefetchRows].data());
+            __builtin_prefetch(texts[i + kPrefetchRows].data() + guess + kHeadChars - 1);
+        }
+        const QStringView t = texts[i];
+        if (shared > 0)
+            shared = sharedWith(t, model, shared, fold);
+        quint64 head[2];
+        headsHold = headOf(t, guess, fold, head) && headsHold;
+        keys[i] = {{head[0], head[1]}, int(t.size()), int(i)};
+    }
+    out.headed = shared + kHeadChars;
+    if (shared == guess && headsHold)
+        return true;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (i + kPrefetchRows < keys.size())
-            __builtin_prefetch(level.texts[i + kPrefetchRows].data() + shared);
-        const QStringView t = level.texts[i];
-        quint64 head[2] = {0, 0};
-        const qsizetype end = std::min(t.size(), out.headed);
-        for (qsizetype j = shared; j < end; ++j) {
-            if (fold && t[j].isSurrogate())
-                return false;
-            const quint64 u = fold ? t[j].toCaseFolded().unicode() : t[j].unicode();
-            const qsizetype at = j - shared;
-            head[at / 4] |= u << (16 * (3 - at % 4));
-        }
-        keys[i] = {{head[0], head[1]}, int(t.size()), int(i)};
+            __builtin_prefetch(texts[i + kPrefetchRows].data() + shared);
+        if (!headOf(texts[i], shared, fold, keys[i].head))
+            return false;
     }
     return true;
 }

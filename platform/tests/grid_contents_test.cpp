@@ -176,7 +176,10 @@ TEST(GridContents, SortByColSortAndSelectedRange) {
 // Many rows, keys alike in long stretches, equal keys, letter case,
 // surrogate pairs, prefixes of one another: the grid's order is that of a
 // stable sort of the same texts by QString::compare (or of the numbers by
-// their values), for every text and number setting, up and down.
+// their values), for every text and number setting, up and down. Where the
+// keys share a long start, some of them (every fifth from the third) may
+// share only its first word: rows spread evenly over the grid then share
+// more than all of them do.
 TEST(GridContents, SortOfManyRowsIsAStableSortByTheKeys) {
     constexpr int kRows = 3000;
     const QString longShared = QStringLiteral("account ledger line ");
@@ -187,13 +190,16 @@ TEST(GridContents, SortOfManyRowsIsAStableSortByTheKeys) {
                                QStringLiteral("ABCDEFGHIJ"), QStringLiteral("ab") + QChar(0)};
     // With the long shared start, no surrogates: there the heads stand for
     // the texts also where letter case does not count.
-    auto textOf = [&](int i, bool shared) {
+    enum Start { Own, Shared, SharedButByAFew };
+    auto textOf = [&](int i, Start start) {
         QString tail = tails[(i * 7) % tails.size()];
         if ((i / 15) % 3 != 0) // the others are the starts of these
             tail += QString::number((i * 13) % 5);
-        if (!shared)
+        if (start == Own)
             return tail;
         tail.removeIf([](QChar ch) { return ch.isSurrogate(); });
+        if (start == SharedButByAFew && i % 5 == 2)
+            return longShared.left(8) + tail;
         return longShared + tail;
     };
     auto numberOf = [](int i) {
@@ -203,21 +209,22 @@ TEST(GridContents, SortOfManyRowsIsAStableSortByTheKeys) {
     struct Case {
         int setting;
         bool numbers;
-        bool shared;
+        Start start;
     };
     const Case cases[] = {
-        {grid::SortStringAscending, false, false},        {grid::SortStringDescending, false, false},
-        {grid::SortStringAscending, false, true},         {grid::SortStringDescending, false, true},
-        {grid::SortStringNoCaseAscending, false, false},  {grid::SortStringNoCaseDescending, false, true},
-        {grid::SortGenericAscending, true, false},        {grid::SortGenericDescending, true, false},
-        {grid::SortNumericAscending, true, false},        {grid::SortNumericDescending, true, false},
+        {grid::SortStringAscending, false, Own},           {grid::SortStringDescending, false, Own},
+        {grid::SortStringAscending, false, Shared},        {grid::SortStringDescending, false, Shared},
+        {grid::SortStringNoCaseAscending, false, Own},     {grid::SortStringNoCaseDescending, false, Shared},
+        {grid::SortStringAscending, false, SharedButByAFew}, {grid::SortStringNoCaseDescending, false, SharedButByAFew},
+        {grid::SortGenericAscending, true, Own},           {grid::SortGenericDescending, true, Own},
+        {grid::SortNumericAscending, true, Own},           {grid::SortNumericDescending, true, Own},
     };
     for (const Case& c : cases) {
-        const std::string label = "setting " + std::to_string(c.setting) + (c.shared ? " shared" : "");
+        const std::string label = "setting " + std::to_string(c.setting) + " start " + std::to_string(int(c.start));
         auto g = shownGrid(kRows + 1, 3);
         std::vector<std::pair<QString, int>> want;
         for (int i = 0; i < kRows; ++i) {
-            const QString key = c.numbers ? numberOf(i) : textOf(i, c.shared);
+            const QString key = c.numbers ? numberOf(i) : textOf(i, c.start);
             g->setTextMatrix(i + 1, 1, key);
             g->setTextMatrix(i + 1, 2, QString::number(i));
             want.emplace_back(key, i);
