@@ -591,13 +591,16 @@ void FlexGrid::AutoSize(int col1, int col2) {
     const int widest = fm.maxWidth();
     for (int c = col1; c <= col2; ++c) {
         int best = 0;
+        // Texts repeat down a column (a tree's field names under every
+        // table): each is shaped once.
+        GridDelegate::TextWidths textWidths(font());
         for (int r = 0; r < st.rows(); ++r) {
             const CellStyle* cs = st.style(r, c);
             // A text that cannot beat the widest so far is not measured.
             const qsizetype length = st.text(r, c).size();
             if (!cs && st.nodeCount() == 0 && length * widest + 2 * GridDelegate::kPadding + 1 <= best)
                 continue;
-            best = std::max(best, delegate_->contentWidth(r, c, font()));
+            best = std::max(best, delegate_->contentWidth(r, c, font(), textWidths));
         }
         model_->storage().column(c).widthTwips = twips::fromPixels(best);
         applyColumn(c);

@@ -207,4 +207,15 @@ int GridDelegate::contentWidth(int row, int col, const QFont& gridFont) const {
            fm.horizontalAdvance(model_.displayText(row, col)) + 1;
 }
 
+int GridDelegate::contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths) const {
+    const CellStyle* cs = model_.storage().style(row, col);
+    if (cs && cs->font)
+        return contentWidth(row, col, gridFont);
+    const QString text = model_.displayText(row, col);
+    auto known = widths.known.constFind(text);
+    if (known == widths.known.constEnd())
+        known = widths.known.insert(text, widths.metrics.horizontalAdvance(text));
+    return 2 * kPadding + leadingWidth(row, col, widths.height) + *known + 1;
+}
+
 } // namespace veltra::grid

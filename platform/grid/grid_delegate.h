@@ -9,6 +9,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPalette>
 
 namespace veltra::grid {
@@ -46,6 +48,16 @@ public:
 
     // The width a cell's contents need (indent, pictures, text), in pixels.
     int contentWidth(int row, int col, const QFont& gridFont) const;
+    // The widths of texts in the grid's font, each text shaped once for
+    // the many cells that show it.
+    struct TextWidths {
+        explicit TextWidths(const QFont& gridFont) : metrics(gridFont), height(metrics.height()) {}
+        QFontMetrics metrics;
+        int height;
+        QHash<QString, int> known;
+    };
+    // The same for many cells of one grid font.
+    int contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths) const;
 
     static constexpr int kIndent = 16; // per outline level, and the node picture's place
     static constexpr int kPadding = 3;

@@ -4,6 +4,7 @@
 #include "grid_test_support.h"
 
 #include "geometry/twips.h"
+#include "grid/grid_delegate.h"
 #include "vb/vb_values.h"
 
 #include <gtest/gtest.h>
@@ -390,4 +391,28 @@ TEST(GridOutline, WithAnOutlineBarTheUserOpensAndClosesNodesByTheirBoxDoubleClic
 
     clickGridAt(*g, g->outlineBoxRect(grand));
     EXPECT_EQ(rowsInView(*g), closed) << "a second click closes it";
+}
+
+// The names' column of a tree fits its widest name with its indent: a name
+// met again deeper in the tree, or in a cell font of its own, needs that
+// row's room, not the room of the first row that showed it.
+TEST(GridOutline, AutoSizeGivesARepeatedNameTheRoomOfItsWidestRow) {
+    auto g = tree();
+    const QString same = QStringLiteral("the same name");
+    for (const int row : {0, 2, 4})
+        g->setTextMatrix(row, 0, same);
+    const QFontMetrics fm(g->font());
+    const auto width = [](int level, int advance) {
+        return 2 * grid::GridDelegate::kPadding + (level + 1) * grid::GridDelegate::kIndent + advance + 1;
+    };
+    // Row 2 shows the name at level 2, the deepest of the three.
+    g->AutoSize(0);
+    EXPECT_EQ(g->ColWidth(0), twips::fromPixels(width(2, fm.horizontalAdvance(same))));
+
+    // Row 4 (level 0) shows it in a font three times as large.
+    QFont large = g->font();
+    large.setPointSizeF(large.pointSizeF() * 3);
+    g->setCellFont(4, 0, large);
+    g->AutoSize(0);
+    EXPECT_EQ(g->ColWidth(0), twips::fromPixels(width(0, QFontMetrics(large).horizontalAdvance(same))));
 }
