@@ -14,6 +14,7 @@
 
 #include "kelet.h"
 #include "mdl_pivote_table.h"
+#include "sliced_wait.h"
 #include "station_settings.h"
 
 #include "grid/flex_grid.h"
@@ -174,7 +175,8 @@ void BM_Workbook(benchmark::State& state) {
 void BM_LibxlsxwriterSameCells(benchmark::State& state) {
     ExportScreen& s = exportScreen();
     veltra::office::SpreadsheetSheet sheet;
-    s.screen->fill_export_sheet(s.csv(), sheet);
+    veltra::SlicedWait wait(s.screen);
+    s.screen->fill_export_sheet(s.csv(), sheet, wait);
     std::vector<std::vector<std::string>> texts(sheet.rows.size());
     for (size_t r = 0; r < sheet.rows.size(); ++r)
         for (const auto& cell : sheet.rows[r])

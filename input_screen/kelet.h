@@ -120,8 +120,10 @@ class Z2U_word;
 class LinkBox;
 class cScrollBars;
 struct ExportedField;
+class SlicedWait;
 // The spreadsheet exports' sheets and pivot tables (platform/office).
 namespace office {
+struct SheetCell;
 struct SpreadsheetSheet;
 struct PivotTableDefinition;
 }
@@ -1365,14 +1367,17 @@ public:
     virtual void write_csv_file(QString& w_file_name, int16_t n_record);
     // The export file as the spreadsheet reads it, with the screen's look:
     // right to left, the caption row's font, each visible field's alignment
-    // and number format, the columns as wide as their longest text.
-    void fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet);
+    // and number format, the columns as wide as their longest text. Read a
+    // slice of rows at a time through the wait; false when it stopped before
+    // its end (the screen may be gone then).
+    bool fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet, SlicedWait& wait);
     // The visible fields in the export's order, each with what its values
     // go through.
     std::vector<ExportedField> exported_fields(bool IsPivotTable);
-    // The export sheet's texts that the file's code page could not hold,
-    // whole again from the grid.
-    void restore_uncoded_characters(office::SpreadsheetSheet& sheet);
+    // The texts of the export sheet's row r that the file's code page could
+    // not hold, whole again from the grid (fields: exported_fields(true)).
+    void restore_uncoded_characters(std::vector<office::SheetCell>& row, size_t r,
+                                    const std::vector<ExportedField>& fields, QString& scratch);
     // The workbook's name beside the export file: its ".csv" ending (only the
     // ending) becomes ".xlsx".
     static QString export_workbook_name(const QString& csv_name);

@@ -13,7 +13,9 @@
 #include "mdl_Maintenance_text_order.h"
 #include "mdl_Maintenance_values.h"
 #include "spreadsheet_value_rule.h"
+#include "mdl_system.h"
 #include "mdl_system_services.h"
+#include "sliced_wait.h"
 
 #include "folders/folders.h"
 #include "grid/flex_grid.h"
@@ -26,6 +28,12 @@
 #include <vector>
 
 namespace veltra {
+
+void noteExportStopped(const QString& file_name) {
+    write_to_err_doc(0, QStringLiteral("the export to %1 stopped before its end: its screen went or the program "
+                                       "ends, and it left no file")
+                            .arg(file_name));
+}
 
 // What each visible field's values go through is decided once, by its type,
 // and not again for every value.
@@ -64,17 +72,19 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
         }
         // Each value goes straight from the grid's cell into the file's
         // bytes: no copy of the cell, no text of the value or of the file.
+        // The rows go a slice at a time through the event loop.
         office::CommaSeparatedWriter out(file);
         const QString empty;
         const int rows = std::min(count_records() + 1, flex->Rows());
-        std::span<const QString> next = rows > 0 ? flex->rowTexts(0) : std::span<const QString>();
-        for (int r = 0; r < rows; ++r) {
-            const std::span<const QString> texts = next;
+        int r = 0;
+        SlicedWait wait(this);
+        const bool whole = wait.run([&] { return r < rows; }, [&] {
+            const std::span<const QString> texts = flex->rowTexts(r);
             // The next row's texts are asked of memory while this row is
             // written: each is a block of its own, and waiting for them one
             // by one is most of an export's time.
             if (r + 1 < rows) {
-                next = flex->rowTexts(r + 1);
+                const std::span<const QString> next = flex->rowTexts(r + 1);
                 for (const ExportedField& f : exported)
                     if (size_t(f.col) < next.size())
                         __builtin_prefetch(next[size_t(f.col)].constData());
@@ -91,6 +101,14 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
                 out.plain(",");
             }
             out.plain("\"\"\r\n");
+            ++r;
+        });
+        if (!whole) {
+            // No file of some of the rows is left behind.
+            file.close();
+            QFile::remove(file.fileName());
+            noteExportStopped(file_name);
+            return;
         }
         if (!out.finish())
             throw vb::VbError(57, QStringLiteral("Device I/O error"));

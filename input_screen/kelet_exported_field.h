@@ -17,6 +17,10 @@ struct ExportedField {
     SpreadsheetValueRule rule;
 };
 
+// An export that stopped before its end (its screen went, or the program
+// ends), told in the error document; the user is told by what stopped it.
+void noteExportStopped(const QString& file_name);
+
 // The text a Hebrew text field's value is exported as: in display order.
 inline QString displayOrderExportText(const QString& cell) {
     return FixTeur_kelet(FixTeur_kelet(cell, true), false);

@@ -20,6 +20,7 @@
 #include "office/pivot_package.h"
 #include "vb/vb_values.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <vector>
 
@@ -104,7 +105,12 @@ void kelet::tipul_pivote_table(QString& file_name) {
         // A file another program holds is told by the export, which then
         // writes nothing.
         if (write_excel_file_table_reg(file_name, true)) {
+            const QPointer<kelet> self(this);
             write_excel_file_table_des(file_name, true, false);
+            // The workbook goes a slice at a time: the screen may have gone
+            // meanwhile, and its export with it.
+            if (!self)
+                return;
             // The table covers the exported fields only: hidden fields are
             // not in the file, and its last, empty column is no field.
             int32_t visible = 0;

@@ -15,6 +15,7 @@
 #include "mdl_Maintenance_files.h"
 #include "mdl_Maintenance_values.h"
 #include "mdl_system_services.h"
+#include "sliced_wait.h"
 
 #include "codepage/codepage.h"
 #include "folders/folders.h"
@@ -95,7 +96,8 @@ qsizetype workbookShownLength(const office::SheetCell& cell, const office::CellS
 
 } // namespace
 
-void kelet::restore_uncoded_characters(office::SpreadsheetSheet& sheet) {
+void kelet::restore_uncoded_characters(std::vector<office::SheetCell>& row, size_t r,
+                                       const std::vector<ExportedField>& fields, QString& scratch) {
     // The file is in the Hebrew code page and the workbook in Unicode: a
     // character the code page has no byte for reached the file as '?'. Such
     // a text cell takes its characters from the grid's value, when that
@@ -103,24 +105,21 @@ void kelet::restore_uncoded_characters(office::SpreadsheetSheet& sheet) {
     // A workbook is made only from an export whose dates are day numbers
     // (the pivot table's, or with TransferToExcel 0), and no text that
     // holds a '?' is a date: the rules are those of such an export.
-    const std::vector<ExportedField> fields = exported_fields(true);
-    QString scratch;
-    for (size_t r = 0; r < sheet.rows.size() && int(r) < flex->Rows(); ++r) {
-        auto& row = sheet.rows[r];
-        for (size_t k = 0; k < row.size() && k < fields.size(); ++k) {
-            office::SheetCell& cell = row[k];
-            const ExportedField& field = fields[k];
-            if (cell.kind != office::SheetCell::Kind::Text || !cell.text.contains(QLatin1Char('?')) ||
-                (field.masked && r > 0))
-                continue;
-            QString value = flex->TextMatrix(int(r), field.col);
-            if (field.display_order)
-                value = displayOrderExportText(value);
-            const QStringView exported = spreadsheet_value(value, field.rule, scratch);
-            const office::SheetCell in_file = office::spreadsheetCellOf(codepage::decode(codepage::encode(exported)));
-            if (in_file.kind == cell.kind && in_file.text == cell.text)
-                cell.text = office::spreadsheetCellOf(exported).text;
-        }
+    if (int(r) >= flex->Rows())
+        return;
+    for (size_t k = 0; k < row.size() && k < fields.size(); ++k) {
+        office::SheetCell& cell = row[k];
+        const ExportedField& field = fields[k];
+        if (cell.kind != office::SheetCell::Kind::Text || !cell.text.contains(QLatin1Char('?')) ||
+            (field.masked && r > 0))
+            continue;
+        QString value = flex->TextMatrix(int(r), field.col);
+        if (field.display_order)
+            value = displayOrderExportText(value);
+        const QStringView exported = spreadsheet_value(value, field.rule, scratch);
+        const office::SheetCell in_file = office::spreadsheetCellOf(codepage::decode(codepage::encode(exported)));
+        if (in_file.kind == cell.kind && in_file.text == cell.text)
+            cell.text = office::spreadsheetCellOf(exported).text;
     }
 }
 
@@ -129,13 +128,15 @@ QString kelet::export_workbook_name(const QString& csv_name) {
                                                     : csv_name + QStringLiteral(".xlsx");
 }
 
-void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet) {
+bool kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet& sheet, SlicedWait& wait) {
     QFile file(folders::toNativePath(csv_name));
     if (!file.open(QIODevice::ReadOnly))
         throw vb::VbError(53, QStringLiteral("File not found: ") + csv_name);
-    sheet.rows = office::commaSeparatedCells(codepage::decode(file.readAll()));
+    const QString text = codepage::decode(file.readAll());
     file.close();
-    const size_t lines = sheet.rows.size();
+    office::CommaSeparatedReader lines(text);
+    if (!wait.run([&] { return !lines.atEnd(); }, [&] { sheet.rows.push_back(lines.nextLine()); }))
+        return false;
 
     sheet.right_to_left = true;
     const int C = flex->Cols();
@@ -163,33 +164,34 @@ void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet&
             s.number_format = QStringLiteral("0.00");
         column_style.push_back(sheet.style(s));
     }
-    const int visible = int(column_style.size());
+    const size_t visible = column_style.size();
 
-    // Only the data go into the sheet: the empty value that ends each line
-    // of the file is no column, and the blank row waiting for a new record
-    // is no row.
-    for (auto& row : sheet.rows)
-        if (row.size() > size_t(visible))
-            row.resize(size_t(visible));
-    size_t kept = std::clamp<size_t>(lines, 1, size_t(std::max(R, 1)));
+    // The blank row waiting for a new record is no row.
+    size_t kept = std::clamp<size_t>(sheet.rows.size(), 1, size_t(std::max(R, 1)));
     if (kept > 1 && kept == size_t(R) && vb::Trim(get_sw_new_rec(win_num)) == kelet_letters::kYes &&
         check_blank_line(R - 1, QString()))
         --kept;
     sheet.rows.resize(kept);
-    restore_uncoded_characters(sheet);
-    // The caption row's look reaches over the field columns; the data look
-    // covers the data rows.
-    for (int c = 0; c < visible; ++c)
-        sheet.at(0, c).style = caption;
-    for (int r = 1; r < int(kept); ++r)
-        for (int k = 0; k < visible; ++k)
-            sheet.at(r, k).style = column_style[size_t(k)];
 
-    // No automatic fitting in the file: each column is as wide as its
-    // longest text, the caption's larger bold letters counted wider.
+    // Each row in turn, a slice at a time: only the data go into the sheet
+    // (the empty value that ends each line of the file is no column), the
+    // caption row's look reaches over the field columns and the data look
+    // covers the data rows, and no automatic fitting in the file: each
+    // column is as wide as its longest text, the caption's larger bold
+    // letters counted wider.
+    const std::vector<ExportedField> fields = exported_fields(true);
+    QString scratch;
     std::vector<qsizetype> longest;
-    for (size_t r = 0; r < sheet.rows.size(); ++r) {
-        const auto& row = sheet.rows[r];
+    size_t r = 0;
+    const bool whole = wait.run([&] { return r < kept; }, [&] {
+        std::vector<office::SheetCell>& row = sheet.rows[r];
+        if (row.size() > visible)
+            row.resize(visible);
+        restore_uncoded_characters(row, r, fields, scratch);
+        if (row.size() < visible)
+            row.resize(visible);
+        for (size_t k = 0; k < visible; ++k)
+            row[k].style = r == 0 ? caption : column_style[k];
         if (longest.size() < row.size())
             longest.resize(row.size(), 0);
         for (size_t c = 0; c < row.size(); ++c) {
@@ -200,27 +202,41 @@ void kelet::fill_export_sheet(const QString& csv_name, office::SpreadsheetSheet&
                 shown = (shown * 14 + 9) / 10;
             longest[c] = std::max(longest[c], shown);
         }
-    }
+        ++r;
+    });
+    if (!whole)
+        return false;
     sheet.column_widths.assign(longest.size(), 0);
     for (size_t c = 0; c < longest.size(); ++c)
         if (longest[c] > 0)
             sheet.column_widths[c] = std::min<double>(255, double(longest[c]) + 2);
+    return true;
 }
 
 void kelet::write_excel_file_table_des(QString& FileName, bool, bool XlsVisible) {
     reported("write_excel_file_table_des", [&] {
+        // The sheet is read from the file and the workbook written a slice
+        // of rows at a time, in one wait.
+        SlicedWait wait(this);
         office::SpreadsheetSheet sheet;
-        fill_export_sheet(FileName, sheet);
         QString workbook = export_workbook_name(FileName);
-        // A workbook the user was shown may still be open in the
-        // spreadsheet program: a new one never takes its name.
-        if (XlsVisible)
-            set_excel_file_follow_name(workbook);
-        QString error;
-        if (!office::writeWorkbook(workbook, {&sheet}, &error))
-            throw vb::VbError(1004, error);
-        if (XlsVisible)
-            open_written_file(workbook);
+        if (fill_export_sheet(FileName, sheet, wait)) {
+            // A workbook the user was shown may still be open in the
+            // spreadsheet program: a new one never takes its name.
+            if (XlsVisible)
+                set_excel_file_follow_name(workbook);
+            office::WorkbookWriter book(workbook, {&sheet});
+            if (wait.run([&] { return book.rowsLeft(); }, [&] { book.writeRow(); })) {
+                QString error;
+                if (!book.finish(&error))
+                    throw vb::VbError(1004, error);
+                if (XlsVisible)
+                    open_written_file(workbook);
+                return;
+            }
+        }
+        // Stopped: the workbook begun is dropped, and the screen may be gone.
+        noteExportStopped(workbook);
     });
 }
 

@@ -2,9 +2,11 @@
 
 #include "foundation_state.h"
 #include "kelet.h"
+#include "kelet_exported_field.h"
 #include "kelet_fault.h"
 #include "main_commands.h"
 #include "mdl_Maintenance_files.h"
+#include "sliced_wait.h"
 
 #include "folders/folders.h"
 #include "office/pivot_package.h"
@@ -85,20 +87,28 @@ void write_xls_file(const QString& workbook_name, int32_t n, int32_t m) {
         if (!screen)
             throw vb::VbError(vb::ObjectNotSet);
         // The data workbook's cells, read again from the export file it was
-        // made from.
+        // made from, and the workbook written, a slice of rows at a time.
         const QString base = workbook_name.endsWith(QLatin1String(".xlsx")) ? workbook_name.chopped(5) : workbook_name;
+        const QString target = base + QStringLiteral("_p.xlsx");
+        SlicedWait wait(screen);
         office::SpreadsheetSheet data;
-        screen->fill_export_sheet(base + QStringLiteral(".csv"), data);
+        if (!screen->fill_export_sheet(base + QStringLiteral(".csv"), data, wait)) {
+            noteExportStopped(target);
+            return;
+        }
         office::SpreadsheetSheet pivot_sheet;
         office::PivotTableDefinition table;
         create_pivote_table(table, data, pivot_sheet, n, m);
-        const QString target = base + QStringLiteral("_p.xlsx");
         const QString native = folders::toNativePath(target);
         if (QFile::exists(native) && !QFile::remove(native))
             throw vb::VbError(70, QStringLiteral("Permission denied: ") + target);
+        office::WorkbookWriter book(target, {&data, &pivot_sheet});
+        if (!wait.run([&] { return book.rowsLeft(); }, [&] { book.writeRow(); })) {
+            noteExportStopped(target);
+            return;
+        }
         QString error;
-        if (!office::writeWorkbook(target, {&data, &pivot_sheet}, &error) ||
-            !office::addPivotTable(target, table, data, &error)) {
+        if (!book.finish(&error) || !office::addPivotTable(target, table, data, &error)) {
             QFile::remove(native);
             throw vb::VbError(1004, error);
         }

@@ -15,6 +15,7 @@
 #include "event_guard.h"
 #include "kelet.h"
 #include "remote_fetch/remote_fetch.h"
+#include "sliced_wait.h"
 #include "mdl_Maintenance_caption.h"
 #include "mdl_Maintenance_opening.h"
 #include "mdl_Maintenance_session.h"
@@ -182,6 +183,10 @@ void frm_tikshoret::reset_framing() {
 }
 
 bool frm_tikshoret::records_wait_for_call() {
+    // Work the client does in slices while its caller waits (an export)
+    // holds the records until it ends, and hands them on then.
+    if (SlicedWait::active())
+        return true;
     // A call to the web service waits for its answer: the host's records
     // wait behind it, as behind any call the program makes, and are handled
     // once it has its answer.

@@ -51,11 +51,13 @@ void SlicedWork::run() {
 
 void SlicedWork::ranOut() {
     going_.invalidate();
-    if (!busy_)
-        return;
-    busy_ = false;
-    if (onBusy_)
-        onBusy_(false);
+    if (busy_) {
+        busy_ = false;
+        if (onBusy_)
+            onBusy_(false);
+    }
+    if (onRanOut_)
+        onRanOut_();
 }
 
 } // namespace veltra

@@ -35,6 +35,8 @@ public:
     // then runs out.
     void setBusyHandler(std::function<void(bool)> handler) { onBusy_ = std::move(handler); }
     bool busy() const { return busy_; }
+    // Told each time the work runs out (no step waiting).
+    void setRanOutHandler(std::function<void()> handler) { onRanOut_ = std::move(handler); }
 
     // A test ends every slice after that many steps, to show that work goes
     // on to its end whatever the slices' ends; the number it had before.
@@ -48,6 +50,7 @@ private:
     std::function<bool()> left_;
     std::function<void()> step_;
     std::function<void(bool)> onBusy_;
+    std::function<void()> onRanOut_;
     // The timers' owner: a slice posted by work that has gone is not run.
     QObject context_;
     bool posted_ = false;

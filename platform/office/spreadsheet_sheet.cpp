@@ -108,96 +108,125 @@ QStringView workbookCellText(QStringView text, QString& escaped) {
     return escaped;
 }
 
-bool writeWorkbookSheet(lxw_workbook* book, lxw_worksheet* ws, const SpreadsheetSheet& sheet, QString* error) {
-    std::vector<lxw_format*> formats;
-    formats.reserve(sheet.styles.size());
+} // namespace
+
+WorkbookWriter::WorkbookWriter(const QString& path, QList<const SpreadsheetSheet*> sheets)
+    : path_(path), sheets_(std::move(sheets)) {
+    const QByteArray target = QFile::encodeName(folders::toNativePath(path));
+    // The library keeps its work files in the client's private temporary
+    // folder, not in a folder every user shares.
+    work_folder_ = QFile::encodeName(folders::privateTempFolder());
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(work_folder_.constData());
+    book_ = workbook_new_opt(target.constData(), &options);
+    if (!book_)
+        error_ = QStringLiteral("the workbook cannot be made");
+}
+
+WorkbookWriter::~WorkbookWriter() {
+    // Nothing of a workbook not finished is written.
+    if (book_)
+        lxw_workbook_free(book_);
+}
+
+bool WorkbookWriter::rowsLeft() const { return book_ && error_.isEmpty() && next_sheet_ < sheets_.size(); }
+
+void WorkbookWriter::fail(const QString& reason) {
+    if (error_.isEmpty())
+        error_ = reason;
+}
+
+bool WorkbookWriter::beginSheet() {
+    const SpreadsheetSheet& sheet = *sheets_[next_sheet_];
+    const QByteArray name = sheet.name.toUtf8();
+    sheet_ = workbook_add_worksheet(book_, sheet.name.isEmpty() ? nullptr : name.constData());
+    if (!sheet_) {
+        fail(QStringLiteral("the sheet name \"%1\" is refused").arg(sheet.name));
+        return false;
+    }
+    formats_.clear();
+    formats_.reserve(sheet.styles.size());
     for (const CellStyle& s : sheet.styles)
-        formats.push_back(workbookFormatOf(book, s));
+        formats_.push_back(workbookFormatOf(book_, s));
     if (sheet.right_to_left)
-        worksheet_right_to_left(ws);
+        worksheet_right_to_left(sheet_);
     for (size_t c = 0; c < sheet.column_widths.size(); ++c)
         if (sheet.column_widths[c] > 0)
-            worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), sheet.column_widths[c], nullptr);
+            worksheet_set_column(sheet_, lxw_col_t(c), lxw_col_t(c), sheet.column_widths[c], nullptr);
     if (sheet.freeze_row >= 0 && sheet.freeze_col >= 0)
-        worksheet_freeze_panes(ws, lxw_row_t(sheet.freeze_row), lxw_col_t(sheet.freeze_col));
+        worksheet_freeze_panes(sheet_, lxw_row_t(sheet.freeze_row), lxw_col_t(sheet.freeze_col));
     if (sheet.hide_grid_lines)
-        worksheet_gridlines(ws, LXW_HIDE_ALL_GRIDLINES);
-    QByteArray utf8;
-    QString escaped;
-    for (size_t r = 0; r < sheet.rows.size(); ++r) {
+        worksheet_gridlines(sheet_, LXW_HIDE_ALL_GRIDLINES);
+    next_row_ = 0;
+    return true;
+}
+
+void WorkbookWriter::writeRow() {
+    if (!rowsLeft() || (!sheet_ && !beginSheet()))
+        return;
+    const SpreadsheetSheet& sheet = *sheets_[next_sheet_];
+    if (next_row_ < sheet.rows.size()) {
+        const size_t r = next_row_++;
         const auto& line = sheet.rows[r];
         for (size_t c = 0; c < line.size(); ++c) {
             const SheetCell& cell = line[c];
-            lxw_format* f = cell.style >= 0 && size_t(cell.style) < formats.size() ? formats[size_t(cell.style)] : nullptr;
+            lxw_format* f = cell.style >= 0 && size_t(cell.style) < formats_.size() ? formats_[size_t(cell.style)] : nullptr;
             lxw_error e = LXW_NO_ERROR;
             switch (cell.kind) {
             case SheetCell::Kind::Number:
-                e = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), cell.number, f);
+                e = worksheet_write_number(sheet_, lxw_row_t(r), lxw_col_t(c), cell.number, f);
                 break;
             case SheetCell::Kind::Text:
                 e = worksheet_write_string(
-                    ws, lxw_row_t(r), lxw_col_t(c),
-                    workbookCellUtf8(workbookCellText(QStringView(cell.text).left(kLongestCellText), escaped), utf8),
+                    sheet_, lxw_row_t(r), lxw_col_t(c),
+                    workbookCellUtf8(workbookCellText(QStringView(cell.text).left(kLongestCellText), escaped_), utf8_),
                     f);
                 break;
             case SheetCell::Kind::Blank:
                 if (f)
-                    e = worksheet_write_blank(ws, lxw_row_t(r), lxw_col_t(c), f);
+                    e = worksheet_write_blank(sheet_, lxw_row_t(r), lxw_col_t(c), f);
                 break;
             }
             if (e != LXW_NO_ERROR) {
-                if (error)
-                    *error = QString::fromUtf8(lxw_strerror(e));
-                return false;
+                fail(QString::fromUtf8(lxw_strerror(e)));
+                return;
             }
         }
     }
-    return true;
+    if (next_row_ >= sheet.rows.size()) {
+        last_ = sheet_;
+        sheet_ = nullptr;
+        ++next_sheet_;
+    }
 }
 
-} // namespace
-
-bool writeWorkbook(const QString& path, const QList<const SpreadsheetSheet*>& sheets, QString* error) {
-    const QByteArray target = QFile::encodeName(folders::toNativePath(path));
-    // The library keeps its work files in the client's private temporary
-    // folder, not in a folder every user shares.
-    const QByteArray work = QFile::encodeName(folders::privateTempFolder());
-    lxw_workbook_options options{};
-    options.tmpdir = const_cast<char*>(work.constData());
-    lxw_workbook* book = workbook_new_opt(target.constData(), &options);
-    if (!book) {
+bool WorkbookWriter::finish(QString* error) {
+    if (!book_) {
         if (error)
-            *error = QStringLiteral("the workbook cannot be made");
+            *error = error_;
         return false;
     }
-    bool ok = true;
-    lxw_worksheet* last = nullptr;
-    for (const SpreadsheetSheet* sheet : sheets) {
-        const QByteArray name = sheet->name.toUtf8();
-        lxw_worksheet* ws = workbook_add_worksheet(book, sheet->name.isEmpty() ? nullptr : name.constData());
-        if (!ws) {
-            if (error)
-                *error = QStringLiteral("the sheet name \"%1\" is refused").arg(sheet->name);
-            ok = false;
-            break;
-        }
-        if (!writeWorkbookSheet(book, ws, *sheet, error)) {
-            ok = false;
-            break;
-        }
-        last = ws;
-    }
-    if (ok && last)
-        worksheet_activate(last);
-    const lxw_error closed = workbook_close(book);
+    while (rowsLeft())
+        writeRow();
+    bool ok = error_.isEmpty();
+    if (ok && last_)
+        worksheet_activate(last_);
+    const lxw_error closed = workbook_close(book_);
+    book_ = nullptr;
     if (ok && closed != LXW_NO_ERROR) {
-        if (error)
-            *error = QString::fromUtf8(lxw_strerror(closed));
+        fail(QString::fromUtf8(lxw_strerror(closed)));
         ok = false;
     }
-    if (!ok)
-        QFile::remove(folders::toNativePath(path));
+    if (!ok) {
+        if (error)
+            *error = error_;
+        QFile::remove(folders::toNativePath(path_));
+    }
     return ok;
+}
+
+bool writeWorkbook(const QString& path, const QList<const SpreadsheetSheet*>& sheets, QString* error) {
+    return WorkbookWriter(path, sheets).finish(error);
 }
 
 QString quotedCommaValue(const QString& value) {
@@ -221,21 +250,18 @@ void appendQuotedCommaValue(QString& out, QStringView value) {
 
 namespace {
 
-// Walks the values of a comma-separated file as the spreadsheet splits it,
-// handing each value (as a view into the text, or into `scratch` when its
-// quotes had to be undone) to onValue and each line's end to onLine. Each
-// value is cut out of the text whole, not built a character at a time: a
-// file of a large screen holds hundreds of thousands of them.
-template <class OnValue, class OnLine>
-void walkCommaSeparated(QStringView text, OnValue onValue, OnLine onLine) {
-    QString scratch;
+// Walks the values of the line at `i` of a comma-separated file as the
+// spreadsheet splits it, handing each value (as a view into the text, or
+// into `scratch` when its quotes had to be undone) to onValue; the position
+// after the line's end. Each value is cut out of the text whole, not built a
+// character at a time: a file of a large screen holds hundreds of thousands
+// of them.
+template <class OnValue>
+qsizetype walkCommaSeparatedLine(QStringView text, qsizetype i, QString& scratch, OnValue onValue) {
     const QChar* data = text.constData();
     const qsizetype n = text.size();
-    qsizetype i = 0;
-    bool lineOpen = false;
     auto endsLine = [&](qsizetype at) { return at >= n || data[at] == u'\r' || data[at] == u'\n'; };
-    while (i < n) {
-        lineOpen = true;
+    for (;;) {
         if (data[i] == u'"') {
             const qsizetype start = ++i;
             bool doubled = false;
@@ -275,49 +301,47 @@ void walkCommaSeparated(QStringView text, OnValue onValue, OnLine onLine) {
         }
         if (i < n && data[i] == u',') {
             ++i;
-            if (endsLine(i)) {
-                // A comma before the line's end leaves an empty last value.
-                onValue(QStringView());
-            } else {
+            if (!endsLine(i))
                 continue;
-            }
+            // A comma before the line's end leaves an empty last value.
+            onValue(QStringView());
         }
         if (i < n && data[i] == u'\r')
             ++i;
         if (i < n && data[i] == u'\n')
             ++i;
-        onLine();
-        lineOpen = false;
+        return i;
     }
-    if (lineOpen)
-        onLine();
 }
 
 } // namespace
 
 std::vector<QStringList> splitCommaSeparated(const QString& text) {
     std::vector<QStringList> lines;
-    QStringList line;
-    walkCommaSeparated(
-        text, [&](QStringView value) { line << value.toString(); },
-        [&] {
-            lines.push_back(line);
-            line.clear();
-        });
+    QString scratch;
+    for (qsizetype i = 0; i < text.size();) {
+        QStringList line;
+        i = walkCommaSeparatedLine(text, i, scratch, [&](QStringView value) { line << value.toString(); });
+        lines.push_back(line);
+    }
     return lines;
+}
+
+std::vector<SheetCell> CommaSeparatedReader::nextLine() {
+    std::vector<SheetCell> line;
+    if (atEnd())
+        return line;
+    line.reserve(width_);
+    at_ = walkCommaSeparatedLine(text_, at_, scratch_,
+                                 [&](QStringView value) { line.push_back(spreadsheetCellOf(value)); });
+    width_ = line.size();
+    return line;
 }
 
 std::vector<std::vector<SheetCell>> commaSeparatedCells(QStringView text) {
     std::vector<std::vector<SheetCell>> rows;
-    std::vector<SheetCell> line;
-    walkCommaSeparated(
-        text, [&](QStringView value) { line.push_back(spreadsheetCellOf(value)); },
-        [&] {
-            const size_t width = line.size();
-            rows.push_back(std::move(line));
-            line.clear();
-            line.reserve(width);
-        });
+    for (CommaSeparatedReader reader(text); !reader.atEnd();)
+        rows.push_back(reader.nextLine());
     return rows;
 }
 

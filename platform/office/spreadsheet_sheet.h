@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <vector>
 
+// The workbook library's own, for the writer below.
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
 namespace veltra::office {
 
 struct CellStyle {
@@ -63,6 +68,44 @@ QString generalText(double number);
 // be written.
 bool writeWorkbook(const QString& path, const QList<const SpreadsheetSheet*>& sheets, QString* error);
 
+// The same workbook written a row at a time, so that its caller can let
+// other work run between rows: writeRow while rowsLeft, then finish. The
+// sheets are read as the rows are written, and must stay as they are until
+// then. A workbook dropped before its finish leaves no file.
+class WorkbookWriter {
+public:
+    WorkbookWriter(const QString& path, QList<const SpreadsheetSheet*> sheets);
+    ~WorkbookWriter();
+    WorkbookWriter(const WorkbookWriter&) = delete;
+    WorkbookWriter& operator=(const WorkbookWriter&) = delete;
+
+    // Whether rows are still to be written; none once one could not be.
+    bool rowsLeft() const;
+    // The next row; where a sheet begins, the sheet's own settings first.
+    void writeRow();
+    // The rows left, then the workbook closed and saved: false with the
+    // reason when it cannot be written, and no file left at the path.
+    bool finish(QString* error);
+
+private:
+    bool beginSheet();
+    void fail(const QString& reason);
+
+    QString path_;
+    QByteArray work_folder_;  // the library's work files, until the close
+    QList<const SpreadsheetSheet*> sheets_;
+    ::lxw_workbook* book_ = nullptr;
+    ::lxw_worksheet* sheet_ = nullptr;  // the sheet being written
+    ::lxw_worksheet* last_ = nullptr;   // the last sheet written whole
+    std::vector<::lxw_format*> formats_;
+    qsizetype next_sheet_ = 0;
+    size_t next_row_ = 0;
+    QString error_;
+    // Kept from cell to cell: a sheet's texts make no array each.
+    QByteArray utf8_;
+    QString escaped_;
+};
+
 // A value of a comma-separated file: between double quotes, a double quote
 // inside it doubled, so that the spreadsheet reads the value back exactly
 // and a quote cannot end the value early.
@@ -84,5 +127,21 @@ SheetCell spreadsheetCellOf(QStringView value);
 // splits them, each read by spreadsheetCellOf, without a text made for a
 // value that is no text.
 std::vector<std::vector<SheetCell>> commaSeparatedCells(QStringView text);
+
+// The same cells a line at a time, so that its caller can let other work
+// run between lines. The text must outlive the reader.
+class CommaSeparatedReader {
+public:
+    explicit CommaSeparatedReader(QStringView text) : text_(text) {}
+    bool atEnd() const { return at_ >= text_.size(); }
+    // The next line's cells.
+    std::vector<SheetCell> nextLine();
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+    size_t width_ = 0;  // the line before's, room for the next
+    QString scratch_;
+};
 
 } // namespace veltra::office
