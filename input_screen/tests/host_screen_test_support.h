@@ -16,6 +16,7 @@
 #include "socket_record_writer.h"
 
 #include "host_sim.h"
+#include "testing/host_script.h"
 #include "testing/test_support.h"
 
 #include <QMdiSubWindow>
@@ -82,6 +83,23 @@ protected:
     bool recordsHandled() {
         return testing::waitUntil([this] { return !session->records_pending(); }, 8000);
     }
+    // Lets the host go on from each hold it comes to once the client has
+    // handled every record and waits for no answer, until the script ends;
+    // whether it ended and passed.
+    bool proceedWhenIdleToTheEnd() {
+        for (;;) {
+            if (!testing::waitUntil(
+                    [this] {
+                        return sim.isFinished() ||
+                               (sim.holding() && !sessionState().sw_wait_continue && !session->records_pending());
+                    },
+                    15000))
+                return false;
+            if (sim.isFinished())
+                return sim.passed();
+            sim.proceed();
+        }
+    }
     // Until the host has received that many records in all, and answered.
     bool received(qsizetype records) {
         return hostDone([&] { return sim.received().size() >= records; });
@@ -129,14 +147,6 @@ protected:
             QTest::keyClick(keyTarget(grid), c.toLatin1());
     }
 };
-
-// Script lines that end a check that the client sends nothing more: a
-// message of the host's that the client acknowledges. Whatever the client
-// sent before its OK fails the script's acknowledgement step; no time is
-// waited.
-inline QString nothingMoreThenAnAcknowledgedMessage() {
-    return QStringLiteral("record HODAA|||נשמר\nsend\nack\n");
-}
 
 // Script lines of the host: a window of the program opened (grid view,
 // new records allowed) and defined with these fields (named fld_1, fld_2,

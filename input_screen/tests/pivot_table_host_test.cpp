@@ -38,12 +38,13 @@ protected:
         queriesState().arr_func_sade.clear();
     }
 
-    // Plays the script; in the pause after the rows the query's function
-    // fields arrive and the user hides the columns named.
+    // Plays the script; in the hold after the rows the query's function
+    // fields arrive and the user hides the columns named. The host ends
+    // once the client has done what the last CONTINUE asked.
     void play(const QString& script, const QString& window, const QStringList& functions = {},
               const QList<int>& hidden = {}) {
         ASSERT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
-        ASSERT_TRUE(connect(script));
+        ASSERT_TRUE(connect(script + QStringLiteral("hold\n")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return screenNamed(window) != nullptr; }, 8000)) << sim.report().toStdString();
         kelet* screen = screenNamed(window);
         ASSERT_TRUE(QTest::qWaitFor([&] { return screen->flex->Rows() >= 25; }, 8000));
@@ -54,7 +55,7 @@ protected:
         for (int col : hidden)
             screen->flex->setColHidden(col, true);
         sim.proceed();
-        EXPECT_TRUE(sim.waitForFinished(15000)) << sim.report().toStdString();
+        EXPECT_TRUE(proceedWhenIdleToTheEnd()) << sim.report().toStdString();
     }
     QStringList exported() const {
         return QDir(exports).entryList(QDir::Files, QDir::Name);

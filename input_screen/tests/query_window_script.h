@@ -27,7 +27,11 @@ inline QList<FieldDef> sixQueryFields(const QStringList& codes) {
 
 // The host's script: the window opened in that mode, its 24 rows sent, a
 // hold in which the test does what the user does (sim.proceed() ends it),
-// then the focus held on the object and CONTINUE, as often as asked.
+// then the focus held on the object and CONTINUE, as often as asked, the
+// focus's OK taken each time. Between two of them the host holds until the
+// test, once the client has done what the CONTINUE asked, lets it go on
+// (HostScreenTest::proceedWhenIdleToTheEnd); a lenient host answers the row
+// dialogue meanwhile. What follows the last one is the caller's.
 inline QString pivotScript(const QString& window, const QString& mode, const QList<FieldDef>& fields, const QString& obj,
                     int continues) {
     QString s = testing::hostDefinesScreen(window, QStringLiteral("QUERIES"), fields);
@@ -48,7 +52,8 @@ inline QString pivotScript(const QString& window, const QString& mode, const QLi
     s += QStringLiteral("record SHOW|EOB||%1\nrecord SHOW|EOF\nrecord LOOP_EOF\nrecord CONTINUE\nsend\nack\nhold\n")
              .arg(QStringLiteral("\\s").repeated(30));
     for (int i = 0; i < continues; ++i)
-        s += QStringLiteral("record FOCUS_FLD|%1|1\nrecord CONTINUE\nsend\nquiet 300\n").arg(obj);
+        s += (i > 0 ? QStringLiteral("hold\n") : QString()) +
+             QStringLiteral("record FOCUS_FLD|%1|1\nrecord CONTINUE\nsend\nack\n").arg(obj);
     return s;
 }
 

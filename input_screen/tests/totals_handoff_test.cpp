@@ -28,12 +28,14 @@ protected:
         delete frm_total_sh::loaded();
         HostScreenTest::TearDown();
     }
+    // Plays the script; the host ends once the client has done what the
+    // last CONTINUE asked.
     kelet* play(const QString& script, const QString& window) {
         EXPECT_TRUE(sim.loadAnswers(testing::rowDialogueAnswers()));
-        EXPECT_TRUE(connect(script));
+        EXPECT_TRUE(connect(script + QStringLiteral("hold\n")));
         EXPECT_TRUE(QTest::qWaitFor([&] { return screenNamed(window) != nullptr; }, 8000)) << sim.report().toStdString();
         sim.proceed();
-        EXPECT_TRUE(sim.waitForFinished(15000)) << sim.report().toStdString();
+        EXPECT_TRUE(proceedWhenIdleToTheEnd()) << sim.report().toStdString();
         return screenNamed(window);
     }
 };

@@ -43,12 +43,9 @@ protected:
         QString s = QStringLiteral("expect SHEILTA|RETRIEVE||*|balances||12|0\n");
         s += testing::regionQueryDefinition() + testing::parameter(1, QStringLiteral("from"));
         s += QStringLiteral("send\n");
+        // The host then waits for what the client sends next.
         s += testing::pivotScript(kQueryWindow, QStringLiteral("2"), testing::sixQueryFields({"", "", "", "", "", ""}),
                                   focusField, 1);
-        // The host then waits for what the client sends next.
-        const QString pause = QStringLiteral("quiet 300\n");
-        if (s.endsWith(pause))
-            s.chop(pause.size());
         return s;
     }
     void runQuery() {
@@ -129,8 +126,8 @@ TEST_F(QueryWindowClose, TwoClosesOfTheTotalsWindowBeforeTheHostAnswersLeaveTheS
     EXPECT_FALSE(screenNamed(QStringLiteral("W_ORDERS"))->isVisible()) << "the build hid the screens";
     EXPECT_TRUE(main->Toolbar_main->isHidden());
 
-    // The host waits for the close, once past its script's pauses after the
-    // build; the second close goes before its answer.
+    // The host waits for the close once the build's focus is acknowledged;
+    // the second close goes before its answer.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sessionState().sw_wait_continue; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sim.holding(); }, 5000)) << sim.report().toStdString();
     sim.proceed();

@@ -16,6 +16,7 @@
 
 using namespace veltra;
 using veltra::testing::ReportStreamTest;
+using veltra::testing::nothingMoreThenAnAcknowledgedMessage;
 using veltra::testing::pdfPageCount;
 using veltra::testing::pdfWordTexts;
 
@@ -47,10 +48,13 @@ protected:
     }
 };
 
-// A report whose fields arrive a while before its end.
-QString reportWithPause(const QString& body) {
-    return QStringLiteral("record LOOP\nrecord ROHAV|80\n") + body + QStringLiteral("send\nquiet 300\n") +
-           ReportStreamTest::loopEnd();
+// A report whose fields arrive apart from its end: the host sends the end
+// once the client has acknowledged a message after the fields (the fields
+// themselves get no answer) and, held, once the test lets it go on.
+QString reportWithPause(const QString& body, bool held = false) {
+    return QStringLiteral("record LOOP\nrecord ROHAV|80\n") + body + QStringLiteral("send\n") +
+           nothingMoreThenAnAcknowledgedMessage(QStringLiteral("fields sent")) +
+           (held ? QStringLiteral("hold\n") : QString()) + ReportStreamTest::loopEnd();
 }
 
 TEST_F(ReportInBandCommands, APrinterCommandNamesThePrinterFromItsPageOnAndTheStationPrinterStandsIn) {
@@ -107,19 +111,25 @@ TEST_F(ReportInBandCommands, APrinterCommandNamesThePrinterFromItsPageOnAndTheSt
 TEST_F(ReportInBandCommands, InADirectPrintReportTheNewPrinterStartsANewDocumentAfterPrintingThePagesSoFar) {
     QString device;
     int pagesSeen = 0;
+    // Looked at while the host holds the report's end back.
     auto probe = [&] {
+        if (!sim.holding())
+            return;
         if (frm_print* window = frm_print::loaded()) {
             device = window->vp->Device();
             pagesSeen = window->vp->PageCount();
         }
+        sim.proceed();
     };
     const QString steps =
         reportWithPause(QStringLiteral("print first-page|0|10|1|5\nrecord NEW_PAGE\n"
                                        "print #KOV_PRINTER:|0|10|1|5\nprint Tray B|0|10|1|20\n"
-                                       "print on-b|0|10|2|5\n")) +
+                                       "print on-b|0|10|2|5\n"),
+                        true) +
         nextReport() +
         reportWithPause(QStringLiteral("print page-one|0|10|1|5\nprint #KOV_PRINTER:|0|10|2|5\n"
-                                       "print Tray B|0|10|2|20\n"));
+                                       "print Tray B|0|10|2|20\n"),
+                        true);
     std::vector<QString> devices;
     std::vector<int> pageCounts;
     playReports(2, QStringLiteral("direct_print"), steps,
@@ -408,17 +418,24 @@ TEST_F(ReportPicturesAndSwitches, ADirectPrintReportGoesOnAsTextAfterTheTextSwit
     const veltra::testing::FilePrinters printers{QStringList{QStringLiteral("Office Laser")}};
     QStringList outputs;
     QStringList files;
+    // Looked at each time the host holds.
     auto probe = [&] {
+        if (!sim.holding())
+            return;
         const ReportsState& r = reportsState();
         if (frm_print::loaded() && (outputs.isEmpty() || outputs.last() != r.g_doch_output)) {
             outputs << r.g_doch_output;
             files << r.g_doch_text_file;
         }
+        sim.proceed();
     };
-    // The report's first line, a pause, the switch and the rest.
+    // The report's first line, the switch and the rest, and the end, each
+    // sent once the client has handled what came before.
     auto paused = [](const QString& body) {
-        return QStringLiteral("record LOOP\nrecord ROHAV|80\nprint one|0|10|1|5\nsend\nquiet 300\n") + body +
-               QStringLiteral("send\nquiet 300\n") + ReportStreamTest::loopEnd();
+        return QStringLiteral("record LOOP\nrecord ROHAV|80\nprint one|0|10|1|5\nsend\n") +
+               nothingMoreThenAnAcknowledgedMessage(QStringLiteral("line one")) + QStringLiteral("hold\n") + body +
+               QStringLiteral("send\n") + nothingMoreThenAnAcknowledgedMessage(QStringLiteral("the switch")) +
+               QStringLiteral("hold\n") + ReportStreamTest::loopEnd();
     };
     const QString steps =
         paused(QStringLiteral("print #KOV_SAVE_TXT:|0|20|2|5\nprint two|0|10|3|5\n")) + nextReport() +

@@ -10,12 +10,12 @@
 
 #include "command_toolbar.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QToolButton>
 
 using namespace veltra;
 using veltra::testing::ReportStreamTest;
+using veltra::testing::nothingMoreThenAnAcknowledgedMessage;
 using veltra::testing::pdfPageCount;
 using veltra::testing::pdfWordTexts;
 
@@ -86,20 +86,25 @@ TEST_F(ReportStream, OnlyTheReportOperationsAreTheStreams) {
 }
 
 // A report in run mode: three pages of Hebrew and numeric fields.
+// Each packet of lines is followed by a message of the host's, whose
+// acknowledgement must come alone: the lines themselves get none.
 const QString kThreePages = QStringLiteral("record LOOP\n"
                                            "record ROHAV|80\n"
                                            "print דוח מכירות|0|20|1|5\n"
                                            "print 1250.75|1|10|1|40\n"
                                            "print page-one|0|10|2|5\n"
-                                           "send\nquiet 300\n"
-                                           "record NEW_PAGE\n"
+                                           "send\n") +
+                            nothingMoreThenAnAcknowledgedMessage(QStringLiteral("page one")) +
+                            QStringLiteral("record NEW_PAGE\n"
                                            "print לקוח|0|10|1|5\n"
                                            "print page-two|0|10|2|5\n"
                                            "record NEW_PAGE\n"
                                            "print 77|1|4|1|40\n"
                                            "print page-three|0|12|2|5\n"
-                                           "send\nquiet 300\n"
-                                           "record LOOP_EOF\nsend\nack\nquiet 300\n");
+                                           "send\n") +
+                            nothingMoreThenAnAcknowledgedMessage(QStringLiteral("pages two and three")) +
+                            QStringLiteral("record LOOP_EOF\nsend\nack\n") +
+                            nothingMoreThenAnAcknowledgedMessage(QStringLiteral("the end"));
 
 TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPageCount) {
     playReport(QStringLiteral("bizua"), kThreePages);
@@ -136,36 +141,31 @@ TEST_F(ReportStream, ARunModeReportIsBuiltPageByPageUnansweredAndEndsWithItsPage
 }
 
 TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEveryPage) {
-    // The user presses continue a while after the button comes on.
-    QElapsedTimer enabledFor;
+    // The user presses continue once the host, its pause sent, has had the
+    // acknowledgement of its next message alone and waits.
     int presses = 0;
     QStringList messages;
     QList<bool> offAfterPress;
     auto probe = [&] {
         frm_print* window = frm_print::loaded();
-        if (!window || !window->picBtn5->isEnabled()) {
-            enabledFor.invalidate();
+        if (!sim.holding() || !window || !window->picBtn5->isEnabled())
             return;
-        }
-        if (!enabledFor.isValid())
-            enabledFor.start();
-        if (enabledFor.elapsed() > 600) {
-            enabledFor.invalidate();
-            ++presses;
-            window->picBtn5->click();
-            messages << VORIREV::get().Status_Msg_text->text();
-            offAfterPress << !window->picBtn5->isEnabled();
-        }
+        ++presses;
+        window->picBtn5->click();
+        messages << VORIREV::get().Status_Msg_text->text();
+        offAfterPress << !window->picBtn5->isEnabled();
+        sim.proceed();
     };
+    // The pause gets its OK from the press alone.
+    const QString pause = QStringLiteral("record PAUSE_LOOP\nsend\n") +
+                          nothingMoreThenAnAcknowledgedMessage(QStringLiteral("paused")) + QStringLiteral("hold\nack\n");
     playReport(QStringLiteral("bizua"),
                QStringLiteral("record LOOP\nrecord ROHAV|80\n"
-                              "print part-one|0|10|1|5\n"
-                              "record PAUSE_LOOP\nsend\nquiet 500\nack\n"
-                              "record NEW_PAGE\nprint part-two|0|10|1|5\n"
-                              "record PAUSE_LOOP\nsend\nquiet 500\nack\n"
-                              "record NEW_PAGE\nprint part-three|0|10|1|5\n"
-                              "record NEW_PAGE\nprint part-three-b|0|12|1|5\n") +
-                   loopEnd() + QStringLiteral("quiet 200\n"),
+                              "print part-one|0|10|1|5\n") +
+                   pause + QStringLiteral("record NEW_PAGE\nprint part-two|0|10|1|5\n") + pause +
+                   QStringLiteral("record NEW_PAGE\nprint part-three|0|10|1|5\n"
+                                  "record NEW_PAGE\nprint part-three-b|0|12|1|5\n") +
+                   loopEnd() + nothingMoreThenAnAcknowledgedMessage(QStringLiteral("the end")),
                {}, probe);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(messages, QStringList(2, QStringLiteral("אנא המתן, מתבצעת שליפת הנתונים לפלט")));
@@ -184,19 +184,27 @@ TEST_F(ReportStream, APausedReportWaitsForContinueSendsOneOkEachTimeAndKeepsEver
 }
 
 TEST_F(ReportStream, ASpecialPrintJoinsItsLoopsIntoOneDocumentAndEndsAtEPrint) {
+    // Looked at while the host waits between the loops, the first loop's
+    // end and the message after it handled.
     QSet<QString> modesBetweenLoops;
     auto probe = [&] {
         const SessionState& s = sessionState();
+        if (!sim.holding())
+            return;
         if (s.sw_sp_print && frm_print::loaded() && frm_print::loaded()->vp->PageCount() >= 1)
             modesBetweenLoops.insert(s.curr_mode);
+        sim.proceed();
     };
     playReport(QStringLiteral("bizua"),
                QStringLiteral("record SP_PRINT\nsend\nack\n"
                               "record LOOP\nrecord ROHAV|80\nprint first-loop|0|10|1|5\nsend\n") +
-                   loopEnd() + QStringLiteral("quiet 300\n") +
-                   QStringLiteral("record LOOP\nrecord ROHAV|80\nprint second-loop|0|11|1|5\n"
+                   loopEnd() + nothingMoreThenAnAcknowledgedMessage(QStringLiteral("first loop")) +
+                   QStringLiteral("hold\n"
+                                  "record LOOP\nrecord ROHAV|80\nprint second-loop|0|11|1|5\n"
                                   "record NEW_PAGE\nprint second-loop-b|0|13|1|5\nsend\n") +
-                   loopEnd() + QStringLiteral("quiet 300\nrecord E_PRINT\nsend\nack\nquiet 300\n"),
+                   loopEnd() + nothingMoreThenAnAcknowledgedMessage(QStringLiteral("second loop")) +
+                   QStringLiteral("record E_PRINT\nsend\nack\n") +
+                   nothingMoreThenAnAcknowledgedMessage(QStringLiteral("the end")),
                {}, probe);
     EXPECT_EQ(modesBetweenLoops, QSet<QString>{QStringLiteral("PRINT")}) << "the first LOOP_EOF keeps the loop's kind";
     EXPECT_EQ(sessionState().curr_mode, QString());
@@ -211,20 +219,27 @@ TEST_F(ReportStream, ASpecialPrintJoinsItsLoopsIntoOneDocumentAndEndsAtEPrint) {
 }
 
 TEST_F(ReportStream, ATextReportsNewPageNeverTouchesThePreview) {
+    // Looked at each time the host waits, its lines and the message after
+    // them handled.
     int pagesSeen = 0;
     int pagesCounted = 0;
     bool previewSeen = false;
     auto probe = [&] {
+        if (!sim.holding())
+            return;
         pagesCounted = std::max<int>(pagesCounted, reportsState().g_doch_max_pages);
         if (frm_print* window = frm_print::loaded()) {
             previewSeen = true;
             pagesSeen = std::max(pagesSeen, window->vp->PageCount());
         }
+        sim.proceed();
     };
     playReport(QStringLiteral("direct_text"),
-               QStringLiteral("record LOOP\nrecord ROHAV|80\nprint line-one|0|10|1|5\nsend\nquiet 200\n"
-                              "record NEW_PAGE\nprint line-two|0|10|1|5\nrecord NEW_PAGE\nsend\nquiet 200\n") +
-                   loopEnd() + QStringLiteral("quiet 200\n"),
+               QStringLiteral("record LOOP\nrecord ROHAV|80\nprint line-one|0|10|1|5\nsend\n") +
+                   nothingMoreThenAnAcknowledgedMessage(QStringLiteral("line one")) +
+                   QStringLiteral("hold\nrecord NEW_PAGE\nprint line-two|0|10|1|5\nrecord NEW_PAGE\nsend\n") +
+                   nothingMoreThenAnAcknowledgedMessage(QStringLiteral("line two")) + QStringLiteral("hold\n") +
+                   loopEnd() + nothingMoreThenAnAcknowledgedMessage(QStringLiteral("the end")),
                {}, probe);
     EXPECT_TRUE(previewSeen) << "the report's start loads the preview window also for a text report";
     EXPECT_EQ(pagesSeen, 0);

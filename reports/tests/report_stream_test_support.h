@@ -19,6 +19,7 @@
 #include "print/page_items.h"
 #include "print/print_job.h"
 #include "print/print_preview.h"
+#include "testing/host_script.h"
 
 #include <QDir>
 #include <QTest>

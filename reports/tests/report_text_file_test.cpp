@@ -22,6 +22,7 @@
 using namespace veltra;
 using veltra::testing::FixedClock;
 using veltra::testing::ReportStreamTest;
+using veltra::testing::nothingMoreThenAnAcknowledgedMessage;
 using veltra::testing::runProgram;
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(ReportTextFile, ATextReportFromTheHostIsWrittenByteForByteAndPrintedOnThe
                               "print ") + hebrewText + QStringLiteral("|14|4|2|20\n"
                               "record NEW_PAGE\n"
                               "print last|0|4|5|597\n"
-                              "send\n") + loopEnd() + QStringLiteral("quiet 300\n"),
+                              "send\n") + loopEnd() + nothingMoreThenAnAcknowledgedMessage(QStringLiteral("the end")),
                {"ToFileOnly=0", "txtFileName=doch_out", "[CollectionPath]", "MyFilesPath=" + exports});
 
     const QByteArray file = bytesOf(exports + QStringLiteral("/doch_out.txt"));
@@ -142,7 +143,7 @@ TEST_F(ReportTextFile, ANewPageFollowedByTheSameRowAddsNoBlankLine) {
     playReport(QStringLiteral("direct_text"),
                QStringLiteral("record LOOP\nrecord ROHAV|80\nprint one|0|3|3|1\nrecord NEW_PAGE\n"
                               "print two|0|3|3|1\nsend\n") +
-                   loopEnd() + QStringLiteral("quiet 300\n"),
+                   loopEnd() + nothingMoreThenAnAcknowledgedMessage(QStringLiteral("the end")),
                {"ToFileOnly=1", "[CollectionPath]", "MyFilesPath=" + exports});
     EXPECT_EQ(bytesOf(exports + QStringLiteral("/doch_text_file.txt")),
               line600({{1, "one"}}) + "\r\n" + line600({{1, "two"}}) + "\r\n");

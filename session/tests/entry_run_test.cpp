@@ -174,7 +174,7 @@ TEST_P(EntryRunOnTheKeptLink, OpenAsksTheOpenLinkForTheEntry) {
     // The host's DISP_FLD fills the box while the menu is active and is
     // acknowledged once only: the next record must be the OPEN.
     start(loginSteps() + kMenu + QStringLiteral("ack\nrecord CONTINUE\nsend\nrecord DISP_FLD|||123\nsend\nack\n") +
-              openEntry(code) + QStringLiteral("quiet 300\n"),
+              openEntry(code) + veltra::testing::nothingMoreThenAnAcknowledgedMessage(QStringLiteral("entry asked for")),
           QString::fromLatin1(kLogin) + QStringLiteral(" /D 1"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return menuShown() && !sessionState().sw_wait_continue; }, 5000))
         << sim->report().toStdString();

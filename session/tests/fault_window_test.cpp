@@ -67,8 +67,9 @@ TEST_F(FaultWindow, OneWindowGathersEveryFaultAndTheAcknowledgementsGoOn) {
                      QStringLiteral("\nsend\nack\n");
     for (int n = 1; n <= 6; ++n)
         script += unknownRecord(n) + QStringLiteral("send\n");
-    // The host gives the client a second at most to acknowledge.
-    script += QStringLiteral("record HODAA|||נשמר\nsend\ntimeout 1000\nack\ntimeout 5000\nquiet 200\n");
+    // The host gives the client a second at most to acknowledge, and that
+    // acknowledgement comes alone: the unknown records get none.
+    script += QStringLiteral("record HODAA|||נשמר\nsend\ntimeout 1000\nack-alone\n");
     connectTo(script);
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 
@@ -126,9 +127,7 @@ TEST_F(FaultWindow, ARecordRefusedForItsLengthIsStillAcknowledgedAndTheSessionGo
                              "ack\n"
                              "record HODAA|||נשמר\n"
                              "send\n"
-                             "ack\n"
-                             "timeout 5000\n"
-                             "quiet 200\n"));
+                             "ack-alone\n"));
     EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(errorDocument().contains(QStringLiteral("host record HODAA of 70010 characters refused (at most 65536)")))
         << errorDocument().toStdString();

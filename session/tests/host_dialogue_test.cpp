@@ -169,8 +169,12 @@ protected:
 TEST_F(HostDialogue, AFocusWithoutBeforeReachesTheScreenFlagFirstAndTheFocusAtContinue) {
     NotingScreen& s = screen();
     host_sim::HostSim sim;
-    play(sim, QStringLiteral("record FOCUS_NB|CUST|2\nsend\nack\nquiet 200\nrecord CONTINUE\nsend\nquiet 200\n"
-                             "record FOCUS_FLD|ITEM|3|x1\nsend\nack\nrecord CONTINUE\nsend\nquiet 200\n"));
+    // Each focus gets its OK alone, and each CONTINUE none: a message after
+    // it has the next acknowledgement.
+    play(sim, QStringLiteral("record FOCUS_NB|CUST|2\nsend\nack-alone\nrecord CONTINUE\nsend\n") +
+                  veltra::testing::nothingMoreThenAnAcknowledgedMessage(QStringLiteral("first focus")) +
+                  QStringLiteral("record FOCUS_FLD|ITEM|3|x1\nsend\nack-alone\nrecord CONTINUE\nsend\n") +
+                  veltra::testing::nothingMoreThenAnAcknowledgedMessage(QStringLiteral("second focus")));
     EXPECT_EQ(s.calls, (QStringList{"no_before on", "focus CUST|2||||", "focus ITEM|3|x1|||"}));
     EXPECT_TRUE(sessionState().g_continue_op.isEmpty()) << "carried out and cleared";
 }
@@ -212,7 +216,8 @@ TEST_F(HostDialogue, ALongTimerReachesTheHostAtItsPeriodWithTheScreensHeader) {
     host_sim::HostSim sim;
     play(sim,
          QStringLiteral("record TIMER|1|1|150\nrecord CONTINUE\nsend\nack\n"
-                        "expect TIMER|1|||CUST_WIN|prg1|1|zar\nrecord CONTINUE\nsend\nquiet 200\n"),
+                        "expect TIMER|1|||CUST_WIN|prg1|1|zar\nrecord CONTINUE\nsend\n") +
+             veltra::testing::nothingMoreThenAnAcknowledgedMessage(QStringLiteral("after the tick")),
          [&] {
              ASSERT_TRUE(QTest::qWaitFor([&] { return clock->due.count(0) == 1 && sessionState().sw_wait_host == "False"; },
                                          5000));

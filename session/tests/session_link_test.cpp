@@ -41,6 +41,7 @@ using veltra::testing::writeFileBytes;
 namespace {
 
 using veltra::testing::kLogin;
+using veltra::testing::nothingMoreThenAnAcknowledgedMessage;
 // The scramble of the user's password abc123 that the host compares.
 const QString kScrambled = QStringLiteral("kos048");
 
@@ -101,14 +102,35 @@ protected:
     }
 
     // Plays the script against a session started with the command line.
+    // `during` runs once the session has started, while the host plays.
     void play(const QString& script, const QString& command = QString::fromLatin1(kLogin),
-              const QStringList& settings = {}, const QStringList& userDefine = {}, int timeoutMs = 8000) {
+              const QStringList& settings = {}, const QStringList& userDefine = {}, int timeoutMs = 8000,
+              const std::function<void()>& during = {}) {
         ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\n") + script)) << sim.scriptError().toStdString();
         ASSERT_TRUE(sim.start());
         station(sim.port(), settings, userDefine);
         form->Form_Load(command);
+        if (during)
+            during();
         EXPECT_TRUE(sim.waitForFinished(timeoutMs)) << sim.report().toStdString() << "\nboxes: "
                                                      << boxTexts().join("; ").toStdString();
+    }
+
+    // Plays the script against a session started with the command line
+    // until the session asks for the program's end, which then unloads the
+    // communication form as the program's end does: the host takes the
+    // link's close records and its close, so that whatever the client sent
+    // before them fails the script.
+    void playToTheEnd(const QString& script, const QStringList& settings = {}) {
+        ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\n") + script + kClientCloses))
+            << sim.scriptError().toStdString();
+        ASSERT_TRUE(sim.start());
+        station(sim.port(), settings);
+        form->Form_Load(QString::fromLatin1(kLogin));
+        ASSERT_TRUE(veltra::testing::waitUntil([] { return programEndRequested(); }, 8000)) << sim.report().toStdString();
+        form->Form_Unload();
+        EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString() << "\nboxes: "
+                                               << boxTexts().join("; ").toStdString();
     }
 
     // Runs the event loop until the condition holds or the time is up.
@@ -170,13 +192,13 @@ TEST_F(SessionLink, WithoutARunParameterTheBlockBeginsWithTheConcernAndTheLogLet
 }
 
 TEST_F(SessionLink, AHostTooNewForThisClientEndsTheProgramWithNothingSent) {
-    play(QStringLiteral("record USER|2.0.0\nsend\nquiet 400\n"));
+    playToTheEnd(QStringLiteral("record USER|2.0.0\nsend\n"));
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("חובה להתקין גירסה 2.0.0 ומעלה"));
     EXPECT_EQ(boxes[0].title, QStringLiteral("בעית גירסה"));
     EXPECT_EQ(msgbox::iconOf(boxes[0].style), int(msgbox::Critical));
     EXPECT_TRUE(programEndRequested());
-    EXPECT_TRUE(sim.received().isEmpty());
+    EXPECT_EQ(sim.received().size(), 2) << "the link's close records only";
 }
 
 TEST(CheckNumGirsa, ComparesMajorThenMinorAsNumbers) {
@@ -255,9 +277,9 @@ TEST_F(InstallerOffer, OnlyANewerInstallerIsOfferedAndNoGoesOnToTheLogin) {
 TEST_F(InstallerOffer, YesStartsTheInstallerWithoutArgumentsAndEndsWithoutTheLogin) {
     installer("1.0.1");
     answer = [](const msgbox::Request&) { return int(msgbox::Yes); };
-    play(QStringLiteral("record USER|1.0.0\nsend\nquiet 400\n"), QString::fromLatin1(kLogin), settings());
+    playToTheEnd(QStringLiteral("record USER|1.0.0\nsend\n"), settings());
     EXPECT_TRUE(programEndRequested());
-    EXPECT_TRUE(sim.received().isEmpty());
+    EXPECT_EQ(sim.received().size(), 2) << "the link's close records only";
     ASSERT_TRUE(waitUntil([this] { return QFile::exists(marker()) && QFileInfo(marker()).size() > 0; }, 5000));
     EXPECT_EQ(readFileBytes(marker()), QByteArray("args:\n"));
 }
@@ -301,7 +323,8 @@ TEST_F(SessionLink, AMenuCacheYoungerThanSevenDaysIsReplayedInsteadOfAsked) {
 
 TEST_F(SessionLink, ContinueHandsInputBackAndEmptiesTheHeldAction) {
     play(loginSteps() + QStringLiteral("record OPEN\nsend\nexpect-raw EDIT_MENU~824~menu_tree\n") + kMenuLoop +
-             QStringLiteral("ack\nrecord CONTINUE\nsend\nquiet 300\n"),
+             QStringLiteral("ack\nrecord CONTINUE\nsend\n") +
+                 nothingMoreThenAnAcknowledgedMessage(QStringLiteral("after continue")),
          QStringLiteral("/U clerk7 /P abc123 /D 1"));
     const SessionState& s = sessionState();
     EXPECT_EQ(s.sw_wait_host, QStringLiteral("False"));
@@ -316,7 +339,7 @@ TEST_F(SessionLink, TheHostsMessagesAreShownAndAnsweredAndANoticeOnlyLogsItsAckn
     answer = [](const msgbox::Request& r) { return msgbox::buttonSet(r.style) == msgbox::YesNo ? int(msgbox::Yes) : int(msgbox::Ok); };
     play(loginSteps() + QStringLiteral("record OPEN\nsend\nexpect-raw EDIT_MENU~824~menu_tree\n") + kMenuLoop +
              QStringLiteral("ack\n"
-                            "record HODAA|||שלום\nsend\nack\nquiet 200\n"
+                            "record HODAA|||שלום\nsend\nack-alone\n"
                             "record MSG|4||להמשיך?\nsend\nexpect כ\n"),
          QStringLiteral("/U clerk7 /P abc123 /D 1"));
     EXPECT_EQ(VORIREV::get().Status_Msg_text->text(), QStringLiteral("שלום"));
@@ -347,11 +370,21 @@ TEST_F(SessionLink, AHostFaultIsShownAcknowledgedAndEndsTheProgramRestartingItWh
 
 TEST_F(SessionLink, BackToTheMenuClosesTheLinkAndAnUnknownOperationStopsAllSending) {
     answer = [](const msgbox::Request&) { return int(msgbox::Yes); };
-    play(loginSteps() + QStringLiteral("record OPEN\nsend\nexpect-raw EDIT_MENU~824~menu_tree\n") + kMenuLoop +
-             QStringLiteral("ack\n"
-                            "record NO_SUCH_OP|w1|7|what is this\nsend\nquiet 300\n"
-                            "record MSG|4||להמשיך?\nsend\nquiet 500\n"),
-         QStringLiteral("/U clerk7 /P abc123 /D 1"));
+    // Once the question has been answered and every record handled, the
+    // link is closed: the host takes the close records and the close, and
+    // nothing before them, neither an OK nor the answer.
+    ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\n") + loginSteps() +
+                               QStringLiteral("record OPEN\nsend\nexpect-raw EDIT_MENU~824~menu_tree\n") + kMenuLoop +
+                               QStringLiteral("ack\n"
+                                              "record NO_SUCH_OP|w1|7|what is this\nsend\n"
+                                              "record MSG|4||להמשיך?\nsend\n") +
+                               kClientCloses))
+        << sim.scriptError().toStdString();
+    ASSERT_TRUE(sim.start());
+    station(sim.port());
+    form->Form_Load(QStringLiteral("/U clerk7 /P abc123 /D 1"));
+    ASSERT_TRUE(veltra::testing::waitUntil([this] { return boxes.size() == 1 && !form->records_pending(); }, 8000))
+        << sim.report().toStdString();
     frm_buffer* faults = frm_buffer::loaded();
     ASSERT_NE(faults, nullptr);
     EXPECT_TRUE(faults->r_buffer->toPlainText().contains(
@@ -359,6 +392,8 @@ TEST_F(SessionLink, BackToTheMenuClosesTheLinkAndAnUnknownOperationStopsAllSendi
     EXPECT_TRUE(form->sw_host_fault);
     EXPECT_EQ(boxes.size(), 1) << "the question is still asked, its answer goes nowhere";
     EXPECT_TRUE(VORIREV::get().f_buffer->isVisible());
+    form->Form_Unload();
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
 }
 
 TEST_F(SessionLink, OpenMenuAfterAFailedEntryShowsTheTreeAndClosesTheLink) {
@@ -484,8 +519,19 @@ TEST_F(SessionLink, TheHostClosingWhileTheClientWaitsIsALostLinkThatEndsInOrder)
 
 TEST_F(SessionLink, TheLogsHoldTheTrafficButNeverThePasswordAlsoWhenTheFastFindProbeFails) {
     play(loginSteps().replace(QStringLiteral("|clerk7|כ"), QStringLiteral("|clerk7|ל")) +
-             QStringLiteral("keepalive\npause 200\nrecord OPEN\nsend\nexpect-raw EDIT_MENU~824~menu_tree\n"),
-         QStringLiteral("/U clerk7 /P abc123 /F 1 /Z 1"), {"[FastFind]", "FindWithWS=1"}, {"Platform=1"});
+             QStringLiteral("keepalive\nhold\nrecord OPEN\nsend\nexpect-raw EDIT_MENU~824~menu_tree\n"),
+         QStringLiteral("/U clerk7 /P abc123 /F 1 /Z 1"), {"[FastFind]", "FindWithWS=1"}, {"Platform=1"}, 8000, [this] {
+             // The keep-alive arrives alone: the host goes on once the
+             // client has logged it.
+             ASSERT_TRUE(veltra::testing::waitUntil(
+                 [this] {
+                     return sim.holding() &&
+                            fileText(foundationState().path_comm_log).contains(QStringLiteral(" ARE YOU STILL THERE - 4GL"));
+                 },
+                 8000))
+                 << sim.report().toStdString();
+             sim.proceed();
+         });
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Web Service Error, Can not Active 'Fast FIND'...."));
     EXPECT_FALSE(stationSettings().sw_find_with_ws);
@@ -527,7 +573,8 @@ protected:
                  QStringLiteral("record CONTINUE\nsend\nexpect AFTER|user_name|1|120") + header +
                  QStringLiteral("\nrecord CONTINUE\nsend\nexpect AFTER|set_no|5|7") + header +
                  QStringLiteral("\nrecord CONTINUE\nsend\nexpect RETRIEVE\n"
-                                "record CONTINUE\nsend\nexpect CLOSE_MENU\nquiet 300\n"),
+                                "record CONTINUE\nsend\nexpect CLOSE_MENU\n") +
+                 nothingMoreThenAnAcknowledgedMessage(QStringLiteral("after the exit")),
              QStringLiteral("/E 120 /B ") + QString::fromLatin1(value) + QLatin1Char(' ') + QString::fromLatin1(kLogin));
         EXPECT_EQ(sessionState().g_batch_step, 4);
         // The last step is the exit command, which in an unattended run

@@ -12,6 +12,7 @@
 #include "frm_tikshoret.h"
 #include "shell_state.h"
 #include "station_settings.h"
+#include "testing/host_script.h"
 #include "testing/test_support.h"
 
 #include <QDir>

@@ -81,6 +81,8 @@ public:
     QStringList ops;
     qint64 sent = 0;
     HeldBytesWatch held;
+    // Runs once the query has come, its answer just begun.
+    std::function<void()> queried;
 
     FloodingService() {
         server_.listen(QHostAddress::LocalHost);
@@ -113,6 +115,8 @@ private:
         if (op == QLatin1String("query")) {
             held.start();
             flood(socket);
+            if (queried)
+                queried();
             return;
         }
         const QByteArray answer = op == QLatin1String("connect")
@@ -162,13 +166,14 @@ protected:
 };
 
 TEST_F(WebServiceAnswer, AnAnswerPastTheRowLimitIsRefusedAsItArrivesAndTheHostIsAnsweredMeanwhile) {
-    // The host opens the menu, which probes the service; half a second
-    // later, while the answer is on its way, it sends a message and gives
-    // the client a second for its OK.
+    // The host opens the menu, which probes the service; once the query
+    // has reached the service, while the answer is on its way, the host
+    // sends a message and gives the client a second for its OK.
+    service.queried = [this] { sim.proceed(); };
     ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\n"
                                               "record USER|1.0.0\nsend\nexpect kos048|clerk7|כ\n"
                                               "record OPEN\nsend\n"
-                                              "pause 500\n"
+                                              "hold\n"
                                               "record HODAA|||נשמר\nsend\n"
                                               "timeout 1000\nack\ntimeout 10000\n"
                                               "expect-raw EDIT_MENU~824~menu_tree\n")))

@@ -131,6 +131,7 @@ bool HostSim::runStep(const Step& step) {
     case Step::Expect:
     case Step::ExpectRaw:
     case Step::Ack:
+    case Step::AckAlone:
         for (;;) {
             if (records_.isEmpty()) {
                 // A lenient host waits for the client to come again.
@@ -144,7 +145,7 @@ bool HostSim::runStep(const Step& step) {
             const QString problem = check(step, records_.first());
             if (problem.isEmpty()) {
                 records_.removeFirst();
-                return true;
+                return step.kind != Step::AckAlone || lenient() || ackCameAlone(step);
             }
             if (!lenient()) {
                 fail(step, problem);
@@ -203,7 +204,9 @@ QString HostSim::check(const Step& step, const QByteArray& line) const {
     const auto sent = [&line] { return "; the client sent: " + printable(line); };
     if (step.kind == Step::ExpectRaw)
         return line == step.bytes ? QString() : "expected exactly " + printable(step.bytes) + sent();
-    if (step.kind == Step::Ack)
+    if (step.kind == Step::AckAlone && !lenient() && received_.size() - records_.size() < receivedAtLastWrite_)
+        return "the client sent " + printable(line) + " before the host's last write, and no step took it";
+    if (step.kind == Step::Ack || step.kind == Step::AckAlone)
         return line == "OK" ? QString() : "expected the acknowledgement OK" + sent();
     // The line is read once, for the wire's rules and for the fields.
     const QByteArray read = readClientLine(line);
@@ -212,6 +215,14 @@ QString HostSim::check(const Step& step, const QByteArray& line) const {
     if (const QString problem = mismatch(step.fields, read); !problem.isEmpty())
         return problem + sent();
     return {};
+}
+
+bool HostSim::ackCameAlone(const Step& step) {
+    // What came in the same reading as the acknowledgement came with it.
+    if (records_.isEmpty())
+        return true;
+    fail(step, "the client sent " + printable(records_.first()) + " with the acknowledgement");
+    return false;
 }
 
 QString HostSim::mismatch(const QList<std::optional<QByteArray>>& pattern, const QByteArray& read) const {
@@ -314,6 +325,7 @@ void HostSim::resume() {
 
 void HostSim::writeNextPiece() {
     const Step& step = script_.steps[next_];
+    receivedAtLastWrite_ = received_.size();
     client_->write(step.writes[piece_++]);
     client_->flush();
 }

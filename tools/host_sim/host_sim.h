@@ -85,6 +85,9 @@ private:
     void resume();
     void writeNextPiece();
     QString check(const Step& step, const QByteArray& line) const;
+    // An ack-alone step's acknowledgement, just taken, came with nothing
+    // else; false (and the script failed) when something did.
+    bool ackCameAlone(const Step& step);
     // The first field of a read line that differs from the pattern, or empty.
     QString mismatch(const QList<std::optional<QByteArray>>& pattern, const QByteArray& read) const;
     // Lenient: answers a record no step takes, or all those waiting.
@@ -111,6 +114,7 @@ private:
     QByteArray incoming_;        // client bytes not yet a whole record
     QList<QByteArray> records_;  // whole records no step has taken yet
     QList<QByteArray> received_; // every record
+    qsizetype receivedAtLastWrite_ = 0; // records received when the host last wrote
 
     int next_ = 0; // the step running or next to run
     int piece_ = 0; // of a Write step

@@ -317,6 +317,8 @@ bool Parser::line(int lineNumber, const QString& text, Script& script, QString* 
         ok = unescape(args, step.bytes, error);
     } else if (word == "ack") {
         ok = noArgs(Step::Ack);
+    } else if (word == "ack-alone") {
+        ok = noArgs(Step::AckAlone);
     } else if (word == "quiet") {
         ok = milliseconds(Step::Quiet);
     } else if (word == "pause") {

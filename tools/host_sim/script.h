@@ -17,6 +17,7 @@ struct Step {
         Expect,      // the next client record, field by field
         ExpectRaw,   // the next client record, byte for byte
         Ack,         // the next client record is "OK"
+        AckAlone,    // "OK", and nothing else untaken before or with it
         Quiet,       // nothing from the client for a while
         Pause,       // wait
         Hold,        // wait for the program that runs the host to go on

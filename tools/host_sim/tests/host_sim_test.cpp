@@ -158,6 +158,39 @@ TEST(HostSimScript, ClientRecordsAreComparedFieldByField) {
     }
 }
 
+TEST(HostSimScript, AnAcknowledgementAloneFailsOnRecordsBeforeTheLastWriteOrWithIt) {
+    const struct {
+        const char* what;
+        const char* sends; // once the host's packet B has come
+        const char* report;
+    } cases[] = {
+        {"the OK of B alone", "OK\r", "passed"},
+        {"another record came with it", "OK\rOK\r",
+         "line 5 (ack-alone): the client sent OK with the acknowledgement"},
+        {"not an acknowledgement", "OKAY\r", "line 5 (ack-alone): expected the acknowledgement OK"},
+    };
+    for (const auto& c : cases) {
+        HostSim sim;
+        ASSERT_TRUE(sim.loadScript("record A\nsend\nrecord B\nsend\nack-alone")) << sim.scriptError().toStdString();
+        ASSERT_TRUE(sim.start());
+        Client client(sim.port());
+        ASSERT_TRUE(client.receive(4)) << c.what;
+        client.send(c.sends);
+        sim.waitForFinished(3000);
+        EXPECT_TRUE(sim.report().startsWith(QString::fromUtf8(c.report))) << c.what << ": " << sim.report().toStdString();
+    }
+
+    // An OK that came before the host wrote B answers something before B,
+    // though an ack step would take it as B's.
+    HostSim sim;
+    ASSERT_TRUE(sim.loadScript("record A\nsend\nexpect X\nrecord B\nsend\nack-alone"));
+    ASSERT_TRUE(sim.start());
+    Client client(sim.port());
+    client.send("X\rOK\r");
+    sim.waitForFinished(3000);
+    EXPECT_EQ(sim.report(), "line 6 (ack-alone): the client sent OK before the host's last write, and no step took it");
+}
+
 TEST(HostSimScript, ConnectionsCloseAndComeAgain) {
     HostSim sim;
     ASSERT_TRUE(sim.loadScript("record USER|||5\nsend\nexpect LOGIN\nclose\naccept\nexpect AGAIN\nexpect-close"));
