@@ -16,6 +16,12 @@
 // BM_BarePainterPdf is the floor of the PDF figures: the same texts in the
 // same fonts at the same places, drawn by a bare QPainter onto a
 // QPdfWriter's pages, nothing kept between them.
+// Two floors below the client's figures: BM_ReportStraightWithTextsOfItsOwn
+// draws the boxes straight, each with a text made for it as a field line
+// makes one (the straight drawing shares texts made before the timing, so
+// its memory holds none of them); BM_FramingAloneOfTheSameStream frames the
+// stream's own bytes into records, with and without the look-ahead, and
+// drops them (run each in a process of its own for its memory).
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/report_stream_bench
 
 #include "fresh_client.h"
@@ -30,6 +36,8 @@
 #include "print/twips_font.h"
 
 #include "host_sim.h"
+#include "script.h"
+#include "wire/record_framing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -204,8 +212,11 @@ std::vector<QString> allTexts(int pages, QString (*shown)(const QString&)) {
 
 QString asItIs(const QString& text) { return text; }
 
-// The same boxes drawn by hand into a page document.
-void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
+// The same boxes drawn by hand into a page document; with ownTexts each
+// box is given a text of its own, made as it is drawn, as a report's field
+// line makes its text, rather than one the document shares with the texts
+// made before the timing.
+void drawStraight(benchmark::State& state, bool ownTexts) {
     const int pages = int(state.range(0));
     const std::vector<QString> texts = allTexts(pages, asItIs);
     qint64 built = 0, pdf = 0;
@@ -232,7 +243,9 @@ void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
                         doc.Font = reportFont();
                         doc.TextAlign = f.type[0] == '0' ? print::kAlignLeft : print::kAlignRight;
                         const Box box = boxOf(f, page);
-                        doc.TextBox(texts[at++], box.x, y, box.w, 0, false, false, false);
+                        const QString& text = texts[at++];
+                        doc.TextBox(ownTexts ? QString(text.constData(), text.size()) : text, box.x, y, box.w, 0,
+                                    false, false, false);
                     }
                 }
             }
@@ -247,6 +260,56 @@ void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) {
         }
     }
     report(state, built, pdf, pages, kb);
+}
+
+void BM_ReportStraightIntoThePrintLayer(benchmark::State& state) { drawStraight(state, false); }
+void BM_ReportStraightWithTextsOfItsOwn(benchmark::State& state) { drawStraight(state, true); }
+
+// The report's bytes as the stand-in host writes them, a packet a page.
+QList<QByteArray> wireOf(int pages) {
+    host_sim::Script parsed;
+    QString error;
+    QList<QByteArray> writes;
+    if (!host_sim::parseScript(script(pages), parsed, &error))
+        return writes;
+    for (const host_sim::Step& step : parsed.steps)
+        if (step.kind == host_sim::Step::Write)
+            writes += step.writes;
+    return writes;
+}
+
+// The floor of the record path below the report: the same stream's bytes
+// framed into host records (cut, expanded, decoded and split into their
+// four fields) that are dropped, a packet an arrival; with the second
+// argument 1 the look-ahead reads them for the acknowledgements first, as
+// the client's receiving does.
+void BM_FramingAloneOfTheSameStream(benchmark::State& state) {
+    const int pages = int(state.range(0));
+    const bool lookahead = state.range(1) != 0;
+    const QList<QByteArray> writes = wireOf(pages);
+    qint64 built = 0;
+    qint64 records = 0;
+    for (auto _ : state) {
+        wire::RecordFraming ahead, framing;
+        ahead.setAcknowledgementsOnly(true);
+        ahead.setAcknowledge([] {});
+        framing.setAcknowledge([] {});
+        framing.setRecordHandler([&](host_record& record, qint64) {
+            benchmark::DoNotOptimize(record.DATA.constData());
+            ++records;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        for (const QByteArray& bytes : writes) {
+            if (lookahead)
+                ahead.arrival(QByteArrayView(bytes), bytes.size());
+            framing.arrival(QByteArrayView(bytes), bytes.size());
+        }
+        built += clock.nsecsElapsed();
+    }
+    if (records != qint64(state.iterations()) * (qint64(pages) * kLines * 6 + pages + 2))
+        state.SkipWithError("the stream did not give its records");
+    report(state, built, 0, pages, 0);
 }
 
 // The same texts drawn by a bare QPainter onto a QPdfWriter page each: the
@@ -294,6 +357,12 @@ void BM_BarePainterPdf(benchmark::State& state) {
 
 BENCHMARK(BM_BarePainterPdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReportStraightIntoThePrintLayer)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReportStraightWithTextsOfItsOwn)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FramingAloneOfTheSameStream)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_ReportFromTheHost)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }

@@ -11,6 +11,8 @@
 
 #include "vb/vb_values.h"
 
+#include <array>
+
 namespace veltra {
 namespace {
 
@@ -50,6 +52,25 @@ int16_t lineNumberAt(const QString& line, int start, int length) {
     return vb::CInt(vb::Val(trimmedColumns(line, start, length)));
 }
 
+// The type code as fixed to its five columns, the text kept for it from an
+// earlier field: a report's line mostly repeats a few types field by field.
+const QString& fixedTypeCode(QStringView type) {
+    struct Kept {
+        QString columns;
+        QString code;
+    };
+    static std::array<Kept, 8> kept;
+    static size_t next = 0;
+    for (const Kept& k : kept)
+        if (!k.code.isNull() && k.columns == type)
+            return k.code;
+    Kept& slot = kept[next];
+    next = (next + 1) % kept.size();
+    slot.columns = type.toString();
+    slot.code = vb::Fixed(type, 5);
+    return slot.code;
+}
+
 grid::FlexGrid& exportTable() { return *doch::preview().flex_vp_to_excel; }
 
 // The field goes to its row of the export table, with its type code beside
@@ -73,8 +94,7 @@ void copyToExportTable(const sade_doch& record, const QString& line) {
     if (flex.Rows() <= 8000)
         types.set(r.g_doch_grid_col, flex.Rows() - 1,
                   sharedColumns(trimmedType, doch::trimmedBlanks(record.type_code)));
-    flex.setRow(record.row - 1);
-    flex.setCol(r.g_doch_grid_col);
+    flex.Select(record.row - 1, r.g_doch_grid_col);
     const bool tableFont = trimmedColumns(line, 430, 20).compare(QLatin1String("veltra_tbl"), Qt::CaseInsensitive) == 0;
     flex.setTextMatrix(flex.Rows() - 1, r.g_doch_grid_col, tableFont ? QString() : record.text);
     r.g_doch_grid_col += 1;
@@ -160,14 +180,7 @@ void set_w_sade_doch_values(sade_doch& record, const QString& line, int16_t& cur
             record.col = 1;
             record.row = int16_t(exportTable().Row() + 1);
         } else {
-            // The type of the field before, kept as it came and as fixed.
-            static QString typeColumns, typeCode;
-            const QStringView type = trimmedColumns(line, 301, 5);
-            if (typeColumns != type || typeCode.isNull()) {
-                typeColumns = type.toString();
-                typeCode = vb::Fixed(type, 5);
-            }
-            record.type_code = typeCode;
+            record.type_code = fixedTypeCode(trimmedColumns(line, 301, 5));
             if (doch::isRichText(record.type_code)) {
                 record.text = vb::RTrim(columns(line, 1, 300));
                 record.text.replace(QChar(kRtfBlank), QLatin1Char(' '));

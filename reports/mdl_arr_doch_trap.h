@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace veltra::doch {
 
@@ -51,11 +53,21 @@ inline bool previewMode(const QString& mode) { return mode.isEmpty() || mode == 
 // made of it: every field line asks this of its columns and its type code
 // several times.
 inline QStringView trimmedBlanks(QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
+    const char16_t* begin = text.utf16();
+    const char16_t* end = begin + text.size();
+    // A field's columns are mostly blanks after its text (the text's own
+    // are 300): they are passed four at a time.
+    constexpr std::uint64_t kFourBlanks = 0x0020002000200020ull;
+    for (std::uint64_t four; end - begin >= 4; end -= 4) {
+        std::memcpy(&four, end - 4, sizeof four);
+        if (four != kFourBlanks)
+            break;
+    }
+    while (end > begin && end[-1] == u' ')
+        --end;
+    while (begin < end && *begin == u' ')
+        ++begin;
+    return QStringView(begin, end);
 }
 
 // Type codes 15 and 16 carry pieces of rich text.

@@ -26,9 +26,9 @@ namespace {
 // eight at a time.
 class Expansion {
 public:
-    Expansion(QByteArrayView body, char16_t* out, qsizetype room)
+    Expansion(QByteArrayView body, char16_t* out, qsizetype room, bool measured)
         : in_(reinterpret_cast<const unsigned char*>(body.data())), end_(in_ + body.size()), out_(out),
-          w_(out), limit_(out + room) {}
+          w_(out), limit_(out + room), measured_(measured) {}
 
     // The expanded length; more than the room when the record did not fit.
     qsizetype run() {
@@ -139,9 +139,11 @@ private:
         return fits;
     }
 
-    // Past the room only the length counts, and the shared walk gives it.
+    // Past the room only the length counts, and the shared walk gives it
+    // where it is asked for.
     qsizetype tooLong() const {
-        return z2u::expandedLength(reinterpret_cast<const char*>(in_), end_ - in_, true);
+        return measured_ ? z2u::expandedLength(reinterpret_cast<const char*>(in_), end_ - in_, true)
+                         : limit_ - out_ + 1;
     }
 
     const ByteWalks& walks_ = byteWalks();
@@ -150,13 +152,18 @@ private:
     char16_t* const out_;
     char16_t* w_;
     char16_t* const limit_;
+    const bool measured_;
     int runLength_ = 0;
 };
 
 } // namespace
 
 qsizetype expandRecord(QByteArrayView body, char16_t* out, qsizetype room) {
-    return Expansion(body, out, room).run();
+    return Expansion(body, out, room, true).run();
+}
+
+qsizetype expandRecordStart(QByteArrayView body, char16_t* out, qsizetype room) {
+    return std::min(Expansion(body, out, room, false).run(), room);
 }
 
 const QString& RecentTexts::share(QString& kept, QStringView field) {

@@ -23,6 +23,10 @@ namespace veltra::wire {
 // `out` holds only the expansion's first `room` characters.
 inline constexpr qsizetype kExpandSlack = 32;
 qsizetype expandRecord(QByteArrayView body, char16_t* out, qsizetype room);
+// The same for the record's first `room` characters alone (all of a shorter
+// record's): the rest is not read, nor its length counted. Returns how many
+// characters were written.
+qsizetype expandRecordStart(QByteArrayView body, char16_t* out, qsizetype room);
 
 // The texts the records of a stream repeat, for the field cut to share: the
 // last record's operation and object, and the object numbers seen lately (a

@@ -197,12 +197,11 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
 }
 
 QStringView RecordFraming::operationOf(QByteArrayView body) {
-    // The expansion writes in order and stops where the room ends, so the
-    // operation's columns are expanded into a room of their width (the
-    // buffer keeps its slack); the columns a shorter record leaves are
-    // blanks, as the cut of a whole record reads them.
+    // The operation's columns are expanded alone into a room of their
+    // width (the buffer keeps its slack); the columns a shorter record
+    // leaves are blanks, as the cut of a whole record reads them.
     std::fill_n(expanded_.get(), kOp.width, u' ');
-    expandRecord(body, expanded_.get(), kOp.width);
+    expandRecordStart(body, expanded_.get(), kOp.width);
     return trimBlanks(QStringView(expanded_.get(), kOp.width));
 }
 

@@ -1,6 +1,7 @@
 // The expansion of a record's bytes reads the blank-run codes exactly as the
-// codec's walk reads them in decoded text, whatever the bytes, and tells a
-// record too long for its room by its whole expanded length.
+// codec's walk reads them in decoded text, whatever the bytes, tells a
+// record too long for its room by its whole expanded length, and gives the
+// start of a record alone where only that is asked for.
 
 #include "wire_test_support.h"
 
@@ -18,15 +19,19 @@ using veltra::wire::testing::codecExpansion;
 namespace {
 
 // The body is read from a copy of exactly its size, so that a read past it
-// is caught by the address sanitizer.
-QString expanded(const QByteArray& body, qsizetype room = 70000) {
+// is caught by the address sanitizer. With start, only the expansion's
+// first `room` characters are asked for.
+QString expanded(const QByteArray& body, qsizetype room = 70000, bool start = false) {
     const std::vector<char> exact(body.begin(), body.end());
     std::vector<char16_t> out(size_t(room + kExpandSlack));
-    const qsizetype length = expandRecord(QByteArrayView(exact.data(), body.size()), out.data(), room);
+    const QByteArrayView in(exact.data(), body.size());
+    const qsizetype length = start ? expandRecordStart(in, out.data(), room) : expandRecord(in, out.data(), room);
     if (length > room)
         return QString("too long: %1").arg(length);
     return QString(reinterpret_cast<const QChar*>(out.data()), length);
 }
+
+QString expandedStart(const QByteArray& body, qsizetype room) { return expanded(body, room, true); }
 
 } // namespace
 
@@ -107,6 +112,10 @@ TEST(IncomingRecord, RowsOfColumnsExpandAsTheCodecReadsThem) {
             continue;
         const qsizetype room = below(int(whole.size()));
         ASSERT_EQ(expanded(body, room), QString("too long: %1").arg(whole.size())) << body.toHex().toStdString();
+        // The start alone, also where the room ends inside a run of blanks
+        // or a text part.
+        ASSERT_EQ(expandedStart(body, room), whole.left(room)) << body.toHex().toStdString();
+        ASSERT_EQ(expandedStart(body, whole.size() + 5), whole) << body.toHex().toStdString();
     }
 }
 
