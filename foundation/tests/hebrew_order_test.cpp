@@ -99,6 +99,51 @@ TEST_F(HebrewOrder, ReportVariantsReverseHebrewRunsAndMarkTheRest) {
     EXPECT_EQ(text, cp("\xE0"));
 }
 
+// Texts of some length, which the conversions take sixteen characters at a
+// time where they can: runs across the blocks' edges, signs between
+// Latin-side neighbours on either side of an edge, leading that ends inside
+// a block or never, and characters of other kinds among them.
+TEST_F(HebrewOrder, LongTextsConvertAsTheirPiecesDo) {
+    const Case fixTeur[] = {
+        {"\xE0\xE1\xE2 abc.def 12,345.67 (x<y) \xE3\xE4 A-1234-XY \xE5\xE6\xE7 [q] end",
+         "\xE0\xE1\xE2 fed.cba 76.543,21 )y>x( \xE3\xE4 YX-4321-A \xE5\xE6\xE7 ]q[ dne"},
+        {"item 42 code A-7 item 43 code B-8 item 44 code C-9", "9-C edoc 44 meti 8-B edoc 34 meti 7-A edoc 24 meti "},
+        {"abc def ghi jkl mno pqr stu (vwx) \xE0\xE1 yz 123", "uts rqp onm lkj ihg fed cba )xwv( \xE0\xE1 zy 321"},
+        {"\xE0 abcdefghijklmnopqrstuvwxyz0123456789 \xE1\xE2 x", "\xE0 9876543210zyxwvutsrqponmlkjihgfedcba \xE1\xE2 x"},
+        {"\xE0\xE1 ab\x80" "cd efg hij klm nop qrs\ttuv \xE2 w", "\xE0\xE1 ba\xE0" "dc gfe jih mlk pon srq\tvut \xE2 w"},
+    };
+    for (const auto& c : fixTeur) {
+        EXPECT_EQ(general.FixTeur(cp(c.in)), cp(c.out)) << c.in;
+        EXPECT_EQ(general.FixTeur_doch(cp(c.in)), cp(c.out)) << c.in;
+    }
+    EXPECT_EQ(general.FixTeur_doch(cp("\xE0\xE1\xE2 abc.def 12,345.67 (x<y) \xE3\xE4 A-1234-XY \xE5\xE6\xE7 end.")),
+              cp(".\xE0\xE1\xE2 fed.cba 76.543,21 )y>x( \xE3\xE4 YX-4321-A \xE5\xE6\xE7 dne"));
+
+    const struct {
+        const char* in;
+        const char* forDoch;
+        const char* shalom;
+    } reports[] = {
+        {"\xE0\xE1\xE2 12,345.67 (\xE3\xE4) abc \xE5'\xE6 x-y \xF9\"\xE7 [\xE8] {z} \xE9\xEA\xEB\xEC\xED end",
+         "\xE2\xE1\xE0 \xFD" "1\xFD" "2,\xFD" "3\xFD" "4\xFD" "5\xFD.\xFD" "6\xFD" "7\xFD \xFD)\xFD\xE4\xE3(\xFD abc\xFD "
+         "\xFD\xE6`\xE5 x\xFD-y\xFD \xFD\xF9\"\xFD\xE7 \xFD]\xFD\xE8[\xFD \xFD}z\xFD{\xFD \xFD\xED\xEC\xEB\xEA\xE9 end\xFD",
+         "\xE2\xE1\xE0 12,345.67\xFD (\xE4\xE3)\xFD abc\xFD \xFD\xE6`\xE5 x-y\xFD \xF9\"\xFD\xE7 [\xE8]\xFD {z}\xFD "
+         "\xFD\xED\xEC\xEB\xEA\xE9 end\xFD"},
+        {"\xE0\xE1\xE2 \xE3\xE4\xE5 \xE6\xE7\xE8 \xE9\xEA\xEB \xEC\xED\xEE \xEF\xF0\xF1 \xF2\xF3\xF4",
+         "\xF4\xF3\xF2 \xF1\xF0\xEF \xEE\xED\xEC \xEB\xEA\xE9 \xE8\xE7\xE6 \xE5\xE4\xE3 \xE2\xE1\xE0 ",
+         "\xF4\xF3\xF2 \xF1\xF0\xEF \xEE\xED\xEC \xEB\xEA\xE9 \xE8\xE7\xE6 \xE5\xE4\xE3 \xE2\xE1\xE0 "},
+        {"abc \xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2 `x` 7*8+9 \xE0(\xE1)\xE2 \xE3\x80 \xE4",
+         "abc\xFD \xFD\xF2\xF1\xF0\xEF\xEE\xED\xEC\xEB\xEA\xE9\xE8\xE7\xE6\xE5\xE4\xE3\xE2\xE1\xE0 \xFD`x\xFD`\xFD \xFD" "7\xFD*\xFD"
+         "8\xFD+\xFD" "9\xFD \xFD\xE0)\xFD\xE1(\xFD\xE2 \xFD\xE3\xE0\xFD \xFD\xE4",
+         "abc\xFD \xFD\xF2\xF1\xF0\xEF\xEE\xED\xEC\xEB\xEA\xE9\xE8\xE7\xE6\xE5\xE4\xE3\xE2\xE1\xE0 `x`\xFD 7*8+9\xFD "
+         "\xE0(\xE1)\xFD\xE2 \xFD\xE3\xE0\xFD \xFD\xE4"},
+    };
+    for (const auto& c : reports) {
+        EXPECT_EQ(general.FixTeur_for_doch(cp(c.in)), cp(c.forDoch)) << c.in;
+        EXPECT_EQ(general.FixTeur_shalom(cp(c.in)), cp(c.shalom)) << c.in;
+    }
+}
+
 TEST_F(HebrewOrder, FixTeurThenFullReversalTurnsVisualIntoReadingOrder) {
     // "שלום abc 12" as a left-to-right terminal shows it.
     const QString visual = cp("abc 12 \xED\xE5\xEC\xF9");

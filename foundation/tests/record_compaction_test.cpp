@@ -16,9 +16,16 @@ TEST(RecordCompaction, CompactsRunsOfThreeOrMoreBlanks) {
         {"x~y", "x~y"},
         {"", ""},
         {"end   ", "end~3~"},
+        // Longer texts, whose stretches between blanks are taken eight
+        // characters at a time: blanks at and across the steps' edges.
+        {"abcdefg hijklmn  opqrstu   vwxyz12345678    9", "abcdefg hijklmn  opqrstu~3~vwxyz12345678~4~9"},
+        {"abcdefgh" + QString(9, ' ') + "ijklmnopqrstuvwx y", "abcdefgh~9~ijklmnopqrstuvwx y"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(compactBlankRuns(c.in), c.out) << c.in.toStdString();
+    // The blanks that stay can be written as another character.
+    EXPECT_EQ(compactBlankRuns(QString("abcdefg hijklmn  opqrstu   vwxyz12345678    9"), QChar('_')),
+              "abcdefg_hijklmn__opqrstu~3~vwxyz12345678~4~9");
 }
 
 TEST(RecordCompaction, ExpandsCodesAndKeepsOtherTildes) {

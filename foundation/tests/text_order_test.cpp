@@ -70,6 +70,12 @@ TEST_F(TextOrder, ClientReportConversionJoinsParenthesesBetweenHebrewLetters) {
         QString text = cp(c.in);
         EXPECT_EQ(FixTeur_for_doch(text), cp(c.out)) << c.in;
     }
+    // A long text, taken sixteen characters at a time where it can be.
+    QString text = cp("abc \xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF0\xF1\xF2 `x` 7*8+9 "
+                      "\xE0(\xE1)\xE2 \xE3\x80 \xE4");
+    EXPECT_EQ(FixTeur_for_doch(text),
+              cp("abc\xFD \xFD\xF2\xF1\xF0\xEF\xEE\xED\xEC\xEB\xEA\xE9\xE8\xE7\xE6\xE5\xE4\xE3\xE2\xE1\xE0 \xFD`x\xFD`\xFD \xFD"
+                 "7\xFD*\xFD" "8\xFD+\xFD" "9\xFD \xFD\xE2(\xE1)\xE0 \xFD\xE3\xE0\xFD \xFD\xE4"));
     QString padded = cp("  \xE0\xE1 ");
     FixTeur_for_doch(padded);
     EXPECT_EQ(padded, cp("\xE0\xE1")); // the caller's text is trimmed in place

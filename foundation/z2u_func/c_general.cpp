@@ -262,7 +262,13 @@ QString c_general::FixTeur_doch(QString& Inst) {
     });
 }
 
+// A constant text is read through a view when its final character stays
+// where it is: no copy of it is made.
 QString c_general::FixTeur_doch(const QString& Inst) {
+    const QStringView trimmed = blankTrimmed(Inst);
+    if (!finalMarkMoves(trimmed))
+        return trapped(QStringLiteral(" FixTeur_doch"),
+                       [&] { return reverseLatinRuns(trimmed, LeadingJoin::AlwaysBlank); });
     QString own = Inst;
     return FixTeur_doch(own);
 }

@@ -29,7 +29,9 @@ enum class LeadingJoin { BlankBetweenBoth, AlwaysBlank };
 QString reverseLatinRuns(QStringView text, LeadingJoin join);
 
 // A final punctuation mark, "@" or backslash moved to the front of a text
-// longer than one character (report text).
+// longer than one character (report text); finalMarkMoves tells whether the
+// text has one to move.
+bool finalMarkMoves(QStringView text);
 QString moveFinalMarkToFront(QStringView text);
 
 // Which marks stand beside the Hebrew runs.

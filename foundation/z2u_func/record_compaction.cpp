@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace veltra::z2u {
 
 // A run of three blanks or more becomes "~n~", never longer than the run,
@@ -18,9 +22,22 @@ QString compactBlankRuns(QStringView text, QChar blank) {
     char16_t* o = begin;
     qsizetype i = 0;
     while (i < n) {
-        const char16_t* nextBlank = std::find(in + i, in + n, u' ');
-        o = std::copy(in + i, nextBlank, o);
-        i = nextBlank - in;
+        // Up to the next blank, eight characters a step, each eight written
+        // whole: the result is never ahead of the text, so they fit.
+#if defined(__SSE2__)
+        for (; n - i >= 8; i += 8, o += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+            if (const unsigned blanks = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, _mm_set1_epi16(' '))))) {
+                const int k = __builtin_ctz(blanks) / 2;
+                i += k;
+                o += k;
+                break;
+            }
+        }
+#endif
+        while (i < n && in[i] != u' ')
+            *o++ = in[i++];
         if (i == n)
             break;
         qsizetype j = i;

@@ -20,7 +20,9 @@ QStringView headerPart(QStringView header, Column part) { return header.mid(part
 } // namespace
 
 QString outgoing_record(const host_record& record, QStringView header, QStringView version) {
-    QString line(kLineWidth, u' ');
+    // Filled as plain memory: the text's own fill goes a character at a time.
+    QString line(kLineWidth, Qt::Uninitialized);
+    std::fill_n(reinterpret_cast<char16_t*>(line.data()), kLineWidth, u' ');
     put(line, kOp, trimBlanks(record.OP));
     put(line, kObj, trimBlanks(record.OBJ));
     put(line, kObjNum, trimBlanks(record.OBJ_NUM));
