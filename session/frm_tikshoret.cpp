@@ -73,6 +73,7 @@ frm_tikshoret::frm_tikshoret(QObject* parent)
     // alone: the host waits for none behind the records still waiting here.
     // The framing that the records are handled from reads the same bytes
     // later, a little ahead of their handling.
+    lookahead_.setAcknowledgementsOnly(true);
     lookahead_.setAcknowledge([this] { sendData(QStringLiteral("OK"), {}, {}, {}, {}, {}, false); });
     // The framing queues each record; handing the queue on is the arrival's
     // next step.

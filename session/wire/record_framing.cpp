@@ -178,9 +178,20 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
         host_record head;
         head.OP = trimBlanks(QStringView(expanded_.get(), kOp.width)).toString();
         const bool acknowledge = IfToSendOk(head, loop_kind_, sw_loop_, table_);
+        if (acknowledgementsOnly_) {
+            ready_.push_back({{}, 0, acknowledge, std::nullopt});
+            return;
+        }
         if (logged)
             observer_->recordReceived(codepage::decode(piece), nullptr);
         ready_.push_back({{}, 0, acknowledge, Fault{Fault::RecordTooLong, length, head.OP}});
+        return;
+    }
+    if (acknowledgementsOnly_) {
+        // The operation alone is read: no texts are made of the rest.
+        host_record head;
+        head.OP = recent_.operation(trimBlanks(QStringView(expanded_.get(), std::min(length, kOp.width))));
+        ready_.push_back({{}, 0, IfToSendOk(head, loop_kind_, sw_loop_, table_), std::nullopt});
         return;
     }
     Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length), recent_), bytesTotal, false,
@@ -199,6 +210,11 @@ void RecordFraming::handOn() {
             // A handler that takes a nested arrival adds to the front again.
             ready_.clear();
             readyFrom_ = 0;
+        }
+        if (acknowledgementsOnly_) {
+            if (framed.acknowledge && onAcknowledge_)
+                onAcknowledge_();
+            continue;
         }
         if (framed.fault) {
             if (framed.acknowledge && onAcknowledge_)

@@ -76,6 +76,10 @@ public:
     void setAcknowledge(Acknowledge acknowledge) { onAcknowledge_ = std::move(acknowledge); }
     void setFaultHandler(FaultHandler handler) { onFault_ = std::move(handler); }
     void setObserver(WireObserver* observer) { observer_ = observer; }
+    // A framing that reads a stream ahead only to acknowledge it: each
+    // record's operation is read (what its acknowledgement depends on) and
+    // the rest left, no record handed on and no fault told.
+    void setAcknowledgementsOnly(bool only) { acknowledgementsOnly_ = only; }
 
     // One arrival: its bytes as the socket gave them, and its byte count.
     void arrival(QByteArrayView bytes, qint64 bytesTotal);
@@ -124,6 +128,7 @@ private:
     // The last piece that had keep-alives or line breaks, cleaned of them.
     QByteArray cleaned_;
     bool broken_ = false;
+    bool acknowledgementsOnly_ = false;
     // Every record is expanded into this before its fields are cut; made
     // once, at the first record.
     std::unique_ptr<char16_t[]> expanded_;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 using namespace veltra;
@@ -229,4 +230,44 @@ TEST(FramingFuzz, BlankRunCodesNeverExpandPastTheRecordLimit) {
     EXPECT_GT(handed, 10);
     EXPECT_LE(longest, RecordFraming::kMaxRecordLength);
     EXPECT_LT(grown, 64 * 1024) << "one stream grew the peak by " << grown << " KiB";
+}
+
+// A framing that only acknowledges (the client's look-ahead) must send the
+// acknowledgements a full framing sends, each after the same arrival:
+// valid streams with loops and queries, noise, records refused as too long,
+// each split at random.
+TEST(FramingFuzz, AnAcknowledgingFramingAcknowledgesAsTheFullFramingDoes) {
+    // The acknowledgements each arrival gives.
+    auto acknowledgements = [](const QList<QByteArray>& arrivals, bool only) {
+        RecordFraming framing(AckTable::Client);
+        framing.setAcknowledgementsOnly(only);
+        int sent = 0;
+        framing.setAcknowledge([&sent] { ++sent; });
+        if (!only) {
+            framing.setRecordHandler([](host_record&, qint64) {});
+            framing.setFaultHandler([](const RecordFraming::Fault&) {});
+        }
+        QList<int> perArrival;
+        for (const QByteArray& a : arrivals) {
+            sent = 0;
+            framing.arrival(QByteArrayView(a), a.size());
+            perArrival << sent;
+        }
+        return perArrival;
+    };
+    int total = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        Stream s(seed);
+        QList<host_record> records;
+        const QString stream = s.valid(records) + s.noise(s.below(1000)) + s.valid(records);
+        QList<QByteArray> arrivals;
+        for (const QString& a : s.split(stream))
+            arrivals << codepage::encode(a);
+        if (seed % 10 == 0)
+            arrivals.insert(s.below(int(arrivals.size()) + 1), s.hostileCodes());
+        const QList<int> full = acknowledgements(arrivals, false);
+        ASSERT_EQ(acknowledgements(arrivals, true), full) << "seed " << seed;
+        total += std::accumulate(full.begin(), full.end(), 0);
+    }
+    EXPECT_GT(total, 300); // the streams did ask for acknowledgements
 }
