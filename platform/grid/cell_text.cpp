@@ -67,6 +67,7 @@ bool CellText::plainGlyphs(const QString& text, const QFont& font, Qt::LayoutDir
         font_ = font;
         raw_ = QRawFont::fromFont(font);
         rawValid_ = true;
+        inkBoxes_.clear();
     }
     if (!raw_.isValid())
         return false;
@@ -93,8 +94,92 @@ bool CellText::plainGlyphs(const QString& text, const QFont& font, Qt::LayoutDir
     return true;
 }
 
+QRect CellText::inkAt(const QPointF& origin) {
+    static const QRectF unknown(0, 0, -1, -1);
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    for (size_t i = 0; i < glyphs_.size(); ++i) {
+        const quint32 g = glyphs_[i];
+        if (g >= inkBoxes_.size())
+            inkBoxes_.resize(size_t(g) + 1, unknown);
+        QRectF& box = inkBoxes_[g];
+        if (box.width() < 0)
+            box = raw_.boundingRect(g);
+        if (box.isEmpty())
+            continue; // a blank
+        const QRectF placed = box.translated(origin + positions_[i]);
+        if (!any) {
+            left = placed.left();
+            top = placed.top();
+            right = placed.right();
+            bottom = placed.bottom();
+            any = true;
+            continue;
+        }
+        left = std::min(left, placed.left());
+        top = std::min(top, placed.top());
+        right = std::max(right, placed.right());
+        bottom = std::max(bottom, placed.bottom());
+    }
+    if (!any)
+        return QRect();
+    // The glyph's pixels cover its outline's, and a pixel more where the
+    // outline is fitted to the pixel grid.
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void CellText::drawWaiting(QPainter* painter) {
+    if (waiting_.empty())
+        return;
+    const QPen pen = painter->pen();
+    for (Waiting& w : waiting_) {
+        if (painter->pen().color() != w.color)
+            painter->setPen(w.color);
+        QGlyphRun run;
+        run.setRawFont(w.font);
+        run.setRawData(w.glyphs.data(), w.positions.data(), int(w.glyphs.size()));
+        if (w.cut)
+            painter->setClipRect(w.clip, Qt::ReplaceClip);
+        painter->drawGlyphRun(QPointF(0, 0), run);
+        if (w.cut)
+            painter->setClipping(false);
+    }
+    if (painter->pen() != pen)
+        painter->setPen(pen);
+    waiting_.clear();
+}
+
+void CellText::wait(QPainter* painter, const QPointF& origin, const QRect* cutAt) {
+    const QColor& color = painter->pen().color();
+    auto same = [&](const Waiting& w) {
+        return w.color == color && w.cut == (cutAt != nullptr) &&
+               (!cutAt || (w.clip.left() == cutAt->left() && w.clip.right() == cutAt->right())) && w.font == raw_;
+    };
+    auto it = std::find_if(waiting_.begin(), waiting_.end(), same);
+    if (it == waiting_.end()) {
+        if (waiting_.size() >= kMostWaitingRuns)
+            drawWaiting(painter);
+        waiting_.push_back({raw_, color, cutAt != nullptr, cutAt ? *cutAt : QRect(), {}, {}});
+        it = waiting_.end() - 1;
+    } else if (cutAt) {
+        it->clip = it->clip.united(*cutAt);
+    }
+    // The places the text's own run drawn at origin would give. A cut
+    // text's glyphs beyond the cut, and blanks, draw nothing: they are left
+    // out.
+    for (size_t i = 0; i < glyphs_.size(); ++i) {
+        const QPointF at = origin + positions_[i];
+        const QRectF& box = inkBoxes_[glyphs_[i]];
+        if (box.isEmpty() || (cutAt && (at.x() + box.right() + 1 < cutAt->left() ||
+                                        at.x() + box.left() - 1 > cutAt->right() + 1)))
+            continue;
+        it->glyphs.push_back(glyphs_[i]);
+        it->positions.push_back(at);
+    }
+}
+
 void CellText::draw(QPainter* painter, const QRect& area, const QString& text, Qt::Alignment align,
-                    const QFont& font, Qt::LayoutDirection direction) {
+                    const QFont& font, Qt::LayoutDirection direction, const QRect* cell) {
     // Glyph runs on the screen only: printers and PDF keep real text.
     const bool screen = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
     if (screen && plainGlyphs(text, font, direction)) {
@@ -109,22 +194,44 @@ void CellText::draw(QPainter* painter, const QRect& area, const QString& text, Q
             y = area.top() + 1 + ascent;
         else if (align & Qt::AlignBottom)
             y = area.bottom() - descent;
+        const QPointF origin(std::round(x), std::round(y));
+        // A text wider than its cell is cut at the cell's edges.
+        const bool clip = width_ > area.width();
+        const bool decorated = font.underline() || font.strikeOut() || font.overline();
+        if (cell && !decorated) {
+            const QRect ink = inkAt(origin);
+            // Cut at its area's sides, a text whose ink lies between the
+            // area's top and bottom is cut alike by a clip that spans the
+            // area's column: the texts cut so in one column wait for one clip.
+            if (!clip && cell->contains(ink)) {
+                wait(painter, origin, nullptr);
+                return;
+            }
+            if (clip && ink.top() >= area.top() && ink.bottom() <= area.bottom()) {
+                wait(painter, origin, &area);
+                return;
+            }
+        }
+        // Cut at its cell, a text cannot reach a waiting one; any other may
+        // and is drawn over those, as it would have been.
+        if (!clip)
+            drawWaiting(painter);
         QGlyphRun run;
         run.setRawFont(raw_);
         run.setRawData(glyphs_.data(), positions_.data(), int(glyphs_.size()));
         run.setUnderline(font.underline());
         run.setStrikeOut(font.strikeOut());
-        // A text wider than its cell is cut at the cell's edges. The cell
-        // painter sets no clip of its own, so a plain clip rectangle taken
-        // off afterwards costs less than saving the painter's state.
-        const bool clip = width_ > area.width();
+        // The cell painter sets no clip of its own, so a plain clip
+        // rectangle taken off afterwards costs less than saving the
+        // painter's state.
         if (clip)
             painter->setClipRect(area, Qt::ReplaceClip);
-        painter->drawGlyphRun(QPointF(std::round(x), std::round(y)), run);
+        painter->drawGlyphRun(origin, run);
         if (clip)
             painter->setClipping(false);
         return;
     }
+    drawWaiting(painter);
     painter->save();
     painter->setFont(font);
     painter->setLayoutDirection(direction);

@@ -5,6 +5,15 @@
 // bidirectional reordering) are drawn as ready glyph runs straight from the
 // font; every other text goes through Qt's full text layout, which orders
 // mixed directions, shapes marks and falls back to other fonts.
+//
+// A plain text whose ink lies inside its cell may wait and be drawn with the
+// other waiting texts of its font and colour as one glyph run, and a text
+// cut at its cell's sides with the others cut in its column under one clip
+// (each clip costs the painter work over the whole window's height at the
+// first glyph it cuts; the cell's own clip cost more than its glyphs).
+// Nothing else is drawn over such a text's cell once it waits, and its
+// glyphs keep the places and the cut they would have had alone, so the
+// pixels are the same.
 
 #include <QFont>
 #include <QRawFont>
@@ -22,8 +31,13 @@ public:
     // Draws text into area with a visual alignment (left, right or centre
     // physically; top, centre or bottom) in a paragraph of the given
     // direction, clipped to the area.
+    // With a cell given, a plain text whose ink lies within it waits for
+    // drawWaiting (the caller draws nothing more over that cell).
     void draw(QPainter* painter, const QRect& area, const QString& text, Qt::Alignment align, const QFont& font,
-              Qt::LayoutDirection direction);
+              Qt::LayoutDirection direction, const QRect* cell = nullptr);
+    // Draws the texts that wait, in the painter's state but for the pen's
+    // colour, which is theirs while they are drawn.
+    void drawWaiting(QPainter* painter);
 
     // Whether a text can be drawn glyph by glyph in its logical order
     // (reversed for a Hebrew text) in a paragraph of that direction.
@@ -36,6 +50,12 @@ public:
     const std::vector<quint32>& glyphs() const { return glyphs_; }
 
 private:
+    // The pixels the glyphs of the text in hand, drawn from origin, may
+    // cover (a pixel spare around each glyph's outline); empty for blanks.
+    QRect inkAt(const QPointF& origin);
+    // The text in hand waits, drawn from origin, cut at the sides of
+    // cutAt when given.
+    void wait(QPainter* painter, const QPointF& origin, const QRect* cutAt);
 
     QFont font_;
     QRawFont raw_;
@@ -44,6 +64,22 @@ private:
     std::vector<QPointF> advances_;
     std::vector<QPointF> positions_;
     qreal width_ = 0;
+    // Each glyph's outline box in raw_, by glyph index, found as met
+    // (a negative width: not yet found).
+    std::vector<QRectF> inkBoxes_;
+
+    // The texts that wait, one run for each font, colour and, for texts cut
+    // at their sides, column (clip: the areas of its texts).
+    struct Waiting {
+        QRawFont font;
+        QColor color;
+        bool cut = false;
+        QRect clip;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
+    };
+    static constexpr size_t kMostWaitingRuns = 64;
+    std::vector<Waiting> waiting_;
 };
 
 } // namespace veltra::grid

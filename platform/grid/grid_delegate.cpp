@@ -118,8 +118,15 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
                                                     : grid_.backColor_;
     painter->fillRect(rect, back);
 
+    // A picture or a check box may be wider than its cell: the texts that
+    // wait are drawn first, as they would have been.
+    const bool outline = c == grid_.outlineCol_ && st.nodeCount() > 0;
+    const bool checkBox = !fixed && grid_.ColDataType(c) == DataTypeBoolean;
+    if (ctx.textsWait && (outline || checkBox || (cs && !cs->picture.isEmpty())))
+        text_.drawWaiting(painter);
+
     QRect content = rect.adjusted(kPadding, 0, -kPadding, 0);
-    if (c == grid_.outlineCol_ && st.nodeCount() > 0) {
+    if (outline) {
         takeLeading(content, st.level(r) * kIndent, rtl);
         const QRect box = takeLeading(content, kIndent, rtl);
         if (st.isNode(r) && grid_.hasChildren(r)) {
@@ -141,7 +148,7 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
     }
 
     const QString text = model_.displayText(r, c);
-    if (!fixed && grid_.ColDataType(c) == DataTypeBoolean) {
+    if (checkBox) {
         // A Boolean cell is its check box, centred.
         QStyleOptionButton box;
         const int side = std::min(16, std::max(0, rect.height() - 2));
@@ -160,12 +167,17 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
         const bool number = vb::IsNumeric(text);
         const Qt::Alignment align =
             QStyle::visualAlignment(ctx.direction, qtAlignment(model_.alignmentCode(r, c), number));
+        // A border or the focus mark is drawn over the text: it is drawn
+        // now.
+        const bool drawnOver = (cs && cs->hasBorder) || (current && grid_.focusWithin_);
         text_.draw(painter, content, text, align, cs && cs->font ? *cs->font : ctx.font,
-                   number ? Qt::LeftToRight : ctx.direction);
+                   number ? Qt::LeftToRight : ctx.direction, ctx.textsWait && !drawnOver ? &rect : nullptr);
     }
 
     if (cs && cs->hasBorder) {
         const CellBorder& b = cs->border;
+        if (ctx.textsWait)
+            text_.drawWaiting(painter); // a wide border reaches the cells beside
         const QColor color = QColor::fromRgb(b.color);
         painter->fillRect(QRect(rect.left(), rect.top(), b.left, rect.height()), color);
         painter->fillRect(QRect(rect.right() - b.right + 1, rect.top(), b.right, rect.height()), color);

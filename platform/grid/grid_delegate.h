@@ -23,6 +23,9 @@ struct CellPaintContext {
     QFont font; // the pane's font
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QPalette palette;
+    // Plain texts inside their cells may wait to be drawn together
+    // (drawWaitingTexts ends the pass).
+    bool textsWait = false;
 };
 
 class GridDelegate : public QAbstractItemDelegate {
@@ -32,6 +35,8 @@ public:
     CellPaintContext context(const QWidget& view) const;
     // Paints one cell into rect (the cell less its grid lines).
     void paintCell(QPainter* painter, const QRect& rect, int row, int col, const CellPaintContext& context) const;
+    // Draws the texts that wait (see CellPaintContext::textsWait).
+    void drawWaitingTexts(QPainter* painter) const { text_.drawWaiting(painter); }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

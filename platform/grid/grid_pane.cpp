@@ -122,7 +122,8 @@ void GridPane::paintEvent(QPaintEvent* event) {
         painter.fillRect(area, background);
         return;
     }
-    const CellPaintContext ctx = cells_.context(*this);
+    CellPaintContext ctx = cells_.context(*this);
+    ctx.textsWait = true;
     const bool merging = cells_.merging();
     // The views' rows are the grid's rows less those left out.
     const auto* rows = static_cast<const GridModel*>(model());
@@ -175,6 +176,7 @@ void GridPane::paintEvent(QPaintEvent* event) {
             cells_.paintCell(&painter, cell, row, col, ctx);
         }
     }
+    cells_.drawWaitingTexts(&painter);
     if (top > bottom || left > right) {
         painter.fillRect(area, background);
         return;
@@ -192,8 +194,10 @@ void GridPane::paintEvent(QPaintEvent* event) {
         else
             painter.fillRect(QRect(l.x1(), top, 1, bottom - top + 1), gridColor);
     }
-    if (merging)
+    if (merging) {
         paintMergedCells(painter, area, r1, r2, c1, c2, shownFirst, shownLast, ctx, *rows);
+        cells_.drawWaitingTexts(&painter);
+    }
 }
 
 void GridPane::paintMergedCells(QPainter& painter, const QRect& area, int r1, int r2, int c1, int c2,
