@@ -149,6 +149,10 @@ protected:
     void play(host_sim::HostSim& sim, const QString& script, const std::function<void()>& during = {}) {
         ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\n") + script)) << sim.scriptError().toStdString();
         ASSERT_TRUE(sim.start());
+        // The application's activation hook is not these tests': the
+        // application's first activation, which comes when it likes, would
+        // tell the host of the screen's return in the middle of the script.
+        Unhook();
         form->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(sim.port()), false);
         ASSERT_EQ(form->socketState(), RecordWriter::kConnected);
         if (during)
