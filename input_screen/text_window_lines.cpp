@@ -96,9 +96,12 @@ std::vector<qsizetype> breakPlaces(const char16_t* text, qsizetype n, int width,
         }
         // Text is a token of one character; a backslash is sent as its
         // two-character substitute.
+        // A control word holds its backslash alone; a symbol or a hexadecimal
+        // character may hold more.
         const qsizetype token = text[i] == u'\\' ? rtfTokenLength(text, n, i) : 1;
-        const int units = token == 1 ? (text[i] == u'\\' ? 2 : 1)
-                                     : int(token + std::count(text + i, text + i + token, u'\\'));
+        const int units = token == 1                ? (text[i] == u'\\' ? 2 : 1)
+                          : rtfLetter(text[i + 1]) ? int(token + 1)
+                                                   : int(token + std::count(text + i, text + i + token, u'\\'));
         if (length + units > width && breakAt > lineStart)
             breakLine();
         length += units;

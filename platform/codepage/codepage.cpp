@@ -80,15 +80,15 @@ QByteArray encode(QStringView text) {
     qsizetype i = 0;
 #if defined(__SSE2__)
     // Files written from a grid are mostly ASCII, its own bytes in the code
-    // page: eight characters at a time are narrowed without the table.
+    // page: eight characters at a time are narrowed without the table, and
+    // only the others among them are looked up.
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
-        if (_mm_movemask_epi8(ascii) == 0xFFFF) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(v, v));
-            continue;
-        }
-        for (qsizetype k = i; k < i + 8; ++k) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(v, v));
+        // Two bits a character; the high one of each that is not ASCII.
+        for (unsigned others = ~unsigned(_mm_movemask_epi8(ascii)) & 0xAAAAu; others; others &= others - 1) {
+            const qsizetype k = i + __builtin_ctz(others) / 2;
             const int b = t.toByte[src[k]];
             dst[k] = b < 0 ? '?' : static_cast<char>(b);
         }

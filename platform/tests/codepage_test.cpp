@@ -51,6 +51,10 @@ TEST(Codepage, PointsAreNotComposedWithLetters) {
 
 TEST(Codepage, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(codepage::encode(QString::fromUtf8("a\u4E2Db")), QByteArray("a?b"));
+    // Eight characters are narrowed at a time: ASCII and others mixed in
+    // each eight, and one outside the code page among them.
+    EXPECT_EQ(codepage::encode(QString::fromUtf8("ab\u05D0cd\u4E2Def\u05B0gh\u00BEijklmno\u05EAp")),
+              QByteArray("ab\xE0" "cd?ef\xC0gh\xBEijklmno\xFAp"));
     EXPECT_EQ(codepage::toByte(QChar(0x4E2D)), -1);
     EXPECT_EQ(codepage::code(QChar(0x05D0)), 0xE0);
     EXPECT_EQ(codepage::code(QChar(0x200E)), 253);

@@ -164,10 +164,11 @@ QByteArray expandRuns(const QByteArray& text) {
         if (i == n)
             break;
         qsizetype j = i + 1;
+        int run = 0; // the count read on the way, at most five digits
         while (j < n && isDigit(s[j]) && j - i <= 5)
-            ++j;
+            run = run * 10 + (s[j++] - '0');
         if (j > i + 1 && j < n && s[j] == '~') {
-            out.append(text.mid(i + 1, j - i - 1).toInt(), ' ');
+            out.append(run, ' ');
             i = j + 1;
             continue;
         }
