@@ -19,9 +19,10 @@
 // Two floors below the client's figures: BM_ReportStraightWithTextsOfItsOwn
 // draws the boxes straight, each with a text made for it as a field line
 // makes one (the straight drawing shares texts made before the timing, so
-// its memory holds none of them); BM_FramingAloneOfTheSameStream frames the
-// stream's own bytes into records, with and without the look-ahead, and
-// drops them (run each in a process of its own for its memory).
+// its memory holds none of them; its figure is read in a process of its
+// own, since memory that the benchmarks before it freed is used again);
+// BM_FramingAloneOfTheSameStream frames the stream's own bytes into
+// records, with and without the look-ahead, and drops them.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/report_stream_bench
 
 #include "fresh_client.h"

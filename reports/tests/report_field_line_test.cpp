@@ -124,6 +124,30 @@ TEST_F(ReportFieldLine, SizesFontsTypesAndShortLinesConvertAsTheLineSays) {
     }
 }
 
+// Field after field, as a report's lines come: each keeps its own type
+// code among more types than a line repeats, and its text loses the blanks
+// around it however many they are, the text's own blanks kept.
+TEST_F(ReportFieldLine, EachFieldOfAStreamKeepsItsTypeAndItsTrimmedText) {
+    const QStringList types = {"0", "1", "5", "7", "12", "13", "14", "141", "256", "261", "263", "999"};
+    const QStringList texts = {"a", "ab", "abc", "abcd", "abcde", "  x y  ", " שלום עולם", "1.50", ""};
+    for (int round = 0; round < 2; ++round) {
+        for (qsizetype i = 0; i < types.size() * texts.size(); ++i) {
+            const QString& type = types[i % types.size()];
+            const QString& text = texts[i % texts.size()];
+            SCOPED_TRACE(QString("round %1, type %2, text \"%3\"").arg(round).arg(type, text).toStdString());
+            const sade_doch r = parsed(fieldLine(text, " " + type, "12", "2", "1"));
+            EXPECT_EQ(r.type_code, type.leftJustified(5));
+            EXPECT_EQ(r.text, text.trimmed());
+        }
+    }
+    // A text that fills its 300 columns, and one whose last letter stands in
+    // the last of them.
+    const QString full(300, QChar(0x05D0));
+    EXPECT_EQ(parsed(fieldLine(full, "0", "12", "2", "1")).text, full);
+    const QString last = QString(299, QLatin1Char(' ')) + QLatin1Char('z');
+    EXPECT_EQ(parsed(fieldLine(last, "0", "12", "2", "1")).text, QStringLiteral("z"));
+}
+
 TEST_F(ReportFieldLine, ALineShorterThanTheFormatJoinsTheRowPlacedLast) {
     parsed(fieldLine("first", "0", "5", "4", "1"));
     const QString short299 = QStringLiteral("  text of a short line") + QString(299 - 22, QLatin1Char(' '));
