@@ -2,6 +2,9 @@
 
 #include "wire/blanks.h"
 
+#include <array>
+#include <vector>
+
 namespace veltra::wire {
 namespace {
 
@@ -13,8 +16,8 @@ struct OpRule {
     Rule rule;
 };
 
-// Every record of a stream is looked up here: the lengths are compared
-// first, and most words differ in length from the operation.
+// Every record of a stream is looked up here, among the operations of its
+// length.
 constexpr OpRule kRules[] = {
     {"PRESS_KEY", Rule::AtOnce}, {"FOCUS_FLD", Rule::AtOnce}, {"FOCUS_NB", Rule::AtOnce},
     {"OPEN_WIN", Rule::AtOnce}, {"CLOSE_WIN", Rule::AtOnce}, {"FOCUS_WIN", Rule::AtOnce},
@@ -32,8 +35,16 @@ constexpr OpRule kRules[] = {
 };
 
 Rule ruleOf(QStringView op) {
-    for (const OpRule& r : kRules)
-        if (r.op.size() == op.size() && r.op.front() == op.front() && r.op == op)
+    static const auto byLength = [] {
+        std::array<std::vector<OpRule>, 16> rules;
+        for (const OpRule& r : kRules)
+            rules[size_t(r.op.size())].push_back(r);
+        return rules;
+    }();
+    if (op.size() >= qsizetype(byLength.size()))
+        return Rule::None;
+    for (const OpRule& r : byLength[size_t(op.size())])
+        if (r.op.front() == op.front() && r.op == op)
             return r.rule;
     return Rule::None;
 }
