@@ -15,6 +15,7 @@
 // glyphs keep the places and the cut they would have had alone, so the
 // pixels are the same.
 
+#include <QColor>
 #include <QFont>
 #include <QRawFont>
 #include <QRect>
