@@ -119,7 +119,8 @@ TEST_F(KeysTyped, AStringSentToTheFocusedLineEditIsReadBack) {
     QSignalSpy entered(edit, &QLineEdit::returnPressed);
     SendKeysInput(QString::fromUtf8("ab+c{LEFT}{BS}x שלום~"));
     EXPECT_EQ(edit->text(), ""); // typed once the event loop runs, as the system types
-    QTest::qWait(20);
+    // The Enter comes last.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entered.count() > 0; }, 5000));
     EXPECT_EQ(edit->text(), QString::fromUtf8("ax שלוםC")); // typed where the left arrow put the caret
     EXPECT_EQ(entered.count(), 1);
 }
@@ -128,16 +129,13 @@ TEST_F(KeysTyped, ALoneLeftArrowGoesOnlyWithItsSetting) {
     edit->setText("ab");
     SendKeysInput(QStringLiteral("{left}"));
     SendKeysInput(QStringLiteral("x"));
-    QTest::qWait(20);
-    EXPECT_EQ(edit->text(), "abx");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == "abx"; }, 5000)) << edit->text().toStdString();
     SendKeysInput(QStringLiteral("{LEFT}y")); // not alone, not in this spelling: sent
-    QTest::qWait(20);
-    EXPECT_EQ(edit->text(), "abyx");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == "abyx"; }, 5000)) << edit->text().toStdString();
     stationSettings().sw_send_left_key_option = true;
     SendKeysInput(QStringLiteral("{left}"));
     SendKeysInput(QStringLiteral("z"));
-    QTest::qWait(20);
-    EXPECT_EQ(edit->text(), "abzyx");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == "abzyx"; }, 5000)) << edit->text().toStdString();
 }
 
 TEST_F(KeysTyped, TheOtherWayOfTypingWaitsWhenAsked) {
@@ -146,24 +144,21 @@ TEST_F(KeysTyped, TheOtherWayOfTypingWaitsWhenAsked) {
     EXPECT_EQ(edit->text(), "ab"); // processed before the call returned
     SendKeysInput(QStringLiteral("c"), false);
     EXPECT_EQ(edit->text(), "ab");
-    QTest::qWait(20);
-    EXPECT_EQ(edit->text(), "abc");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == "abc"; }, 5000)) << edit->text().toStdString();
 }
 
 TEST_F(KeysTyped, Z2USendKeysTypesNothingOverARecording) {
     FoundationState& s = foundationState();
     s.sw_is_buffer = true;
     s.sw_buffer_stopped = false; // recording
+    // Had it been typed, the "a" would come before the keys typed next.
     Z2USendKeys(QStringLiteral("a"), false);
-    QTest::qWait(20);
-    EXPECT_EQ(edit->text(), "");
     s.sw_buffer_stopped = true;
     Z2USendKeys(QStringLiteral("b"), false);
     s.sw_is_buffer = false;
     s.sw_buffer_stopped = false; // type-ahead off: always typed
     Z2USendKeys(QStringLiteral("c"), false);
-    QTest::qWait(20);
-    EXPECT_EQ(edit->text(), "bc");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == "bc"; }, 5000)) << edit->text().toStdString();
 }
 
 } // namespace

@@ -226,7 +226,10 @@ TEST_F(CalcChartCommandsHost, NoChartWithoutAFirstDataRow) {
 
 TEST_F(CalcChartCommandsHost, TheEscapeThatClosesTheChartLeavesTheScreenOpen) {
     open({field("0", "לקוח"), field("5", "כמות")}, {{"dan", "4"}, {"dana", "3"}}, false,
-         QStringLiteral("expect CLOSE_PROG|*|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n"));
+         // The host's message once the chart's key is up comes before
+         // any close.
+         QStringLiteral("hold\n") + testing::nothingMoreThenAnAcknowledgedMessage(QStringLiteral("after the chart")) +
+             QStringLiteral("expect CLOSE_PROG|*|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n"));
     grid::FlexGrid& grid = *screen->flex;
     auto closes = [&] {
         int n = 0;
@@ -246,7 +249,10 @@ TEST_F(CalcChartCommandsHost, TheEscapeThatClosesTheChartLeavesTheScreenOpen) {
     ASSERT_TRUE(shown);
     ASSERT_EQ(chart_pane::mdl_graph::form().loaded(), nullptr) << "the chart window is closed";
     QTest::sendKeyEvent(QTest::Release, &grid, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
-    QTest::qWait(300);
+    const qsizetype before = sim.received().size();
+    sim.proceed();
+    ASSERT_TRUE(received(before + 1)) << sim.report().toStdString(); // the message's OK
+    EXPECT_TRUE(sim.failures().isEmpty()) << sim.report().toStdString();
     EXPECT_EQ(closes(), 0) << "the screen closed on the chart's key";
     // Escape pressed and released in the grid closes the screen.
     testing::pressKey(&grid, Qt::Key_Escape);

@@ -56,16 +56,15 @@ TEST_F(GridCellEntryHost, ARefusedValueIsCorrectedInItsCellAndANewValueStartsAft
                         "expect AFTER|fld_1|1|43|W_ORDERS|orders|1|zar\nrecord CONTINUE\nsend\n"
                         // While the user corrects a refused value the host
                         // empties the field.
-                        "pause 1500\nrecord DISP_FLD|fld_1|1\nsend\nack\n"
+                        "hold\nrecord DISP_FLD|fld_1|1\nsend\nack\n"
                         "expect AFTER|fld_1|1|5|W_ORDERS|orders|1|zar\nrecord CONTINUE\nsend\n"));
     onCell(1);
     const qsizetype before = sim.received().size();
 
-    // "abc" is no number: refused, nothing sent, the text held to be typed over.
+    // "abc" is no number: refused, nothing sent (the host takes the
+    // correction as the next record), the text held to be typed over.
     type(grid(), QStringLiteral("abc"));
     key(grid(), Qt::Key_Return);
-    QTest::qWait(200);
-    EXPECT_EQ(sim.received().size(), before);
     ASSERT_TRUE(grid().isEditing());
     EXPECT_EQ(grid().EditText(), "abc");
     EXPECT_EQ(QApplication::focusWidget(), grid().editorWidget())
@@ -74,6 +73,7 @@ TEST_F(GridCellEntryHost, ARefusedValueIsCorrectedInItsCellAndANewValueStartsAft
     type(grid(), QStringLiteral("44"));
     key(grid(), Qt::Key_Return);
     ASSERT_TRUE(received(before + 1)) << sim.report().toStdString();
+    EXPECT_TRUE(sim.failures().isEmpty()) << sim.report().toStdString();
     EXPECT_EQ(grid().TextMatrix(1, 1), "44");
 
     // After an accepted value the next typing is a new value.
@@ -86,6 +86,8 @@ TEST_F(GridCellEntryHost, ARefusedValueIsCorrectedInItsCellAndANewValueStartsAft
     // what the user types then is the value.
     type(grid(), QStringLiteral("xyz"));
     key(grid(), Qt::Key_Return);
+    ASSERT_TRUE(hostDone([&] { return grid().isEditing() && grid().EditText() == "xyz"; }));
+    sim.proceed();
     ASSERT_TRUE(received(before + 3)) << sim.report().toStdString(); // the OK of DISP_FLD
     ASSERT_TRUE(grid().isEditing());
     EXPECT_EQ(grid().EditText(), "");

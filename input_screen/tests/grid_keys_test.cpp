@@ -376,7 +376,8 @@ TEST_F(GridKeys, TheHostsDownAndEnterMoveAndConfirmAsTypedKeys) {
     Unhook();
 
     host_sim::HostSim sim;
-    ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\naccept\npause 300\n"
+    // The host names its keys once the user's grid has the focus.
+    ASSERT_TRUE(sim.loadScript(QStringLiteral("timeout 5000\naccept\nhold\n"
                                               "record PRESS_KEY|fld_1||DOWN\nrecord CONTINUE\nsend\nack\n"
                                               "expect BEFORE_ROW|fld_1|1||W_ORDERS||K2|zar\n"
                                               "expect ACCEPT|fld_1|1|v2|W_ORDERS||K2|zar\n"
@@ -391,6 +392,8 @@ TEST_F(GridKeys, TheHostsDownAndEnterMoveAndConfirmAsTypedKeys) {
     // Opening the link leaves no window active; the user's window is.
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return flex().hasFocus(); }, 5000));
+    sim.proceed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return flex().Row() == 2; }, 5000)) << sim.report().toStdString();
     // The row dialogue waits for the deferred focus, as after a typed Down.
     EXPECT_TRUE(timer->isActive());

@@ -51,13 +51,12 @@ TEST_F(LookupHost, AFieldWithoutALookupSaysSoAndF8OnTheCityCodeAsksTheHost) {
     EXPECT_EQ(foundationState().g_hodaa_text, QStringLiteral(" אין איתורית לשדה זה"));
     screen->Iturit(QStringLiteral("HAKAMA"), 2);
     EXPECT_EQ(foundationState().g_hodaa_text, QStringLiteral(" אין הקמה לשדה זה "));
-    QTest::qWait(100);
-    EXPECT_EQ(sim.received().size(), before) << "nothing went to the host";
 
     clickCell(*screen->flex, 1, 3);
     ASSERT_EQ(screen->flex->Col(), 3);
     key(*screen->flex, Qt::Key_F8);
     EXPECT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
+    EXPECT_EQ(sim.received().size(), before + 1) << "nothing went to the host before the F8's request";
 }
 
 } // namespace

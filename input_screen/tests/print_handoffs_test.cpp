@@ -81,8 +81,8 @@ protected:
 
 TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun) {
     const QString script = screenThen(
-        // The report's pages have come; the host ends its loop.
-        QStringLiteral("pause 800\nrecord LOOP_EOF\nsend\nack\n"));
+        // Once the report's pages have come, the host ends its loop.
+        QStringLiteral("hold\nrecord LOOP_EOF\nsend\nack\n"));
     ASSERT_TRUE(connect(script));
     kelet* screen = nullptr;
     ASSERT_TRUE(hostDone([&] {
@@ -97,9 +97,9 @@ TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun
     sessionState().curr_mode = QStringLiteral("PRINT");
     screen->fram_print->show();
     tipul_hodaa(QStringLiteral("ל"), QStringLiteral("מדפיס"), QStringLiteral("כ"));
+    sim.proceed();
 
     ASSERT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
-    QTest::qWait(50);
     const QStringList jobs = printers.jobs(QStringLiteral("A"));
     ASSERT_EQ(jobs.size(), 1) << "one job on the current printer";
     EXPECT_EQ(pdfPages(printers.folder() + QStringLiteral("/A/") + jobs[0]), 3);
@@ -114,7 +114,8 @@ TEST_F(DirectPrintHost, TheEndOfADirectPrintRunPrintsItsPagesOnceAndClosesTheRun
 // count in its print frame, centred; the preview's own label shows it for
 // any output.
 TEST_F(DirectPrintHost, TheScreensPrintFrameShowsThePageCountCentredWhileAReportPrintsOutOfSight) {
-    ASSERT_TRUE(connect(screenThen(QStringLiteral("pause 1500\nrecord LOOP_EOF\nsend\nack\n"))));
+    // The host ends its loop once the test has looked at the frame.
+    ASSERT_TRUE(connect(screenThen(QStringLiteral("hold\nrecord LOOP_EOF\nsend\nack\n"))));
     kelet* screen = nullptr;
     ASSERT_TRUE(hostDone([&] {
         screen = screenNamed(QStringLiteral("W_ORDERS"));
@@ -161,6 +162,7 @@ TEST_F(DirectPrintHost, TheScreensPrintFrameShowsThePageCountCentredWhileAReport
     EXPECT_EQ(screen->fram_print->pos(), QPoint(0, 0));
     reportsState().g_doch_output.clear();
     delete preview;
+    sim.proceed();
     EXPECT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
 }
 

@@ -58,7 +58,8 @@ TEST_P(SavedRowMovesHost, DownAfterTheHostSavedTheRowEntersTheNextRow) {
                   "expect UPDATE||||W_ORDERS||1\n"
                   "record UPDATE|כ\nrecord CONTINUE\nsend\nack\n";
     else
-        script += "pause 1500\nrecord UPDATE|כ\nsend\nack\n";
+        // The host saves the row once the refused Down is done.
+        script += "hold\nrecord UPDATE|כ\nsend\nack\n";
     script += rowDialogue(2, "2", "world", "20", "teur", 2);
     ASSERT_TRUE(connect(script)) << sim.report().toStdString();
     ASSERT_TRUE(openedScreen(QStringLiteral("W_ORDERS"), 8, screen));
@@ -76,6 +77,8 @@ TEST_P(SavedRowMovesHost, DownAfterTheHostSavedTheRowEntersTheNextRow) {
 
     if (atEnd)
         key(grid(), Qt::Key_End);
+    else
+        sim.proceed();
     ASSERT_TRUE(received(atEnd ? 15 : 12)) << sim.report().toStdString();
     const qsizetype saved = sim.received().size();
     key(grid(), Qt::Key_Down);

@@ -38,7 +38,8 @@ protected:
                            "expect ACCEPT|fld_1|1|%1|W_ORDERS|orders|1|zar\n"
                            "expect ACCEPT|fld_2|2|%2|W_ORDERS|orders|1|zar\n"
                            "expect END_ACCEPT|fld_1|1||W_ORDERS|orders|1|zar\n"
-                           "record CONTINUE\nsend\npause 3000\n")
+                           // The host keeps the link while the test looks.
+                           "record CONTINUE\nsend\nhold\n")
                 .arg(first[0], first[1]);
         if (!connect(script)) {
             ADD_FAILURE() << sim.report().toStdString();

@@ -68,7 +68,12 @@ TEST_F(ScreenRedefinitionHost, TheNewDefinitionShowsItsRecordsAndOpensTheFirst) 
 }
 
 TEST_F(ScreenRedefinitionHost, ARowEndedBeforeTheNewDefinitionWalksNoDroppedField) {
-    ASSERT_TRUE(connect(openedScreen() + QStringLiteral("record DRAW_FRM\nrecord CONTINUE\nsend\nack\n")));
+    // The host answers the command's record, and its message after that
+    // comes once the command is done.
+    ASSERT_TRUE(connect(openedScreen() +
+                        QStringLiteral("record DRAW_FRM\nrecord CONTINUE\nsend\nack\n"
+                                       "expect UPDATE|*|*|*|*|*|*|*|*\nrecord CONTINUE\nsend\n") +
+                        testing::nothingMoreThenAnAcknowledgedMessage(QStringLiteral("after the update"))));
     ASSERT_TRUE(hostDone([&] { return sim.received().size() >= 8; })) << sim.report().toStdString();
     kelet* screen = screenNamed(QStringLiteral("W1"));
     ASSERT_NE(screen, nullptr);
@@ -78,7 +83,7 @@ TEST_F(ScreenRedefinitionHost, ARowEndedBeforeTheNewDefinitionWalksNoDroppedFiel
     QAction* update = item("f_update");
     ASSERT_TRUE(update->isEnabled());
     update->trigger();
-    QTest::qWait(200);
+    EXPECT_TRUE(sim.waitForFinished(8000)) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts();
 }
 

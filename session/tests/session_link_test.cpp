@@ -407,7 +407,10 @@ TEST_F(SessionLink, OpenMenuAfterAFailedEntryShowsTheTreeAndClosesTheLink) {
 
 TEST_F(SessionLink, ARefusedPortIsFollowedByTheNextOne) {
     // A port that refuses, with its neighbour free for the host.
-    ASSERT_TRUE(sim.loadScript(loginSteps()));
+    // Once the client has opened again, the host's next message is
+    // acknowledged alone: the second opening sent nothing.
+    ASSERT_TRUE(sim.loadScript(loginSteps() + QStringLiteral("hold\n") +
+                               nothingMoreThenAnAcknowledgedMessage(QStringLiteral("after the second opening"))));
     // The refusing port stays bound, never listening, for the whole test,
     // so that no other program running beside it can take it meanwhile.
     quint16 refused = 0;
@@ -422,17 +425,22 @@ TEST_F(SessionLink, ARefusedPortIsFollowedByTheNextOne) {
     ASSERT_NE(refused, 0);
     station(refused);
     form->Form_Load(QString::fromLatin1(kLogin));
-    EXPECT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
+    ASSERT_TRUE(veltra::testing::waitUntil([&] { return sim.holding() || sim.isFinished(); }, 5000))
+        << sim.report().toStdString();
+    ASSERT_FALSE(sim.isFinished()) << sim.report().toStdString();
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join("; ").toStdString();
     EXPECT_EQ(form->tcpclient.RemotePort(), refused + 1);
 
     // Opening again while connected changes nothing and sends nothing.
     const qsizetype before = sim.received().size();
     form->OpenConnection(QStringLiteral("127.0.0.1"), QString::number(refused), true);
-    QTest::qWait(100);
     EXPECT_EQ(form->socketState(), RecordWriter::kConnected);
     EXPECT_EQ(form->tcpclient.RemotePort(), refused + 1);
-    EXPECT_EQ(sim.received().size(), before);
+    sim.proceed();
+    EXPECT_TRUE(sim.waitForFinished(5000)) << sim.report().toStdString();
+    EXPECT_EQ(sim.received().size(), before + 1) << "the message's acknowledgement alone";
+    EXPECT_EQ(form->socketState(), RecordWriter::kConnected);
+    EXPECT_EQ(form->tcpclient.RemotePort(), refused + 1);
 }
 
 TEST_F(SessionLink, NoHostWithinTheTimeLimitAsksToTryAgainAndNoEnds) {
