@@ -68,22 +68,38 @@ bool CellText::plainGlyphs(const QString& text, const QFont& font, Qt::LayoutDir
         raw_ = QRawFont::fromFont(font);
         rawValid_ = true;
         inkBoxes_.clear();
+        charGlyphs_.fill(CharGlyph());
     }
     if (!raw_.isValid())
         return false;
+    // A plain text's characters are each their own glyph with its own
+    // advance (no shaping, no kerning): both are asked of the font once per
+    // character.
     const int n = int(text.size());
     glyphs_.resize(size_t(n));
-    int count = n;
-    if (!raw_.glyphIndexesForChars(text.constData(), n, glyphs_.data(), &count) || count != n)
-        return false;
-    for (quint32 g : glyphs_)
-        if (g == 0)
-            return false; // a character the font lacks: Qt's fallback fonts draw it
-    if (order == Order::Reversed)
-        std::reverse(glyphs_.begin(), glyphs_.end());
     advances_.resize(size_t(n));
-    if (!raw_.advancesForGlyphIndexes(glyphs_.data(), advances_.data(), n))
-        return false;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        CharGlyph& known = charGlyphs_[charSlot(c)];
+        if (!known.looked) {
+            known.looked = true;
+            const QChar ch(c);
+            int count = 1;
+            quint32 g = 0;
+            QPointF advance;
+            if (raw_.glyphIndexesForChars(&ch, 1, &g, &count) && count == 1 && g != 0 &&
+                raw_.advancesForGlyphIndexes(&g, &advance, 1))
+                known = {g, advance, true};
+        }
+        if (known.glyph == 0)
+            return false; // a character the font lacks: Qt's fallback fonts draw it
+        glyphs_[size_t(i)] = known.glyph;
+        advances_[size_t(i)] = known.advance;
+    }
+    if (order == Order::Reversed) {
+        std::reverse(glyphs_.begin(), glyphs_.end());
+        std::reverse(advances_.begin(), advances_.end());
+    }
     positions_.resize(size_t(n));
     qreal x = 0;
     for (int i = 0; i < n; ++i) {
@@ -128,7 +144,34 @@ QRect CellText::inkAt(const QPointF& origin) {
     return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
+void CellText::fill(QPainter* painter, const QRect& rect, const QColor& color) {
+    if (fillWaits_) {
+        const bool sameRow =
+            rect.top() == fillRect_.top() && rect.bottom() == fillRect_.bottom() && color == fillColor_;
+        if (sameRow && rect.left() == fillRect_.right() + 2) {
+            fillRect_.setRight(rect.right());
+            return;
+        }
+        if (sameRow && rect.right() == fillRect_.left() - 2) {
+            fillRect_.setLeft(rect.left());
+            return;
+        }
+        drawWaitingFills(painter);
+    }
+    fillRect_ = rect;
+    fillColor_ = color;
+    fillWaits_ = true;
+}
+
+void CellText::drawWaitingFills(QPainter* painter) {
+    if (!fillWaits_)
+        return;
+    fillWaits_ = false;
+    painter->fillRect(fillRect_, fillColor_);
+}
+
 void CellText::drawWaiting(QPainter* painter) {
+    drawWaitingFills(painter);
     if (waiting_.empty())
         return;
     const QPen pen = painter->pen();
@@ -152,8 +195,10 @@ void CellText::drawWaiting(QPainter* painter) {
 void CellText::wait(QPainter* painter, const QPointF& origin, const QRect* cutAt) {
     const QColor& color = painter->pen().color();
     auto same = [&](const Waiting& w) {
-        return w.color == color && w.cut == (cutAt != nullptr) &&
-               (!cutAt || (w.clip.left() == cutAt->left() && w.clip.right() == cutAt->right())) && w.font == raw_;
+        // The plain fields first: a page's runs mostly differ by column.
+        return w.cut == (cutAt != nullptr) &&
+               (!cutAt || (w.clip.left() == cutAt->left() && w.clip.right() == cutAt->right())) &&
+               w.color == color && w.font == raw_;
     };
     auto it = std::find_if(waiting_.begin(), waiting_.end(), same);
     if (it == waiting_.end()) {
@@ -216,6 +261,8 @@ void CellText::draw(QPainter* painter, const QRect& area, const QString& text, Q
         // and is drawn over those, as it would have been.
         if (!clip)
             drawWaiting(painter);
+        else
+            drawWaitingFills(painter);
         QGlyphRun run;
         run.setRawFont(raw_);
         run.setRawData(glyphs_.data(), positions_.data(), int(glyphs_.size()));

@@ -21,6 +21,7 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -36,9 +37,19 @@ public:
     // drawWaiting (the caller draws nothing more over that cell).
     void draw(QPainter* painter, const QRect& area, const QString& text, Qt::Alignment align, const QFont& font,
               Qt::LayoutDirection direction, const QRect* cell = nullptr);
-    // Draws the texts that wait, in the painter's state but for the pen's
-    // colour, which is theirs while they are drawn.
+    // Draws what waits: the backgrounds first (see fill), then the texts, in
+    // the painter's state but for the pen's colour, which is theirs while
+    // they are drawn.
     void drawWaiting(QPainter* painter);
+
+    // A cell's background may wait as its text does, to be filled with the
+    // backgrounds beside it in the row when they are of one colour: one fill
+    // over cells one pixel apart and the pixel between them, which the
+    // caller draws over afterwards in an opaque grid line. Whatever else is
+    // drawn waits for them (drawWaiting, or drawWaitingFills before a drawing
+    // that cannot reach a waiting text).
+    void fill(QPainter* painter, const QRect& rect, const QColor& color);
+    void drawWaitingFills(QPainter* painter);
 
     // Whether a text can be drawn glyph by glyph in its logical order
     // (reversed for a Hebrew text) in a paragraph of that direction.
@@ -49,6 +60,8 @@ public:
     // false when the text needs Qt's layout.
     bool plainGlyphs(const QString& text, const QFont& font, Qt::LayoutDirection direction);
     const std::vector<quint32>& glyphs() const { return glyphs_; }
+    // Their places from the text's start, on its baseline.
+    const std::vector<QPointF>& positions() const { return positions_; }
 
 private:
     // The pixels the glyphs of the text in hand, drawn from origin, may
@@ -68,6 +81,17 @@ private:
     // Each glyph's outline box in raw_, by glyph index, found as met
     // (a negative width: not yet found).
     std::vector<QRectF> inkBoxes_;
+    // Each plain character's glyph in raw_ and its advance, asked of the
+    // font as met (glyph 0: the font lacks it); ASCII first, then the Hebrew
+    // letters.
+    struct CharGlyph {
+        quint32 glyph = 0;
+        QPointF advance;
+        bool looked = false;
+    };
+    static constexpr char16_t kFirstHebrew = 0x05D0;
+    static size_t charSlot(char16_t c) { return c < 0x80 ? c : size_t(c - kFirstHebrew) + 0x80; }
+    std::array<CharGlyph, 0x80 + 27> charGlyphs_{};
 
     // The texts that wait, one run for each font, colour and, for texts cut
     // at their sides, column (clip: the areas of its texts).
@@ -81,6 +105,10 @@ private:
     };
     static constexpr size_t kMostWaitingRuns = 64;
     std::vector<Waiting> waiting_;
+    // The backgrounds that wait: one rectangle of one colour.
+    QRect fillRect_;
+    QColor fillColor_;
+    bool fillWaits_ = false;
 };
 
 } // namespace veltra::grid

@@ -116,7 +116,10 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
                          : cs && cs->back.isValid() ? cs->back
                          : fixed                    ? grid_.backColorFixed_
                                                     : grid_.backColor_;
-    painter->fillRect(rect, back);
+    if (ctx.fillsWait)
+        text_.fill(painter, rect, back);
+    else
+        painter->fillRect(rect, back);
 
     // A picture or a check box may be wider than its cell: the texts that
     // wait are drawn first, as they would have been.
@@ -184,6 +187,8 @@ void GridDelegate::paintCell(QPainter* painter, const QRect& rect, int r, int c,
         painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), b.top), color);
         painter->fillRect(QRect(rect.left(), rect.bottom() - b.bottom + 1, rect.width(), b.bottom), color);
     } else if (current && grid_.focusWithin_) {
+        if (ctx.fillsWait)
+            text_.drawWaitingFills(painter);
         QPen pen(pal.color(QPalette::Text));
         pen.setStyle(Qt::DotLine);
         painter->setPen(pen);

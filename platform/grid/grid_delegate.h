@@ -26,6 +26,9 @@ struct CellPaintContext {
     // Plain texts inside their cells may wait to be drawn together
     // (drawWaitingTexts ends the pass).
     bool textsWait = false;
+    // Cells' backgrounds may wait too (CellText::fill): the pane draws an
+    // opaque grid line over every pixel between two cells of a row.
+    bool fillsWait = false;
 };
 
 class GridDelegate : public QAbstractItemDelegate {

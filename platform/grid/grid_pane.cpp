@@ -143,6 +143,10 @@ void GridPane::paintEvent(QPaintEvent* event) {
     const QColor gridColor = QColor::fromRgba(
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     std::vector<QLine> lines;
+    // The cells' backgrounds of a row wait to be filled together where an
+    // opaque line is drawn over the pixels between them: the lines of the
+    // columns are taken in the first row.
+    const bool fillsMayWait = cells_.gridLines() && gridColor.alpha() == 255 && !merging;
     int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
     for (int vr = r1; vr <= r2; ++vr) {
         const int section = vh->logicalIndex(vr);
@@ -152,6 +156,7 @@ void GridPane::paintEvent(QPaintEvent* event) {
         const int row = rows->storageRow(section);
         if (h <= 0 || row < 0)
             continue;
+        ctx.fillsWait = fillsMayWait && (vr == r1 || ctx.fillsWait);
         top = std::min(top, y);
         bottom = std::max(bottom, y + h - 1);
         lines.emplace_back(INT_MIN, y + h - 1, INT_MIN, y + h - 1); // x filled in below

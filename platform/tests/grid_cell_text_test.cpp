@@ -6,9 +6,14 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace veltra::grid;
 
@@ -90,5 +95,103 @@ TEST(GridCellText, PlainGlyphsComeInTheLayoutsOrder) {
             continue;
         }
         EXPECT_EQ(cellText.glyphs(), layoutGlyphs(text, font, c.direction)) << c.text;
+    }
+}
+
+// Each character's glyph and advance are asked of the font once and kept:
+// the glyphs and places must be those the font gives the whole text, for
+// texts that repeat characters, long texts, and after the font changes
+// between texts (a glyph kept from the other font would be drawn).
+TEST(GridCellText, PlainGlyphsArePlacedByTheFontsAdvances) {
+    QFont small;
+    small.setPointSize(9);
+    QFont big("Liberation Serif");
+    big.setPointSize(21);
+    big.setBold(true);
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += QStringLiteral("item %1-%2 ").arg(i * 7919).arg(i);
+    longText += QStringLiteral("end");
+    const char* texts[] = {"Hello world", "aaaa", "W.i,W", "1,234.50", "שלום עולם", "אבג דהו זחט"};
+    CellText cellText;
+    for (const QFont& font : {small, big, small}) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_TRUE(raw.isValid());
+        std::vector<QString> all;
+        for (const char* t : texts)
+            all.push_back(QString::fromUtf8(t));
+        all.push_back(longText);
+        for (const QString& text : all) {
+            const Qt::LayoutDirection direction = text.front() == u'1' ? Qt::RightToLeft : Qt::LeftToRight;
+            QList<quint32> expected = raw.glyphIndexesForString(text);
+            if (expected.contains(0u)) {
+                EXPECT_FALSE(cellText.plainGlyphs(text, font, direction)) << text.toStdString();
+                continue; // the font lacks a letter: the layout's fallback draws it
+            }
+            ASSERT_TRUE(cellText.plainGlyphs(text, font, direction)) << text.toStdString();
+            if (CellText::plainOrder(text, direction) == CellText::Order::Reversed)
+                std::reverse(expected.begin(), expected.end());
+            const QList<QPointF> advances = raw.advancesForGlyphIndexes(expected);
+            ASSERT_EQ(cellText.glyphs(), std::vector<quint32>(expected.begin(), expected.end())) << text.toStdString();
+            ASSERT_EQ(cellText.positions().size(), size_t(expected.size()));
+            qreal x = 0;
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(cellText.positions()[size_t(i)], QPointF(x, 0)) << text.toStdString() << " glyph " << i;
+                x += advances[i].x();
+            }
+        }
+    }
+}
+
+// Cells' backgrounds wait and go out together where they lie in one row, one
+// pixel apart, in one colour (the pixel between is filled too: the grid's
+// line goes over it); any other background is filled on its own, and
+// nothing is filled before the waiting ones are drawn.
+TEST(GridCellText, WaitingBackgroundsJoinOnlyAlongARowInOneColour) {
+    const QColor red(200, 0, 0), blue(0, 0, 200), white(Qt::white);
+    struct Fill {
+        QRect rect;
+        QColor color;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Fill> fills;
+        // Pixels between the cells and what they must show afterwards.
+        std::vector<std::pair<QPoint, QColor>> expected;
+    };
+    const Case cases[] = {
+        {"left to right, one colour", {{QRect(0, 0, 9, 5), red}, {QRect(10, 0, 9, 5), red}, {QRect(20, 0, 9, 5), red}},
+         {{QPoint(9, 2), red}, {QPoint(19, 2), red}, {QPoint(29, 2), white}, {QPoint(5, 5), white}}},
+        {"right to left, one colour", {{QRect(20, 0, 9, 5), red}, {QRect(10, 0, 9, 5), red}},
+         {{QPoint(19, 2), red}, {QPoint(9, 2), white}}},
+        {"colours change", {{QRect(0, 0, 9, 5), red}, {QRect(10, 0, 9, 5), blue}, {QRect(20, 0, 9, 5), blue}},
+         {{QPoint(9, 2), white}, {QPoint(15, 2), blue}, {QPoint(19, 2), blue}}},
+        {"two pixels apart", {{QRect(0, 0, 9, 5), red}, {QRect(11, 0, 9, 5), red}},
+         {{QPoint(9, 2), white}, {QPoint(10, 2), white}, {QPoint(11, 2), red}}},
+        {"touching", {{QRect(0, 0, 9, 5), red}, {QRect(9, 0, 9, 5), red}}, {{QPoint(8, 2), red}, {QPoint(18, 2), white}}},
+        {"rows of other heights", {{QRect(0, 0, 9, 5), red}, {QRect(10, 0, 9, 7), red}},
+         {{QPoint(9, 2), white}, {QPoint(15, 6), red}}},
+        {"the next row", {{QRect(0, 0, 9, 5), red}, {QRect(10, 6, 9, 5), red}},
+         {{QPoint(9, 2), white}, {QPoint(9, 8), white}, {QPoint(15, 8), red}}},
+        {"an empty cell between", {{QRect(0, 0, 9, 5), red}, {QRect(10, 0, 0, 5), red}, {QRect(11, 0, 9, 5), red}},
+         {{QPoint(9, 2), red}, {QPoint(10, 2), red}, {QPoint(15, 2), red}}},
+    };
+    for (const Case& c : cases) {
+        QImage image(40, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(white);
+        QPainter painter(&image);
+        CellText cellText;
+        for (const Fill& f : c.fills)
+            cellText.fill(&painter, f.rect, f.color);
+        // The last background still waits.
+        const Fill& last = c.fills.back();
+        EXPECT_EQ(image.pixelColor(last.rect.center()), white) << c.what;
+        cellText.drawWaiting(&painter);
+        painter.end();
+        for (const Fill& f : c.fills)
+            if (!f.rect.isEmpty())
+                EXPECT_EQ(image.pixelColor(f.rect.center()), f.color) << c.what;
+        for (const auto& [at, color] : c.expected)
+            EXPECT_EQ(image.pixelColor(at), color) << c.what << " at " << at.x() << "," << at.y();
     }
 }
