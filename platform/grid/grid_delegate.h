@@ -6,6 +6,7 @@
 
 #include "cell_text.h"
 #include "grid_types.h"
+#include "text_width_cache.h"
 
 #include <QAbstractItemDelegate>
 #include <QFont>
@@ -57,12 +58,14 @@ public:
     // The width a cell's contents need (indent, pictures, text), in pixels.
     int contentWidth(int row, int col, const QFont& gridFont) const;
     // The widths of texts in the grid's font, each text shaped once for
-    // the many cells that show it.
+    // the many cells that show it and for the sizings after (see
+    // text_width_cache.h).
     struct TextWidths {
-        explicit TextWidths(const QFont& gridFont) : metrics(gridFont), height(metrics.height()) {}
+        explicit TextWidths(const QFont& gridFont)
+            : metrics(gridFont), height(metrics.height()), known(text_width_cache::widthsFor(gridFont, metrics)) {}
         QFontMetrics metrics;
         int height;
-        QHash<QString, int> known;
+        QHash<QString, int>& known;
     };
     // The same for many cells of one grid font.
     int contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths) const;

@@ -416,3 +416,41 @@ TEST(GridOutline, AutoSizeGivesARepeatedNameTheRoomOfItsWidestRow) {
     g->AutoSize(0);
     EXPECT_EQ(g->ColWidth(0), twips::fromPixels(width(0, QFontMetrics(large).horizontalAdvance(same))));
 }
+
+// Sizing again measures in the font the grid has now: the same names sized
+// before in another font (in this grid or another) do not lend it their
+// widths. Long names and right-to-left ones are shaped whole.
+TEST(GridOutline, AutoSizeAgainFollowsTheGridsFontOfTheMoment) {
+    const QString names[] = {QStringLiteral("the same name"),
+                             QString::fromUtf8("הנמזה 'סמ 17 ") + QString(60, QLatin1Char('w')),
+                             QString::fromUtf8("תונמזה 499")};
+    const auto width = [](int level, int advance) {
+        return 2 * grid::GridDelegate::kPadding + (level + 1) * grid::GridDelegate::kIndent + advance + 1;
+    };
+    QFont base = tree()->font();
+    QFont larger = base;
+    larger.setPointSizeF(base.pointSizeF() * 2);
+    QFont bold = base;
+    bold.setBold(true);
+    struct Step {
+        const char* what;
+        QFont font;
+        bool freshGrid;
+    };
+    const Step steps[] = {{"base", base, false},   {"twice the size", larger, false}, {"bold", bold, false},
+                          {"base again", base, false}, {"larger, another grid", larger, true}};
+    auto g = tree();
+    for (const QString& name : names) {
+        for (const Step& step : steps) {
+            if (step.freshGrid)
+                g = tree();
+            g->setFont(step.font);
+            // The name at level 2, the deepest row; level 0 holds a short one.
+            g->setTextMatrix(2, 0, name);
+            g->AutoSize(0);
+            const QFontMetrics fm(g->font());
+            EXPECT_EQ(g->ColWidth(0), twips::fromPixels(width(2, fm.horizontalAdvance(name))))
+                << step.what << ": " << name.toStdString();
+        }
+    }
+}
