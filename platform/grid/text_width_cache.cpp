@@ -8,8 +8,9 @@
 namespace veltra::grid::text_width_cache {
 namespace {
 
-// A font's table is emptied before a sizing once it holds this many texts:
-// the widths of a few dictionaries' names, not of every text ever sized.
+// The store starts afresh before a sizing once it holds this many texts in
+// all its fonts (at most some tens of megabytes): the widths of a few
+// dictionaries' names, not of every text ever sized.
 constexpr qsizetype kMostTexts = 200000;
 // Fonts past this many start the store afresh.
 constexpr size_t kMostFonts = 16;
@@ -42,16 +43,15 @@ QHash<QString, int>& widthsFor(const QFont& font, const QFontMetrics& metrics) {
         if (qGuiApp)
             QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { store().fonts.clear(); });
     }
-    const qreal dpi = metrics.fontDpi();
-    for (const std::unique_ptr<FontWidths>& f : s.fonts) {
-        if (f->dpi == dpi && f->font == font) {
-            if (f->widths.size() >= kMostTexts)
-                f->widths.clear();
-            return f->widths;
-        }
-    }
-    if (s.fonts.size() >= kMostFonts)
+    qsizetype texts = 0;
+    for (const std::unique_ptr<FontWidths>& f : s.fonts)
+        texts += f->widths.size();
+    if (texts >= kMostTexts || s.fonts.size() >= kMostFonts)
         s.fonts.clear();
+    const qreal dpi = metrics.fontDpi();
+    for (const std::unique_ptr<FontWidths>& f : s.fonts)
+        if (f->dpi == dpi && f->font == font)
+            return f->widths;
     s.fonts.push_back(std::make_unique<FontWidths>(FontWidths{font, dpi, {}}));
     return s.fonts.back()->widths;
 }

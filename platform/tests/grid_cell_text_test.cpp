@@ -188,9 +188,10 @@ TEST(GridCellText, WaitingBackgroundsJoinOnlyAlongARowInOneColour) {
         EXPECT_EQ(image.pixelColor(last.rect.center()), white) << c.what;
         cellText.drawWaiting(&painter);
         painter.end();
+        // (An empty cell's centre is the pixel before it, between its
+        // neighbours.)
         for (const Fill& f : c.fills)
-            if (!f.rect.isEmpty())
-                EXPECT_EQ(image.pixelColor(f.rect.center()), f.color) << c.what;
+            EXPECT_EQ(image.pixelColor(f.rect.center()), f.color) << c.what;
         for (const auto& [at, color] : c.expected)
             EXPECT_EQ(image.pixelColor(at), color) << c.what << " at " << at.x() << "," << at.y();
     }

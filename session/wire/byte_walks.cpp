@@ -16,9 +16,12 @@ namespace {
 
 #if defined(__SSE2__)
 struct Sse2Blocks {
+    struct Constants {};
+    static Constants constants() { return {}; }
+
     static __m128i load(const unsigned char* in) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in)); }
 
-    static unsigned long long tildes(const unsigned char* in) {
+    static unsigned long long tildes(const unsigned char* in, Constants) {
         const __m128i tilde = _mm_set1_epi8('~');
         unsigned long long bits = 0;
         for (int k = 0; k < 64; k += 16)
@@ -28,7 +31,7 @@ struct Sse2Blocks {
     }
 
     // Both halves are told ASCII or letters together, with one test.
-    static void decode(const unsigned char* in, char16_t* out, const char16_t* toUnicode) {
+    static void decode(const unsigned char* in, char16_t* out, const char16_t* toUnicode, Constants) {
         const __m128i a = load(in);
         const __m128i b = load(in + 16);
         if (_mm_movemask_epi8(_mm_or_si128(codepage::otherBytes(a), codepage::otherBytes(b))) != 0) {
@@ -45,6 +48,12 @@ struct Sse2Blocks {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), eight);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), eight);
         for (int i = 16; i < run; i += 8)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), eight);
+    }
+
+    static void blanks32(char16_t* out, Constants) {
+        const __m128i eight = _mm_set1_epi16(' ');
+        for (int i = 0; i < 32; i += 8)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), eight);
     }
 
@@ -71,19 +80,24 @@ using BaseBlocks = Sse2Blocks;
 #else
 // A byte at a time, where the processor has no vectors this code knows.
 struct ScalarBlocks {
-    static unsigned long long tildes(const unsigned char* in) {
+    struct Constants {};
+    static Constants constants() { return {}; }
+
+    static unsigned long long tildes(const unsigned char* in, Constants) {
         unsigned long long bits = 0;
         for (int k = 0; k < 64; ++k)
             bits |= static_cast<unsigned long long>(in[k] == '~') << k;
         return bits;
     }
 
-    static void decode(const unsigned char* in, char16_t* out, const char16_t* toUnicode) {
+    static void decode(const unsigned char* in, char16_t* out, const char16_t* toUnicode, Constants) {
         for (int k = 0; k < 32; ++k)
             out[k] = toUnicode[in[k]];
     }
 
     static void blanks(char16_t* out, int run) { std::fill_n(out, std::max(run, 16), u' '); }
+
+    static void blanks32(char16_t* out, Constants) { std::fill_n(out, 32, u' '); }
 
     static Scanned scan(const unsigned char* in) {
         Scanned found{0, 0};

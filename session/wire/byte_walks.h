@@ -57,9 +57,11 @@ struct Scanned {
     unsigned marks;
 };
 
-// Blocks provides: tildes(in), the tildes of the 64 bytes at `in` as bits;
-// decode(in, out, toUnicode), the characters of the 32 bytes at `in` written
-// to `out`; blanks(out, run), `run` blanks written, possibly more; and
+// Blocks provides: constants(), what the others take as `k`, made once a
+// walk; tildes(in, k), the tildes of the 64 bytes at `in` as bits;
+// decode(in, out, toUnicode, k), the characters of the 32 bytes at `in`
+// written to `out`; blanks(out, run), `run` blanks written, possibly more,
+// and blanks32(out, k), 32 blanks; and
 // scan(in), for the 32 bytes at `in` as bits, `terminators`, the places of
 // the separator and the packet end, and `marks`, those of a line feed or an
 // "R" with a "T" six bytes after it (read up to in + 38).
@@ -72,15 +74,17 @@ ColumnsAt walkUsualColumns(const unsigned char* in, const unsigned char* end, ch
                            const char16_t* limit, const char16_t* toUnicode) {
     if (end - in < 64)
         return {in, out};
+    const auto k = Blocks::constants();
+    const unsigned char* const lastBlock = end - 32; // the last place 32 bytes can be read from
     const unsigned char* chunk = in; // the 64 bytes `bits` comes from
-    unsigned long long bits = Blocks::tildes(chunk);
+    unsigned long long bits = Blocks::tildes(chunk, k);
     // The next tilde not yet used, or null past the last whole chunk.
     auto nextTilde = [&]() -> const unsigned char* {
         while (bits == 0) {
             chunk += 64;
             if (end - chunk < 64)
                 return nullptr;
-            bits = Blocks::tildes(chunk);
+            bits = Blocks::tildes(chunk, k);
         }
         const unsigned char* at = chunk + __builtin_ctzll(bits);
         bits &= bits - 1;
@@ -93,31 +97,42 @@ ColumnsAt walkUsualColumns(const unsigned char* in, const unsigned char* end, ch
             break;
         const long textLength = textEnd - in;
         const long digits = countEnd - textEnd - 1;
+        // The usual column: a text of at most 32 bytes and a run of one or
+        // two digits, up to 32 blanks. Its text is decoded as one block and
+        // its blanks written as 32, without a loop, and the two digits are
+        // read whichever there are (the second is the closing tilde where
+        // there is one), so that how long the column's parts are never
+        // decides a branch.
+        {
+            const unsigned first = unsigned(textEnd[1] - '0');
+            const unsigned second = unsigned(textEnd[2] - '0');
+            const bool two = digits == 2;
+            const unsigned run = two ? first * 10 + second : first;
+            const unsigned worst = two && second > first ? second : first;
+            if (static_cast<unsigned long>(textLength - 1) < 32 && static_cast<unsigned long>(digits - 1) < 2 &&
+                worst <= 9 && run <= 32 && long(run) <= limit - out - textLength && in <= lastBlock) {
+                Blocks::decode(in, out, toUnicode, k);
+                Blocks::blanks32(out + textLength, k);
+                out += textLength + long(run);
+                in = countEnd + 1;
+                continue;
+            }
+        }
         const long blocks = (textLength + 31) & ~31L; // what the decoding reads and writes
         if (textLength == 0 || static_cast<unsigned long>(digits - 1) > 4 || blocks > end - in)
             break;
-        // Rows mostly have runs of one or two digits: those are read
-        // without a loop.
-        const unsigned first = unsigned(textEnd[1] - '0');
-        unsigned second = 0;
-        unsigned run = first;
-        bool count = first <= 9;
-        if (digits == 2) {
-            second = unsigned(textEnd[2] - '0');
-            count &= second <= 9;
-            run = first * 10 + second;
-        } else if (digits > 2) {
-            for (long i = 2; i <= digits; ++i) {
-                const unsigned digit = unsigned(textEnd[i] - '0');
-                count &= digit <= 9;
-                run = run * 10 + digit;
-            }
-            count &= run <= 65535;
+        unsigned run = 0;
+        bool count = true;
+        for (long i = 1; i <= digits; ++i) {
+            const unsigned digit = unsigned(textEnd[i] - '0');
+            count &= digit <= 9;
+            run = run * 10 + digit;
         }
+        count &= run <= 65535;
         if (!count || long(run) > limit - out - textLength)
             break;
-        for (long k = 0; k < blocks; k += 32)
-            Blocks::decode(in + k, out + k, toUnicode);
+        for (long b = 0; b < blocks; b += 32)
+            Blocks::decode(in + b, out + b, toUnicode, k);
         out += textLength;
         Blocks::blanks(out, int(run));
         out += run;
