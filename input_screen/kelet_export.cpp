@@ -29,6 +29,14 @@
 
 namespace veltra {
 
+namespace {
+// A row of the file costs its cells, each a small part of what a host
+// record costs (its quotes, its rule, a few bytes): a slice takes as many
+// rows as hold about this many cells, so that the event loop's passes
+// between slices stay a small part of the export.
+constexpr int kCellsPerSlice = 50000;
+} // namespace
+
 void noteExportStopped(const QString& file_name) {
     write_to_err_doc(0, QStringLiteral("the export to %1 stopped before its end: its screen went or the program "
                                        "ends, and it left no file")
@@ -78,6 +86,7 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
         const int rows = std::min(count_records() + 1, flex->Rows());
         int r = 0;
         SlicedWait wait(this);
+        const int rowsPerSlice = std::max(1, kCellsPerSlice / std::max(1, int(exported.size())));
         const bool whole = wait.run([&] { return r < rows; }, [&] {
             const std::span<const QString> texts = flex->rowTexts(r);
             // The next row's texts are asked of memory while this row is
@@ -102,7 +111,7 @@ bool kelet::write_excel_file_table_reg(QString& file_name, bool IsPivotTable) {
             }
             out.plain("\"\"\r\n");
             ++r;
-        });
+        }, rowsPerSlice);
         if (!whole) {
             // No file of some of the rows is left behind.
             file.close();

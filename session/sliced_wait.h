@@ -35,6 +35,11 @@ public:
     // called after that, nor in a later run. A fault that a step raises
     // ends the work and is raised again here.
     bool run(const std::function<bool()>& left, const std::function<void()>& step);
+    // The same for work whose steps are far cheaper than a host record's
+    // (a row of a few cells): a slice takes stepsPerSlice of them, counted,
+    // not timed. A test's slices (SlicedWork::setSliceStepsForTesting) take
+    // that many of them.
+    bool run(const std::function<bool()>& left, const std::function<void()>& step, int stepsPerSlice);
 
     // Whether such work goes on anywhere in the program: the host's records
     // wait for its end, and are handed on to the session then.

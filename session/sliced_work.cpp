@@ -1,4 +1,5 @@
 #include "sliced_work.h"
+#include "sliced_work_testing.h"
 
 #include <QTimer>
 
@@ -10,6 +11,8 @@ int sliceSteps = SlicedWork::kSliceSteps;
 } // namespace
 
 int SlicedWork::setSliceStepsForTesting(int steps) { return std::exchange(sliceSteps, steps > 0 ? steps : 1); }
+
+bool slicedWorkCountSetForTesting() { return sliceSteps != SlicedWork::kSliceSteps; }
 
 SlicedWork::SlicedWork(std::function<bool()> left, std::function<void()> step)
     : left_(std::move(left)), step_(std::move(step)) {}
