@@ -3,13 +3,11 @@
 #include "frm_tikshoret.h"
 #include "program_end.h"
 #include "sliced_work.h"
-#include "sliced_work_testing.h"
 
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <exception>
 
 namespace veltra {
@@ -48,25 +46,18 @@ SlicedWait::~SlicedWait() {
 
 bool SlicedWait::going() const { return owner_ && !programEndRequested(); }
 
-bool SlicedWait::run(const std::function<bool()>& left, const std::function<void()>& step) {
-    return run(left, step, SlicedWork::kSliceSteps);
-}
-
 bool SlicedWait::run(const std::function<bool()>& left, const std::function<void()>& step, int stepsPerSlice) {
     std::exception_ptr fault;
     const auto stepsLeft = [&] { return !fault && going() && left(); };
     QEventLoop loop;
-    // Each of the slice's steps takes a part of the caller's steps.
-    const int part = slicedWorkCountSetForTesting() ? 1 : std::max(1, stepsPerSlice / SlicedWork::kSliceSteps);
     SlicedWork work(stepsLeft, [&] {
         // Nothing may leave a slice run from the event loop by an exception.
         try {
-            for (int taken = 0; taken < part && (taken == 0 || stepsLeft()); ++taken)
-                step();
+            step();
         } catch (...) {
             fault = std::current_exception();
         }
-    });
+    }, stepsPerSlice);
     work.setRanOutHandler([&loop] { loop.quit(); });
     work.run();
     // The user's input waits: nothing the user does changes what the work

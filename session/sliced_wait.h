@@ -13,6 +13,8 @@
 //   if (!wait.run([&] { return row < rows; }, [&] { write(row++); }))
 //       return; // stopped: the screen went, or the program ends
 
+#include "sliced_work.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -34,12 +36,11 @@ public:
     // that: its owner went or the program ends; neither left nor step is
     // called after that, nor in a later run. A fault that a step raises
     // ends the work and is raised again here.
-    bool run(const std::function<bool()>& left, const std::function<void()>& step);
-    // The same for work whose steps are far cheaper than a host record's
-    // (a row of a few cells): a slice takes stepsPerSlice of them, counted,
-    // not timed. A test's slices (SlicedWork::setSliceStepsForTesting) take
-    // that many of them.
-    bool run(const std::function<bool()>& left, const std::function<void()>& step, int stepsPerSlice);
+    // A slice takes stepsPerSlice steps (counted, not timed): more than a
+    // host record's count for work whose steps are far cheaper (a row of a
+    // few cells).
+    bool run(const std::function<bool()>& left, const std::function<void()>& step,
+             int stepsPerSlice = SlicedWork::kSliceSteps);
 
     // Whether such work goes on anywhere in the program: the host's records
     // wait for its end, and are handed on to the session then.

@@ -1,5 +1,4 @@
 #include "sliced_work.h"
-#include "sliced_work_testing.h"
 
 #include <QTimer>
 
@@ -7,15 +6,14 @@
 
 namespace veltra {
 namespace {
-int sliceSteps = SlicedWork::kSliceSteps;
+// A test's count for every work's slices, 0 while none is set.
+int testingSliceSteps = 0;
 } // namespace
 
-int SlicedWork::setSliceStepsForTesting(int steps) { return std::exchange(sliceSteps, steps > 0 ? steps : 1); }
+int SlicedWork::setSliceStepsForTesting(int steps) { return std::exchange(testingSliceSteps, steps > 0 ? steps : 0); }
 
-bool slicedWorkCountSetForTesting() { return sliceSteps != SlicedWork::kSliceSteps; }
-
-SlicedWork::SlicedWork(std::function<bool()> left, std::function<void()> step)
-    : left_(std::move(left)), step_(std::move(step)) {}
+SlicedWork::SlicedWork(std::function<bool()> left, std::function<void()> step, int sliceSteps)
+    : left_(std::move(left)), step_(std::move(step)), sliceSteps_(sliceSteps > 0 ? sliceSteps : 1) {}
 
 void SlicedWork::post() {
     if (posted_)
@@ -34,6 +32,7 @@ void SlicedWork::run() {
     }
     if (!going_.isValid())
         going_.start();
+    const int sliceSteps = testingSliceSteps > 0 ? testingSliceSteps : sliceSteps_;
     for (int steps = 0; left_(); ++steps) {
         if (steps == sliceSteps) {
             post();

@@ -1,6 +1,7 @@
 #pragma once
 // Long work in slices through the event loop, on the one thread: a slice
-// takes kSliceSteps steps, and the rest goes on from the event loop, so that
+// takes kSliceSteps steps (or the work's own count, for steps far cheaper
+// than a host record), and the rest goes on from the event loop, so that
 // what arrives meanwhile (the host's records, paints, the user's clicks) is
 // taken between two slices. A slice is counted in steps, not timed: work
 // that fits in one slice ends before the event loop runs again, on any
@@ -24,8 +25,9 @@ public:
     static constexpr int kSliceSteps = 500;
     static constexpr int kBusyAfterMs = 300;
 
-    // left: whether a step is waiting; step: takes one.
-    SlicedWork(std::function<bool()> left, std::function<void()> step);
+    // left: whether a step is waiting; step: takes one; sliceSteps: how many
+    // a slice takes.
+    SlicedWork(std::function<bool()> left, std::function<void()> step, int sliceSteps = kSliceSteps);
     SlicedWork(const SlicedWork&) = delete;
     SlicedWork& operator=(const SlicedWork&) = delete;
 
@@ -38,8 +40,9 @@ public:
     // Told each time the work runs out (no step waiting).
     void setRanOutHandler(std::function<void()> handler) { onRanOut_ = std::move(handler); }
 
-    // A test ends every slice after that many steps, to show that work goes
-    // on to its end whatever the slices' ends; the number it had before.
+    // A test ends every work's slices after that many steps, to show that
+    // work goes on to its end whatever the slices' ends; 0 gives each work
+    // its own count again. Returns the number set before (0: none).
     static int setSliceStepsForTesting(int steps);
 
 private:
@@ -51,6 +54,7 @@ private:
     std::function<void()> step_;
     std::function<void(bool)> onBusy_;
     std::function<void()> onRanOut_;
+    int sliceSteps_;
     // The timers' owner: a slice posted by work that has gone is not run.
     QObject context_;
     bool posted_ = false;

@@ -1,6 +1,6 @@
 // Work the caller waits for, in slices: a slice takes the caller's count of
-// steps (the common count when none is given, one step when a test asks
-// for one-step slices), the event loop runs between two slices, and every
+// steps (the common count when none is given, a test's count when a test
+// sets one), the event loop runs between two slices, and every
 // step is taken in order to the last.
 
 #include "sliced_wait.h"
@@ -29,17 +29,17 @@ struct Slicing {
 const Slicing kSlicings[] = {
     {"CommonCount", 0, 0, 1203, SlicedWork::kSliceSteps},
     {"CallersCount", 5000, 0, 12345, 5000},
-    {"CallersCountBelowTheCommon", 7, 0, 1203, SlicedWork::kSliceSteps},
-    {"CountNotAWholeNumberOfParts", 2600, 0, 12345, 2500},
+    {"CallersCountBelowTheCommon", 7, 0, 1203, 7},
     {"WorkShorterThanASlice", 5000, 0, 1234, -1},
     {"OneStepSlicesOfATest", 5000, 1, 40, 1},
+    {"ATestsCountOverTheCommonOne", 0, 3, 40, 3},
 };
 
 class SlicedWaitSlices : public ::testing::TestWithParam<Slicing> {};
 
 TEST_P(SlicedWaitSlices, TheEventLoopRunsAfterTheFirstSliceAndEveryStepIsTakenInOrder) {
     const Slicing& s = GetParam();
-    const int normal = SlicedWork::setSliceStepsForTesting(s.testing > 0 ? s.testing : SlicedWork::kSliceSteps);
+    const int normal = SlicedWork::setSliceStepsForTesting(s.testing);
     const auto restore = qScopeGuard([normal] { SlicedWork::setSliceStepsForTesting(normal); });
     QObject owner;
     std::vector<int> taken;
