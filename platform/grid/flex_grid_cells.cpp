@@ -227,26 +227,30 @@ void FlexGrid::CellBorder(const QColor& color, int left, int top, int right, int
     const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
     const bool remove = (!color.isValid() || (color.rgb() & 0xFFFFFF) == 0) && left == 0 && top == 0 &&
                         right == 0 && bottom == 0 && vertical == 0 && horizontal == 0;
-    auto width = [](int w) { return quint8(std::clamp(w, 0, 255)); };
     GridStorage& st = model_->storage();
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c) {
-            // Taking the border off a cell that has none changes nothing: a
-            // block of every row (after a sort) makes and drops no formatting
-            // for each of its cells.
-            if (remove) {
-                const CellStyle* had = st.style(r, c);
-                if (!had || !had->hasBorder)
-                    continue;
+    if (remove) {
+        // Taking the border off a cell that has none changes nothing: a
+        // block of every row (after a sort) makes and drops no formatting
+        // for each of its cells, and costs a look at each row's formatting.
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c)
+                if (const CellStyle* had = st.style(r, c); had && had->hasBorder) {
+                    CellStyle& s = st.editStyle(r, c);
+                    s.hasBorder = false;
+                    s.border = grid::CellBorder();
+                    st.dropEmptyStyle(r, c);
+                }
+    } else {
+        auto width = [](int w) { return quint8(std::clamp(w, 0, 255)); };
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c) {
+                CellStyle& s = st.editStyle(r, c);
+                s.hasBorder = true;
+                s.border = grid::CellBorder{color.rgb(), width(c == c1 ? left : 0), width(r == r1 ? top : 0),
+                                            width(c == c2 ? right : vertical), width(r == r2 ? bottom : horizontal)};
+                st.dropEmptyStyle(r, c);
             }
-            CellStyle& s = st.editStyle(r, c);
-            s.hasBorder = !remove;
-            s.border = remove ? grid::CellBorder()
-                              : grid::CellBorder{color.rgb(), width(c == c1 ? left : 0), width(r == r1 ? top : 0),
-                                                 width(c == c2 ? right : vertical),
-                                                 width(r == r2 ? bottom : horizontal)};
-            st.dropEmptyStyle(r, c);
-        }
+    }
     model_->cellsChanged(r1, c1, r2, c2);
 }
 

@@ -27,6 +27,24 @@ bool isNumberType(int type) {
            type == DataTypeCurrency || type == DataTypeDecimal;
 }
 
+// Four code units that are all digits, as the number they write, read as
+// one word (the first unit in its low bits, as a little-endian machine
+// loads it): false when any is not a digit.
+Q_ALWAYS_INLINE bool fourDigits(const char16_t* c, uint32_t& value) {
+    constexpr quint64 zeros = 0x0030003000300030ull;
+    quint64 units;
+    std::memcpy(&units, c, sizeof units);
+    // Each unit 0x30..0x3F, then none of their digits above 9 (a digit of
+    // 10..15 plus 6 reaches bit 4); no unit carries into the next.
+    const quint64 digits = units - zeros;
+    if ((units & 0xFFF0FFF0FFF0FFF0ull) != zeros || ((digits + 0x0006000600060006ull) & 0x0010001000100010ull) != 0)
+        return false;
+    // Neighbouring digits paired (the first ten times), then the two pairs.
+    const quint64 pairs = digits * 10 + (digits >> 16);
+    value = uint32_t(pairs & 0xFFFF) * 100 + uint32_t((pairs >> 32) & 0xFFFF);
+    return true;
+}
+
 // A whole number of at most nine digits, perhaps after a minus, the usual
 // cell of a column of codes or amounts, read inline; its value is the one
 // vb::plainDecimal reads (minus zero too). False for any other text, left
@@ -40,7 +58,14 @@ Q_ALWAYS_INLINE bool shortWholeNumber(QStringView text, double& value) {
     if (size < 1 || size > 9)
         return false;
     uint32_t whole = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        for (uint32_t four = 0; i + 4 <= size; i += 4) {
+            if (!fourDigits(c + i, four))
+                return false;
+            whole = whole * 10000 + four;
+        }
+    for (; i < size; ++i) {
         const uint32_t digit = uint32_t(c[i]) - uint32_t(u'0');
         if (digit > 9)
             return false;
@@ -51,7 +76,7 @@ Q_ALWAYS_INLINE bool shortWholeNumber(QStringView text, double& value) {
 }
 
 // vb::plainDecimal, a short whole number read inline.
-bool plainNumber(QStringView text, double& value) {
+Q_ALWAYS_INLINE bool plainNumber(QStringView text, double& value) {
     return shortWholeNumber(text, value) || vb::plainDecimal(text, value);
 }
 

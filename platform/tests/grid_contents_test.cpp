@@ -378,6 +378,27 @@ TEST(GridContents, CellBorderMarksTheSelectedCells) {
     EXPECT_FALSE(g->cellBorder(1, 1));
 }
 
+TEST(GridContents, TakingBordersOffATallBlockClearsEveryBorderedCellInItAlone) {
+    // Bordered cells scattered among rows without formatting, one of them
+    // coloured too, and bordered cells beside and below the block.
+    auto g = shownGrid(300, 4);
+    const std::vector<std::pair<int, int>> inside = {{1, 1}, {2, 2}, {150, 1}, {151, 2}, {250, 2}};
+    const std::vector<std::pair<int, int>> outside = {{150, 3}, {251, 1}};
+    for (const auto& cells : {inside, outside})
+        for (const auto& [r, c] : cells) {
+            g->Select(r, c);
+            g->CellBorder(QColor(240, 0, 6), 2, 3, 2, 2, 1, 1);
+        }
+    g->setCellBackColor(150, 1, QColor(0, 128, 0));
+    g->Select(1, 1, 250, 2);
+    g->CellBorder(QColor(0, 0, 0), 0, 0, 0, 0, 0, 0);
+    for (const auto& [r, c] : inside)
+        EXPECT_FALSE(g->cellBorder(r, c)) << r << "," << c;
+    for (const auto& [r, c] : outside)
+        EXPECT_TRUE(g->cellBorder(r, c)) << r << "," << c;
+    EXPECT_EQ(g->CellBackColor(150, 1), QColor(0, 128, 0)) << "the cell's other formatting stays";
+}
+
 TEST(GridContents, FindRowLooksDownOneColumn) {
     auto g = shownGrid(5, 3);
     g->setTextMatrix(3, 2, QStringLiteral("Key"));

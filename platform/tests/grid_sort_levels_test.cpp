@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -154,6 +155,21 @@ TEST(GridSortLevels, SeveralColumnsOrderAsOneStableSortByTheirLevels) {
                                QStringLiteral("BET"), QStringLiteral("gimel"), QStringLiteral("12"),
                                QStringLiteral("-3.5"), QStringLiteral(" 7"), QStringLiteral("1,000"), QString()};
     auto word = [&](std::mt19937& r, int) { return words[int(r() % uint32_t(words.size()))]; };
+    // Runs of 1 to 12 digits, some after a minus, a third of them with one
+    // unit (anywhere) that is next to a digit in its code or no digit at
+    // all: whole numbers of up to nine digits are read four units at a time.
+    auto nearDigits = [](std::mt19937& r, int) {
+        const char16_t others[] = {u'/', u':', u'x', u' ', u'\u0130', u'\u0660', u'\uFF10'};
+        QString t;
+        if (r() % 4 == 0)
+            t += QLatin1Char('-');
+        const int digits = 1 + int(r() % 12);
+        for (int i = 0; i < digits; ++i)
+            t += QChar(char16_t(u'0' + r() % 10));
+        if (r() % 3 == 0)
+            t[int(r() % uint32_t(t.size()))] = QChar(others[r() % std::size(others)]);
+        return t;
+    };
     const Case cases[] = {
         // Few distinct keys: the rows are counted into place.
         {"two text levels of few keys", 3000,
@@ -190,6 +206,10 @@ TEST(GridSortLevels, SeveralColumnsOrderAsOneStableSortByTheirLevels) {
         {"whole numbers of a wide range, ascending", 3000,
          {{1, grid::SortNumericAscending}},
          table(3000, 1, [](std::mt19937& r, int) { return QString::number(qint64(r() % 7) * 3000000000LL - 9000000000LL); })},
+        {"digit runs of every length, some not numbers, generic ascending", 3000,
+         {{1, grid::SortGenericAscending}}, table(3000, 1, nearDigits)},
+        {"digit runs of every length, some not numbers, numeric descending", 3000,
+         {{1, grid::SortNumericDescending}}, table(3000, 1, nearDigits)},
         {"numbers with fractions, ascending", 3000,
          {{1, grid::SortGenericAscending}},
          table(3000, 1, [](std::mt19937& r, int) { return QString::number(double(r() % 500) / 8.0 - 20.0); })},
