@@ -5,6 +5,7 @@
 // cell. It reads the grid's state; it never edits.
 
 #include "cell_text.h"
+#include "digit_text_bound.h"
 #include "grid_types.h"
 
 #include <QAbstractItemDelegate>
@@ -56,13 +57,17 @@ public:
     // The widths of texts in the grid's font, each text shaped once for
     // the many cells that show it.
     struct TextWidths {
-        explicit TextWidths(const QFont& gridFont) : metrics(gridFont), height(metrics.height()) {}
+        explicit TextWidths(const QFont& gridFont)
+            : metrics(gridFont), height(metrics.height()), digits(gridFont) {}
         QFontMetrics metrics;
         int height;
         QHash<QString, int> known;
+        DigitTextBound digits;
     };
-    // The same for many cells of one grid font.
-    int contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths) const;
+    // The same for many cells of one grid font, of which the widest is
+    // wanted: a cell whose text of digits cannot need more than `widest`
+    // answers `widest` without its text shaped.
+    int contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths, int widest = 0) const;
 
     static constexpr int kIndent = 16; // per outline level, and the node picture's place
     static constexpr int kPadding = 3;
