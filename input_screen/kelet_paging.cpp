@@ -42,6 +42,11 @@ void kelet::flex_define_num_rows(int count) {
         // rows paints the new ones only, so that a screen filled one record
         // at a time costs the same per record however many it holds.
         const int firstNew = last >= before ? qMax(before, int(kelet_grid::kFirstRecordRow)) : kelet_grid::kCaptionRow;
+        // The record mark's column first: a row keeps its cells' formatting
+        // in column order, so the fields' colours then go in after it.
+        flex->setCellPicture(last, kelet_grid::kMarkerColumn, kNoCurrRec);
+        flex->setCell(grid::cell::ForeColor, firstNew == kelet_grid::kCaptionRow ? 0 : firstNew,
+                      kelet_grid::kMarkerColumn, qint64(colour("vbgray")), last, kelet_grid::kMarkerColumn);
         const QString& mode = state.sw_show;
         if (mode == QLatin1String("zar") || mode == QLatin1String("rahav")) {
             const QString font = special_font_name();
@@ -65,9 +70,6 @@ void kelet::flex_define_num_rows(int count) {
         } else if (mode == QLatin1String("criteria") && flex->Cols() > 1) {
             flex->setCell(grid::cell::BackColor, last, 1, qint64(colour("criteria_color")), last, flex->Cols() - 1);
         }
-        flex->setCellPicture(last, kelet_grid::kMarkerColumn, kNoCurrRec);
-        flex->setCell(grid::cell::ForeColor, firstNew == kelet_grid::kCaptionRow ? 0 : firstNew,
-                      kelet_grid::kMarkerColumn, qint64(colour("vbgray")), last, kelet_grid::kMarkerColumn);
     });
 }
 

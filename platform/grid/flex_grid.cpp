@@ -600,7 +600,7 @@ void FlexGrid::AutoSize(int col1, int col2) {
             const qsizetype length = st.text(r, c).size();
             if (!cs && st.nodeCount() == 0 && length * widest + 2 * GridDelegate::kPadding + 1 <= best)
                 continue;
-            best = std::max(best, delegate_->contentWidth(r, c, font(), textWidths));
+            best = std::max(best, delegate_->contentWidth(r, c, font(), textWidths, best));
         }
         model_->storage().column(c).widthTwips = twips::fromPixels(best);
         applyColumn(c);

@@ -224,15 +224,21 @@ int GridDelegate::contentWidth(int row, int col, const QFont& gridFont) const {
            fm.horizontalAdvance(model_.displayText(row, col)) + 1;
 }
 
-int GridDelegate::contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths) const {
+int GridDelegate::contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths, int widest) const {
     const CellStyle* cs = model_.storage().style(row, col);
     if (cs && cs->font)
         return contentWidth(row, col, gridFont);
     const QString text = model_.displayText(row, col);
+    const int around = 2 * kPadding + leadingWidth(row, col, widths.height) + 1;
     auto known = widths.known.constFind(text);
-    if (known == widths.known.constEnd())
+    if (known == widths.known.constEnd()) {
+        // A column of record numbers holds as many texts as rows, each
+        // different: only those that may be the widest are shaped.
+        if (const std::optional<int> most = widths.digits.of(text); most && around + *most <= widest)
+            return widest;
         known = widths.known.insert(text, widths.metrics.horizontalAdvance(text));
-    return 2 * kPadding + leadingWidth(row, col, widths.height) + *known + 1;
+    }
+    return around + *known;
 }
 
 } // namespace veltra::grid

@@ -5,6 +5,7 @@
 // cell. It reads the grid's state; it never edits.
 
 #include "cell_text.h"
+#include "digit_text_bound.h"
 #include "grid_types.h"
 #include "text_width_cache.h"
 
@@ -62,13 +63,17 @@ public:
     // text_width_cache.h).
     struct TextWidths {
         explicit TextWidths(const QFont& gridFont)
-            : metrics(gridFont), height(metrics.height()), known(text_width_cache::widthsFor(gridFont, metrics)) {}
+            : metrics(gridFont), height(metrics.height()), known(text_width_cache::widthsFor(gridFont, metrics)),
+              digits(gridFont) {}
         QFontMetrics metrics;
         int height;
         QHash<QString, int>& known;
+        DigitTextBound digits;
     };
-    // The same for many cells of one grid font.
-    int contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths) const;
+    // The same for many cells of one grid font, of which the widest is
+    // wanted: a cell whose text of digits cannot need more than `widest`
+    // answers `widest` without its text shaped.
+    int contentWidth(int row, int col, const QFont& gridFont, TextWidths& widths, int widest = 0) const;
 
     static constexpr int kIndent = 16; // per outline level, and the node picture's place
     static constexpr int kPadding = 3;

@@ -4,6 +4,10 @@
 
 #include "grid_test_support.h"
 
+#include "geometry/twips.h"
+#include "grid/digit_text_bound.h"
+#include "grid/grid_delegate.h"
+
 #include "vb/vb_values.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +300,65 @@ TEST(GridContents, AutoSizeFitsTheWidestText) {
     EXPECT_GT(wide, narrow * 3);
     const QFontMetrics fm(g->font());
     EXPECT_GE(wide, fm.horizontalAdvance(QStringLiteral("a much longer text than the others")) * 15);
+}
+
+// A column of numbers is fitted by shaping only the numbers that may be the
+// widest: the column comes out as wide as its widest text measured alone,
+// wherever that text stands and whatever stands around it.
+TEST(GridContents, AutoSizeOfNumbersFitsTheWidestNumberWhereverItStands) {
+    const struct {
+        const char* name;
+        QStringList texts; // rows 1.. of column 1
+    } cases[] = {
+        {"counting up", {"1", "2", "10", "99", "100", "1000", "9999", "10000"}},
+        {"widest first", {"88888", "1", "11", "111", "1111"}},
+        {"same length, different digits", {"11111", "11118", "41111", "00000", "11111"}},
+        {"ones after a wider number of fewer digits", {"8888", "11111", "1111"}},
+        {"numbers and words", {"12", "a word wider than any number", "99999"}},
+        {"a word after the numbers", {"123", "9999", "WWW"}},
+        {"signs and points are words", {"1", "-88888", "8.888", "22"}},
+        {"one long number", {"7", "12345678901234567890123456789012345678901234567890"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = shownGrid(int(c.texts.size()) + 1, 3);
+        g->setTextMatrix(0, 1, QString());
+        for (int r = 0; r < c.texts.size(); ++r)
+            g->setTextMatrix(r + 1, 1, c.texts[r]);
+        // The record marks' column carries a colour in every cell.
+        g->setCell(grid::cell::ForeColor, 0, 1, QColor(Qt::gray), int(c.texts.size()), 1);
+        g->AutoSize(1);
+        const QFontMetrics fm(g->font());
+        int widest = 0;
+        for (const QString& text : c.texts)
+            widest = std::max(widest, fm.horizontalAdvance(text));
+        EXPECT_EQ(g->ColWidth(1), twips::fromPixels(2 * grid::GridDelegate::kPadding + widest + 1));
+    }
+}
+
+// The bound a number is skipped by is never below its shaped width, for every
+// number of up to three digits and for long ones, and there is none for a
+// text that is not all digits.
+TEST(GridContents, DigitTextBoundIsNeverBelowTheShapedWidth) {
+    auto g = shownGrid(2, 2);
+    for (const QFont& font : {g->font(), QFont(QStringLiteral("Liberation Serif"), 17),
+                              QFont(QStringLiteral("Liberation Mono"), 9)}) {
+        SCOPED_TRACE(font.family().toStdString());
+        grid::DigitTextBound bound(font);
+        const QFontMetrics fm(font);
+        QStringList texts;
+        for (int n = 0; n < 1000; ++n)
+            texts << QString::number(n) << QString::number(n).rightJustified(3, QLatin1Char('0'));
+        texts << QStringLiteral("1").repeated(40) << QStringLiteral("8").repeated(40)
+              << QStringLiteral("1234567890").repeated(6);
+        for (const QString& text : texts) {
+            const std::optional<int> most = bound.of(text);
+            ASSERT_TRUE(most.has_value()) << text.toStdString();
+            EXPECT_GE(*most, fm.horizontalAdvance(text)) << text.toStdString();
+        }
+        for (const char* word : {"", "-1", "1.5", "1 2", "12a", "\u0661\u0662"})
+            EXPECT_FALSE(bound.of(QString::fromUtf8(word)).has_value()) << word;
+    }
 }
 
 TEST(GridContents, CellPropertiesByMemberAndBySettingCode) {
