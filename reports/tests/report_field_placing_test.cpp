@@ -254,10 +254,12 @@ TEST_F(FieldPlacingAlone, TheStandardTitleAsTheFirstFieldOfAPageIsTheLogo) {
     sade_doch_to_preview(second, 2, y, QString(), forms);
     const auto& items = doc().page(1).items;
     ASSERT_EQ(items.size(), 2u);
-    const auto* picture = std::get_if<print::PictureItem>(&items[0]);
+    const print::PageItem first_item = items[0];
+    const print::PageItem second_item = items[1];
+    const auto* picture = std::get_if<print::PictureItem>(&first_item);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->rect.topLeft(), QPointF(270, 300));
-    const auto* text = std::get_if<print::TextRun>(&items[1]);
+    const auto* text = std::get_if<print::TextRun>(&second_item);
     ASSERT_NE(text, nullptr) << "the second field is drawn as text";
     EXPECT_EQ(text->text, QStringLiteral("חברה - מוצר"));
 }
