@@ -121,6 +121,7 @@ TEST(PrintPageItems, AnItemReadByIndexKeepsItsTextWhenThePageGrows) {
         items.push_back(run(i, 3, QStringLiteral("grows %1").arg(i), 0, 0));
     items.squeeze();
     EXPECT_EQ(std::get<TextRun>(first).text, QStringLiteral("first"));
+    EXPECT_TRUE(std::get<TextRun>(first).text.isDetached()) << "its own letters, not the page's";
     EXPECT_EQ(std::get<TextRun>(items[1000]).text, QStringLiteral("grows 999"));
 }
 
