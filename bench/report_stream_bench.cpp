@@ -23,6 +23,10 @@
 // own, since memory that the benchmarks before it freed is used again);
 // BM_FramingAloneOfTheSameStream frames the stream's own bytes into
 // records, with and without the look-ahead, and drops them.
+// BM_ExportTableOfTheReport fills a hidden grid as the report's export
+// table is filled, a row a line, a cell a field with a text of its own, and
+// with the second argument 1 each cell's alignment set as the placing sets
+// it: its memory per page, read in a process of its own.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/report_stream_bench
 
 #include "fresh_client.h"
@@ -36,6 +40,8 @@
 #include "print/print_preview.h"
 #include "print/twips_font.h"
 
+#include "flex_grid.h"
+#include "grid_types.h"
 #include "host_sim.h"
 #include "script.h"
 #include "wire/record_framing.h"
@@ -313,6 +319,43 @@ void BM_FramingAloneOfTheSameStream(benchmark::State& state) {
     report(state, built, 0, pages, 0);
 }
 
+void BM_ExportTableOfTheReport(benchmark::State& state) {
+    const int pages = int(state.range(0));
+    const bool aligned = state.range(1) != 0;
+    const std::vector<QString> texts = allTexts(pages, asItIs);
+    double kb = 0;
+    for (auto _ : state) {
+        const double before = residentKb();
+        {
+            grid::FlexGrid table;
+            table.setFixedRows(0);
+            table.setFixedCols(0);
+            table.setRows(0);
+            table.setCols(0);
+            table.setRedraw(0);
+            size_t at = 0;
+            for (int line = 0; line < pages * kLines; ++line) {
+                table.setRows(table.Rows() + 1);
+                for (int f = 0; f < 6; ++f) {
+                    if (table.Cols() <= f)
+                        table.setCols(table.Cols() + 1);
+                    table.Select(line, f);
+                    const QString& text = texts[at++];
+                    table.setTextMatrix(line, f, QString(text.constData(), text.size()));
+                    if (aligned)
+                        table.setCellAlignment(table.Row(), table.Col(),
+                                               kFields[f].type[0] == '0' ? grid::AlignLeftCenter
+                                                                         : grid::AlignRightCenter);
+                }
+            }
+            state.PauseTiming();
+            kb += residentKb() - before;
+            state.ResumeTiming();
+        }
+    }
+    report(state, 0, 0, pages, kb);
+}
+
 // The same texts drawn by a bare QPainter onto a QPdfWriter page each: the
 // font made once, each text measured for its alignment and drawn at its
 // place in the order stored, as the print layer draws it.
@@ -364,6 +407,7 @@ BENCHMARK(BM_FramingAloneOfTheSameStream)
     ->Args({1000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_ExportTableOfTheReport)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReportFromTheHost)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) { return veltra::bench::runClientBenchmarks(argc, argv); }

@@ -26,6 +26,7 @@
 #include <QScopeGuard>
 
 #include <cmath>
+#include <optional>
 
 namespace veltra {
 namespace {
@@ -34,7 +35,7 @@ const QString kReportFont = QStringLiteral("Veltra_Z2U");
 
 // A style letter: "כ" yes, another non-blank letter no, blank unchanged.
 void applyStyleLetter(const QString& letter, bool& flag) {
-    if (!vb::Trim(letter).isEmpty())
+    if (!doch::trimmedBlanks(letter).isEmpty())
         flag = letter == QStringLiteral("כ");
 }
 
@@ -46,10 +47,29 @@ int typeNumber(const QString& type_code) { return int(vb::Val(doch::trimmedBlank
 // come.
 bool reorderedType(int type) { return type == 141 || type == 384 || type == 128 || type == 999 || type == 14; }
 
+// The font of a field's font columns: its name and whether it is the table
+// font, kept from the field before where the columns are the same (a
+// report's fields mostly share their font).
+struct FieldFontName {
+    QString columns;
+    QString name;
+    bool tableFont = false;
+};
+const FieldFontName& fieldFontName(const QString& columns) {
+    static FieldFontName kept;
+    if (kept.name.isNull() || kept.columns != columns) {
+        kept.columns = columns;
+        kept.name = get_sade_font_name(columns);
+        kept.tableFont = kept.name.toLower() == QLatin1String("veltra_tbl");
+    }
+    return kept;
+}
+
 void setFieldFont(print::PageDocument& doc, const sade_doch& field) {
     const FoundationState& f = foundationState();
     const ReportsState& r = reportsState();
-    const QString name = get_sade_font_name(field.font_name);
+    const FieldFontName& font_name = fieldFontName(field.font_name);
+    const QString& name = font_name.name;
     const double size = vb::Val(field.font_size);
     if (f.sw_rtl && !f.sw_win8_or_later) {
         // Only the name, the size and the letters given change; the rest of
@@ -67,7 +87,7 @@ void setFieldFont(print::PageDocument& doc, const sade_doch& field) {
     // A size of 0 would draw nothing: the report's base size stands in.
     font.size = size > 0 ? size : r.g_doch_font_size;
     if (f.sw_rtl)
-        font.charset = name.toLower() == QLatin1String("veltra_tbl") ? 0 : 177;
+        font.charset = font_name.tableFont ? 0 : 177;
     else
         font.charset = 0;
     applyStyleLetter(field.underline, font.underline);
@@ -96,6 +116,54 @@ PlacingBand placingBand(int width) {
     return {2000, 160};
 }
 
+// The field's font, colour, frame, width, place and alignment on the
+// preview's page, and its export cell's alignment.
+void placeField(frm_print& window, sade_doch& field, bool& frame, double& width, double& x) {
+    print::PageDocument& doc = window.vp->doc();
+    setFieldFont(doc, field);
+    if (!field.color.isEmpty())
+        doc.TextColor = uint32_t(vb::CLng(QStringView(field.color)));
+    doc.PenWidth = 0;
+    doc.PenColor = 0;
+    if (!doch::trimmedBlanks(field.border).isEmpty()) {
+        int32_t color = 0;
+        int16_t lineWidth = 0;
+        tipul_sade_border(field, frame, color, lineWidth);
+        doc.PenColor = uint32_t(color);
+        doc.PenWidth = lineWidth;
+    } else {
+        frame = false;
+    }
+    int16_t margin = 0;
+    tipul_width_sade(field.width, doc.PageWidth(), width, margin);
+    x = tipul_x_sade(doc.PageWidth(), margin, field.col);
+    const int type = typeNumber(field.type_code);
+    int align = -1;
+    int cell = -1;
+    switch (type) {
+    case 0: case 7: case 12: case 13: case 256: case 263: case 266: case 998:
+        align = print::kAlignLeft;
+        cell = grid::AlignLeftCenter;
+        break;
+    case 1: case 5: case 14: case 261:
+        align = print::kAlignRight;
+        cell = grid::AlignRightCenter;
+        break;
+    case 128: case 141: case 384: case 999:
+        align = foundationState().sw_rtl ? print::kAlignRight : print::kAlignLeft;
+        cell = grid::AlignRightCenter;
+        break;
+    default:
+        break;
+    }
+    if (align < 0)
+        return;
+    doc.TextAlign = align;
+    grid::FlexGrid& flex = *window.flex_vp_to_excel;
+    if (flex.Row() >= 0 && flex.Col() >= 0)
+        flex.setCellAlignment(flex.Row(), flex.Col(), cell);
+}
+
 } // namespace
 
 const QStringList& standardReportTitles() {
@@ -109,46 +177,48 @@ void sade_doch_to_preview(sade_doch& field, int number, int32_t& y, const QStrin
         ReportsState& r = reportsState();
         if (!doch_command_before_placing(field, y, mode))
             return;
-        const bool toWord = mode == QLatin1String("biz_and_word");
-        sade_doch wordCopy = field;
-        // The document gets the field as it stands after the commands and
-        // the drawing, whatever was drawn.
+        // With the word-processor document, the document gets the field as
+        // it stands after the commands and the drawing, whatever was drawn.
+        std::optional<sade_doch> wordCopy;
+        if (mode == QLatin1String("biz_and_word"))
+            wordCopy = field;
         struct WordCopyOnExit {
-            bool active;
-            sade_doch& copy;
+            std::optional<sade_doch>& copy;
             ~WordCopyOnExit() {
-                if (!active)
+                if (!copy)
                     return;
-                copy.font_name = vb::Trim(get_sade_font_name(copy.font_name));
-                if (vb::Trim(copy.color).isEmpty())
-                    copy.color = QStringLiteral("0");
-                const QString text = copy.text;
-                word_tipul_sade(copy, text);
+                copy->font_name = vb::Trim(get_sade_font_name(copy->font_name));
+                if (vb::Trim(copy->color).isEmpty())
+                    copy->color = QStringLiteral("0");
+                const QString text = copy->text;
+                word_tipul_sade(*copy, text);
             }
-        } wordCopyOnExit{toWord, wordCopy};
+        } wordCopyOnExit{wordCopy};
         frm_print& window = doch::preview();
         print::PageDocument& doc = window.vp->doc();
         bool frame = false;
         double width = 0;
         double x = 0;
         if (doch::previewMode(mode) && vb::IsNumeric(doch::trimmedBlanks(field.type_code)))
-            set_vp_sade_properties(field, frame, width, x);
+            doch::trapped(QStringLiteral("set_vp_sade_properties"), [&] { placeField(window, field, frame, width, x); });
         DochFieldAction action;
         const bool commandPending = !vb::Trim(r.g_kov).isEmpty();
         doch_command_after_properties(field, x, y, mode, action);
-        if (commandPending || !vb::Trim(r.g_kov).isEmpty())
-            wordCopy.text = vb::Trim(r.g_kov).isEmpty() ? field.text : QString();
-        if (!action.word_picture.isEmpty()) {
-            wordCopy.type_code = QStringLiteral("-1");
-            wordCopy.text = action.word_picture;
+        if (wordCopy && (commandPending || !vb::Trim(r.g_kov).isEmpty()))
+            wordCopy->text = vb::Trim(r.g_kov).isEmpty() ? field.text : QString();
+        if (wordCopy && !action.word_picture.isEmpty()) {
+            wordCopy->type_code = QStringLiteral("-1");
+            wordCopy->text = action.word_picture;
         }
         bool draw = true;
         QString logo;
         if (number == 1 && tipul_first_sade(field.text, logo, title_forms)) {
             if (doch::previewMode(mode))
                 doc.DrawPicture(logo, 270, 300);
-            wordCopy.type_code = QStringLiteral("-1");
-            wordCopy.text = logo;
+            if (wordCopy) {
+                wordCopy->type_code = QStringLiteral("-1");
+                wordCopy->text = logo;
+            }
             draw = false;
         }
         if (!draw || !doch::previewMode(mode))
@@ -189,52 +259,7 @@ void sade_doch_to_preview(sade_doch& field, int number, int32_t& y, const QStrin
 }
 
 void set_vp_sade_properties(sade_doch& field, bool& frame, double& width, double& x) {
-    doch::trapped(QStringLiteral("set_vp_sade_properties"), [&] {
-        frm_print& window = doch::preview();
-        print::PageDocument& doc = window.vp->doc();
-        setFieldFont(doc, field);
-        if (!field.color.isEmpty())
-            doc.TextColor = uint32_t(vb::CLng(QStringView(field.color)));
-        doc.PenWidth = 0;
-        doc.PenColor = 0;
-        if (!vb::Trim(field.border).isEmpty()) {
-            int32_t color = 0;
-            int16_t lineWidth = 0;
-            tipul_sade_border(field, frame, color, lineWidth);
-            doc.PenColor = uint32_t(color);
-            doc.PenWidth = lineWidth;
-        } else {
-            frame = false;
-        }
-        int16_t margin = 0;
-        tipul_width_sade(field.width, doc.PageWidth(), width, margin);
-        x = tipul_x_sade(doc.PageWidth(), margin, field.col);
-        const int type = typeNumber(field.type_code);
-        int align = -1;
-        int cell = -1;
-        switch (type) {
-        case 0: case 7: case 12: case 13: case 256: case 263: case 266: case 998:
-            align = print::kAlignLeft;
-            cell = grid::AlignLeftCenter;
-            break;
-        case 1: case 5: case 14: case 261:
-            align = print::kAlignRight;
-            cell = grid::AlignRightCenter;
-            break;
-        case 128: case 141: case 384: case 999:
-            align = foundationState().sw_rtl ? print::kAlignRight : print::kAlignLeft;
-            cell = grid::AlignRightCenter;
-            break;
-        default:
-            break;
-        }
-        if (align < 0)
-            return;
-        doc.TextAlign = align;
-        grid::FlexGrid& flex = *window.flex_vp_to_excel;
-        if (flex.Row() >= 0 && flex.Col() >= 0)
-            flex.setCellAlignment(flex.Row(), flex.Col(), cell);
-    });
+    doch::trapped(QStringLiteral("set_vp_sade_properties"), [&] { placeField(doch::preview(), field, frame, width, x); });
 }
 
 void tipul_width_sade(int16_t width, double page_width, double& box_width, int16_t& margin) {

@@ -81,9 +81,9 @@ void PageDocument::NewPage() {
     // A finished page keeps no room beyond its items, and the next one
     // starts with room for as many (a report's pages hold much the same).
     if (!d_->pages.empty()) {
-        std::vector<PageItem>& last = d_->pages.back().items;
-        last.shrink_to_fit();
-        page.items.reserve(last.size());
+        PageItems& last = d_->pages.back().items;
+        last.squeeze();
+        page.items.reserveLike(last);
     }
     page.orientation = d_->orientation;
     page.width = PageWidth();
@@ -132,13 +132,13 @@ Page& PageDocument::State::target(PageDocument& doc) {
     return pages.back();
 }
 
-void PageDocument::State::add(PageDocument& doc, PageItem item, const QRectF& area) {
+Page& PageDocument::State::drawnOn(PageDocument& doc, const QRectF& area) {
     Page& page = target(doc);
-    page.items.push_back(std::move(item));
     if (link) {
         link->rect = link->rect.isNull() ? area : link->rect.united(area);
         linkPage = overlay >= 1 ? overlay : int(pages.size());
     }
+    return page;
 }
 
 namespace {
@@ -193,7 +193,7 @@ void PageDocument::TextBox(const QString& text, double x, double y, double w, do
         TextRun run = measuredRun(*this, wrap ? lines[i] : text, font);
         run.origin = QPointF(alignedLeft(TextAlign, x, w, run.width), y + i * lineHeight + font.ascent);
         const QRectF area(run.origin.x(), y + i * lineHeight, run.width, lineHeight);
-        d_->add(*this, std::move(run), box.united(area));
+        d_->add(*this, run, box.united(area));
     }
     if (frame)
         d_->add(*this, RectItem{box, PenColor, PenWidth, 0, false, FillColor}, box);
@@ -209,7 +209,7 @@ void PageDocument::Text(const QString& text) {
                                                    : CurrentX;
     run.origin = QPointF(left, CurrentY + font.ascent);
     const QRectF area(left, CurrentY, run.width, font.height);
-    d_->add(*this, std::move(run), area);
+    d_->add(*this, run, area);
     CurrentY += font.height;
 }
 

@@ -30,7 +30,12 @@ struct PageDocument::State {
     // generated, started when there is none yet.
     Page& target(PageDocument& doc);
     // Draws an item covering an area (which an open link region takes in).
-    void add(PageDocument& doc, PageItem item, const QRectF& area);
+    template <typename Item>
+    void add(PageDocument& doc, const Item& item, const QRectF& area) {
+        drawnOn(doc, area).items.push_back(item);
+    }
+    // The target page, with an open link region taking in the area.
+    Page& drawnOn(PageDocument& doc, const QRectF& area);
 };
 
 } // namespace veltra::print

@@ -37,17 +37,16 @@ struct ItemPainter {
 
 // Where an item may draw: a text run from a font size above its baseline to
 // half one below it, and as much again on either side of its width.
-QRectF reach(const PageDocument& document, const PageItem& item) {
-    if (const auto* run = std::get_if<TextRun>(&item)) {
-        const QFont& font = document.runFont(*run);
-        const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 20;
-        return QRectF(run->origin.x() - size, run->origin.y() - 1.5 * size, run->width + 2 * size, 2.5 * size);
-    }
-    if (const auto* rect = std::get_if<RectItem>(&item))
-        return rect->rect.normalized().adjusted(-rect->penWidth - 15, -rect->penWidth - 15, rect->penWidth + 15,
-                                                rect->penWidth + 15);
-    return std::get<PictureItem>(item).rect;
+QRectF reach(const PageDocument& document, const TextRun& run) {
+    const QFont& font = document.runFont(run);
+    const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 20;
+    return QRectF(run.origin.x() - size, run.origin.y() - 1.5 * size, run.width + 2 * size, 2.5 * size);
 }
+QRectF reach(const PageDocument&, const RectItem& rect) {
+    return rect.rect.normalized().adjusted(-rect.penWidth - 15, -rect.penWidth - 15, rect.penWidth + 15,
+                                           rect.penWidth + 15);
+}
+QRectF reach(const PageDocument&, const PictureItem& picture) { return picture.rect; }
 
 template <typename Wanted>
 void paintItems(QPainter& painter, const PageDocument& document, int page, Wanted wanted) {
@@ -56,20 +55,22 @@ void paintItems(QPainter& painter, const PageDocument& document, int page, Wante
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const PageItem& item : document.page(page).items)
+    const ItemPainter paint{painter, document};
+    document.page(page).items.forEach([&](const auto& item) {
         if (wanted(item))
-            std::visit(ItemPainter{painter, document}, item);
+            paint(item);
+    });
     painter.restore();
 }
 
 } // namespace
 
 void paintPage(QPainter& painter, const PageDocument& document, int page) {
-    paintItems(painter, document, page, [](const PageItem&) { return true; });
+    paintItems(painter, document, page, [](const auto&) { return true; });
 }
 
 void paintPage(QPainter& painter, const PageDocument& document, int page, const QRectF& area) {
-    paintItems(painter, document, page, [&](const PageItem& item) { return reach(document, item).intersects(area); });
+    paintItems(painter, document, page, [&](const auto& item) { return reach(document, item).intersects(area); });
 }
 
 } // namespace veltra::print

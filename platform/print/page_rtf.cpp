@@ -86,7 +86,7 @@ void RtfFlow::flow(PageDocument& doc, const QString& rtf) {
                 run.width = std::abs(x2 - x1);
                 run.origin = QPointF(left + std::min(x1, x2), y + line.ascent());
                 const QRectF area(run.origin.x(), y, run.width, line.height());
-                doc.d_->add(doc, std::move(run), area);
+                doc.d_->add(doc, run, area);
                 drew = true;
             }
             if (!drew)

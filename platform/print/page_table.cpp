@@ -207,7 +207,7 @@ void PageDocument::EndTable() {
                 const double x = cell.align == kTableAlignRight ? left + width - kCellPadX - run.width
                                                                  : left + kCellPadX;
                 run.origin = QPointF(x, top + kCellPadY + metrics.ascent());
-                d_->add(*this, std::move(run), rect);
+                d_->add(*this, run, rect);
             }
             left += width;
         }

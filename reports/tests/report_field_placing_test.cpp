@@ -5,6 +5,7 @@
 
 #include "report_stream_test_support.h"
 
+#include "foundation_state.h"
 #include "mdl_arr_doch.h"
 #include "report_stream.h"
 
@@ -233,6 +234,36 @@ TEST_F(FieldPlacingAlone, BorderLettersChooseFrameColourAndWidth) {
     }
 }
 
+TEST_F(FieldPlacingAlone, EachFieldIsDrawnInTheFontOfItsOwnColumnsAsTheyChangeFromFieldToField) {
+    FoundationState& f = foundationState();
+    f.sw_rtl = true;
+    f.sw_win8_or_later = true;
+    const struct {
+        const char* columns; // the field's font name, fixed to 20 columns
+        const char* bold;
+        const char* name;
+        int charset;
+        bool isBold;
+    } cases[] = {
+        {"veltra_tbl          ", " ", "veltra_tbl", 0, false},  {"veltra_tbl          ", "כ", "veltra_tbl", 0, true},
+        {"David               ", "כ", "David", 177, true},      {"                    ", " ", "Veltra_Z2U", 177, false},
+        {"VELTRA_TBL          ", "ל", "VELTRA_TBL", 0, false},  {"David               ", " ", "David", 177, false},
+        {"  Miriam            ", " ", "Miriam", 177, false},    {"veltra_tbl          ", " ", "veltra_tbl", 0, false},
+    };
+    int32_t y = 100;
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.columns) + "|" + c.bold);
+        sade_doch placed = field(QStringLiteral("text"));
+        placed.font_name = QString::fromUtf8(c.columns);
+        placed.bold = QString::fromUtf8(c.bold);
+        sade_doch_to_preview(placed, ++number + 1, y, QString());
+        EXPECT_EQ(doc().Font.name, QString::fromUtf8(c.name));
+        EXPECT_EQ(doc().Font.charset, c.charset);
+        EXPECT_EQ(doc().Font.bold, c.isBold);
+    }
+}
+
 TEST_F(FieldPlacingAlone, TheStandardTitleAsTheFirstFieldOfAPageIsTheLogo) {
     const QStringList forms{QStringLiteral("חברה - מוצר"), QStringLiteral("חברה -מוצר")};
     QString logo;
@@ -254,10 +285,12 @@ TEST_F(FieldPlacingAlone, TheStandardTitleAsTheFirstFieldOfAPageIsTheLogo) {
     sade_doch_to_preview(second, 2, y, QString(), forms);
     const auto& items = doc().page(1).items;
     ASSERT_EQ(items.size(), 2u);
-    const auto* picture = std::get_if<print::PictureItem>(&items[0]);
+    const print::PageItem first_item = items[0];
+    const print::PageItem second_item = items[1];
+    const auto* picture = std::get_if<print::PictureItem>(&first_item);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->rect.topLeft(), QPointF(270, 300));
-    const auto* text = std::get_if<print::TextRun>(&items[1]);
+    const auto* text = std::get_if<print::TextRun>(&second_item);
     ASSERT_NE(text, nullptr) << "the second field is drawn as text";
     EXPECT_EQ(text->text, QStringLiteral("חברה - מוצר"));
 }
