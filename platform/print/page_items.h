@@ -64,9 +64,11 @@ public:
 
     size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
-    // An item read by its place, and the items read in order: each with a
-    // text of its own, so it outlives the page's letters (forEach reads
-    // them without a copy).
+    // An item read by its place, and the items read in order: each is a
+    // value made as it is read, with a text of its own, so it outlives the
+    // page's letters (forEach reads them without a copy). A pointer into
+    // such a value, as std::get_if gives, lives only as long as the value:
+    // what is kept past one step of a loop is copied.
     PageItem operator[](size_t index) const;
     class const_iterator {
     public:

@@ -70,13 +70,15 @@ protected:
     // texts drawn alike give the same pixels wherever they stand.
     static QImage shownText(int n) {
         const print::PageDocument& doc = frm_print::loaded()->vp->doc();
-        std::vector<const print::TextRun*> runs;
+        // Each item is read out of the page as a value of its own: the
+        // runs are kept as copies, not as pointers into those values.
+        std::vector<print::TextRun> runs;
         for (const print::PageItem& item : doc.page(1).items)
             if (const auto* run = std::get_if<print::TextRun>(&item))
-                runs.push_back(run);
+                runs.push_back(*run);
         if (n >= int(runs.size()))
             return {};
-        const print::TextRun& run = *runs[size_t(n)];
+        const print::TextRun& run = runs[size_t(n)];
         const QFontMetricsF metrics(doc.runFont(run));
         constexpr double kScale = 0.1;
         QImage picture(int(run.width * kScale) + 40, int(metrics.height() * kScale) + 2, QImage::Format_RGB32);

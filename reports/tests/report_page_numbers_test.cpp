@@ -10,6 +10,8 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
+#include <optional>
+
 using namespace veltra;
 using veltra::testing::PdfWord;
 using veltra::testing::ReportStreamTest;
@@ -123,11 +125,12 @@ TEST_F(ReportPageNumbers, AnotherPreviewGetsACentredFooterOnEveryPageWhenItHasMo
     const QString footers[] = {QStringLiteral("2 ךותמ 1 רפסמ ףד "), QStringLiteral("2 ךותמ 2 רפסמ ףד ")};
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(page);
-        const print::TextRun* footer = nullptr;
+        // A copy: each item read out of the page is a value of its own.
+        std::optional<print::TextRun> footer;
         for (const print::PageItem& item : doc.page(page).items)
             if (const auto* run = std::get_if<print::TextRun>(&item); run && run->text == footers[page - 1])
-                footer = run;
-        ASSERT_NE(footer, nullptr);
+                footer = *run;
+        ASSERT_TRUE(footer.has_value());
         EXPECT_NEAR(footer->origin.x() + footer->width / 2, doc.PageWidth() / 2, 0.5);
         const double top = footer->origin.y() - QFontMetricsF(doc.runFont(*footer)).ascent();
         EXPECT_NEAR(top, doc.PageHeight() - doc.MarginBottom + 300, 0.5);
