@@ -190,7 +190,9 @@ void RecordFraming::takePiece(QByteArrayView piece, qint64& bytesTotal) {
     Framed framed{cutIncomingRecord(QStringView(expanded_.get(), length), recent_), bytesTotal, false,
                   std::nullopt};
     bytesTotal = 0;
-    framed.acknowledge = IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
+    // A framing that acknowledges nothing itself (the client's, whose
+    // look-ahead answers the host) does not ask every record for its answer.
+    framed.acknowledge = onAcknowledge_ && IfToSendOk(framed.record, loop_kind_, sw_loop_, table_);
     if (logged)
         framed.piece = codepage::decode(piece);
     ready_.push_back(std::move(framed));

@@ -94,7 +94,8 @@ public:
     // cleared by a "LOOP_EOF" that ends with the record separator (one that
     // closes its packet leaves it set, as the host expects).
     bool sw_loop() const { return sw_loop_; }
-    // The last loop-opening operation, emptied by "LOOP_EOF".
+    // The last loop-opening operation, emptied by "LOOP_EOF"; kept as the
+    // acknowledgements read it, by a framing that sends them.
     const QString& loop_kind() const { return loop_kind_; }
     // The text of an incomplete record waiting for the next arrival.
     QString heldPiece() const;
