@@ -5,7 +5,10 @@
 
 #include "geometry/twips.h"
 #include "grid/grid_delegate.h"
+#include "grid/text_width_cache.h"
 #include "vb/vb_values.h"
+
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -453,4 +456,31 @@ TEST(GridOutline, AutoSizeAgainFollowsTheGridsFontOfTheMoment) {
                 << step.what << ": " << name.toStdString();
         }
     }
+}
+
+// The widths kept from one sizing serve the next only while the
+// application's fonts stay as they were: once they change (a font added,
+// which may draw a text's letters in place of a fallback), a sizing shapes
+// its texts anew. The kept widths are made wrong on purpose here, so that a
+// sizing that still read them would show it.
+TEST(GridOutline, AutoSizeShapesAnewAfterTheApplicationsFontsChange) {
+    const QString name = QString::fromUtf8("תונמזה 499 kept");
+    auto g = tree();
+    g->setTextMatrix(2, 0, name);
+    g->AutoSize(0);
+    const int right = g->ColWidth(0);
+    const auto spoilKeptWidths = [&] {
+        const QFontMetrics fm(g->font());
+        QHash<QString, int>& kept = grid::text_width_cache::widthsFor(g->font(), fm);
+        ASSERT_TRUE(kept.contains(name)) << "the sizing kept the name's width in the grid's font";
+        for (int& w : kept)
+            w = 1;
+    };
+    spoilKeptWidths();
+    g->AutoSize(0);
+    ASSERT_LT(g->ColWidth(0), right) << "the sizing reads the kept widths while the fonts stay";
+    spoilKeptWidths();
+    emit qGuiApp->fontDatabaseChanged();
+    g->AutoSize(0);
+    EXPECT_EQ(g->ColWidth(0), right);
 }
