@@ -10,6 +10,13 @@
 // file and splitting its lines into their columns alone. The pair must stay
 // within 3 times the reading and grow linearly (time per field at 100,000
 // within 1.26 times that at 10,000).
+//
+// The designer is a window of the client, so the program starts with the
+// client's heap (keep_freed_memory_for_reuse), as the client does: without
+// it each Load_Editor paid for the heap that the editor before it gave back
+// to the system (a run of Load_Editor alone twice the time it takes after
+// the load_db runs have grown the heap), and the baselines run on the same
+// heap.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_designer_bench
 
 #include "register_qrycomposer.h"
@@ -19,6 +26,7 @@
 #include "flex_grid.h"
 #include "folders/folders.h"
 #include "message_box/message_box.h"
+#include "program_memory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -205,6 +213,7 @@ BENCHMARK(BM_LoadEditorGeneralDictionary)->Unit(benchmark::kMillisecond)->Arg(10
 BENCHMARK(BM_QTreeWidgetSameNodes)->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(100000)->UseRealTime();
 
 int main(int argc, char** argv) {
+    keep_freed_memory_for_reuse();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
