@@ -67,6 +67,9 @@ frm_print::frm_print(QWidget* parent)
     vp->setObjectName(QStringLiteral("vp"));
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
+    // The please-wait frame is opaque: the page count it shows while a long
+    // report builds repaints the frame alone, not the page text beneath it.
+    Frame1->setAutoFillBackground(true);
     Frame1->setGeometry(0, 0, twips::toPixels(4800), twips::toPixels(900));
     for (QLabel* label : {Label1, lbl_num_pages, Label2})
         label->setGeometry(0, twips::toPixels(360), twips::toPixels(1000), twips::toPixels(300));

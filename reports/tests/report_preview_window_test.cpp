@@ -12,6 +12,7 @@
 
 #include "geometry/twips.h"
 #include "print/page_items.h"
+#include "testing/test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +24,30 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <memory>
+
 using namespace veltra;
 using veltra::testing::PreviewWindowTest;
 
 namespace {
 
 class PreviewWindow : public PreviewWindowTest {};
+
+// Counts the paint events a widget gets, for as long as the result lives.
+std::unique_ptr<QObject> paintCounter(QWidget* widget, int& paints) {
+    struct Counter : QObject {
+        int& paints;
+        explicit Counter(int& p) : paints(p) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    };
+    auto counter = std::make_unique<Counter>(paints);
+    widget->installEventFilter(counter.get());
+    return counter;
+}
 
 TEST_F(PreviewWindow, ThePleaseWaitLabelsStandByTheInterfacesDirection) {
     const struct {
@@ -43,6 +62,31 @@ TEST_F(PreviewWindow, ThePleaseWaitLabelsStandByTheInterfacesDirection) {
         EXPECT_EQ(window->lbl_num_pages->x(), twips::toPixels(c.pages)) << c.rtl;
         EXPECT_EQ(window->Label1->text(), QStringLiteral("מכין דף מספר"));
         EXPECT_EQ(window->windowTitle(), QStringLiteral("דו\"ח"));
+        delete window;
+    }
+}
+
+// A long report counts its pages in the please-wait frame while the first
+// page is shown under it: each new count must not draw that page again.
+TEST_F(PreviewWindow, ThePageCountInThePleaseWaitFrameLeavesThePageUnderItAlone) {
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl);
+        foundationState().sw_rtl = rtl;
+        frm_print* window = previewOf(1);
+        window->Frame1->show();
+        QLabel* count = window->lbl_num_pages;
+        int countPaints = 0;
+        const std::unique_ptr<QObject> watch = paintCounter(count, countPaints);
+        ASSERT_TRUE(veltra::testing::waitUntil([&] { return countPaints > 0 && window->vp->paintedPages() > 0; }, 5000));
+        const QPoint onView = window->vp->viewport()->mapFrom(window, count->mapTo(window, count->rect().center()));
+        ASSERT_EQ(window->vp->pageAt(onView), 1) << "the count does not lie over the page";
+        const int pagesPainted = window->vp->paintedPages();
+        for (int pages = 2; pages <= 4; ++pages) {
+            const int paintsBefore = countPaints;
+            count->setText(QString::number(pages));
+            ASSERT_TRUE(veltra::testing::waitUntil([&] { return countPaints > paintsBefore; }, 5000)) << pages;
+        }
+        EXPECT_EQ(window->vp->paintedPages(), pagesPainted);
         delete window;
     }
 }
