@@ -6,13 +6,19 @@ void LoadedForms::load(QObject* form) {
     if (!form || forms_.contains(form))
         return;
     forms_.append(form);
-    connect(form, &QObject::destroyed, this, [this](QObject* gone) { forms_.removeOne(gone); });
+    firstByNameStale_ = true;
+    connect(form, &QObject::destroyed, this, [this](QObject* gone) {
+        forms_.removeOne(gone);
+        firstByNameStale_ = true;
+    });
+    connect(form, &QObject::objectNameChanged, this, [this] { firstByNameStale_ = true; });
 }
 
 void LoadedForms::unload(QObject* form) {
     if (!form || !forms_.removeOne(form))
         return;
-    disconnect(form, &QObject::destroyed, this, nullptr);
+    firstByNameStale_ = true;
+    disconnect(form, nullptr, this, nullptr);
 }
 
 QObject* LoadedForms::at(int place) const {
@@ -22,10 +28,16 @@ QObject* LoadedForms::at(int place) const {
 int LoadedForms::indexOf(const QObject* form) const { return int(forms_.indexOf(const_cast<QObject*>(form))); }
 
 QObject* LoadedForms::byName(const QString& name) const {
-    for (QObject* form : forms_)
-        if (form->objectName() == name)
-            return form;
-    return nullptr;
+    if (firstByNameStale_) {
+        firstByName_.clear();
+        for (QObject* form : forms_) {
+            const QString formName = form->objectName();
+            if (!firstByName_.contains(formName))
+                firstByName_.insert(formName, form);
+        }
+        firstByNameStale_ = false;
+    }
+    return firstByName_.value(name, nullptr);
 }
 
 QList<QObject*> LoadedForms::named(const QString& name) const {

@@ -6,6 +6,7 @@
 // counts, the small transient ones (the stop-process and busy windows)
 // included.
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,12 @@ public:
 
 private:
     QList<QObject*> forms_;
+    // The first loaded form of each name, made again after a form loads,
+    // unloads, goes or changes its name: the host's records ask for the
+    // preview, the message window and the main window by name several times
+    // a record.
+    mutable QHash<QString, QObject*> firstByName_;
+    mutable bool firstByNameStale_ = true;
 };
 
 LoadedForms& loadedForms();

@@ -456,6 +456,41 @@ TEST_F(MainWindowFrameTest, LoadedFormsCloseUpWhenOneUnloads) {
     EXPECT_EQ(forms.at(forms.count()), nullptr);
 }
 
+// A form asked for by name is the first loaded form that has the name now:
+// after loads, unloads, renames (an unloading form gives up its name) and a
+// form destroyed.
+TEST(LoadedFormsByName, FollowsLoadsUnloadsRenamesAndDestruction) {
+    LoadedForms forms;
+    QObject first, second;
+    auto* message = new QObject;
+    first.setObjectName(QStringLiteral("kelet"));
+    second.setObjectName(QStringLiteral("kelet"));
+    message->setObjectName(QStringLiteral("frm_msg"));
+    EXPECT_EQ(forms.byName(QStringLiteral("kelet")), nullptr);
+    forms.load(&first);
+    forms.load(&second);
+    forms.load(message);
+    EXPECT_EQ(forms.byName(QStringLiteral("kelet")), &first) << "the first loaded of the name";
+    EXPECT_EQ(forms.byName(QStringLiteral("frm_msg")), message);
+
+    first.setObjectName(QString());
+    EXPECT_EQ(forms.byName(QStringLiteral("kelet")), &second);
+    second.setObjectName(QStringLiteral("frm_print"));
+    EXPECT_EQ(forms.byName(QStringLiteral("kelet")), nullptr);
+    EXPECT_EQ(forms.byName(QStringLiteral("frm_print")), &second);
+    first.setObjectName(QStringLiteral("frm_print"));
+    EXPECT_EQ(forms.byName(QStringLiteral("frm_print")), &first) << "loaded before the other";
+
+    forms.unload(&first);
+    EXPECT_EQ(forms.byName(QStringLiteral("frm_print")), &second);
+    first.setObjectName(QStringLiteral("frm_msg"));
+    EXPECT_EQ(forms.byName(QStringLiteral("frm_msg")), message) << "an unloaded form's name does not count";
+    delete message;
+    EXPECT_EQ(forms.byName(QStringLiteral("frm_msg")), nullptr);
+    forms.load(&first);
+    EXPECT_EQ(forms.byName(QStringLiteral("frm_msg")), &first);
+}
+
 TEST_F(MainWindowFrameTest, ModalWindowDimsTheExitButtonAndLocksTheTabs) {
     tipul_modaly_win(QStringLiteral("כ"), 1);
     EXPECT_EQ(button("t_exit")->Image(), QStringLiteral("dis_t_exit"));
