@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -18,6 +19,12 @@
 #include <unistd.h>
 
 namespace veltra::testing {
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
+}
 
 bool waitUntil(const std::function<bool()>& condition, int boundMs) {
     if (condition())

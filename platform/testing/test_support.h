@@ -2,6 +2,7 @@
 // Helpers for the tests of every folder.
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,6 +21,16 @@ namespace veltra::testing {
 // application's own loop does: work that goes on in many small posted steps
 // runs at its own pace, not at one step per sleep.
 bool waitUntil(const std::function<bool()>& condition, int boundMs);
+
+// Counts the paint events of the widgets it is installed on as an event
+// filter.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The source tree's root (tests read fixtures from it).
 QString sourceDir();

@@ -1,5 +1,7 @@
 #include "window_update/window_update.h"
 
+#include "testing/test_support.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -10,25 +12,12 @@ using namespace veltra;
 
 namespace {
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // A window with a label, its paints counted.
 class WindowUpdate : public ::testing::Test {
 protected:
     QWidget window;
     QLabel* label = new QLabel(QStringLiteral("before"));
-    PaintCounter counter;
+    veltra::testing::PaintCounter counter;
 
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);

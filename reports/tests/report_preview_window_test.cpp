@@ -24,30 +24,12 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <memory>
-
 using namespace veltra;
 using veltra::testing::PreviewWindowTest;
 
 namespace {
 
 class PreviewWindow : public PreviewWindowTest {};
-
-// Counts the paint events a widget gets, for as long as the result lives.
-std::unique_ptr<QObject> paintCounter(QWidget* widget, int& paints) {
-    struct Counter : QObject {
-        int& paints;
-        explicit Counter(int& p) : paints(p) {}
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint)
-                ++paints;
-            return false;
-        }
-    };
-    auto counter = std::make_unique<Counter>(paints);
-    widget->installEventFilter(counter.get());
-    return counter;
-}
 
 TEST_F(PreviewWindow, ThePleaseWaitLabelsStandByTheInterfacesDirection) {
     const struct {
@@ -75,16 +57,16 @@ TEST_F(PreviewWindow, ThePageCountInThePleaseWaitFrameLeavesThePageUnderItAlone)
         frm_print* window = previewOf(1);
         window->Frame1->show();
         QLabel* count = window->lbl_num_pages;
-        int countPaints = 0;
-        const std::unique_ptr<QObject> watch = paintCounter(count, countPaints);
-        ASSERT_TRUE(veltra::testing::waitUntil([&] { return countPaints > 0 && window->vp->paintedPages() > 0; }, 5000));
+        veltra::testing::PaintCounter countPaints;
+        count->installEventFilter(&countPaints);
+        ASSERT_TRUE(veltra::testing::waitUntil([&] { return countPaints.paints > 0 && window->vp->paintedPages() > 0; }, 5000));
         const QPoint onView = window->vp->viewport()->mapFrom(window, count->mapTo(window, count->rect().center()));
         ASSERT_EQ(window->vp->pageAt(onView), 1) << "the count does not lie over the page";
         const int pagesPainted = window->vp->paintedPages();
         for (int pages = 2; pages <= 4; ++pages) {
-            const int paintsBefore = countPaints;
+            const int paintsBefore = countPaints.paints;
             count->setText(QString::number(pages));
-            ASSERT_TRUE(veltra::testing::waitUntil([&] { return countPaints > paintsBefore; }, 5000)) << pages;
+            ASSERT_TRUE(veltra::testing::waitUntil([&] { return countPaints.paints > paintsBefore; }, 5000)) << pages;
         }
         EXPECT_EQ(window->vp->paintedPages(), pagesPainted);
         delete window;
