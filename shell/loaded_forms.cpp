@@ -36,8 +36,16 @@ QObject* LoadedForms::byName(const QString& name) const {
                 firstByName_.insert(formName, form);
         }
         firstByNameStale_ = false;
+        for (Asked& asked : asked_)
+            asked = Asked{};
     }
-    return firstByName_.value(name, nullptr);
+    for (const Asked& asked : asked_)
+        if (!asked.name.isNull() && asked.name.size() == name.size() && asked.name == name)
+            return asked.form;
+    QObject* form = firstByName_.value(name, nullptr);
+    asked_[nextAsked_] = Asked{name, form};
+    nextAsked_ = (nextAsked_ + 1) % kAsked;
+    return form;
 }
 
 QList<QObject*> LoadedForms::named(const QString& name) const {

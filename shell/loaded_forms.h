@@ -40,6 +40,16 @@ private:
     // a record.
     mutable QHash<QString, QObject*> firstByName_;
     mutable bool firstByNameStale_ = true;
+    // The last names asked for with their answers, dropped with the table:
+    // a record asks for the same two or three names over and over, and
+    // comparing a short name with them costs a fraction of hashing it.
+    struct Asked {
+        QString name;
+        QObject* form = nullptr;
+    };
+    static constexpr int kAsked = 4;
+    mutable Asked asked_[kAsked];
+    mutable int nextAsked_ = 0;
 };
 
 LoadedForms& loadedForms();
