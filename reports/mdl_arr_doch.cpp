@@ -241,12 +241,20 @@ void set_w_sade_font_properties(sade_doch& record, const QString& line) {
     doch::trapped(QStringLiteral("set_w_sade_font_properties"), [&] {
         // The texts of the record before, shared where this one's are the same.
         static QString color, sizeColumns, size, fontColumns, fontName, bold, underline, border;
+        // The report's base size as a text, made again only when it changes.
+        static int16_t baseSize = 0;
+        static QString baseSizeText;
         step = 1;
         record.color = sharedColumns(color, trimmedColumns(line, 408, 20));
         step = 2;
         const QStringView sizePart = trimmedColumns(line, 428, 2);
         if (sizePart.isEmpty()) {
-            record.font_size = QString::number(reportsState().g_doch_font_size);
+            const int16_t base = reportsState().g_doch_font_size;
+            if (baseSizeText.isNull() || base != baseSize) {
+                baseSize = base;
+                baseSizeText = QString::number(base);
+            }
+            record.font_size = baseSizeText;
         } else {
             if (sizeColumns != sizePart) {
                 sizeColumns = sizePart.toString();

@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace veltra::doch {
 
 // A fault of a field line is written to the error document under the
@@ -56,7 +60,18 @@ inline QStringView trimmedBlanks(QStringView text) {
     const char16_t* begin = text.utf16();
     const char16_t* end = begin + text.size();
     // A field's columns are mostly blanks after its text (the text's own
-    // are 300): they are passed four at a time.
+    // are 300): they are passed sixteen at a time, then four.
+#if defined(__SSE2__)
+    const __m128i eightBlanks = _mm_set1_epi16(' ');
+    while (end - begin >= 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 8));
+        const __m128i blanks = _mm_and_si128(_mm_cmpeq_epi16(low, eightBlanks), _mm_cmpeq_epi16(high, eightBlanks));
+        if (_mm_movemask_epi8(blanks) != 0xFFFF)
+            break;
+        end -= 16;
+    }
+#endif
     constexpr std::uint64_t kFourBlanks = 0x0020002000200020ull;
     for (std::uint64_t four; end - begin >= 4; end -= 4) {
         std::memcpy(&four, end - 4, sizeof four);

@@ -148,6 +148,42 @@ TEST_F(ReportFieldLine, EachFieldOfAStreamKeepsItsTypeAndItsTrimmedText) {
     EXPECT_EQ(parsed(fieldLine(last, "0", "12", "2", "1")).text, QStringLiteral("z"));
 }
 
+// Wherever the text ends in its 300 columns, and with blanks before it and
+// runs of blanks inside it, only the blanks around it go.
+TEST_F(ReportFieldLine, ATextLosesTheBlanksAroundItWhereverItEnds) {
+    QList<int> ends;
+    for (int end = 1; end <= 40; ++end)
+        ends.append(end);
+    for (int end = 270; end <= 300; ++end)
+        ends.append(end);
+    for (const int end : ends) {
+        for (const int before : {0, 1, 9, 17}) {
+            if (before >= end)
+                continue;
+            const int length = end - before;
+            const QString text = length == 1 ? QStringLiteral("z")
+                                             : QLatin1Char('a') + QString(length - 2, QLatin1Char(' ')) + QLatin1Char('z');
+            SCOPED_TRACE(QString("ends at %1, %2 blanks before").arg(end).arg(before).toStdString());
+            EXPECT_EQ(parsed(fieldLine(QString(before, QLatin1Char(' ')) + text, "0", "12", "2", "1")).text, text);
+        }
+    }
+}
+
+// A field without a size takes the base size of its own report's width.
+TEST_F(ReportFieldLine, ABlankSizeFollowsTheBaseSizeOfEachReport) {
+    const struct {
+        const char* width;
+        const char* size;
+    } reports[] = {{"80", "12"}, {"60", "16"}, {"132", "8"}, {"60", "16"}};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.width);
+        startReport(QString::fromLatin1(report.width));
+        EXPECT_EQ(parsed(fieldLine("a", "0", "5", "2", "1")).font_size, QString::fromLatin1(report.size));
+        EXPECT_EQ(parsed(fieldLine("b", "0", "5", "3", "1", "", "14")).font_size, QStringLiteral("14"));
+        EXPECT_EQ(parsed(fieldLine("c", "0", "5", "4", "1")).font_size, QString::fromLatin1(report.size));
+    }
+}
+
 TEST_F(ReportFieldLine, ALineShorterThanTheFormatJoinsTheRowPlacedLast) {
     parsed(fieldLine("first", "0", "5", "4", "1"));
     const QString short299 = QStringLiteral("  text of a short line") + QString(299 - 22, QLatin1Char(' '));
