@@ -35,7 +35,10 @@ public:
         const unsigned char* p = in_;
         bool inside = false; // a count may follow
         for (;;) {
-            if (!inside) {
+            // The walk over the usual columns takes none of the body's last
+            // 64 bytes: a short record, or the end of a long one, is not
+            // handed to it.
+            if (!inside && end_ - p >= 64) {
                 const ColumnsAt at = walks_.usualColumns(p, end_, w_, limit_, codepage::detail::kToUnicode.data());
                 p = at.in;
                 w_ = at.out;
