@@ -40,7 +40,7 @@ QObject* LoadedForms::byName(const QString& name) const {
             asked = Asked{};
     }
     for (const Asked& asked : asked_)
-        if (!asked.name.isNull() && asked.name.size() == name.size() && asked.name == name)
+        if (!asked.name.isNull() && asked.name == name)
             return asked.form;
     QObject* form = firstByName_.value(name, nullptr);
     asked_[nextAsked_] = Asked{name, form};
