@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 #if defined(__linux__)
@@ -46,14 +47,65 @@ void* mapHugePages(size_t bytes) {
     ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
     return reinterpret_cast<void*>(aligned);
 }
+
+// The huge-page slabs of grids that went, kept for the next grids of the
+// program, up to what the client keeps free at its heap's top: they are
+// mapped and their pages already made, so a second large grid does not pay
+// again for every page's fault and clearing. Grids live on the interface's
+// thread; the lock only keeps the reserve sound if one ever does not.
+class HugeSlabReserve {
+public:
+    static HugeSlabReserve& instance() {
+        static HugeSlabReserve* reserve = new HugeSlabReserve; // lives as long as the program's mappings
+        return *reserve;
+    }
+    void* take() {
+        const std::lock_guard lock(mutex_);
+        if (kept_.empty())
+            return nullptr;
+        void* slab = kept_.back();
+        kept_.pop_back();
+        return slab;
+    }
+    // Keeps the slab, or unmaps it when the reserve is full.
+    void give(void* slab, size_t bytes) {
+        if (bytes == kHugePage) {
+            const std::lock_guard lock(mutex_);
+            if ((kept_.size() + 1) * kHugePage <= CellArrayPool::kKeptHugeSlabBytes) {
+                kept_.push_back(slab);
+                return;
+            }
+        }
+        ::munmap(slab, bytes);
+    }
+    size_t keptBytes() {
+        const std::lock_guard lock(mutex_);
+        return kept_.size() * kHugePage;
+    }
+
+private:
+    // Room for all it keeps made at once: a slab given back never allocates.
+    HugeSlabReserve() { kept_.reserve(CellArrayPool::kKeptHugeSlabBytes / kHugePage); }
+
+    std::mutex mutex_;
+    std::vector<void*> kept_;
+};
 #endif
 
 } // namespace
 
+size_t CellArrayPool::keptHugeSlabBytes() {
+#if defined(__linux__)
+    return HugeSlabReserve::instance().keptBytes();
+#else
+    return 0;
+#endif
+}
+
 void CellArrayPool::FreeSlab::operator()(QString* slab) const {
 #if defined(__linux__)
     if (hugeBytes > 0) {
-        ::munmap(slab, hugeBytes);
+        HugeSlabReserve::instance().give(slab, hugeBytes);
         return;
     }
 #endif
@@ -69,7 +121,10 @@ QString* CellArrayPool::takeSlow() {
     const size_t arrayBytes = size_t(std::max(1, length_)) * sizeof(QString);
 #if defined(__linux__)
     if (heapBytes_ >= kHeapBytesBeforeHuge && arrayBytes <= kHugePage) {
-        if (void* huge = mapHugePages(kHugePage)) {
+        void* huge = HugeSlabReserve::instance().take();
+        if (!huge)
+            huge = mapHugePages(kHugePage);
+        if (huge) {
             slabs_.emplace_back(static_cast<QString*>(huge), FreeSlab{kHugePage});
             slabArrays_ = int(kHugePage / arrayBytes);
             cut_ = 1;

@@ -10,7 +10,8 @@
 // A large grid's further slabs are each a huge page of the processor: a loop
 // over one column of many rows, whose arrays lie wherever earlier sorts left
 // their rows, then costs a cache miss per row, not also a walk of the page
-// tables.
+// tables. Those slabs outlive their pool, up to a bound, for the next
+// large grid (see the source).
 
 #include <QString>
 
@@ -46,6 +47,12 @@ public:
     // Whether so many arrays wait unused that the rows in use would be better
     // moved into a pool of their own.
     bool mostlySpare() const;
+
+    // What the program keeps of the huge-page slabs of pools that went, for
+    // the pools that come (at most kKeptHugeSlabBytes): their pages are
+    // made already.
+    static constexpr size_t kKeptHugeSlabBytes = size_t(64) << 20;
+    static size_t keptHugeSlabBytes();
 
 private:
     struct FreeSlab {
