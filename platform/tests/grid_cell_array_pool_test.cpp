@@ -1,8 +1,10 @@
 // The memory of the grids' text arrays: a large grid's huge-page slabs
 // outlive it, within a bound, and the next large grid gets them with their
-// pages already made.
+// pages already made, and with what the grid before wrote in them, which
+// the new grid never reads.
 
 #include "grid/cell_array_pool.h"
+#include "grid/flex_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,35 @@ TEST(GridCellArrayPool, ALargeGridsHugeSlabsAreKeptWithinTheBoundAndHandedToTheN
     }
     EXPECT_EQ(CellArrayPool::keptHugeSlabBytes(), CellArrayPool::kKeptHugeSlabBytes);
 #endif
+}
+
+// A large grid after another: its rows' arrays lie where the first grid's
+// texts stood, and it shows only what was written into it.
+TEST(GridCellArrayPool, AGridOnTheMemoryOfTheOneBeforeShowsOnlyItsOwnTexts) {
+    constexpr int kRows = 60000, kCols = 11; // some 16 MB of text arrays
+    {
+        veltra::grid::FlexGrid first;
+        first.setRows(kRows + 1);
+        first.setCols(kCols);
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                first.setTextMatrix(r, c, QStringLiteral("old %1 %2").arg(r).arg(c));
+    }
+    ASSERT_GT(CellArrayPool::keptHugeSlabBytes(), size_t(0));
+
+    veltra::grid::FlexGrid second;
+    second.setRows(kRows + 1);
+    second.setCols(kCols);
+    auto written = [](int r, int c) { return r % 7 == 0 && c <= 3; };
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            if (written(r, c))
+                second.setTextMatrix(r, c, QStringLiteral("new %1 %2").arg(r).arg(c));
+    second.setCols(kCols + 2);
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < kCols + 2; ++c)
+            ASSERT_EQ(second.TextMatrix(r, c), written(r, c) ? QStringLiteral("new %1 %2").arg(r).arg(c) : QString())
+                << r << "," << c;
 }
 
 } // namespace
