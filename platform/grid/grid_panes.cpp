@@ -3,6 +3,7 @@
 #include "grid_delegate.h"
 #include "grid_model.h"
 #include "grid_pane.h"
+#include "scroll_bar_groove_cache.h"
 
 #include "geometry/twips.h"
 
@@ -33,6 +34,7 @@ GridPanes::GridPanes(QWidget* host, GridModel* model, GridDelegate* delegate)
     vbar_ = new QScrollBar(Qt::Vertical, host);
     hbar_ = new QScrollBar(Qt::Horizontal, host);
     for (QScrollBar* bar : {vbar_, hbar_}) {
+        bar->setStyle(gridScrollBarStyle());
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(1);
         connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int) { onBarAction(bar); });

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace veltra::testing {
 
@@ -84,6 +85,13 @@ void focusGrid(FlexGrid& g) {
     g.activateWindow();
     g.setFocus();
     QApplication::processEvents();
+}
+
+QScrollBar* gridScrollBar(FlexGrid& g, Qt::Orientation orientation) {
+    for (QScrollBar* b : g.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (b->orientation() == orientation)
+            return b;
+    return nullptr;
 }
 
 // ---- recording device ----------------------------------------------------

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTest>
 
+class QScrollBar;
+
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -67,6 +69,9 @@ void clickCell(grid::FlexGrid& g, int row, int col, Qt::MouseButton button = Qt:
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString());
 // Gives the grid the keyboard focus (its window active).
 void focusGrid(grid::FlexGrid& g);
+
+// The grid's own scroll bar of that orientation.
+QScrollBar* gridScrollBar(grid::FlexGrid& g, Qt::Orientation orientation);
 
 // What a widget draws: each text item with the point where it starts.
 struct DrawnText {
