@@ -41,9 +41,9 @@ bool hasTransparentPixels(const QImage& image) {
 
 } // namespace
 
-ScrollBarGrooveCache::ScrollBarGrooveCache(const QString& baseName) : QProxyStyle(baseStyleNamed(baseName)) {
-    keepsGroove_ = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
-}
+ScrollBarGrooveCache::ScrollBarGrooveCache(const QString& baseName)
+    : QProxyStyle(baseStyleNamed(baseName)),
+      keepsGroove_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
 
 void ScrollBarGrooveCache::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                               QPainter* painter, const QWidget* widget) const {

@@ -27,7 +27,7 @@ public:
                             const QWidget* widget = nullptr) const override;
 
 private:
-    bool keepsGroove_;
+    const bool keepsGroove_;
 };
 
 // The one style of every grid's scroll bars, made at the first call; it

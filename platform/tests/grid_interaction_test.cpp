@@ -21,13 +21,6 @@ using grid::FlexGrid;
 
 namespace {
 
-QScrollBar* verticalBar(FlexGrid& g) {
-    for (QScrollBar* b : g.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
-        if (b->orientation() == Qt::Vertical)
-            return b;
-    return nullptr;
-}
-
 void wheel(FlexGrid& g, int row, int col, int delta) {
     QPoint local;
     QWidget* w = widgetAtCell(g, row, col, &local);
@@ -135,7 +128,7 @@ TEST(GridInteraction, ScrollTipsAskForTheirTextWhileTheSliderIsDragged) {
         rows.push_back(row);
         g->setScrollTipText(QStringLiteral(" Row %1 ").arg(row));
     });
-    QScrollBar* bar = verticalBar(*g);
+    QScrollBar* bar = gridScrollBar(*g, Qt::Vertical);
     ASSERT_NE(bar, nullptr);
     bar->setSliderDown(true);
     bar->setSliderPosition(100);

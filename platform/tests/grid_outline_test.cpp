@@ -9,6 +9,7 @@
 #include "vb/vb_values.h"
 
 #include <QGuiApplication>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -205,13 +206,6 @@ std::unique_ptr<FlexGrid> wideTree(bool drawWhileFilling) {
     return g;
 }
 
-QScrollBar* treeScrollBar(FlexGrid& g) {
-    for (QScrollBar* b : g.findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
-        if (b->orientation() == Qt::Vertical)
-            return b;
-    return nullptr;
-}
-
 // The drawn texts of column 0 from the top of the grid down.
 QStringList drawnTreeTexts(FlexGrid& g, int rows) {
     const auto drawn = recordPainting(g);
@@ -236,8 +230,8 @@ TEST(GridOutline, ClosedRowsTakeNoPlaceInTheViewsAndComeBackWhenOpened) {
         plain->setRows(30);
         plain->show();
         QApplication::processEvents();
-        ASSERT_GT(treeScrollBar(*plain)->maximum(), 0);
-        EXPECT_EQ(treeScrollBar(*g)->maximum(), treeScrollBar(*plain)->maximum());
+        ASSERT_GT(gridScrollBar(*plain, Qt::Vertical)->maximum(), 0);
+        EXPECT_EQ(gridScrollBar(*g, Qt::Vertical)->maximum(), gridScrollBar(*plain, Qt::Vertical)->maximum());
         // Node rows one under another; the closed rows keep their texts and
         // take changes.
         EXPECT_EQ(g->CellRect(21, 0).top(), g->CellRect(0, 0).bottom() + 1);
@@ -260,11 +254,11 @@ TEST(GridOutline, ClosedRowsTakeNoPlaceInTheViewsAndComeBackWhenOpened) {
                   (QStringList{QStringLiteral("n0"), QStringLiteral("n1"), QStringLiteral("n1.1"),
                                QStringLiteral("changed while closed"), QStringLiteral("n1.4")}));
         // The scroll range takes the 19 rows shown now.
-        EXPECT_EQ(treeScrollBar(*g)->maximum(), treeScrollBar(*plain)->maximum() + 19);
+        EXPECT_EQ(gridScrollBar(*g, Qt::Vertical)->maximum(), gridScrollBar(*plain, Qt::Vertical)->maximum() + 19);
         // The last node is on the last page; the last row of the tree comes
         // under it when it opens.
         g->setTopRow(29 * 21);
-        EXPECT_EQ(treeScrollBar(*g)->value(), treeScrollBar(*g)->maximum());
+        EXPECT_EQ(gridScrollBar(*g, Qt::Vertical)->value(), gridScrollBar(*g, Qt::Vertical)->maximum());
         EXPECT_EQ(drawnTreeTexts(*g, g->Rows()).last(), QStringLiteral("n29"));
         g->setIsCollapsed(29 * 21, grid::OutlineExpanded);
         g->setTopRow(g->Rows() - 1);

@@ -196,7 +196,7 @@ TEST(GridScrollBar, AScrollRepaintsTheTallBarWithoutWaitingForQtsPoolOfThreads) 
     QScrollBar* bar = veltra::testing::gridScrollBar(g, Qt::Vertical);
     ASSERT_TRUE(bar);
     ASSERT_GT(bar->height(), 400); // tall enough that the style's fill is cut into jobs
-    (void)bar->grab();             // the first paint of this size keeps the groove
+    const QImage atTop = bar->grab().toImage(); // the first paint of this size keeps the groove
 
     QImage scrolled;
     PoolHold hold;
@@ -204,6 +204,7 @@ TEST(GridScrollBar, AScrollRepaintsTheTallBarWithoutWaitingForQtsPoolOfThreads) 
     scrolled = bar->grab().toImage();
     EXPECT_FALSE(hold.release()) << "the bar's repaint waited for the pool until the hold lapsed";
     EXPECT_FALSE(scrolled.isNull());
+    EXPECT_NE(scrolled, atTop) << "the slider was not drawn where the scroll took it";
 }
 
 } // namespace

@@ -12,11 +12,11 @@
 #include <QStringList>
 #include <QTest>
 
-class QScrollBar;
-
 #include <memory>
 #include <ostream>
 #include <vector>
+
+class QScrollBar;
 
 // Readable failure messages for lists of texts (a text's own is in
 // testing/test_support.h).
