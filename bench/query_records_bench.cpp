@@ -7,7 +7,8 @@
 // menus, where Qt's own insert looks the menu through for the item, so
 // that the menus alone take three times as long per item at 20,000 as at
 // 2,000 (BM_ThreeMenusOfItems): the records must stay within 2 times those
-// plain menus, and within 2 times their own time per record at 2,000.
+// plain menus, and their time per record at 20,000 within 4 times theirs at
+// 2,000, which is about what the plain menus grow by themselves.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/query_records_bench
 
 #include "client_bench_main.h"
