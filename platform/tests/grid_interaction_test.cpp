@@ -111,8 +111,12 @@ TEST(GridInteraction, ToolTipShowsTheGridsToolTipText) {
     QObject::connect(g.get(), &FlexGrid::MouseMove, [&](int, int, int, int) {
         g->setToolTipText(g->MouseRow() > 0 ? g->TextMatrix(g->MouseRow(), g->MouseCol()) : QString());
     });
-    QPoint local;
+    // From another cell first: a move to where the pointer already is
+    // (a test run again in the same process) sends no event.
+    QPoint local, before;
     QWidget* w = widgetAtCell(*g, 3, 2, &local);
+    QTest::mouseMove(widgetAtCell(*g, 1, 1, &before), before);
+    EXPECT_EQ(g->ToolTipText(), QStringLiteral("r1c1"));
     QTest::mouseMove(w, local);
     EXPECT_EQ(g->ToolTipText(), QStringLiteral("r3c2"));
     QHelpEvent help(QEvent::ToolTip, local, w->mapToGlobal(local));
