@@ -50,8 +50,11 @@ void flex_set_defaults(grid::FlexGrid* flex) {
         const bool rtl = foundationState().sw_rtl;
         const StationSettings& station = stationSettings();
         // The Hebrew font for the right-to-left interface; its character set
-        // comes with the font's name here.
-        QFont font(rtl ? station.g_gtw420_klt_2 : station.g_font_name);
+        // comes with the font's name here. A station without a name keeps
+        // the program's font: a font asked for by no name is whichever the
+        // system lists first, a symbol font among them.
+        const QString family = vb::Trim(rtl ? station.g_gtw420_klt_2 : station.g_font_name);
+        QFont font = family.isEmpty() ? QFont() : QFont(family);
         const double size = vb::Val(station.g_grid_font_size);
         if (size > 0)
             font.setPointSizeF(size);

@@ -6,6 +6,8 @@
 #include "station_settings.h"
 #include "window_registry_state.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -83,6 +85,26 @@ TEST_F(GridHelpersTest, ANewGridGetsTheProgramsLook) {
         EXPECT_EQ(flex.CellPicture(0, 0), QStringLiteral("no_curr_rec"));
         EXPECT_TRUE(flex.ToolTipText().isEmpty());
         EXPECT_EQ(flex.Redraw(), grid::RedrawDirect) << "drawing again once the options are set";
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(GridHelpersTest, AStationWithoutAFontNameLeavesTheGridInTheProgramsFont) {
+    StationSettings& station = stationSettings();
+    station.g_grid_font_size = QStringLiteral("11");
+    station.sw_grid_font_bold = false;
+    const QString programs = QFontInfo(QApplication::font()).family();
+    for (const QString& name : {QString(), QStringLiteral("   ")}) {
+        station.g_font_name = station.g_gtw420_klt_2 = name;
+        for (bool rtl : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("rtl %1, name \"%2\"").arg(rtl).arg(name).toStdString());
+            foundationState().sw_rtl = rtl;
+            grid::FlexGrid flex;
+            flex_set_defaults(&flex);
+            // The face the grid's texts are drawn in, not only the name asked.
+            EXPECT_EQ(QFontInfo(flex.font()).family(), programs);
+            EXPECT_EQ(flex.font().pointSizeF(), 11);
+        }
     }
     EXPECT_TRUE(boxes.isEmpty());
 }
