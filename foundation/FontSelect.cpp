@@ -12,6 +12,11 @@
 namespace veltra {
 
 QString SelectFont(const QString& fontName, bool showMessage) {
+    // No name is no font to look for: the system's answer for no name is
+    // whichever font it lists first, a symbol font among them. The windows
+    // keep the program's own font for a station that names none.
+    if (fontName.trimmed().isEmpty())
+        return QString();
     const QString reported = QFontInfo(QFont(fontName)).family();
     if (reported.compare(fontName, Qt::CaseInsensitive) == 0)
         return fontName;

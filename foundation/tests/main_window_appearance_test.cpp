@@ -95,6 +95,13 @@ TEST_F(MainWindowAppearanceTest, SelectFontKeepsAnInstalledFontAndTellsWhichRepl
         EXPECT_EQ(boxes[0].text, QStringLiteral("פונט No Such Font Anywhere לא מותקן במחשב , הוחלף בפונט ") + substitute);
         EXPECT_EQ(boxes[0].style, rtl ? 0x180010 : 16);
     }
+
+    // No name: not replaced by the first font the system lists for no name.
+    boxes.clear();
+    for (const QString& none : {QString(), QStringLiteral("   ")}) {
+        EXPECT_EQ(SelectFont(none, true), QString()) << '"' << none.toStdString() << '"';
+        EXPECT_TRUE(boxes.isEmpty());
+    }
 }
 
 TEST_F(MainWindowAppearanceTest, ToolbarBackgroundGoesToTheKindOfWindow) {

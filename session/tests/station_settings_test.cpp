@@ -82,6 +82,9 @@ TEST_F(StationSettingsReader, KeysAndTheirRules) {
         {"IsBuffer 1", {"[General]", "IsBuffer=1"}, [] { return QString::number(foundationState().sw_is_buffer) + QString::number(stationSettings().sw_record_buffer) + QString::number(foundationState().sw_buffer_stopped); }, "111"},
         {"RunningAutomatically", {"[General]", "RunningAutomatically=1"}, [] { return sessionState().sw_relaunch; }, "1"},
         {"SignPdfType 2 keeps the type", {"[Pdf]", "SignPdfType=2"}, [] { return QString::number(stationSettings().g_sign_pdf_type); }, "7"},
+        {"FontName installed", {"[International]", "FontName=DejaVu Serif"}, [] { return stationSettings().g_font_name; }, "DejaVu Serif"},
+        {"FontName empty", {"[International]", "FontName="}, [] { return stationSettings().g_font_name; }, ""},
+        {"g_gtw420_klt_2 blank", {"[International]", "g_gtw420_klt_2=  "}, [] { return stationSettings().g_gtw420_klt_2; }, ""},
         {"ShowFavToolbar checked", {"[ShowFavToolbar]", "checked=True"}, [] { return QString::number(VORIREV::get().f_showFavToolbar->isChecked()) + QString::number(VORIREV::get().PicBarFav->isVisibleTo(&VORIREV::get())); }, "11"},
     };
     for (const auto& c : cases) {
