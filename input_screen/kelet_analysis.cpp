@@ -87,9 +87,12 @@ void kelet::flex_analyze() {
         // counted again: a row left flagged as one would be dropped with
         // them once the new rows are in.
         group.Subtotal(1);
+        // The Hebrew font of the station, where it names one.
         QFont font = group.font();
-        font.setFamily(stationSettings().g_gtw420_klt_2);
-        group.setFont(font);
+        if (const QString family = vb::Trim(stationSettings().g_gtw420_klt_2); !family.isEmpty()) {
+            font.setFamily(family);
+            group.setFont(font);
+        }
         group.setSubtotalPosition(0);
         group.setOutlineCol(1);
         group.setCols(s + n + 1);

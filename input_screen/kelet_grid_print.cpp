@@ -137,7 +137,10 @@ void kelet::final_print_flex() {
         // The table.
         doc.Text(QString());
         doc.TextColor = 0;
-        doc.Font.name = rtl ? station.g_gtw420_klt_2 : station.g_font_name;
+        // A station that names no font prints the table in the report's
+        // own font.
+        const QString tableFont = vb::Trim(rtl ? station.g_gtw420_klt_2 : station.g_font_name);
+        doc.Font.name = tableFont.isEmpty() ? print::PrintFont().name : tableFont;
         const std::optional<double> fontSize = vb::numericValue(station.g_grid_font_size);
         if (!fontSize)
             throw vb::VbError(vb::TypeMismatch);

@@ -37,7 +37,9 @@ TotalsFonts totalsFonts() {
     const StationSettings& st = stationSettings();
     const double size = vb::Val(st.g_grid_font_size);
     TotalsFonts f;
-    f.grid.setFamily(st.g_gtw420_klt_2);
+    // A station that names no Hebrew font keeps the program's.
+    if (const QString family = vb::Trim(st.g_gtw420_klt_2); !family.isEmpty())
+        f.grid.setFamily(family);
     if (size > 0)
         f.grid.setPointSizeF(size);
     f.grid.setBold(st.sw_grid_font_bold);

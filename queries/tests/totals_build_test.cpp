@@ -5,6 +5,10 @@
 #include "totals_test_support.h"
 
 #include "foundation_state.h"
+#include "station_settings.h"
+
+#include <QApplication>
+#include <QFontInfo>
 
 #include <map>
 
@@ -44,6 +48,16 @@ TEST_F(TotalsTest, SubtotalsBelowShowEachGroupValueOnceWithABlankRowAfterEachTot
     totals->sw_middle_sum = QStringLiteral("למטה");
     build();
     EXPECT_EQ(dump(), expectedGrid(QStringLiteral("grouped_below.txt")));
+}
+
+TEST_F(TotalsTest, AStationThatNamesNoHebrewFontHeadsTheTotalsInTheProgramsFont) {
+    stationSettings().g_gtw420_klt_2 = QString();
+    query(groupingColumns(QStringLiteral("1")), twelveRows());
+    build();
+    const grid::FlexGrid& g = *totals->flex_group_sh;
+    // The face the headings are drawn in, not only the name asked for.
+    for (int col = 1; col < g.Cols(); ++col)
+        EXPECT_EQ(QFontInfo(g.CellFont(0, col)).family(), QFontInfo(QApplication::font()).family()) << col;
 }
 
 TEST_F(TotalsTest, SubtotalsAboveGetTheirBlankRowsAboveAndTheScanReachesTheGrownEnd) {

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QMouseEvent>
@@ -241,6 +242,13 @@ TEST_F(ColumnChoices, TheAnalysisGroupsSortsAndTotalsWithOneGrandTotal) {
     }
     EXPECT_EQ(grand, 1) << "2n grand-total calls make one row";
     EXPECT_EQ(g.MergeCells(), grid::MergeNever);
+}
+
+TEST_F(ColumnChoices, AStationThatNamesNoHebrewFontLeavesTheAnalysisInTheProgramsFont) {
+    stationSettings().g_gtw420_klt_2 = QString();
+    grid::FlexGrid& g = analyseOneRowByItsFirstColumn();
+    // The face its texts are drawn in, not only the name asked for.
+    EXPECT_EQ(QFontInfo(g.font()).family(), QFontInfo(QApplication::font()).family());
 }
 
 TEST_F(ColumnChoices, ALongCaptionTakesThePreviousKindAndNothingTickedKeepsTheLastTotals) {

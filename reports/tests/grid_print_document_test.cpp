@@ -335,5 +335,35 @@ TEST_F(GridPrintDocument, ASecondBuildMakesTheSameDocument) {
     EXPECT_GT(named(first, "Dan").size(), 0);
 }
 
+// The fonts a PDF embeds (pdffonts), without their subset prefixes.
+QStringList embeddedFonts(const QString& path) {
+    QStringList fonts;
+    const QStringList lines = testing::runProgram(QStringLiteral("pdffonts"), {path}).split(u'\n');
+    for (const QString& line : lines.mid(2)) { // under the heading and its rule
+        const QString name = line.section(u' ', 0, 0);
+        if (!name.isEmpty())
+            fonts << name.section(u'+', -1);
+    }
+    fonts.removeDuplicates();
+    fonts.sort();
+    return fonts;
+}
+
+TEST_F(GridPrintDocument, AStationThatNamesNoFontPrintsTheTableInTheReportsOwnFont) {
+    for (const bool rtl : {true, false}) {
+        SCOPED_TRACE(rtl);
+        foundationState().sw_rtl = rtl;
+        StationSettings& st = stationSettings();
+        st.g_gtw420_klt_2 = st.g_font_name = print::PrintFont().name;
+        build();
+        const QStringList named = embeddedFonts(printed());
+        ASSERT_FALSE(named.isEmpty());
+        st.g_gtw420_klt_2 = st.g_font_name = QString();
+        build();
+        // Not the first font the system lists for no name (a symbol font).
+        EXPECT_EQ(embeddedFonts(printed()), named);
+    }
+}
+
 } // namespace
 } // namespace veltra
