@@ -8,6 +8,7 @@
 #include "frm_tikshoret.h"
 #include "input_screen_state.h"
 #include "session_state.h"
+#include "window_registry_state.h"
 #include "z2u_func/c_general.h"
 #include "folders/folders.h"
 #include "input_lock/input_lock.h"
@@ -25,12 +26,15 @@ public:
     FreshClient(int width, int height) {
         // A benchmark makes many clients in one process: each starts from
         // the state a started program has, not from what the last one left
-        // (its input screens' and its session's values, a lock of input).
+        // (its input screens' and its session's values, its windows' table,
+        // a lock of input). The windows' table holds twenty: a client that
+        // found those of the clients before it would refuse its window.
         input_lock::unlock(input_lock::Kind::Keyboard);
         input_lock::unlock(input_lock::Kind::Mouse);
         foundationState().reset();
         sessionState().reset();
         inputScreenState().reset();
+        windowRegistryState().reset();
         QDir(dir_.path()).mkpath(QStringLiteral("tmp"));
         QDir(dir_.path()).mkpath(QStringLiteral("program"));
         folders::setPrivateTempFolder(dir_.path() + QStringLiteral("/tmp"));
