@@ -8,6 +8,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace host_sim {
 namespace {
 
@@ -68,21 +72,79 @@ QByteArrayView trimmedBoth(QByteArrayView b) {
     return b;
 }
 
-// Where three blank substitutes in a row begin, or -1: each substitute
-// found with memchr, the two after it looked at.
+// Where three blank substitutes in a row begin, or -1. A client's line is
+// mostly substitutes between its words: sixteen places are tried at once,
+// each with the two bytes after it.
 qsizetype threeSubstitutesAt(const QByteArray& line) {
     const char* s = line.constData();
     const qsizetype n = line.size();
-    for (qsizetype i = 0; i + 2 < n;) {
-        const void* hit = std::memchr(s + i, kBlankSubstitute, size_t(n - 2 - i));
-        if (!hit)
-            return -1;
-        i = static_cast<const char*>(hit) - s;
-        if (s[i + 1] == kBlankSubstitute && s[i + 2] == kBlankSubstitute)
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i sub = _mm_set1_epi8(kBlankSubstitute);
+    const auto at = [s, sub](qsizetype k) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k)), sub);
+    };
+    for (; i + 18 <= n; i += 16)
+        if (const int hits = _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(at(i), at(i + 1)), at(i + 2))))
+            return i + __builtin_ctz(unsigned(hits));
+#endif
+    for (; i + 2 < n; ++i)
+        if (s[i] == kBlankSubstitute && s[i + 1] == kBlankSubstitute && s[i + 2] == kBlankSubstitute)
             return i;
-        ++i;
-    }
     return -1;
+}
+
+// The bytes appended with each blank substitute made a blank.
+void appendWithBlanks(QByteArray& out, const char* s, qsizetype n) {
+    const qsizetype from = out.size();
+    out.resize(from + n);
+    char* d = out.data() + from;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i sub = _mm_set1_epi8(kBlankSubstitute);
+    const __m128i blank = _mm_set1_epi8(' ');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i hit = _mm_cmpeq_epi8(v, sub);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                         _mm_or_si128(_mm_andnot_si128(hit, v), _mm_and_si128(hit, blank)));
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = s[i] == kBlankSubstitute ? ' ' : s[i];
+}
+
+void appendPlain(QByteArray& out, const char* s, qsizetype n) { out.append(s, n); }
+
+// Each run "~n~" written as its n blanks, the rest as append writes it:
+// copied a stretch at a time, from one "~" to the next, as a record has
+// few runs and many bytes.
+template <void (*append)(QByteArray&, const char*, qsizetype)>
+QByteArray expanded(QByteArrayView text) {
+    QByteArray out;
+    out.reserve(text.size());
+    const char* s = text.data();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const void* tilde = std::memchr(s + i, '~', size_t(n - i));
+        const qsizetype at = tilde ? static_cast<const char*>(tilde) - s : n;
+        append(out, s + i, at - i);
+        i = at;
+        if (i == n)
+            break;
+        qsizetype j = i + 1;
+        int run = 0; // the count read on the way, at most five digits
+        while (j < n && isDigit(s[j]) && j - i <= 5)
+            run = run * 10 + (s[j++] - '0');
+        if (j > i + 1 && j < n && s[j] == '~') {
+            out.append(run, ' ');
+            i = j + 1;
+            continue;
+        }
+        out.append(s[i++]);
+    }
+    return out;
 }
 
 } // namespace
@@ -148,34 +210,7 @@ QByteArray compactRuns(const QByteArray& text) {
     return out;
 }
 
-QByteArray expandRuns(const QByteArray& text) {
-    // Copied a stretch at a time, from one "~" to the next: a record has
-    // few runs and many bytes.
-    QByteArray out;
-    out.reserve(text.size());
-    const char* s = text.constData();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const void* tilde = std::memchr(s + i, '~', size_t(n - i));
-        const qsizetype at = tilde ? static_cast<const char*>(tilde) - s : n;
-        out.append(s + i, at - i);
-        i = at;
-        if (i == n)
-            break;
-        qsizetype j = i + 1;
-        int run = 0; // the count read on the way, at most five digits
-        while (j < n && isDigit(s[j]) && j - i <= 5)
-            run = run * 10 + (s[j++] - '0');
-        if (j > i + 1 && j < n && s[j] == '~') {
-            out.append(run, ' ');
-            i = j + 1;
-            continue;
-        }
-        out.append(s[i++]);
-    }
-    return out;
-}
+QByteArray expandRuns(const QByteArray& text) { return expanded<appendPlain>(text); }
 
 QByteArray hostRecord(const QList<QByteArray>& fields, bool plain, QString* error) {
     static const int widths[] = {10, 20, 3};
@@ -212,9 +247,10 @@ QByteArray packet(const QList<QByteArray>& records) {
 }
 
 QByteArray readClientLine(const QByteArray& line) {
-    QByteArray blanks = line;
-    blanks.replace(kBlankSubstitute, ' ');
-    return expandRuns(blanks);
+    // The substitutes are made blanks as the stretches between runs are
+    // copied: neither a blank nor a substitute is a tilde or a digit, so
+    // the runs read as they would after a pass of their own.
+    return expanded<appendWithBlanks>(line);
 }
 
 QByteArray clientField(const QByteArray& readLine, ClientField field) {

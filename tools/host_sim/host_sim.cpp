@@ -341,14 +341,17 @@ void HostSim::onReadyRead() {
     if (!client_)
         return;
     incoming_ += client_->readAll();
-    bool any = false;
-    for (qsizetype end; (end = incoming_.indexOf(kLineEnd)) >= 0;) {
-        const QByteArray line = incoming_.left(end);
-        incoming_.remove(0, end + 1);
+    // The lines taken first and the bytes they held dropped once: a reading
+    // brings many lines, and dropping each one by itself moved the rest
+    // along for every line.
+    qsizetype from = 0;
+    for (qsizetype end; (end = incoming_.indexOf(kLineEnd, from)) >= 0; from = end + 1) {
+        const QByteArray line = incoming_.sliced(from, end - from);
         received_ << line;
         records_ << line;
-        any = true;
     }
+    const bool any = from > 0;
+    incoming_.remove(0, from);
     if (!any || finished_)
         return;
     if (waiting_ == Waiting::Record)

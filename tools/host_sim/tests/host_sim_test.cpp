@@ -158,6 +158,57 @@ TEST(HostSimScript, ClientRecordsAreComparedFieldByField) {
     }
 }
 
+// A client's line as the host reads it: its blank substitutes blanks and its
+// runs expanded, whatever their place in the line's blocks of bytes.
+TEST(HostSimReading, AClientsLineReadsTheSameWhereverItsSubstitutesAndRunsFall) {
+    const QByteArray sub(1, host_sim::kBlankSubstitute);
+    const struct {
+        const char* what;
+        QByteArray line;
+        QByteArray read;
+    } cases[] = {
+        {"substitutes and a run", "A~29~001" + sub + sub + "x", "A" + QByteArray(29, ' ') + "001  x"},
+        {"a run and a substitute in a long stretch", "FIND~6~kod_ir~14~3~802~" + sub + "0123456789abcdefghij" + sub,
+         "FIND" + QByteArray(6, ' ') + "kod_ir" + QByteArray(14, ' ') + "3" + QByteArray(802, ' ') +
+             " 0123456789abcdefghij "},
+        {"tildes that are not a run stay", "a~b~~12x~" + sub + "~7", "a~b~~12x~ ~7"},
+        {"a count of six digits is not a run", "x~123456~y", "x~123456~y"},
+        {"substitutes alone, across blocks", QByteArray(40, host_sim::kBlankSubstitute), QByteArray(40, ' ')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(host_sim::readClientLine(c.line), c.read) << c.what;
+    // A substitute at every place of a line of 40 letters.
+    for (int at = 0; at < 40; ++at) {
+        QByteArray line(40, 'q'), read(40, 'q');
+        line[at] = host_sim::kBlankSubstitute;
+        read[at] = ' ';
+        EXPECT_EQ(host_sim::readClientLine(line), read) << "a substitute at byte " << at + 1;
+    }
+}
+
+// Three substitutes in a row break the wire's rules wherever they begin,
+// two do not; the place reported is the first of the three.
+TEST(HostSimReading, ThreeSubstitutesInARowAreFoundWhereverTheyBegin) {
+    for (int length : {3, 17, 18, 19, 40, 70}) {
+        for (int at = 0; at + 3 <= length; ++at) {
+            QByteArray line(length, 'q');
+            line.replace(at, 3, QByteArray(3, host_sim::kBlankSubstitute));
+            EXPECT_EQ(host_sim::wireRuleBroken(line),
+                      QString("three blank substitutes in a row at byte %1: such runs must be compacted as ~n~")
+                          .arg(at + 1))
+                << "length " << length << ", three at byte " << at + 1;
+            QByteArray two(length, 'q');
+            two.replace(at, 2, QByteArray(2, host_sim::kBlankSubstitute));
+            EXPECT_EQ(host_sim::wireRuleBroken(two), QString()) << "length " << length << ", two at byte " << at + 1;
+        }
+    }
+    // Pairs that together would be four, apart by one letter each.
+    QByteArray pairs;
+    for (int k = 0; k < 20; ++k)
+        pairs += QByteArray(2, host_sim::kBlankSubstitute) + "q";
+    EXPECT_EQ(host_sim::wireRuleBroken(pairs), QString());
+}
+
 TEST(HostSimScript, AnAcknowledgementAloneFailsOnRecordsBeforeTheLastWriteOrWithIt) {
     const struct {
         const char* what;
