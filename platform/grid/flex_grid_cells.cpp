@@ -59,9 +59,17 @@ void FlexGrid::setRowsBackColors(int row1, int row2, int firstCol, const QList<Q
     GridStorage& st = model_->storage();
     for (int r = row1; r <= row2; ++r) {
         st.reserveStyles(r, int(colours.size()));
-        for (int c = col1; c <= col2; ++c)
-            if (const QColor& colour = colours[c - firstCol]; colour.isValid())
+        for (int c = col1; c <= col2; ++c) {
+            const QColor& colour = colours[c - firstCol];
+            if (!colour.isValid())
+                continue;
+            if (!st.style(r, c)) {
+                st.setPlainBack(r, c, colour);
+            } else {
                 st.editStyle(r, c).back = colour;
+                st.dropEmptyStyle(r, c);
+            }
+        }
     }
     model_->cellsChanged(row1, col1, row2, col2);
 }

@@ -246,7 +246,7 @@ const CellStyle* GridStorage::styleIn(const RowExtras& extras, int col) {
     const auto& styles = extras.styles;
     const auto it = std::lower_bound(styles.begin(), styles.end(), col,
                                      [](const StyledCell& s, int c) { return s.col < c; });
-    return it != styles.end() && it->col == col ? &it->style : nullptr;
+    return it != styles.end() && it->col == col ? it->style.get() : nullptr;
 }
 
 GridStorage::RowExtras& GridStorage::extras(int row) {
@@ -262,8 +262,46 @@ CellStyle& GridStorage::editStyle(int row, int col) {
     auto it = std::lower_bound(styles.begin(), styles.end(), col,
                                [](const StyledCell& s, int c) { return s.col < c; });
     if (it == styles.end() || it->col != col)
-        it = styles.insert(it, StyledCell{col, CellStyle()});
-    return it->style;
+        it = styles.insert(it, StyledCell{col, std::make_shared<CellStyle>()});
+    else if (it->style.use_count() > 1)
+        it->style = std::make_shared<CellStyle>(*it->style);
+    return *it->style;
+}
+
+void GridStorage::setPlainBack(int row, int col, const QColor& back) {
+    ++revision_;
+    auto& styles = extras(row).styles;
+    auto it = std::lower_bound(styles.begin(), styles.end(), col,
+                               [](const StyledCell& s, int c) { return s.col < c; });
+    Q_ASSERT(it == styles.end() || it->col != col);
+    // A row's cells mostly repeat their columns' colours row after row: the
+    // kept format is taken without one made first.
+    for (const std::shared_ptr<CellStyle>& kept : sharedStyles_)
+        if (kept->back == back && kept->alignment < 0 && !kept->fore.isValid()) {
+            styles.insert(it, StyledCell{col, kept});
+            return;
+        }
+    auto style = std::make_shared<CellStyle>();
+    style->back = back;
+    share(style);
+    styles.insert(it, StyledCell{col, std::move(style)});
+}
+
+void GridStorage::share(std::shared_ptr<CellStyle>& style) {
+    if (!isPlain(*style))
+        return;
+    for (const std::shared_ptr<CellStyle>& kept : sharedStyles_)
+        if (kept->alignment == style->alignment && kept->back == style->back && kept->fore == style->fore) {
+            style = kept;
+            return;
+        }
+    if (sharedStyles_.size() == kSharedStyles) {
+        // The formats no cell holds any more make room.
+        std::erase_if(sharedStyles_, [](const std::shared_ptr<CellStyle>& kept) { return kept.use_count() == 1; });
+        if (sharedStyles_.size() == kSharedStyles)
+            return;
+    }
+    sharedStyles_.push_back(style);
 }
 
 void GridStorage::reserveStyles(int row, int count) {
@@ -276,9 +314,15 @@ void GridStorage::dropEmptyStyle(int row, int col) {
     if (!r.extras)
         return;
     auto& styles = r.extras->styles;
-    styles.erase(std::remove_if(styles.begin(), styles.end(),
-                                [col](const StyledCell& s) { return s.col == col && s.style.isEmpty(); }),
-                 styles.end());
+    const auto it = std::lower_bound(styles.begin(), styles.end(), col,
+                                     [](const StyledCell& s, int c) { return s.col < c; });
+    if (it == styles.end() || it->col != col)
+        return;
+    if (!it->style->isEmpty()) {
+        share(it->style);
+        return;
+    }
+    styles.erase(it);
     if (styles.empty() && !r.extras->data.isValid())
         r.extras.reset();
 }

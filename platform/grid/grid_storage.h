@@ -139,9 +139,13 @@ public:
         const Row& r = rows_[size_t(row)];
         return r.extras ? styleIn(*r.extras, col) : nullptr;
     }
-    // The cell's formatting, created when missing; call dropEmptyStyle after
-    // changing it so cells that lost all formatting cost nothing again.
+    // The cell's formatting, created when missing and made the cell's own
+    // when it was shared; call dropEmptyStyle after changing it, so that
+    // cells that lost all formatting cost nothing again and a plain format
+    // goes back to being shared.
     CellStyle& editStyle(int row, int col);
+    // The cell, which has no formatting, given a background colour alone.
+    void setPlainBack(int row, int col, const QColor& back);
     // Room for that many formatted cells in the row, asked once before a
     // row's cells are formatted one after another.
     void reserveStyles(int row, int count);
@@ -222,9 +226,13 @@ public:
     const ColumnInfo& column(int col) const { return columns_[size_t(col)]; }
 
 private:
+    // Cells whose formats are plain (an alignment and colours only, as a
+    // screen gives nearly every cell) and equal share one format, so that a
+    // screen of many rows keeps a pointer a cell rather than a format. A
+    // format with more than one owner is copied before it is changed.
     struct StyledCell {
         int col;
-        CellStyle style;
+        std::shared_ptr<CellStyle> style;
     };
     struct RowExtras {
         QVariant data;
@@ -288,6 +296,15 @@ private:
     void compactCells();
 
     static inline const QString kEmptyText;
+
+    // The plain format equal to `style` kept for sharing, the style itself
+    // kept as that format when there is none yet and room for it.
+    void share(std::shared_ptr<CellStyle>& style);
+    static bool isPlain(const CellStyle& s) {
+        return s.picture.isEmpty() && !s.font && !s.data.isValid() && !s.hasBorder;
+    }
+    static constexpr size_t kSharedStyles = 32;
+    std::vector<std::shared_ptr<CellStyle>> sharedStyles_;
 
     std::vector<Row> rows_;
     CellArrayPool cells_;

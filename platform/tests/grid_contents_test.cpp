@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -412,6 +413,92 @@ TEST(GridContents, RowsBackColorsPaintABlockAndLeaveTheRestOfEachCellAsItWas) {
         EXPECT_EQ(g->CellForeColor(5, c), QColor(c * 50, 0, 0)) << c;
     EXPECT_THROW(g->setRowsBackColors(2, 6, 1, {QColor(Qt::red)}), vb::VbError);
     EXPECT_THROW(g->setRowsBackColors(2, 3, 3, {QColor(Qt::red), QColor(Qt::red), QColor(Qt::red)}), vb::VbError);
+}
+
+// Cells painted alike, a block at a time as a screen paints its new rows or
+// one by one, take a change of any one of them alone, and read as painted
+// again when the change is taken back.
+TEST(GridContents, CellsPaintedAlikeTakeAChangeOfOneOfThemAlone) {
+    struct Change {
+        const char* what;
+        std::function<void(FlexGrid&, int, int)> make, takeBack;
+    };
+    const Change changes[] = {
+        {"back colour", [](FlexGrid& g, int r, int c) { g.setCellBackColor(r, c, Qt::yellow); },
+         [](FlexGrid& g, int r, int c) { g.setCellBackColor(r, c, Qt::red); }},
+        {"fore colour", [](FlexGrid& g, int r, int c) { g.setCellForeColor(r, c, Qt::blue); },
+         [](FlexGrid& g, int r, int c) { g.setCellForeColor(r, c, QColor()); }},
+        {"alignment", [](FlexGrid& g, int r, int c) { g.setCellAlignment(r, c, grid::AlignCenterCenter); },
+         [](FlexGrid& g, int r, int c) { g.setCell(grid::cell::Alignment, r, c, -1); }},
+        {"picture", [](FlexGrid& g, int r, int c) { g.setCellPicture(r, c, QStringLiteral("more_rows")); },
+         [](FlexGrid& g, int r, int c) { g.setCellPicture(r, c, QString()); }},
+        {"data", [](FlexGrid& g, int r, int c) { g.setCellData(r, c, QStringLiteral("255       ")); },
+         [](FlexGrid& g, int r, int c) { g.setCellData(r, c, QVariant()); }},
+        {"font", [](FlexGrid& g, int r, int c) { g.setCellFontName(r, c, QStringLiteral("Zivori_D2I_rod_2")); },
+         nullptr},
+        {"border",
+         [](FlexGrid& g, int r, int c) {
+             g.Select(r, c);
+             g.CellBorder(Qt::black, 1, 1, 1, 1, 0, 0);
+         },
+         [](FlexGrid& g, int r, int c) {
+             g.Select(r, c);
+             g.CellBorder(QColor(), 0, 0, 0, 0, 0, 0);
+         }},
+        {"formatting cleared",
+         [](FlexGrid& g, int r, int c) {
+             g.Select(r, c);
+             g.Clear(grid::ClearSelection, grid::ClearFormatting);
+         },
+         [](FlexGrid& g, int r, int c) { g.setCellBackColor(r, c, Qt::red); }},
+    };
+    const QColor painted[] = {QColor(Qt::red), QColor(Qt::green), QColor(Qt::red)};
+    for (const Change& change : changes) {
+        auto g = shownGrid(7, 4);
+        g->setRowsBackColors(1, 4, 1, {painted[0], painted[1], painted[2]});
+        for (int r = 5; r <= 6; ++r)
+            for (int c = 1; c <= 3; ++c)
+                g->setCellBackColor(r, c, painted[c - 1]);
+        const std::string what = change.what;
+        auto expectPainted = [&](int r, int c, const std::string& when) {
+            const std::string at = what + ", " + when + ", cell " + std::to_string(r) + "," + std::to_string(c);
+            EXPECT_EQ(g->CellBackColor(r, c), painted[c - 1]) << at;
+            EXPECT_EQ(g->CellForeColor(r, c), QColor()) << at;
+            EXPECT_EQ(g->CellAlignment(r, c), g->ColAlignment(c)) << at;
+            EXPECT_EQ(g->CellPicture(r, c), QString()) << at;
+            EXPECT_FALSE(g->CellData(r, c).isValid()) << at;
+            EXPECT_EQ(g->CellFontName(r, c), g->font().family()) << at;
+            EXPECT_FALSE(g->cellBorder(r, c)) << at;
+        };
+        // A cell painted with its block, then one painted by itself; a
+        // change that is not taken back stays on the first.
+        for (const int changed : {2, 5}) {
+            change.make(*g, changed, 1);
+            for (int r = 1; r <= 6; ++r)
+                for (int c = 1; c <= 3; ++c)
+                    if (c != 1 || (r != changed && (r != 2 || change.takeBack)))
+                        expectPainted(r, c, "another cell changed");
+            if (change.takeBack) {
+                change.takeBack(*g, changed, 1);
+                expectPainted(changed, 1, "taken back");
+            }
+        }
+    }
+}
+
+// More cells of formats of their own than are shared read each their own.
+TEST(GridContents, ManyDifferentColoursReadEachTheirOwn) {
+    auto g = shownGrid(201, 3);
+    auto colourOf = [](int r, int c) { return QColor(r % 256, c * 60, (r * 7) % 256); };
+    for (int pass = 0; pass < 2; ++pass) { // the second after the first's were cleared
+        for (int r = 1; r <= 200; ++r)
+            g->setRowsBackColors(r, r, 1, {colourOf(r + pass, 1), colourOf(r + pass, 2)});
+        for (int r = 1; r <= 200; ++r)
+            for (int c = 1; c <= 2; ++c)
+                ASSERT_EQ(g->CellBackColor(r, c), colourOf(r + pass, c)) << pass << ": " << r << "," << c;
+        g->Clear(grid::ClearEverywhere, grid::ClearFormatting);
+        EXPECT_EQ(g->CellBackColor(7, 1), QColor());
+    }
 }
 
 TEST(GridContents, ColumnFormatShapesTheDisplayedTextOnly) {
