@@ -8,7 +8,8 @@
 // - scrolling a page must cost under 2 ms (measured at two grid sizes; the
 //   cost follows the number of cells a page shows, cells_per_page);
 // - the grid must hold under 100 bytes per text cell, its text included
-//   (bytes_per_cell);
+//   (bytes_per_cell), and under 40 more for a cell given a background colour
+//   of its own as a screen paints its rows (bytes_per_painted_cell);
 // - and, for the menu tree, building 3,000 nodes row by row and opening or
 //   closing a folder (menu_tree_bench measures the host's menu records).
 //
@@ -280,6 +281,31 @@ void BM_GridBytesPerCell(benchmark::State& state) {
     }
 }
 
+// A screen's rows painted as its new records are: every field cell given
+// its column's background colour (a few colours, by the field's state),
+// beyond its text. Argument: the rows.
+void BM_GridBytesPerPaintedCell(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    QList<QColor> colours;
+    for (int c = 0; c < kCols; ++c)
+        colours.append(QColor(0xF0, 0xF0, 0xD0 + 16 * (c % 4)));
+    for (auto _ : state) {
+        auto g = emptyGrid(rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                g->setTextMatrix(r + 1, c + 1, cellText(r, c));
+        const size_t before = heapInUse();
+        for (int r = 1; r <= rows; ++r)
+            g->setRowsBackColors(r, r, 1, colours);
+        const size_t after = heapInUse();
+        state.counters["bytes_per_painted_cell"] = double(after - before) / (double(rows) * kCols);
+        state.PauseTiming();
+        g.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 // A menu tree of 3,000 nodes built row by row at insertion points, as the
 // host's menu arrives, then closed to its roots and shown; and opening and
 // closing one folder of it.
@@ -338,6 +364,7 @@ BENCHMARK(BM_GridOneCellRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GridScrollPage)->Unit(benchmark::kMicrosecond)->Args({1200, 800})->Args({800, 500});
 BENCHMARK(BM_QTableWidgetScrollPage)->Unit(benchmark::kMicrosecond)->Args({1200, 800})->Args({800, 500});
 BENCHMARK(BM_GridBytesPerCell)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kRows)->Arg(kMostRows);
+BENCHMARK(BM_GridBytesPerPaintedCell)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(kMostRows);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
