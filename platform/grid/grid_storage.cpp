@@ -240,13 +240,17 @@ void GridStorage::moveColumn(int from, int to) {
     columns_[size_t(to)] = movedInfo;
 }
 
-const CellStyle* GridStorage::styleIn(const RowExtras& extras, int col) {
+template <class Styles>
+auto GridStorage::placeOf(Styles& styles, int col) {
     // A screen's rows carry a style in most of their cells: the row's styles
     // are searched by halves rather than walked.
-    const auto& styles = extras.styles;
-    const auto it = std::lower_bound(styles.begin(), styles.end(), col,
-                                     [](const StyledCell& s, int c) { return s.col < c; });
-    return it != styles.end() && it->col == col ? it->style.get() : nullptr;
+    return std::lower_bound(styles.begin(), styles.end(), col,
+                            [](const StyledCell& s, int c) { return s.col < c; });
+}
+
+const CellStyle* GridStorage::styleIn(const RowExtras& extras, int col) {
+    const auto it = placeOf(extras.styles, col);
+    return it != extras.styles.end() && it->col == col ? it->style.get() : nullptr;
 }
 
 GridStorage::RowExtras& GridStorage::extras(int row) {
@@ -259,8 +263,7 @@ GridStorage::RowExtras& GridStorage::extras(int row) {
 CellStyle& GridStorage::editStyle(int row, int col) {
     ++revision_;
     auto& styles = extras(row).styles;
-    auto it = std::lower_bound(styles.begin(), styles.end(), col,
-                               [](const StyledCell& s, int c) { return s.col < c; });
+    auto it = placeOf(styles, col);
     if (it == styles.end() || it->col != col)
         it = styles.insert(it, StyledCell{col, std::make_shared<CellStyle>()});
     else if (it->style.use_count() > 1)
@@ -271,30 +274,34 @@ CellStyle& GridStorage::editStyle(int row, int col) {
 void GridStorage::setPlainBack(int row, int col, const QColor& back) {
     ++revision_;
     auto& styles = extras(row).styles;
-    auto it = std::lower_bound(styles.begin(), styles.end(), col,
-                               [](const StyledCell& s, int c) { return s.col < c; });
+    const auto it = placeOf(styles, col);
     Q_ASSERT(it == styles.end() || it->col != col);
     // A row's cells mostly repeat their columns' colours row after row: the
     // kept format is taken without one made first.
-    for (const std::shared_ptr<CellStyle>& kept : sharedStyles_)
-        if (kept->back == back && kept->alignment < 0 && !kept->fore.isValid()) {
-            styles.insert(it, StyledCell{col, kept});
-            return;
-        }
-    auto style = std::make_shared<CellStyle>();
-    style->back = back;
-    share(style);
+    CellStyle plain;
+    plain.back = back;
+    std::shared_ptr<CellStyle> style = keptPlain(plain);
+    if (!style) {
+        style = std::make_shared<CellStyle>(plain);
+        share(style);
+    }
     styles.insert(it, StyledCell{col, std::move(style)});
+}
+
+std::shared_ptr<CellStyle> GridStorage::keptPlain(const CellStyle& plain) const {
+    for (const std::shared_ptr<CellStyle>& kept : sharedStyles_)
+        if (kept->alignment == plain.alignment && kept->back == plain.back && kept->fore == plain.fore)
+            return kept;
+    return nullptr;
 }
 
 void GridStorage::share(std::shared_ptr<CellStyle>& style) {
     if (!isPlain(*style))
         return;
-    for (const std::shared_ptr<CellStyle>& kept : sharedStyles_)
-        if (kept->alignment == style->alignment && kept->back == style->back && kept->fore == style->fore) {
-            style = kept;
-            return;
-        }
+    if (std::shared_ptr<CellStyle> kept = keptPlain(*style)) {
+        style = std::move(kept);
+        return;
+    }
     if (sharedStyles_.size() == kSharedStyles) {
         // The formats no cell holds any more make room.
         std::erase_if(sharedStyles_, [](const std::shared_ptr<CellStyle>& kept) { return kept.use_count() == 1; });
@@ -314,8 +321,7 @@ void GridStorage::dropEmptyStyle(int row, int col) {
     if (!r.extras)
         return;
     auto& styles = r.extras->styles;
-    const auto it = std::lower_bound(styles.begin(), styles.end(), col,
-                                     [](const StyledCell& s, int c) { return s.col < c; });
+    const auto it = placeOf(styles, col);
     if (it == styles.end() || it->col != col)
         return;
     if (!it->style->isEmpty()) {

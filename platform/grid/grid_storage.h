@@ -297,6 +297,11 @@ private:
 
     static inline const QString kEmptyText;
 
+    // Where the cell of the column is or would go in a row's styles.
+    template <class Styles>
+    static auto placeOf(Styles& styles, int col);
+    // The kept format of a plain format's alignment and colours, or null.
+    std::shared_ptr<CellStyle> keptPlain(const CellStyle& plain) const;
     // The plain format equal to `style` kept for sharing, the style itself
     // kept as that format when there is none yet and room for it.
     void share(std::shared_ptr<CellStyle>& style);

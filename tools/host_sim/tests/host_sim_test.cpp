@@ -168,6 +168,11 @@ TEST(HostSimReading, AClientsLineReadsTheSameWhereverItsSubstitutesAndRunsFall) 
         QByteArray read;
     } cases[] = {
         {"substitutes and a run", "A~29~001" + sub + sub + "x", "A" + QByteArray(29, ' ') + "001  x"},
+        // The client's own record, from its run against the demo's window
+        // W_ORDERS (as in TheDemosAnswersTakeTheRecordsTheClientSends).
+        {"a record the client sends", "ACCEPT~4~shem~16~2" + sub + sub + "ron~797~W_ORDERS~12~orders~14~2~7~zar",
+         "ACCEPT" + QByteArray(4, ' ') + "shem" + QByteArray(16, ' ') + "2  ron" + QByteArray(797, ' ') + "W_ORDERS" +
+             QByteArray(12, ' ') + "orders" + QByteArray(14, ' ') + "2" + QByteArray(7, ' ') + "zar"},
         {"a run and a substitute in a long stretch", "FIND~6~kod_ir~14~3~802~" + sub + "0123456789abcdefghij" + sub,
          "FIND" + QByteArray(6, ' ') + "kod_ir" + QByteArray(14, ' ') + "3" + QByteArray(802, ' ') +
              " 0123456789abcdefghij "},
@@ -202,6 +207,10 @@ TEST(HostSimReading, ThreeSubstitutesInARowAreFoundWhereverTheyBegin) {
             EXPECT_EQ(host_sim::wireRuleBroken(two), QString()) << "length " << length << ", two at byte " << at + 1;
         }
     }
+    // The client's own records keep to the rule.
+    EXPECT_EQ(host_sim::wireRuleBroken("ACCEPT~4~mispar~14~1" + QByteArray(2, host_sim::kBlankSubstitute) +
+                                       "8~799~W_ORDERS~12~orders~14~2~7~zar"),
+              QString());
     // Pairs that together would be four, apart by one letter each.
     QByteArray pairs;
     for (int k = 0; k < 20; ++k)
